@@ -1,0 +1,19 @@
+# durmex_add_test(<name> SOURCES <files...> LIBS <libs...> [GUI])
+# Builds one GoogleTest binary and registers its cases with CTest. GUI tests run offscreen.
+function(durmex_add_test name)
+    if(NOT DURMEX_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    if(ARG_GUI)
+        set(testmain durmex_testmain_gui)
+    else()
+        set(testmain durmex_testmain)
+    endif()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${testmain} GTest::gtest GTest::gmock)
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()

@@ -1,0 +1,68 @@
+#pragma once
+// INI files as the program keeps them: sections and keys found case-insensitively, new keys
+// appended to their section, Booleans as "1"/"0", every write saved at once (write-through)
+// unless a batch is open. Files are read by the text codec and written atomically.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class TIniDatei {
+public:
+    // Opens (reads) the file; a missing file is an empty INI file that is created on write.
+    explicit TIniDatei(QString pfad);
+
+    const QString& Dateiname() const { return pfad_; }
+
+    QString ReadString(const QString& sektion, const QString& schluessel,
+                       const QString& vorgabe) const;
+    // Decimal (or "$"/"0x" hexadecimal) integer; the default when missing or not a number.
+    int ReadInteger(const QString& sektion, const QString& schluessel, int vorgabe) const;
+    // Any integer other than 0 reads true; a text that is no integer gives the default.
+    bool ReadBool(const QString& sektion, const QString& schluessel, bool vorgabe) const;
+
+    // Each write saves the file unless a batch is open; false when saving failed.
+    bool WriteString(const QString& sektion, const QString& schluessel, const QString& wert);
+    bool WriteInteger(const QString& sektion, const QString& schluessel, int wert);
+    bool WriteBool(const QString& sektion, const QString& schluessel, bool wert);
+
+    bool SectionExists(const QString& sektion) const;
+    bool ValueExists(const QString& sektion, const QString& schluessel) const;
+    QStringList ReadSections() const;
+    // The keys of a section in file order.
+    QStringList ReadSection(const QString& sektion) const;
+    // "key=value" lines of a section in file order.
+    QStringList ReadSectionValues(const QString& sektion) const;
+    bool DeleteKey(const QString& sektion, const QString& schluessel);
+    bool EraseSection(const QString& sektion);
+
+    // Collects writes until `BatchEnde`, which saves once (many keys at exit, say).
+    void BatchBeginn() { ++batch_; }
+    bool BatchEnde();
+
+    // Saves now; false (and `LetzterFehler`) when the file could not be written.
+    bool UpdateFile();
+    const QString& LetzterFehler() const { return fehler_; }
+
+private:
+    struct Eintrag {
+        QString schluessel;
+        QString wert;
+        bool kommentar = false; // comment or foreign line kept as it stands
+    };
+    struct Sektion {
+        QString name;
+        std::vector<Eintrag> eintraege;
+    };
+
+    const Sektion* finde(const QString& sektion) const;
+    Sektion* finde(const QString& sektion);
+    bool geaendert();
+
+    QString pfad_;
+    std::vector<Eintrag> kopf_; // lines before the first section
+    std::vector<Sektion> sektionen_;
+    int batch_ = 0;
+    bool offen_ = false; // changes not yet saved
+    QString fehler_;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// Text files as users exchange them: read as UTF-8 when the bytes carry a BOM or are valid
+// UTF-8, else as Windows-1252; written in Windows-1252 when every character fits, else as
+// UTF-8 with BOM, so nothing a user typed is lost to the encoding.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Decodes file bytes by the rule above (a UTF-8 BOM is dropped).
+QString TextDekodieren(const QByteArray& bytes);
+
+// Encodes for a file by the rule above.
+QByteArray TextKodieren(const QString& text);
+
+// True when every character of `text` has a Windows-1252 code.
+bool PasstInWindows1252(const QString& text);
+
+// Reads a whole text file; false (and `fehler` set) when it cannot be opened or read.
+bool TextDateiLesen(const QString& pfad, QString& text, QString* fehler = nullptr);
+
+// Reads a text file as lines; CR LF, LF and lone CR all end a line.
+bool TextDateiZeilenLesen(const QString& pfad, QStringList& zeilen, QString* fehler = nullptr);
+
+// Writes text atomically (temporary file, then rename): the old file stays whole on failure.
+bool TextDateiSchreiben(const QString& pfad, const QString& text, QString* fehler = nullptr);
+
+// Writes lines atomically, each ended by CR LF (or LF when `crlf` is false).
+bool TextDateiZeilenSchreiben(const QString& pfad, const QStringList& zeilen, bool crlf = true,
+                              QString* fehler = nullptr);
+
+// Splits text into lines at CR LF, LF or CR; a final line end gives no empty last line.
+QStringList TextInZeilen(const QString& text);

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs (only those missing), then configures and builds.
+# Usage: scripts/setup.sh <build-dir> [extra cmake args...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PAKETE=(cmake ninja-build g++ pkg-config ccache
+        libgtest-dev libgmock-dev libbenchmark-dev
+        qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
+        libqt6sql6-sqlite qt6-tools-dev libfmt-dev
+        fonts-dejavu-core xvfb xauth x11-utils imagemagick)
+
+fehlend=()
+for p in "${PAKETE[@]}"; do
+    dpkg -s "$p" >/dev/null 2>&1 || fehlend+=("$p")
+done
+if ((${#fehlend[@]})); then
+    echo "Installing: ${fehlend[*]}"
+    SUDO=""
+    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+fi
+
+BUILD="${1:-build}"
+shift || true
+WERROR=OFF
+[ "${CI:-}" = "true" ] && WERROR=ON
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDURMEX_WERROR="$WERROR" "$@"
+cmake --build "$BUILD" --parallel "$(nproc)"

@@ -1,0 +1,140 @@
+#include "dynmatrix.h"
+
+#include "analyseobjekte.h"
+#include "rechenstatus.h"
+
+#include <algorithm>
+#include <cmath>
+
+TDynMatrix* DatenMatrix = nullptr;
+Integer AnzahlAusfaelle = 0, AnzahlRechtszens = 0, AnzahlLinkszens = 0;
+
+TDynMatrix::TDynMatrix(Integer breite) : MatrixBreite(breite) { AnlegenOK = MatrixAnlegen(); }
+
+TDynMatrix::TDynMatrix(Integer breite, Integer hoehe) : MatrixBreite(breite), MatrixHoehe(hoehe) {
+    AnlegenOK = MatrixAnlegen();
+}
+
+bool TDynMatrix::MatrixAnlegen() {
+    WriteFehler = 0;
+    ReadFehler = 0;
+    spalten_.assign(static_cast<size_t>(std::max<Integer>(MatrixBreite, 0)),
+                    std::vector<Extended>(1, 0.0L));
+    return true;
+}
+
+bool TDynMatrix::MatrixFreigeben() {
+    spalten_.clear();
+    spalten_.shrink_to_fit();
+    return true;
+}
+
+bool TDynMatrix::MatrixReset() { return MatrixFreigeben() && MatrixAnlegen(); }
+
+bool TDynMatrix::MatrixKontrolle(Integer w, Integer h) {
+    const auto sw = static_cast<size_t>(w);
+    if (sw >= spalten_.size()) {
+        spalten_.resize(sw + 1);
+        spalten_[sw].assign(1, 0.0L);
+    }
+    auto& spalte = spalten_[sw];
+    const auto sh = static_cast<size_t>(h);
+    // std::vector grows geometrically, so appending row by row stays linear.
+    if (sh >= spalte.size()) spalte.resize(sh + 1, 0.0L);
+    return true;
+}
+
+Extended TDynMatrix::WertLesen(Integer w, Integer h) {
+    MatrixKontrolle(w, h);
+    return spalten_[static_cast<size_t>(w)][static_cast<size_t>(h)];
+}
+
+bool TDynMatrix::WertSchreiben(Integer w, Integer h, Extended wert) {
+    MatrixKontrolle(w, h);
+    spalten_[static_cast<size_t>(w)][static_cast<size_t>(h)] = wert;
+    return true;
+}
+
+bool TDynMatrix::MatrixSpaltenReset(Integer w, Integer l) {
+    if (w < 0 || static_cast<size_t>(w) >= spalten_.size()) return false;
+    spalten_[static_cast<size_t>(w)].resize(static_cast<size_t>(l < 2 ? 1 : l), 0.0L);
+    return true;
+}
+
+Integer TDynMatrix::GetMatrixheight(Integer w) const {
+    return static_cast<Integer>(spalten_[static_cast<size_t>(w)].size());
+}
+
+Integer TDynMatrix::GetMatrixheightMax() const {
+    Integer hoehe = 1;
+    const Integer n = std::min<Integer>(MatrixBreite, GetMatrixWidth());
+    for (Integer w = 0; w < n; ++w) hoehe = std::max(hoehe, GetMatrixheight(w));
+    return hoehe;
+}
+
+void TDynMatrix::SpalteReservieren(Integer w, Integer n) {
+    MatrixKontrolle(w, 0);
+    spalten_[static_cast<size_t>(w)].reserve(static_cast<size_t>(n));
+}
+
+void DatenMatrixInitialisieren() {
+    delete DatenMatrix;
+    DatenMatrix = new TDynMatrix(8);
+}
+
+void DatenMatrixFinalisieren() {
+    delete DatenMatrix;
+    DatenMatrix = nullptr;
+}
+
+Extended DatenMatrixLesen(Integer w, Integer h) { return DatenMatrix->WertLesen(w, h); }
+bool DatenMatrixSchreiben(Integer w, Integer h, Extended wert) {
+    return DatenMatrix->WertSchreiben(w, h, wert);
+}
+Integer DatenMatrixHoehe(Integer w) { return DatenMatrix->GetMatrixheight(w); }
+Integer DatenMatrixHoeheMax() { return DatenMatrix->GetMatrixheightMax(); }
+Integer DatenMatrixSchreibFehler() { return DatenMatrix->WriteFehler; }
+bool DatenMatrixReset() { return DatenMatrix->MatrixReset(); }
+bool DatenMatrixSpaltenReset(Integer w, Integer l) { return DatenMatrix->MatrixSpaltenReset(w, l); }
+
+Extended StichLetzterWert(Integer spalte, Integer index) {
+    switch (spalte) {
+    case 1: index = StichEin->fNa; break;
+    case 2: index = StichEin->fNr; break;
+    case 3: index = StichEin->fNl; break;
+    default: break;
+    }
+    if (index < 0) return UndefiniertWert;
+    return DatenMatrixLesen(spalte, index);
+}
+
+Extended StichMaximum(bool mitZensierten) {
+    Extended ergebnis = StichEin->fNa >= 1 ? DatenMatrixLesen(1, StichEin->fNa) : UndefiniertWert;
+    if (mitZensierten) {
+        if (StichEin->fNr > 0) {
+            const Extended r = DatenMatrixLesen(2, StichEin->fNr);
+            if (WertUndefiniert(ergebnis) || ergebnis < r) ergebnis = r;
+        }
+        if (StichEin->fNl > 0) {
+            const Extended l = DatenMatrixLesen(3, StichEin->fNl);
+            if (WertUndefiniert(ergebnis) || ergebnis < l) ergebnis = l;
+        }
+    }
+    return ergebnis;
+}
+
+void StichMatrixKopieren(TDynMatrix& quelle, TDynMatrix& ziel) {
+    ziel.MatrixReset();
+    RechenStatus = 0;
+    Integer anzahl[4] = {0, 0, 0, 0};
+    for (Integer w = 1; w <= 3; ++w) {
+        const auto n = static_cast<Integer>(std::nearbyint(quelle.WertLesen(w, 0)));
+        anzahl[w] = n;
+        ziel.WertSchreiben(w, 0, n);
+        ziel.SpalteReservieren(w, n + 1);
+        for (Integer h = 1; h <= n; ++h) ziel.WertSchreiben(w, h, quelle.WertLesen(w, h));
+    }
+    AnzahlAusfaelle = anzahl[1];
+    AnzahlRechtszens = anzahl[2];
+    AnzahlLinkszens = anzahl[3];
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Columns of extended values whose heights differ and grow on access. `DatenMatrix` holds the
+// current sample: column 1 failures, 2 right-censored, 3 left-censored (row 0 the count),
+// 4 point masses, 5/6 confidence band, 7 positions in percent, 0 a copy of 7.
+
+#include "basistypen.h"
+
+#include <cstddef>
+#include <vector>
+
+class TDynMatrix {
+public:
+    explicit TDynMatrix(Integer breite);
+    TDynMatrix(Integer breite, Integer hoehe);
+
+    bool AnlegenOK = false;
+    bool FreigebenOK = false;
+    Integer MatrixBreite = 0; // columns allocated at creation and reset
+    Integer MatrixHoehe = 0;  // stored only
+    Integer ReadFehler = 0;
+    Integer WriteFehler = 0;
+
+    // `MatrixBreite` columns of one zero row each.
+    bool MatrixAnlegen();
+    bool MatrixFreigeben();
+    bool MatrixReset();
+    // Makes sure cell (w, h) exists; new cells hold 0.
+    bool MatrixKontrolle(Integer w, Integer h);
+    // Reads (growing the matrix when needed) / writes a cell.
+    Extended WertLesen(Integer w, Integer h);
+    bool WertSchreiben(Integer w, Integer h, Extended wert);
+    // Sets the height of an existing column w to l (at least 1).
+    bool MatrixSpaltenReset(Integer w, Integer l);
+    Integer GetMatrixheight(Integer w) const;
+    // Greatest height over columns 0..MatrixBreite-1, at least 1.
+    Integer GetMatrixheightMax() const;
+    Integer GetMatrixWidth() const { return static_cast<Integer>(spalten_.size()); }
+
+    // Direct read-only access to a column (no growth), for hot loops.
+    const std::vector<Extended>& Spalte(Integer w) const { return spalten_[static_cast<size_t>(w)]; }
+    // Reserves room for `n` rows in column w, so appends do not reallocate.
+    void SpalteReservieren(Integer w, Integer n);
+
+private:
+    std::vector<std::vector<Extended>> spalten_;
+};
+
+// The global sample data matrix (8 columns).
+extern TDynMatrix* DatenMatrix;
+// Counts of the sample last copied between matrices.
+extern Integer AnzahlAusfaelle, AnzahlRechtszens, AnzahlLinkszens;
+
+void DatenMatrixInitialisieren();
+void DatenMatrixFinalisieren();
+
+Extended DatenMatrixLesen(Integer w, Integer h);
+bool DatenMatrixSchreiben(Integer w, Integer h, Extended wert);
+Integer DatenMatrixHoehe(Integer w);
+Integer DatenMatrixHoeheMax();
+Integer DatenMatrixSchreibFehler();
+bool DatenMatrixReset();
+bool DatenMatrixSpaltenReset(Integer w, Integer l);
+// The last value of column 1, 2 or 3 (index replaced by the count); other columns at `index`.
+Extended StichLetzterWert(Integer spalte, Integer index);
+// Largest failure, with the flag also the last censored values; undefined without values.
+Extended StichMaximum(bool mitZensierten);
+// Copies columns 1..3 (count and values) from `quelle` to `ziel` after resetting `ziel`.
+void StichMatrixKopieren(TDynMatrix& quelle, TDynMatrix& ziel);

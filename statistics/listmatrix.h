@@ -1,0 +1,36 @@
+#pragma once
+// Result lists: dynamic arrays of tagged values that grow when a higher index is written.
+
+#include "basistypen.h"
+
+#include <vector>
+
+// One list element: a type tag and a value (0 byte, 1 integer, 2 long integer, 3 extended).
+struct TWeClaRecord {
+    Byte FeldTyp = 0;
+    union {
+        Byte WeKlaByte;
+        Integer WeKlaInteger;
+        Integer WeKlaLongInt;
+        Extended WeKlaExtended;
+        Byte WeKlaChar;
+    };
+    TWeClaRecord() : WeKlaExtended(0) {}
+};
+
+using ListMatrix = std::vector<TWeClaRecord>;
+
+// Makes the list n + 1 elements long (at least 1), keeping existing elements; with
+// `freeFirst` the list is emptied first.
+bool ListeAnlegen(ListMatrix& liste, bool freeFirst, Integer n);
+// Empties the list.
+void ListeFreigeben(ListMatrix& liste);
+// The extended member of element i, whatever its tag; i must lie inside the list.
+Extended ListeWertLesen(const ListMatrix& liste, Integer i);
+// `ListeTypWertSchreiben` with tag 3.
+bool ListeWertSchreiben(ListMatrix& liste, Integer i, Extended wert);
+// Grows the list to hold index i, sets the tag and stores the value by tag (0 byte, 1/2
+// integer, both rounded half to even; 3 unchanged; other tags store nothing).
+bool ListeTypWertSchreiben(ListMatrix& liste, Integer i, Byte typ, Extended wert);
+// The smallest integer not below x.
+Extended Aufrunden(Extended x);

@@ -1,0 +1,27 @@
+#pragma once
+// Resets every global of the statistics core around a test, with German format settings.
+
+#include "analyseobjekte.h"
+#include "dynmatrix.h"
+#include "formatkopie.h"
+#include "rechenstatus.h"
+#include "statistik.h"
+
+#include <gtest/gtest.h>
+
+class StatistikTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StatistikInitialisieren();
+        FormatKopieSetzen(DeutscheFormatEinstellungen());
+        FortschrittRueckruf.zuruecksetzen();
+        AbbruchFrage.zuruecksetzen();
+        SanduhrSetzen.zuruecksetzen();
+    }
+    void TearDown() override {
+        FortschrittRueckruf.zuruecksetzen();
+        AbbruchFrage.zuruecksetzen();
+        SanduhrSetzen.zuruecksetzen();
+        StatistikFinalisieren();
+    }
+};
