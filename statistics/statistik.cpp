@@ -4,11 +4,13 @@
 #include "dynmatrix.h"
 #include "formatkopie.h"
 #include "rechenstatus.h"
+#include "zufall.h"
 
 void StatistikInitialisieren() {
     FormatKopieInitialisieren();
     DatenMatrixInitialisieren();
     AnalyseObjekteInitialisieren();
+    ZufallInitialisieren();
     StatusZuruecksetzen();
     SchrittZaehler = 0;
     SchrittText.clear();
@@ -21,6 +23,7 @@ void StatistikInitialisieren() {
 }
 
 void StatistikFinalisieren() {
+    ZufallFinalisieren();
     AnalyseObjekteFinalisieren();
     DatenMatrixFinalisieren();
 }
