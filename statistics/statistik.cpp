@@ -3,6 +3,7 @@
 #include "analyseobjekte.h"
 #include "dynmatrix.h"
 #include "formatkopie.h"
+#include "fortschrittanbindung.h"
 #include "rechenstatus.h"
 
 void StatistikInitialisieren() {
@@ -12,6 +13,7 @@ void StatistikInitialisieren() {
     StatusZuruecksetzen();
     SchrittZaehler = 0;
     SchrittText.clear();
+    FortschrittAnbindungHerstellen();
     // Defaults that the presets units set at start-up.
     AnalyseVorgabe->fQuMRest = 2;
     AnalyseVorgabe->fMethSch1 = AnalyseVorgabe->fMethSch2 = AnalyseVorgabe->fMethSch3 = u'P';
@@ -21,6 +23,7 @@ void StatistikInitialisieren() {
 }
 
 void StatistikFinalisieren() {
+    FortschrittAnbindungLoesen();
     AnalyseObjekteFinalisieren();
     DatenMatrixFinalisieren();
 }
