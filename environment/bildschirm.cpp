@@ -16,27 +16,51 @@ int LaufZaehler = 1;
 
 Port<TMonitorAngaben()> MonitorAbfrage([] { return TMonitorAngaben{}; });
 
-int AktuelleDPI() { return GemerkteDPI > 0 ? GemerkteDPI : MonitorAbfrage().dpi; }
+int AktuelleDPI() {
+    return GemerkteDPI > 0 ? GemerkteDPI : MonitorAbfrage().dpi;
+}
 
-int SkalierungProzent(int dpi) { return (dpi * 100 + 95) / 96; }
-int SkalierungProzent() { return SkalierungProzent(AktuelleDPI()); }
+int SkalierungProzent(int dpi) {
+    return (dpi * 100 + 95) / 96;
+}
+int SkalierungProzent() {
+    return SkalierungProzent(AktuelleDPI());
+}
 
-double SkalierungBruch(int dpi) { return SkalierungProzent(dpi) / 100.0; }
-double SkalierungBruch() { return SkalierungBruch(AktuelleDPI()); }
+double SkalierungBruch(int dpi) {
+    return SkalierungProzent(dpi) / 100.0;
+}
+double SkalierungBruch() {
+    return SkalierungBruch(AktuelleDPI());
+}
 
-bool HoheSkalierung(int dpi) { return SkalierungProzent(dpi) >= 125; }
-bool HoheSkalierung() { return HoheSkalierung(AktuelleDPI()); }
+bool HoheSkalierung(int dpi) {
+    return SkalierungProzent(dpi) >= 125;
+}
+bool HoheSkalierung() {
+    return HoheSkalierung(AktuelleDPI());
+}
 
-bool DPIModusAktiv(int dpi) { return DienstOptionen.dpiModusAktivieren && HoheSkalierung(dpi); }
-bool DPIModusAktiv() { return DPIModusAktiv(AktuelleDPI()); }
+bool DPIModusAktiv(int dpi) {
+    return DienstOptionen.dpiModusAktivieren && HoheSkalierung(dpi);
+}
+bool DPIModusAktiv() {
+    return DPIModusAktiv(AktuelleDPI());
+}
 
-double SkalierungsFaktor(int dpi) { return DPIModusAktiv(dpi) ? SkalierungBruch(dpi) : 1.0; }
-double SkalierungsFaktor() { return SkalierungsFaktor(AktuelleDPI()); }
+double SkalierungsFaktor(int dpi) {
+    return DPIModusAktiv(dpi) ? SkalierungBruch(dpi) : 1.0;
+}
+double SkalierungsFaktor() {
+    return SkalierungsFaktor(AktuelleDPI());
+}
 
 namespace {
 
 // Products like 10 × 1.25 must not lose the exact .5 or whole values to binary fractions.
-double Produkt(int wert, int prozent) { return static_cast<double>(wert) * prozent / 100.0; }
+double Produkt(int wert, int prozent) {
+    return static_cast<double>(wert) * prozent / 100.0;
+}
 
 } // namespace
 
@@ -44,12 +68,16 @@ int SkaliertAufrunden(int wert, int dpi) {
     const int prozent = DPIModusAktiv(dpi) ? SkalierungProzent(dpi) : 100;
     return static_cast<int>(std::ceil(Produkt(wert, prozent)));
 }
-int SkaliertAufrunden(int wert) { return SkaliertAufrunden(wert, AktuelleDPI()); }
+int SkaliertAufrunden(int wert) {
+    return SkaliertAufrunden(wert, AktuelleDPI());
+}
 
 int SkaliertRunden(int wert, int dpi) {
     return static_cast<int>(std::nearbyint(Produkt(wert, SkalierungProzent(dpi))));
 }
-int SkaliertRunden(int wert) { return SkaliertRunden(wert, AktuelleDPI()); }
+int SkaliertRunden(int wert) {
+    return SkaliertRunden(wert, AktuelleDPI());
+}
 
 int DPIGroesseSkalieren(int groesse, double faktor, int dpi) {
     if (!DPIModusAktiv(dpi)) return groesse;
@@ -75,7 +103,9 @@ bool SkalierungPruefen(bool zeigen, int dpi) {
     }
     return false;
 }
-bool SkalierungPruefen(bool zeigen) { return SkalierungPruefen(zeigen, AktuelleDPI()); }
+bool SkalierungPruefen(bool zeigen) {
+    return SkalierungPruefen(zeigen, AktuelleDPI());
+}
 
 QString MonitorKennung() {
     const TMonitorAngaben m = MonitorAbfrage();
@@ -136,14 +166,20 @@ Byte DatumsReihenfolge(const QString& muster) {
     return 255;
 }
 
-bool BatchAnalyseAktiv() { return BatchLauf || BatchAnalyse; }
-bool BatchOderMehrfachlauf() { return LaufZaehler > 1 || BatchAnalyse; }
+bool BatchAnalyseAktiv() {
+    return BatchLauf || BatchAnalyse;
+}
+bool BatchOderMehrfachlauf() {
+    return LaufZaehler > 1 || BatchAnalyse;
+}
 
 void TextZuweisen(QString& ziel, const QString& quelle) {
     ziel.clear();
     ziel = quelle;
 }
-void TextAnhaengen(QString& ziel, const QString& quelle) { ziel += quelle; }
+void TextAnhaengen(QString& ziel, const QString& quelle) {
+    ziel += quelle;
+}
 void KurzTextZuweisen(QString& ziel, const QString& quelle, int maxLaenge) {
     ziel = quelle.left(maxLaenge);
 }

@@ -11,9 +11,9 @@
 
 // Array types of printed tables and the data matrix.
 using DatMat = std::array<Extended, 8016>;
-using BrTyp = std::array<Byte, 16>;      // column widths of a printed table
-using SpaTyp = std::array<QString, 16>;  // column titles
-using FeTypN = std::array<Byte, 16>;     // column field kinds
+using BrTyp = std::array<Byte, 16>;     // column widths of a printed table
+using SpaTyp = std::array<QString, 16>; // column titles
+using FeTypN = std::array<Byte, 16>;    // column field kinds
 
 // Pixels per inch taken once at start; 0 or less: none taken.
 extern int GemerkteDPI;

@@ -35,7 +35,9 @@ qint64 DateiGroesse(const QString& datei) {
     return info.isFile() ? info.size() : -1;
 }
 
-QDateTime DateiDatum(const QString& datei) { return QFileInfo(datei).lastModified(); }
+QDateTime DateiDatum(const QString& datei) {
+    return QFileInfo(datei).lastModified();
+}
 
 int ExcelDateiFormat(const QString& datei) {
     const QString endung = QFileInfo(datei).suffix().toLower();
@@ -57,7 +59,8 @@ QString LangeZeitFormat(const QLocale& l) {
 // The locale's short date format with a four-digit year, as the program's date texts show it.
 QString KurzesDatumFormat(const QLocale& l) {
     QString format = l.dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QStringLiteral("yyyy"))) format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     return format;
 }
 
@@ -79,7 +82,9 @@ QString ZeitText() {
     return l.toString(JetztZeit().time(), LangeZeitFormat(l));
 }
 
-QString DatumZeitText() { return DatumText() + u'/' + ZeitText(); }
+QString DatumZeitText() {
+    return DatumText() + u'/' + ZeitText();
+}
 
 int DruckerPunkteJe100mm(int achse) {
     if (DruckerPunkteJeZoll(72) < 1) return 100;
@@ -91,19 +96,33 @@ int DruckRandPixel(int achse, int millimeter) {
     return pixel < 0 ? 5 : pixel;
 }
 
-int DruckRandLinks() { return DruckRandPixel(72, LiRandMM); }
-int DruckRandRechts() { return DruckRandPixel(72, ReRand); }
-int DruckRandOben() { return DruckRandPixel(0, ObRandMM); }
-int DruckRandUnten() { return DruckRandPixel(0, UnRand); }
+int DruckRandLinks() {
+    return DruckRandPixel(72, LiRandMM);
+}
+int DruckRandRechts() {
+    return DruckRandPixel(72, ReRand);
+}
+int DruckRandOben() {
+    return DruckRandPixel(0, ObRandMM);
+}
+int DruckRandUnten() {
+    return DruckRandPixel(0, UnRand);
+}
 
-int ZollNachMetrisch(double wert) { return static_cast<int>(std::nearbyint(wert * 2.54)); }
+int ZollNachMetrisch(double wert) {
+    return static_cast<int>(std::nearbyint(wert * 2.54));
+}
 
 int SchriftFaktor(double schriftGroesse) {
     return static_cast<int>(std::nearbyint(11.0 / schriftGroesse * 60.0));
 }
 
-int GroessererWert(int a, int b) { return a > b ? a : b; }
-int KleinererWert(int a, int b) { return a < b ? a : b; }
+int GroessererWert(int a, int b) {
+    return a > b ? a : b;
+}
+int KleinererWert(int a, int b) {
+    return a < b ? a : b;
+}
 
 void DiagnoseSchritt(const QString& text) {
     DiagnoseText = text;
@@ -139,7 +158,13 @@ bool ImportSchalterIR() {
     return ImportSchalterIR(QCoreApplication::arguments().mid(1));
 }
 
-QString ProduktVarianteCode() { return LogischerProgrammName(); }
-QString ProduktVariante() { return ProduktVarianteCode(); }
+QString ProduktVarianteCode() {
+    return LogischerProgrammName();
+}
+QString ProduktVariante() {
+    return ProduktVarianteCode();
+}
 
-void DateiwerkzeugeStart() { Ablaufverfolgung = AblaufverfolgungSchalter(); }
+void DateiwerkzeugeStart() {
+    Ablaufverfolgung = AblaufverfolgungSchalter();
+}

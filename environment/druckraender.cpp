@@ -16,8 +16,10 @@ void DruckEinstellungen(QChar modus) {
         int vorgabe;
     };
     const Schluessel tabelle[] = {
-        {"ZeilenProSeite", &ZeilenProSeite, 56}, {"LiRandMM", &LiRandMM, 20},
-        {"ObRandMM", &ObRandMM, 10},             {"ReRand", &ReRand, 20},
+        {"ZeilenProSeite", &ZeilenProSeite, 56},
+        {"LiRandMM", &LiRandMM, 20},
+        {"ObRandMM", &ObRandMM, 10},
+        {"ReRand", &ReRand, 20},
         {"UnRand", &UnRand, 10},
     };
     const QString sektion = QStringLiteral("Optionen");

@@ -23,8 +23,8 @@ QString EinzelinstanzDatei(const QString& programmName) {
 
 QString ZweiteInstanzText() {
     return StringTabellenText("Programm ") + QStringLiteral("\r\n") + ProduktTitel +
-           QStringLiteral("\r\n") + StringTabellenText("läuft bereits !") +
-           QStringLiteral("\r\n") + StringTabellenText("Es darf nicht mehrmals gestartet werden !");
+           QStringLiteral("\r\n") + StringTabellenText("läuft bereits !") + QStringLiteral("\r\n") +
+           StringTabellenText("Es darf nicht mehrmals gestartet werden !");
 }
 
 bool ErsterAufrufPruefen(std::unique_ptr<QLockFile>& sperre, bool zeigen,

@@ -25,7 +25,9 @@ Port<void()> ZaehlfensterFreigeben([] {});
 
 namespace {
 
-TRechenAnbindung& R() { return RechenAnbindung; }
+TRechenAnbindung& R() {
+    return RechenAnbindung;
+}
 
 QString ZeilenUmbruecheAusCode3(QString text) {
     text.replace(QChar(3), QChar(10));
@@ -119,13 +121,30 @@ bool BenutzerAbbruch() {
     return true;
 }
 
-bool EscGedrueckt() { return NachrichtenVerarbeitenTaste(27); }
+bool EscGedrueckt() {
+    return NachrichtenVerarbeitenTaste(27);
+}
 
-void NutzerAbbruchMelden() { *R().status = NutzerAbbruchCode; }
+void NutzerAbbruchMelden() {
+    *R().status = NutzerAbbruchCode;
+}
 
 void ZaehlfensterAbbruchKnopf() {
     NutzerAbbruchMelden();
     ZaehlfensterOffen = false;
+}
+
+TZaehlfensterMasse ZaehlfensterMasse(int fensterHoehe, int panelHoehe, int anzahl) {
+    TZaehlfensterMasse m{fensterHoehe, panelHoehe, true};
+    if (anzahl <= 0) {
+        m.panelSichtbar = false;
+        m.fensterHoehe = fensterHoehe / 2;
+    } else if (anzahl < 5) {
+        const int h = panelHoehe / 5;
+        m.panelHoehe = anzahl * h;
+        m.fensterHoehe = fensterHoehe - (5 - anzahl) * h;
+    }
+    return m;
 }
 
 bool ZaehlfensterOeffnen(const QString& titel, Byte anzahl, const QStringList& namen) {
@@ -169,7 +188,9 @@ void ZaehlerAnzeigen() {
     }
 }
 
-void ZaehlerZuruecksetzen() { ZaehlerWerte.fill(0); }
+void ZaehlerZuruecksetzen() {
+    ZaehlerWerte.fill(0);
+}
 
 void ZaehlfensterSchliessen() {
     CursorSetzen(0);
@@ -183,7 +204,9 @@ void ZaehlfensterSchliessen() {
     ZaehlfensterOffen = false;
 }
 
-void ZaehlerStatusText(const QString& text) { StatusAnzeigen(text); }
+void ZaehlerStatusText(const QString& text) {
+    StatusAnzeigen(text);
+}
 
 void StatusTextLoeschen() {
     CursorSetzen(0);

@@ -23,11 +23,21 @@ extern bool ZaehlfensterOffen;
 
 // What the counter window shows when it opens.
 struct TZaehlfensterInhalt {
-    QString titel;         // the window title: product name + " arbeitet, bitte warten !"
-    QString beschriftung;  // caption label (starts with a line break)
-    QStringList namen;     // one per counter shown (at most 5)
-    QStringList werte;     // their current values
+    QString titel;        // the window title: product name + " arbeitet, bitte warten !"
+    QString beschriftung; // caption label (starts with a line break)
+    QStringList namen;    // one per counter shown (at most 5)
+    QStringList werte;    // their current values
 };
+
+// Heights of the counter window and its counter panel for a number of counters.
+struct TZaehlfensterMasse {
+    int fensterHoehe = 0;
+    int panelHoehe = 0;
+    bool panelSichtbar = true;
+};
+// From the design heights: 0 counters hide the panel and halve the window; 1..4 shrink both by
+// a fifth of the panel per missing counter; 5 or more keep the design.
+TZaehlfensterMasse ZaehlfensterMasse(int fensterHoehe, int panelHoehe, int anzahl);
 
 // Opens the counter window; false when it could not be created. Headless: true, nothing shown.
 extern Port<bool(const TZaehlfensterInhalt&)> ZaehlfensterAnzeigen;

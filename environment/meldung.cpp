@@ -3,6 +3,8 @@
 #include "dienstoptionen.h"
 #include "nachrichten.h"
 
+#include <iterator>
+
 bool Ruhemodus = false;
 bool FensterRuhemodus = false;
 
@@ -13,39 +15,30 @@ Port<Word(const TMeldungsBox&)> MeldungsFenster([](const TMeldungsBox& box) {
     return box.knoepfe.isEmpty() ? E::Ok : box.knoepfe.first();
 });
 
-bool MeldungUeberspringbar(Byte art) { return art == 0 || art == 1 || art == 6; }
+bool MeldungUeberspringbar(Byte art) {
+    return art == 0 || art == 1 || art == 6;
+}
 
 TMeldungsBox MeldungsBoxFuerArt(const QString& text, Byte art) {
-    TMeldungsBox box;
-    box.text = text;
-    box.art = art;
-    switch (art) {
-    case 0: box.typ = MeldungsTyp::Information; box.knoepfe = {E::Ok}; box.standard = E::Ok; break;
-    case 1: box.typ = MeldungsTyp::Fehler; box.knoepfe = {E::Ok}; box.standard = E::Ok; break;
-    case 2:
-        box.typ = MeldungsTyp::Bestaetigung;
-        box.knoepfe = {E::Ja, E::Nein};
-        box.standard = E::Ja;
-        break;
-    case 3:
-        box.typ = MeldungsTyp::Bestaetigung;
-        box.knoepfe = {E::Abbruch, E::Wiederholen, E::Ignorieren};
-        box.standard = E::Abbruch;
-        break;
-    case 4:
-        box.typ = MeldungsTyp::Bestaetigung;
-        box.knoepfe = {E::Ja, E::Nein, E::Abbrechen};
-        box.standard = E::Ja;
-        break;
-    case 5:
-        box.typ = MeldungsTyp::Bestaetigung;
-        box.knoepfe = {E::Ok, E::Abbrechen};
-        box.standard = E::Ok;
-        break;
-    case 6: box.typ = MeldungsTyp::Warnung; box.knoepfe = {E::Ok}; box.standard = E::Ok; break;
-    default: box.typ = MeldungsTyp::Information; box.knoepfe = {E::Ok}; box.standard = 0; break;
-    }
-    return box;
+    using T = MeldungsTyp;
+    struct Zeile {
+        T typ;
+        QList<Word> knoepfe;
+        Word standard;
+    };
+    static const Zeile kArten[] = {
+        {T::Information, {E::Ok}, E::Ok},
+        {T::Fehler, {E::Ok}, E::Ok},
+        {T::Bestaetigung, {E::Ja, E::Nein}, E::Ja},
+        {T::Bestaetigung, {E::Abbruch, E::Wiederholen, E::Ignorieren}, E::Abbruch},
+        {T::Bestaetigung, {E::Ja, E::Nein, E::Abbrechen}, E::Ja},
+        {T::Bestaetigung, {E::Ok, E::Abbrechen}, E::Ok},
+        {T::Warnung, {E::Ok}, E::Ok},
+    };
+    // Any other kind: an information box with OK and no default button.
+    static const Zeile kSonst{T::Information, {E::Ok}, 0};
+    const Zeile& z = art < std::size(kArten) ? kArten[art] : kSonst;
+    return TMeldungsBox{text, art, z.typ, z.knoepfe, z.standard, false};
 }
 
 namespace {
@@ -53,11 +46,15 @@ namespace {
 // The answer an empty question gets: the refusing button, never Yes or OK.
 Word LeereFrageAntwort(Byte art) {
     switch (art) {
-    case 2: return E::Nein;
-    case 3: return E::Abbruch;
+    case 2:
+        return E::Nein;
+    case 3:
+        return E::Abbruch;
     case 4:
-    case 5: return E::Abbrechen;
-    default: return E::Ja;
+    case 5:
+        return E::Abbrechen;
+    default:
+        return E::Ja;
     }
 }
 
@@ -79,9 +76,13 @@ Word MeldungZeigen(bool ueberspringbar, const QString& text, Byte art) {
     return MeldungsFenster(box);
 }
 
-Word Meldung(const QString& text, Byte art) { return MeldungZeigen(true, text, art); }
+Word Meldung(const QString& text, Byte art) {
+    return MeldungZeigen(true, text, art);
+}
 
-Word MeldungImmer(const QString& text, Byte art) { return MeldungZeigen(false, text, art); }
+Word MeldungImmer(const QString& text, Byte art) {
+    return MeldungZeigen(false, text, art);
+}
 
 bool FrageJaNein(const QString& text) {
     if (text.isEmpty()) return false;

@@ -35,8 +35,8 @@ struct TMeldungsBox {
     QString text;
     Byte art = 0;
     MeldungsTyp typ = MeldungsTyp::Information;
-    QList<Word> knoepfe;   // button results in display order
-    Word standard = 0;     // default button's result; 0 none
+    QList<Word> knoepfe;          // button results in display order
+    Word standard = 0;            // default button's result; 0 none
     bool aufHauptfenster = false; // centred on the main window (else on the screen)
 };
 

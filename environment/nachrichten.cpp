@@ -72,7 +72,9 @@ void SanduhrAn() {
     if (AktuellerCursor == 0) CursorSetzen(1);
 }
 
-void SanduhrAus() { CursorSetzen(0); }
+void SanduhrAus() {
+    CursorSetzen(0);
+}
 
 void HauptformNachricht(Word nummer) {
     Geschuetzt([nummer] {
@@ -80,7 +82,9 @@ void HauptformNachricht(Word nummer) {
     });
 }
 
-void HauptformSenden(Word nummer) { HauptformNachricht(nummer); }
+void HauptformSenden(Word nummer) {
+    HauptformNachricht(nummer);
+}
 
 void AktivesFormularNachricht(Word nummer) {
     Geschuetzt([nummer] { AktivesFormularPort(nummer); });
@@ -90,9 +94,15 @@ void AlleFensterNachricht(Word nummer) {
     Geschuetzt([nummer] { AlleFensterPort(nummer); });
 }
 
-void HauptformBefehl1033() { HauptformNachricht(Nachricht::IniDateiGeaendert); }
-void HauptformBefehl1034() { HauptformNachricht(Nachricht::StichprobenZahlen); }
-void HauptformBefehl1035() { HauptformNachricht(Nachricht::DatenfelderLeer); }
+void HauptformBefehl1033() {
+    HauptformNachricht(Nachricht::IniDateiGeaendert);
+}
+void HauptformBefehl1034() {
+    HauptformNachricht(Nachricht::StichprobenZahlen);
+}
+void HauptformBefehl1035() {
+    HauptformNachricht(Nachricht::DatenfelderLeer);
+}
 
 void HauptformWerteMelden(Integer wert1, Integer wert2) {
     KindFensterWert1 = wert1;
@@ -120,8 +130,12 @@ void StatusTextSetzen(const QString& text) {
     if (StatusZeilenText.isEmpty()) HauptformNachricht(Nachricht::StatusGeaendert);
 }
 
-void StatusAnzeigen(const QString& text) { StatusTextSetzen(text); }
-void StatusMeldung(const QString& text) { StatusTextSetzen(text); }
+void StatusAnzeigen(const QString& text) {
+    StatusTextSetzen(text);
+}
+void StatusMeldung(const QString& text) {
+    StatusTextSetzen(text);
+}
 
 void StatusTextNeu(const QString& text) {
     StatusZeilenText = text;
@@ -137,8 +151,8 @@ void FortschrittAnzeigeMelden(Integer gesamt, Integer erledigt, const QString& t
     if (gesamt < 1 || erledigt < 1)
         FortschrittProzent = 0;
     else
-        FortschrittProzent = static_cast<Integer>(
-            std::nearbyint(static_cast<double>(erledigt) / gesamt * 100.0));
+        FortschrittProzent =
+            static_cast<Integer>(std::nearbyint(static_cast<double>(erledigt) / gesamt * 100.0));
     if (!titel.isEmpty()) *RechenAnbindung.schrittText = titel;
     if (!zaehler) {
         HauptformSenden(Nachricht::Fortschritt);

@@ -30,21 +30,21 @@ inline constexpr Word MeldungOeffnet = 1246;
 } // namespace Nachricht
 
 // Shared variables that travel with the messages.
-extern QString StatusZeilenText;      // status-bar text (1037)
-extern Integer FortschrittProzent;    // percentage of the running progress (1047)
-extern Integer FortschrittGesamt;     // total steps of the running progress
-extern Integer FortschrittErledigt;   // steps done so far
+extern QString StatusZeilenText;       // status-bar text (1037)
+extern Integer FortschrittProzent;     // percentage of the running progress (1047)
+extern Integer FortschrittGesamt;      // total steps of the running progress
+extern Integer FortschrittErledigt;    // steps done so far
 extern QString FortschrittZaehlerText; // "<done> von <total>" or empty (1047)
-extern bool FortschrittLaeuft;        // a progress run is open
-extern QString FensterTitel;          // title reported with 1040
-extern bool FensterTitelNeu;          // set by every title report
-extern QString NachrichtDateiName;    // file handed over with 1075, 1112, 1151
-extern QString NachrichtDateiName2;   // last file the file explorer handed over
-extern QString NachrichtZellWert;     // selected index cell of a result table (1199)
-extern Byte KindFensterAktion;        // close action a child window reported (1036)
-extern Integer KindFensterWert1;      // values a child window reported (1030)
+extern bool FortschrittLaeuft;         // a progress run is open
+extern QString FensterTitel;           // title reported with 1040
+extern bool FensterTitelNeu;           // set by every title report
+extern QString NachrichtDateiName;     // file handed over with 1075, 1112, 1151
+extern QString NachrichtDateiName2;    // last file the file explorer handed over
+extern QString NachrichtZellWert;      // selected index cell of a result table (1199)
+extern Byte KindFensterAktion;         // close action a child window reported (1036)
+extern Integer KindFensterWert1;       // values a child window reported (1030)
 extern Integer KindFensterWert2;
-extern QStringList HinweisListe;      // error texts for the hint window
+extern QStringList HinweisListe; // error texts for the hint window
 
 // Sends a number to the main window; does nothing while there is none. Headless: nothing.
 extern Port<void(Word)> HauptformNachrichtPort;
@@ -97,8 +97,7 @@ void StatusTextNeu(const QString& text);
 
 // Progress report of `erledigt` of `gesamt` steps (message 1047); with the counter flag the
 // counter text "<erledigt> von <gesamt>" is sent only while erledigt <= gesamt.
-void FortschrittAnzeigeMelden(Integer gesamt, Integer erledigt, const QString& titel,
-                              bool zaehler);
+void FortschrittAnzeigeMelden(Integer gesamt, Integer erledigt, const QString& titel, bool zaehler);
 // Reports a window title (1040); an empty title takes the active child window's caption.
 void FensterTitelMelden(const QString& titel);
 // True when the first command-line argument is "/IF" or "/T" (any case).

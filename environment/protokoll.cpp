@@ -1,5 +1,6 @@
 #include "protokoll.h"
 
+#include "bildschirm.h"
 #include "dateiwerkzeuge.h"
 #include "homeordner.h"
 #include "nachrichten.h"
@@ -27,7 +28,6 @@ bool Entwicklerbetrieb = false;
 Port<void(const QString&)> DateiAnzeigen([](const QString&) {});
 Port<QStringList()> DatenbanktreiberListe([] { return QStringList(); });
 Port<QStringList()> LaenderEinstellungenListe([] { return QStringList(); });
-Port<QStringList()> BildschirmZeilenListe([] { return QStringList(); });
 Port<QString()> BuildAngabe([] { return QString(); });
 
 namespace {
@@ -35,20 +35,31 @@ namespace {
 QDateTime startZeit;
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString Sternzeile() { return QString(47, u'*'); }
+QString Sternzeile() {
+    return QString(47, u'*');
+}
 
 QString AusfuehrbareDatei() {
     if (QCoreApplication::instance()) return QCoreApplication::applicationFilePath();
     return LogischerProgrammName();
 }
 
-// Appends to the protocol by rewriting it atomically, so the file keeps one encoding and is
-// never half-written; a missing file starts empty (it is created anew).
+// Appends to the protocol. Appending never touches the lines already written, so the file is
+// not rewritten per line (a start writes about a hundred). It stays in one encoding: Windows-1252
+// while every line fits, else it is converted once, whole and atomically, to UTF-8 with BOM.
 bool Anhaengen(const QString& text) {
     const QString pfad = ProgrammprotokollDatei();
-    QString inhalt;
-    if (QFile::exists(pfad) && !TextDateiLesen(pfad, inhalt)) inhalt.clear();
-    return TextDateiSchreiben(pfad, inhalt + text);
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) return false;
+    const bool utf8 = datei.read(3) == QByteArray("\xEF\xBB\xBF");
+    datei.close();
+    if (!utf8 && !PasstInWindows1252(text)) {
+        QString bisher;
+        return TextDateiLesen(pfad, bisher) && TextDateiSchreiben(pfad, bisher + text);
+    }
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    const QByteArray bytes = utf8 ? text.toUtf8() : TextKodieren(text);
+    return datei.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -58,7 +69,9 @@ QDateTime ProtokollStartZeit() {
     return startZeit;
 }
 
-void ProtokollStartZeitSetzen(const QDateTime& zeit) { startZeit = zeit; }
+void ProtokollStartZeitSetzen(const QDateTime& zeit) {
+    startZeit = zeit;
+}
 
 QString ProgrammprotokollDatei() {
     const QString stempel = ProtokollStartZeit().toString(QStringLiteral("dd_MM_yyyy_HH_mm_ss"));
@@ -77,7 +90,9 @@ void ProgrammprotokollSchreiben(const QString& text, bool datiert) {
     }
 }
 
-void ProgrammprotokollZeile(const QString& text) { ProgrammprotokollSchreiben(text, true); }
+void ProgrammprotokollZeile(const QString& text) {
+    ProgrammprotokollSchreiben(text, true);
+}
 
 void ProtokollZeilen(const QString& erste, const QString& zweite) {
     if (!erste.isEmpty()) ProgrammprotokollSchreiben(erste, false);
@@ -86,16 +101,21 @@ void ProtokollZeilen(const QString& erste, const QString& zweite) {
 
 void ProtokollListe(const QString& ueberschrift, const QStringList& zeilen) {
     if (!ueberschrift.isEmpty()) ProgrammprotokollSchreiben(ueberschrift, false);
-    for (const QString& z : zeilen) ProgrammprotokollSchreiben(z, false);
+    for (const QString& z : zeilen)
+        ProgrammprotokollSchreiben(z, false);
 }
 
 void ProgrammprotokollPruefen() {
     if (!QFile::exists(ProgrammprotokollDatei())) ProgrammprotokollAnlegen();
 }
 
-void ProgrammprotokollAnlegen() { TextDateiSchreiben(ProgrammprotokollDatei(), QString()); }
+void ProgrammprotokollAnlegen() {
+    TextDateiSchreiben(ProgrammprotokollDatei(), QString());
+}
 
-void ProgrammprotokollAnzeigen() { DateiAnzeigen(ProgrammprotokollDatei()); }
+void ProgrammprotokollAnzeigen() {
+    DateiAnzeigen(ProgrammprotokollDatei());
+}
 
 void ProgrammprotokollSchritt(const QString& text) {
     NachrichtVerarbeiten();
@@ -129,7 +149,8 @@ void SystemInfoProtokollieren() {
     ProgrammprotokollZeile(QStringLiteral("Userkennung: ") + RechnerBenutzerPraefix());
     ProgrammprotokollZeile(Sternzeile());
     ProgrammprotokollSchreiben(QStringLiteral("Installierte Datenbanktreiber"), false);
-    for (const QString& treiber : DatenbanktreiberListe()) ProgrammprotokollSchreiben(treiber, false);
+    for (const QString& treiber : DatenbanktreiberListe())
+        ProgrammprotokollSchreiben(treiber, false);
     ProgrammprotokollZeile(Sternzeile());
     EntwicklerPruefen();
     const QString datei = ProgrammprotokollDatei();
@@ -147,7 +168,8 @@ void SystemInfoProtokollieren() {
     ProgrammVersionSchreiben();
     ProgrammprotokollZeile(BetriebssystemText(false));
     LaenderEinstellungenSchreiben();
-    for (const QString& zeile : BildschirmZeilenListe()) ProgrammprotokollZeile(zeile);
+    ProgrammprotokollZeile(BildschirmText());
+    ProgrammprotokollZeile(SkalierungText());
     ProgrammprotokollSchritt(QStringLiteral("FehlerdateiInit Ende"));
 }
 
@@ -167,7 +189,9 @@ void ProgrammVersionSchreiben() {
                            BuildAngabe());
 }
 
-void LaenderEinstellungenSchreiben() { ProtokollListe(QString(), LaenderEinstellungenListe()); }
+void LaenderEinstellungenSchreiben() {
+    ProtokollListe(QString(), LaenderEinstellungenListe());
+}
 
 void TestfehlerErzeugen() {
     DiagnoseText = QStringLiteral("Testfehler erzeugen");
@@ -187,11 +211,17 @@ QString BenutzerName() {
     return name.isEmpty() ? QStringLiteral("NoName") : name;
 }
 
-QString RechnerBenutzerPraefix() { return ComputerName() + u'_' + BenutzerName() + u'_'; }
+QString RechnerBenutzerPraefix() {
+    return ComputerName() + u'_' + BenutzerName() + u'_';
+}
 
-bool DiagnoseEinstellung() { return qEnvironmentVariable("DURMEX_DIAGNOSE") == u"1"; }
+bool DiagnoseEinstellung() {
+    return qEnvironmentVariable("DURMEX_DIAGNOSE") == u"1";
+}
 
-void EntwicklerPruefen() { Entwicklerbetrieb = DiagnoseEinstellung(); }
+void EntwicklerPruefen() {
+    Entwicklerbetrieb = DiagnoseEinstellung();
+}
 
 QString BetriebssystemText(bool mitSystemverzeichnis) {
     QString text = QSysInfo::prettyProductName() + u' ' + SpracheKurz();
@@ -199,7 +229,9 @@ QString BetriebssystemText(bool mitSystemverzeichnis) {
     return text;
 }
 
-QString SpracheKurz() { return QLocale().name(); }
+QString SpracheKurz() {
+    return QLocale().name();
+}
 
 bool DeutschesGebietsschema() {
     const QLocale l;

@@ -38,8 +38,6 @@ extern Port<void(const QString&)> DateiAnzeigen;
 extern Port<QStringList()> DatenbanktreiberListe;
 // Lines of the regional settings for the protocol. Headless: none.
 extern Port<QStringList()> LaenderEinstellungenListe;
-// Screen-resolution and scaling lines for the protocol. Headless: none.
-extern Port<QStringList()> BildschirmZeilenListe;
 // "BuildDatum/BuildZeit/BuildNummer" of the program. Headless: empty.
 extern Port<QString()> BuildAngabe;
 

@@ -12,14 +12,14 @@
 struct TRechenAnbindung {
     using Rueckruf = std::function<void(const QString&, Integer)>;
 
-    Integer* status = nullptr;            // status code of the last step (97 = user abort)
-    bool* abbruchAnforderung = nullptr;   // the user asked to stop
-    Integer* schrittZaehler = nullptr;    // steps of the running calculation
-    QString* schrittText = nullptr;       // caption of the running step
-    std::function<bool()> abbruchAbfragen;          // true when the calculation is to stop
-    std::function<bool()> schrittMelden;            // one step without caption; false on abort
+    Integer* status = nullptr;             // status code of the last step (97 = user abort)
+    bool* abbruchAnforderung = nullptr;    // the user asked to stop
+    Integer* schrittZaehler = nullptr;     // steps of the running calculation
+    QString* schrittText = nullptr;        // caption of the running step
+    std::function<bool()> abbruchAbfragen; // true when the calculation is to stop
+    std::function<bool()> schrittMelden;   // one step without caption; false on abort
     std::function<void(const QString&, Integer)> fortschrittMelden; // calls the callback
-    std::function<void(Rueckruf)> rueckrufInstallieren;              // sets the callback
+    std::function<void(Rueckruf)> rueckrufInstallieren;             // sets the callback
 };
 
 // The current link.

@@ -9,7 +9,9 @@
 
 qint64 ZeitStoppStart = 0;
 
-void ZeitStoppZwischenstart() { ZeitStoppStart = TickZaehler(); }
+void ZeitStoppZwischenstart() {
+    ZeitStoppStart = TickZaehler();
+}
 
 QString ZeitStoppBericht(bool) {
     QString text = QStringLiteral("Beendet am ") + DatumZeitLokal(JetztZeit()) + u' ';

@@ -112,7 +112,8 @@ bool TextdateiAnlegen(bool frage, const QString& name, QSaveFile& ausgabe) {
     const QString ordner = OrdnerTeil(name).trimmed();
     if (ordner.isEmpty()) return false;
     if (!QDir().mkpath(ordner)) {
-        Meldung(QStringLiteral("Ordner: ") + ordner + QStringLiteral(" kann nicht angelegt werden !"),
+        Meldung(QStringLiteral("Ordner: ") + ordner +
+                    QStringLiteral(" kann nicht angelegt werden !"),
                 1);
         return false;
     }
@@ -175,11 +176,10 @@ QString TextDateiFilter() {
 
 QString DateiVersionsText(bool mitBuild, bool zeigen, const QString& datei,
                           const QString& praefix) {
-    const bool programm =
-        datei.isEmpty() || QFileInfo(datei).canonicalFilePath() ==
-                               QFileInfo(AusfuehrbarePfad()).canonicalFilePath();
-    const QString datum = programm ? ProgrammDatumQuelle(mitBuild)
-                                   : DatumUhrText(QFileInfo(datei).lastModified());
+    const bool programm = datei.isEmpty() || QFileInfo(datei).canonicalFilePath() ==
+                                                 QFileInfo(AusfuehrbarePfad()).canonicalFilePath();
+    const QString datum =
+        programm ? ProgrammDatumQuelle(mitBuild) : DatumUhrText(QFileInfo(datei).lastModified());
     if (!zeigen) return praefix + datum;
     const QString text = praefix + kCrLf + datum;
     Meldung(text, 0);
@@ -218,7 +218,9 @@ void Warten(qint64 ms, bool pumpen) {
     }
 }
 
-void WartenOhneNachrichten(qint64 ms) { Warten(ms, false); }
+void WartenOhneNachrichten(qint64 ms) {
+    Warten(ms, false);
+}
 
 int FortschrittSchrittweite(int n) {
     if (n < 0) return 10;
@@ -227,9 +229,9 @@ int FortschrittSchrittweite(int n) {
         int weite;
     };
     static constexpr Stufe kStufen[] = {
-        {10, 1},     {20, 2},      {30, 3},       {40, 4},        {50, 5},       {250, 10},
-        {500, 25},   {700, 50},    {2500, 100},   {25000, 250},   {50000, 500},  {100000, 1000},
-        {300000, 1500},
+        {10, 1},      {20, 2},        {30, 3},        {40, 4},     {50, 5},
+        {250, 10},    {500, 25},      {700, 50},      {2500, 100}, {25000, 250},
+        {50000, 500}, {100000, 1000}, {300000, 1500},
     };
     for (const Stufe& s : kStufen)
         if (n <= s.bis) return s.weite;
@@ -238,11 +240,17 @@ int FortschrittSchrittweite(int n) {
 
 int FeldtypZahlArt(int metaTyp) {
     switch (metaTyp) {
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Int: case QMetaType::UInt:
-    case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Long:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
     case QMetaType::ULong:
         return 1;
-    case QMetaType::Double: case QMetaType::Float:
+    case QMetaType::Double:
+    case QMetaType::Float:
         return 2;
     default:
         return 0;
@@ -262,9 +270,13 @@ void EntwicklungsumgebungPruefen() {
     Entwicklungsumgebung = EntwicklerFehlerAnzeigen = DiagnoseEinstellung();
 }
 
-void TestbenutzerPruefen() { Testbenutzermodus = Entwicklungsumgebung && DiagnoseEinstellung(); }
+void TestbenutzerPruefen() {
+    Testbenutzermodus = Entwicklungsumgebung && DiagnoseEinstellung();
+}
 
-bool KeinTestbenutzer() { return !Testbenutzermodus; }
+bool KeinTestbenutzer() {
+    return !Testbenutzermodus;
+}
 
 void ZintoolStart() {
     StartFensterZeigen();

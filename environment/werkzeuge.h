@@ -73,8 +73,7 @@ QString TextDateiFilter();
 
 // The program's date text (for the executable) or the file's modification date-time; with
 // `zeigen` as "<prefix> CR LF <date>" shown as information, else "<prefix><date>".
-QString DateiVersionsText(bool mitBuild, bool zeigen, const QString& datei,
-                          const QString& praefix);
+QString DateiVersionsText(bool mitBuild, bool zeigen, const QString& datei, const QString& praefix);
 // `DateiVersionsText` of the executable with the prefix "Version: ".
 QString ProgrammVersionsText(bool mitBuild, bool zeigen);
 // Advances the page counter and builds the print-header line.

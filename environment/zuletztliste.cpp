@@ -14,7 +14,9 @@ namespace {
 constexpr int kMaxEintraege = 50;
 const QString kFrei = QStringLiteral("kill me");
 
-QString Schluessel(int n) { return QString::number(n); }
+QString Schluessel(int n) {
+    return QString::number(n);
+}
 
 QString Lesen(const TIniDatei& ini, const QString& sektion, int n) {
     const QString wert = ini.ReadString(sektion, Schluessel(n), kFrei);
@@ -23,15 +25,21 @@ QString Lesen(const TIniDatei& ini, const QString& sektion, int n) {
 
 } // namespace
 
-QString StichprobenIniDatei() { return HomeVerzeichnis() + QStringLiteral("Stichproben.ini"); }
+QString StichprobenIniDatei() {
+    return HomeVerzeichnis() + QStringLiteral("Stichproben.ini");
+}
 
 void StichprobenIniLoeschen() {
     const QString datei = StichprobenIniDatei();
     if (QFile::exists(datei)) QFile::remove(datei);
 }
 
-QString StichprobenSektion() { return ProduktName + QStringLiteral("/Stichproben"); }
-QString ProjekteSektion() { return ProduktName + QStringLiteral("/TLX_PROJEKTE"); }
+QString StichprobenSektion() {
+    return ProduktName + QStringLiteral("/Stichproben");
+}
+QString ProjekteSektion() {
+    return ProduktName + QStringLiteral("/TLX_PROJEKTE");
+}
 QString BeschreibungsSektion(const QString& sektion) {
     return sektion + QStringLiteral("/Beschreibung");
 }
@@ -41,7 +49,9 @@ QString ListenEintragLesen(int n, const QString& sektion, bool beschreibung) {
     return Lesen(ini, beschreibung ? BeschreibungsSektion(sektion) : sektion, n);
 }
 
-void ListenEintragMerken(const QString& sektion) { ListenEintragSchreiben(sektion, QString()); }
+void ListenEintragMerken(const QString& sektion) {
+    ListenEintragSchreiben(sektion, QString());
+}
 
 void ListenEintragSchreiben(const QString& sektion, const QString& beschreibung) {
     if (ListenDatei.isEmpty() || !QFileInfo(ListenDatei).isFile()) return;

@@ -3,7 +3,7 @@
 #include "analyseobjekte.h"
 #include "dynmatrix.h"
 #include "formatkopie.h"
-#include "fortschrittanbindung.h"
+#include "umgebungsanbindung.h"
 #include "rechenstatus.h"
 
 void StatistikInitialisieren() {
@@ -13,7 +13,7 @@ void StatistikInitialisieren() {
     StatusZuruecksetzen();
     SchrittZaehler = 0;
     SchrittText.clear();
-    FortschrittAnbindungHerstellen();
+    UmgebungAnbinden();
     // Defaults that the presets units set at start-up.
     AnalyseVorgabe->fQuMRest = 2;
     AnalyseVorgabe->fMethSch1 = AnalyseVorgabe->fMethSch2 = AnalyseVorgabe->fMethSch3 = u'P';
@@ -23,7 +23,7 @@ void StatistikInitialisieren() {
 }
 
 void StatistikFinalisieren() {
-    FortschrittAnbindungLoesen();
+    UmgebungLoesen();
     AnalyseObjekteFinalisieren();
     DatenMatrixFinalisieren();
 }

@@ -16,9 +16,8 @@ TEST(Bildschirm, ScalingByDpi) {
         bool zulaessig;
     };
     const Fall faelle[] = {
-        {96, 100, false, 1.0, true},   {97, 102, false, 1.0, true},
-        {120, 125, true, 1.25, true},  {144, 150, true, 1.5, true},
-        {216, 225, true, 2.25, false}, {72, 75, false, 1.0, false},
+        {96, 100, false, 1.0, true}, {97, 102, false, 1.0, true},   {120, 125, true, 1.25, true},
+        {144, 150, true, 1.5, true}, {216, 225, true, 2.25, false}, {72, 75, false, 1.0, false},
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(SkalierungProzent(f.dpi), f.prozent) << f.dpi;
@@ -29,7 +28,7 @@ TEST(Bildschirm, ScalingByDpi) {
 }
 
 TEST(Bildschirm, RoundingAndSizeScaling) {
-    EXPECT_EQ(SkaliertRunden(10, 120), 12);    // 12.5 to even
+    EXPECT_EQ(SkaliertRunden(10, 120), 12); // 12.5 to even
     EXPECT_EQ(SkaliertAufrunden(10, 120), 13);
     EXPECT_EQ(SkaliertRunden(10, 96), 10);
     EXPECT_EQ(DPIGroesseSkalieren(100, 0, 144), 150);

@@ -60,8 +60,8 @@ TEST(Dateiwerkzeuge, DruckRaender) {
     DruckerPunkteJeZoll.installieren([](int) { return 0; });
     EXPECT_EQ(DruckerPunkteJe100mm(0), 100);
     DruckerPunkteJeZoll.zuruecksetzen();
-    EXPECT_EQ(ZollNachMetrisch(5), 13);    // 12.7
-    EXPECT_EQ(ZollNachMetrisch(1.25), 3);  // 3.175
+    EXPECT_EQ(ZollNachMetrisch(5), 13);   // 12.7
+    EXPECT_EQ(ZollNachMetrisch(1.25), 3); // 3.175
     EXPECT_EQ(SchriftFaktor(10), 66);
     EXPECT_EQ(GroessererWert(3, 4), 4);
     EXPECT_EQ(KleinererWert(3, 4), 3);

@@ -27,19 +27,19 @@ public:
         QString schrittText;
     };
 
-    std::vector<Gesendet> hauptform;          // messages to the main window
-    std::vector<Word> aktivesFormular;        // messages to the active form
-    std::vector<Word> alleFenster;            // messages to all windows
-    std::vector<TMeldungsBox> boxen;          // boxes shown
-    std::deque<Word> antworten;               // answers of the next boxes (else first button)
-    std::vector<Byte> cursor;                 // cursor kinds set
-    std::deque<int> tasten;                   // keys found by the next pump runs (27 = Esc)
+    std::vector<Gesendet> hauptform;   // messages to the main window
+    std::vector<Word> aktivesFormular; // messages to the active form
+    std::vector<Word> alleFenster;     // messages to all windows
+    std::vector<TMeldungsBox> boxen;   // boxes shown
+    std::deque<Word> antworten;        // answers of the next boxes (else first button)
+    std::vector<Byte> cursor;          // cursor kinds set
+    std::deque<int> tasten;            // keys found by the next pump runs (27 = Esc)
     int pumpenAufrufe = 0;
     std::vector<TZaehlfensterInhalt> zaehlfenster; // counter windows opened
-    std::vector<QStringList> zaehlerWerte;   // counter values shown
-    int zaehlfensterFrei = 0;                 // counter windows closed
+    std::vector<QStringList> zaehlerWerte;         // counter values shown
+    int zaehlfensterFrei = 0;                      // counter windows closed
     bool hauptfensterDa = true;
-    qint64 tick = 1000;                       // fake tick counter (ms)
+    qint64 tick = 1000;                                    // fake tick counter (ms)
     QDateTime jetzt{QDate(2026, 12, 16), QTime(6, 0, 56)}; // fake wall clock
 
     DienstAttrappen() {
@@ -72,7 +72,8 @@ public:
             zaehlfenster.push_back(inhalt);
             return true;
         });
-        ZaehlfensterWerteZeigen.installieren([this](const QStringList& w) { zaehlerWerte.push_back(w); });
+        ZaehlfensterWerteZeigen.installieren(
+            [this](const QStringList& w) { zaehlerWerte.push_back(w); });
         ZaehlfensterFreigeben.installieren([this] { ++zaehlfensterFrei; });
         TickZaehler.installieren([this] { return tick; });
         JetztZeit.installieren([this] { return jetzt; });
@@ -99,7 +100,8 @@ public:
     // Numbers of the messages the main window received, in order.
     std::vector<Word> hauptformNummern() const {
         std::vector<Word> n;
-        for (const auto& g : hauptform) n.push_back(g.nummer);
+        for (const auto& g : hauptform)
+            n.push_back(g.nummer);
         return n;
     }
 
@@ -111,5 +113,9 @@ private:
         FortschrittZuruecksetzen();
         DiagnoseText.clear();
         Ablaufverfolgung = false;
+        LetzterSchrittTick = -1;
+        MaxSchrittDauer = 0;
+        MaxSchrittText.clear();
+        ProtokollStartZeitSetzen(QDateTime());
     }
 };

@@ -114,6 +114,25 @@ TEST_F(FortschrittTest, CounterWindowShowsAtMostFiveCountersAndItsCaption) {
     EXPECT_EQ(fakes.zaehlerWerte[0].first(), "42   ");
 }
 
+TEST(Zaehlfenster, HeightsFollowTheNumberOfCounters) {
+    struct Fall {
+        int anzahl, fenster, panel;
+        bool sichtbar;
+    };
+    // Design: window 300, panel 102 (a fifth is 20 by integer division).
+    const Fall faelle[] = {{0, 150, 102, false},
+                           {1, 220, 20, true},
+                           {4, 280, 80, true},
+                           {5, 300, 102, true},
+                           {7, 300, 102, true}};
+    for (const Fall& f : faelle) {
+        const TZaehlfensterMasse m = ZaehlfensterMasse(300, 102, f.anzahl);
+        EXPECT_EQ(m.fensterHoehe, f.fenster) << f.anzahl;
+        EXPECT_EQ(m.panelHoehe, f.panel) << f.anzahl;
+        EXPECT_EQ(m.panelSichtbar, f.sichtbar) << f.anzahl;
+    }
+}
+
 TEST_F(FortschrittTest, QuietWindowModeOpensNothingAndReportsNoTime) {
     DienstOptionen.zeitAnzeige = true;
     FensterRuhemodus = true;
@@ -136,9 +155,8 @@ TEST_F(FortschrittTest, ClosingReportsTheRunTimeWhenAsked) {
 }
 
 TEST_F(FortschrittTest, AWindowThatFailsToOpenIsFreedAndReported) {
-    ZaehlfensterAnzeigen.installieren([](const TZaehlfensterInhalt&) -> bool {
-        throw std::runtime_error("kein Fenster");
-    });
+    ZaehlfensterAnzeigen.installieren(
+        [](const TZaehlfensterInhalt&) -> bool { throw std::runtime_error("kein Fenster"); });
     EXPECT_FALSE(ZaehlfensterOeffnen("Titel", 1, {"a"}));
     EXPECT_EQ(fakes.zaehlfensterFrei, 1);
     EXPECT_FALSE(ZaehlfensterOffen);

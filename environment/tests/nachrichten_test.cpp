@@ -33,11 +33,11 @@ TEST_F(NachrichtenTest, ProgressReportEdgeCases) {
         const char* zaehlerText;
     };
     const Fall faelle[] = {
-        {1, 2, false, true, 200, ""},   // end-of-run report
-        {3, 10, true, false, 333, ""},  // done beyond total: nothing sent
-        {-1, 0, false, false, 0, ""},   // negative total: nothing at all
-        {0, 5, false, true, 0, ""},     // no total: 0 %
-        {8, 1, false, true, 12, ""},    // 12.5 % ties to even
+        {1, 2, false, true, 200, ""},      // end-of-run report
+        {3, 10, true, false, 333, ""},     // done beyond total: nothing sent
+        {-1, 0, false, false, 0, ""},      // negative total: nothing at all
+        {0, 5, false, true, 0, ""},        // no total: 0 %
+        {8, 1, false, true, 12, ""},       // 12.5 % ties to even
         {8, 3, true, true, 38, "3 von 8"}, // 37.5 % ties to even
     };
     for (const Fall& f : faelle) {

@@ -45,7 +45,8 @@ TEST_F(ProtokollTest, FirstStepAfterTheInformationBlockCarriesItsDelta) {
     ASSERT_FALSE(block.isEmpty());
     EXPECT_TRUE(block.contains("Installierte Datenbanktreiber"));
     EXPECT_TRUE(block.contains("Protokolldatei Dateiendung: .FPK"));
-    EXPECT_TRUE(block.contains("Protokolldatei ohne Pfad und ohne Endung: _16_12_2026_06_00_56_durmex"));
+    EXPECT_TRUE(
+        block.contains("Protokolldatei ohne Pfad und ohne Endung: _16_12_2026_06_00_56_durmex"));
     // The block's own closing step runs at the same tick: 0 ms.
     EXPECT_EQ(block.last(), "*** FehlerdateiInit Ende (0 msek)");
     EXPECT_EQ(block[block.size() - 2], "16.12.2026 06:00:56");
@@ -101,6 +102,21 @@ TEST_F(ProtokollTest, EndShowsTheProtocolOnlyWhenTheStartNeverCompleted) {
     EXPECT_EQ(gezeigt, QStringList{ProgrammprotokollDatei()});
 }
 
+TEST_F(ProtokollTest, KeepsOneEncodingWhenALineNeedsUnicode) {
+    ProgrammprotokollSchreiben("Größe", false);
+    QFile f(ProgrammprotokollDatei());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("Gr\xF6\xDF"
+                                      "e\r\n"));
+    f.close();
+    ProgrammprotokollSchreiben("Rechner Ωmega", false);
+    ProgrammprotokollSchreiben("Größe", false);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(),
+              QByteArray("\xEF\xBB\xBF") + QString("Größe\r\nRechner Ωmega\r\nGröße\r\n").toUtf8());
+    EXPECT_EQ(zeilen(), (QStringList{"Größe", "Rechner Ωmega", "Größe"}));
+}
+
 TEST_F(ProtokollTest, ZeileErgaenzenSkipsEmptyAndKnownLines) {
     QString text;
     ZeileErgaenzen("a", text);
@@ -129,6 +145,14 @@ TEST_F(ProtokollTest, NamesFallBackWhenUnknown) {
     EXPECT_EQ(RechnerBenutzerPraefix(), ComputerName() + "_anna_");
     qputenv("USER", user);
     qputenv("LOGNAME", logname);
+}
+
+TEST_F(ProtokollTest, EnvironmentVariablesAreExpanded) {
+    qputenv("DURMEX_TESTORDNER", "/daten");
+    EXPECT_EQ(UmgebungsvariablenErsetzen("$DURMEX_TESTORDNER/a and ${DURMEX_TESTORDNER}b $"),
+              "/daten/a and /datenb $");
+    qunsetenv("DURMEX_TESTORDNER");
+    EXPECT_EQ(UmgebungsvariablenErsetzen("x$DURMEX_TESTORDNER"), "x");
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "dienstoptionen.h"
 #include "homeordner.h"
 #include "inidatei.h"
+#include "protokoll.h"
 #include "stoppuhr.h"
+#include "textcodec.h"
 #include "werkzeuge.h"
 
 #include <QDir>
@@ -28,12 +30,14 @@ protected:
 
 TEST(FortschrittSchrittweite, Stufen) {
     const std::pair<int, int> faelle[] = {
-        {-1, 10},    {0, 1},        {10, 1},        {11, 2},        {50, 5},       {51, 10},
-        {250, 10},   {251, 25},     {500, 25},      {501, 50},      {700, 50},     {701, 100},
-        {2500, 100}, {2501, 250},   {25000, 250},   {25001, 500},   {50001, 1000}, {100000, 1000},
-        {100001, 1500}, {300000, 1500}, {300001, 600}, {1000000, 2000},
+        {-1, 10},      {0, 1},          {10, 1},        {11, 2},        {50, 5},
+        {51, 10},      {250, 10},       {251, 25},      {500, 25},      {501, 50},
+        {700, 50},     {701, 100},      {2500, 100},    {2501, 250},    {25000, 250},
+        {25001, 500},  {50001, 1000},   {100000, 1000}, {100001, 1500}, {300000, 1500},
+        {300001, 600}, {1000000, 2000},
     };
-    for (auto [n, w] : faelle) EXPECT_EQ(FortschrittSchrittweite(n), w) << n;
+    for (auto [n, w] : faelle)
+        EXPECT_EQ(FortschrittSchrittweite(n), w) << n;
 }
 
 TEST_F(WerkzeugeTest, WriteAccessTestNeverTouchesUserFiles) {
@@ -47,8 +51,7 @@ TEST_F(WerkzeugeTest, WriteAccessTestNeverTouchesUserFiles) {
     SchreibrechtePruefen(dir.path(), true, fehler);
     EXPECT_TRUE(fehler.isEmpty());
     EXPECT_TRUE(fakes.boxen.empty());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
-              (QStringList{"dummy.dat", "dummy_old.dat"}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"dummy.dat", "dummy_old.dat"}));
     QFile f(dir.filePath("dummy.dat"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "Nutzerdaten");
@@ -178,6 +181,17 @@ TEST_F(WerkzeugeTest, DeveloperAndTestModesFollowTheDiagnosticSetting) {
     TestbenutzerPruefen();
     EXPECT_FALSE(Entwicklungsumgebung);
     EXPECT_TRUE(KeinTestbenutzer());
+}
+
+TEST_F(WerkzeugeTest, StartStepSetsTheAnalysisPeriodAndTraces) {
+    ProtokollStartZeitSetzen(fakes.jetzt);
+    ZintoolStart();
+    EXPECT_EQ(AnalyseEndeVorgabe, fakes.jetzt);
+    EXPECT_EQ(AnalyseStartVorgabe, fakes.jetzt.addDays(-365));
+    QStringList zeilen;
+    TextDateiZeilenLesen(ProgrammprotokollDatei(), zeilen);
+    EXPECT_EQ(zeilen.last(), "initialization zintool1 - Ende");
+    QFile::remove(ProgrammprotokollDatei());
 }
 
 TEST_F(WerkzeugeTest, WorkingFoldersFollowAnExistingProgramFolder) {

@@ -57,7 +57,8 @@ TEST_F(ZuletztListeTest, KillMeIsAFreeSlotAndReadsEmpty) {
 }
 
 TEST_F(ZuletztListeTest, FullListDropsTheOldest) {
-    for (int n = 1; n <= 50; ++n) eintragen(n, QString("B%1").arg(n));
+    for (int n = 1; n <= 50; ++n)
+        eintragen(n, QString("B%1").arg(n));
     eintragen(51, "B51");
     EXPECT_EQ(ListenEintragLesen(1, StichprobenSektion(), false), datei(2));
     EXPECT_EQ(ListenEintragLesen(1, StichprobenSektion(), true), "B2");

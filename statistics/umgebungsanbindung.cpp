@@ -1,11 +1,13 @@
-#include "fortschrittanbindung.h"
+#include "umgebungsanbindung.h"
 
+#include "formatkopie.h"
+#include "protokoll.h"
 #include "rechenanbindung.h"
 #include "rechenstatus.h"
 
 static_assert(StatusNutzerAbbruch == NutzerAbbruchCode, "one user-abort code on both sides");
 
-void FortschrittAnbindungHerstellen() {
+void UmgebungAnbinden() {
     TRechenAnbindung a;
     a.status = &RechenStatus;
     a.abbruchAnforderung = &AbbruchAnforderung;
@@ -18,6 +20,14 @@ void FortschrittAnbindungHerstellen() {
         FortschrittRueckruf.installieren(std::move(r));
     };
     RechenAnbindung = std::move(a);
+    LaenderEinstellungenListe.installieren([] {
+        QStringList zeilen;
+        LaenderEinstellungenProtokollieren(zeilen);
+        return zeilen;
+    });
 }
 
-void FortschrittAnbindungLoesen() { RechenAnbindungZuruecksetzen(); }
+void UmgebungLoesen() {
+    RechenAnbindungZuruecksetzen();
+    LaenderEinstellungenListe.zuruecksetzen();
+}
