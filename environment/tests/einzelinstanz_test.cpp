@@ -3,7 +3,12 @@
 #include "dienstattrappen.h"
 #include "einzelinstanz.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -33,6 +38,43 @@ TEST(Einzelinstanz, SecondInstanceOfTheSameNameIsRefusedAnotherNameRuns) {
 TEST(Einzelinstanz, LockNameComesFromProductTitleAndLogicalName) {
     EXPECT_EQ(EinzelinstanzName("durmex.exe"), "DUR-MEX: KXV Orlenz_durmex.exe");
     EXPECT_TRUE(EinzelinstanzDatei("durmex.exe").endsWith("/DUR-MEX: KXV Orlenz_durmex.exe.lock"));
+}
+
+// Runs this test binary once more as a second process that tries to start as `name` in the same
+// runtime folder; returns its answer, "1" for first instance, "0" for refused.
+QString ZweiterProzess(const QString& name) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DURMEX_HELFER_NAME", name);
+    env.insert("DURMEX_HELFER_RUNTIME", qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationFilePath(),
+            {"--gtest_filter=Einzelinstanz.DISABLED_Helfer", "--gtest_also_run_disabled_tests"});
+    if (!p.waitForFinished(60000)) return "timeout";
+    const QString aus = QString::fromUtf8(p.readAllStandardOutput());
+    const qsizetype i = aus.indexOf("ERSTER=");
+    return i < 0 ? aus : aus.mid(i + 7, 1);
+}
+
+TEST(Einzelinstanz, ASecondProcessWithTheSameNameIsRefused) {
+    std::unique_ptr<QLockFile> sperre;
+    ASSERT_TRUE(ErsterAufrufPruefen(sperre, false, "durmex_prozesstest.exe"));
+    EXPECT_EQ(ZweiterProzess("durmex_prozesstest.exe"), "0");
+    EXPECT_EQ(ZweiterProzess("durmex_en_prozesstest.exe"), "1");
+    sperre.reset();
+    EXPECT_EQ(ZweiterProzess("durmex_prozesstest.exe"), "1");
+}
+
+// The second process of the test above; does nothing when run on its own.
+TEST(Einzelinstanz, DISABLED_Helfer) {
+    const QString name = qEnvironmentVariable("DURMEX_HELFER_NAME");
+    if (name.isEmpty()) GTEST_SKIP();
+    // The test main gave this process a runtime folder of its own: use the first one's.
+    qputenv("XDG_RUNTIME_DIR", qgetenv("DURMEX_HELFER_RUNTIME"));
+    std::unique_ptr<QLockFile> sperre;
+    const bool erster = ErsterAufrufPruefen(sperre, false, name);
+    std::printf("ERSTER=%d\n", erster ? 1 : 0);
+    std::fflush(stdout);
 }
 
 } // namespace
