@@ -147,13 +147,14 @@ Extended BetaReihe(Extended a, Extended b, Extended y) {
     return StatusFehler(StatusIterationsGrenze);
 }
 
-// I_z(a, b) for 0 < z < 1 (1 - z given separately). Beta II differs in three points: tiny
-// 1 - z gives 1 at once, the reduced sum is not cut to 1, and a reduced sum that runs away
-// makes it evaluate the unreduced series instead.
+// I_z(a, b) for 0 < z < 1 (1 - z given separately). Beta II differs in two points: the
+// reduced sum is not cut to 1, and a reduced sum that runs away makes it evaluate the
+// unreduced series instead. The upper tail 1 - F is about y^b, which for b < 1 is far from 0
+// even at 1 - z = 1e-14, so only 1 - z = 0 (infinite u) gives 1 at once.
 Extended BetaVerhaeltnis(Extended a, Extended b, Extended z, Extended einsMinusZ, bool betaZwei) {
     const bool gespiegelt = z >= 0.5L;
     const Extended y = gespiegelt ? einsMinusZ : z;
-    if (betaZwei && gespiegelt && y <= 1e-14L) return 1;
+    if (betaZwei && gespiegelt && !(y > 0)) return 1;
     Extended gross = gespiegelt ? a : b;  // A: exponent of 1 - y
     Extended klein = gespiegelt ? b : a;  // B: exponent of y
     const Extended gross0 = gross;
