@@ -25,8 +25,14 @@ TEST_F(SpezialfunktionenTest, FloorToleriertDarstellungsfehler) {
     const struct {
         Extended x;
         Int64 erwartet;
-    } faelle[] = {{12345.999999999999999L, 12346}, {-0.5L, -1}, {0.5L, 0}, {-3, -3},
-                  {-2.5L, -3},  {0, 0},     {7.9999L, 7},   {9999999999999.0L, 9999999999999}};
+    } faelle[] = {{12345.999999999999999L, 12346},
+                  {-0.5L, -1},
+                  {0.5L, 0},
+                  {-3, -3},
+                  {-2.5L, -3},
+                  {0, 0},
+                  {7.9999L, 7},
+                  {9999999999999.0L, 9999999999999}};
     for (const auto& f : faelle) {
         RechenStatus = 0;
         EXPECT_EQ(Floor(f.x), f.erwartet) << double(f.x);
