@@ -13,6 +13,7 @@ Integer Testreihe = 1;
 QString Stichprobenfile;
 QString LD_MERKMAL, LD_MERKMAL_GRA;
 Integer FIT_Umrechnungsart = 0;
+QString MerkInitialDir;
 
 Kanal_Head AktStichKopf, TestreihenStichKopf;
 Word TestreihenNummer = 0;
@@ -30,6 +31,7 @@ void StichVorgabenZuruecksetzen() {
     LD_MERKMAL = StringTabellenText("LD-Merkmal: ");
     LD_MERKMAL_GRA = StringTabellenText("Lebensdauer");
     FIT_Umrechnungsart = 0;
+    MerkInitialDir.clear();
     KanalKopfLoeschen(AktStichKopf);
     KanalKopfLoeschen(TestreihenStichKopf);
     TestreihenNummer = 0;

@@ -21,6 +21,8 @@ extern QString Stichprobenfile;
 extern QString LD_MERKMAL, LD_MERKMAL_GRA;
 // Lifetime unit of the sample for conversions (0 lifetime).
 extern Integer FIT_Umrechnungsart;
+// Folder the file dialogs remembered last (empty: none).
+extern QString MerkInitialDir;
 
 // Header of the current sample and of the test series last described.
 extern Kanal_Head AktStichKopf, TestreihenStichKopf;
