@@ -204,9 +204,12 @@ bool StichprobeAusStringliste(const QStringList& zeilen, const QString& name) {
             if (!ok) anzahl = 1;
         }
         Extended wert = 0;
-        if (!StichTextInWert(wertText, wert)) {
+        const size_t bisher = werte[1].size() + werte[2].size() + werte[3].size();
+        const bool zuViele = anzahl > 0 && bisher + static_cast<size_t>(anzahl) >
+                                               static_cast<size_t>(StichprobenumfangMax);
+        if (zuViele || !StichTextInWert(wertText, wert)) {
             RechenStatus = 17;
-            Fehler(StringTabellenText("Fehlerhafter Wert: ") + wertText +
+            Fehler(StringTabellenText("Fehlerhafter Wert: ") + (zuViele ? zeile : wertText) +
                    StringTabellenText(" in Zeile ") + QString::number(i + 1));
             return false;
         }

@@ -9,6 +9,10 @@
 #include <QStringList>
 #include <array>
 
+// Largest sample size a reader accepts; a multiplicity beyond it is refused, so a mistyped
+// count cannot exhaust the memory or overflow the 32-bit counts.
+inline constexpr Integer StichprobenumfangMax = 100000000;
+
 // Source kind of the current sample: '&' empty, 'A' text file, 'M' text memo, 'O' object of
 // the sample list, 'T' built-in test series, 'X' data sheet.
 extern char16_t DatenmatrixArt;

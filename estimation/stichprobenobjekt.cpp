@@ -188,6 +188,10 @@ bool TStichprobenobjekt::StichprobeAusDatei(const QString& pfad) {
             }
             const Extended wert = SortTextZuZahl(wertText);
             if (!WertKontrolle(wert)) continue;
+            if (anzahl > StichprobenumfangMax - guwe) {
+                ++fewe; // a multiplicity beyond any sample size counts as an invalid value
+                continue;
+            }
             Integer& zeilenNr = zeilenAnzahl[spalte];
             for (Integer k = 0; k < anzahl; ++k) {
                 InternMatrix->WertSchreiben(spalte, ++zeilenNr, wert);

@@ -63,6 +63,8 @@ TEST_F(Memo, FehlerWerdenGezeigtUndLassenDieStichprobe) {
         {{"N", "K", "E", "x", "5", "6", "7", "8"}, 17, "Zensierungsart fehlerhaft: x"},
         {{"N", "K", "E", "0", "5", "6", "1-2", "8"}, 17, "Fehlerhafter Wert: 1-2 in Zeile 7"},
         {{"N", "K", "E", "0", "5", "#", "abc", ""}, 9, "Fehler beim Dateneinlesen\r\n"},
+        {{"N", "K", "E", "0", "5", "6", "7:2000000000", "8"}, 17,
+         "Fehlerhafter Wert: 7:2000000000 in Zeile 7"},
     };
     for (const Fall& f : faelle) {
         meldungen.clear();

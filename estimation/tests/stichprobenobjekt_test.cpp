@@ -38,18 +38,19 @@ TEST_F(Stichprobendatei, FormatbeispielGibtZehnVierVier) {
 TEST_F(Stichprobendatei, VielfachheitenUngueltigeWerteUndLeerzeilen) {
     const QString pfad = Datei("vielfach.txt", {"", "Name", "   ", "Kommentar", "Einheit", "1",
                                                 "\t", "23:5", "24:x", "25:0", "x:5", "",
+                                                "28:2000000000",
                                                 " 26 ", "#", "", "27:2"});
     TStichprobenobjekt s;
     ASSERT_TRUE(Lesen(s, pfad));
     EXPECT_EQ(s.ReadKommentar(), QStringLiteral("Kommentar"));
     EXPECT_EQ(Werte(*s.InternMatrix, 1), (W{23, 23, 23, 23, 23, 24, 26}));
     EXPECT_EQ(Werte(*s.InternMatrix, 2), (W{27, 27}));
-    EXPECT_EQ(s.fewe, 1); // x:5 is one invalid value, not five
+    EXPECT_EQ(s.fewe, 2); // x:5 is one invalid value, not five; so is a count beyond any size
     EXPECT_EQ(s.guwe, 9);
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].art, 0);
     EXPECT_EQ(meldungen[0].text, pfad + "\r\nStichprobenwerte: 9\r\nWerte außerhalb "
-                                        "Vorgabegrenzen: 0\r\nUngültige Werte: 1");
+                                        "Vorgabegrenzen: 0\r\nUngültige Werte: 2");
 }
 
 TEST_F(Stichprobendatei, VierZeilenHabenUngueltigeStruktur) {
