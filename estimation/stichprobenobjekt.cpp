@@ -35,9 +35,7 @@ QString ZeileTrimmen(const QString& zeile) {
 // Tolerant reading of a value text: empty or no number gives the undefined value.
 Extended SortTextZuZahl(const QString& text) {
     const QString t = text.trimmed();
-    Extended wert = 0;
-    if (t.isEmpty() || !StichTextInWert(t, wert)) return UndefiniertWert;
-    return wert;
+    return t.isEmpty() ? UndefiniertWert : StichTextInZahl(t);
 }
 
 // A limit of magnitude up to 1e-40 always passes; '<' passes values not below the limit,

@@ -129,7 +129,7 @@ struct TRundFall {
 
 // Every kind, including a kind-3 sample whose right-censored group is empty.
 const TRundFall rundFaelle[] = {
-    {0, {1.5L, 0.001L, 1e-20L, 123456789012345.0L, -2.25L}, {}, {}},
+    {0, {1.5L, 0.001L, 1e-20L, 123456789012345.0L, -2.25L, 1234.5L, 1.5e-7L, 123.456L}, {}, {}},
     {1, {10, 20}, {30.5L, 31}, {}},
     {1, {10, 20}, {}, {}},
     {2, {7}, {}, {1.25L, 2}},
