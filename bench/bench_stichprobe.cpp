@@ -2,9 +2,9 @@
 // sample, and a text memo taken into the data matrix. Both must stay linear in the values.
 #include "formatkopie.h"
 #include "statistik.h"
+#include "stichproben.h"
 #include "stichprobendienste.h"
 #include "stichprobeneingabe.h"
-#include "stichproben.h"
 #include "stichprobenobjekt.h"
 #include "textcodec.h"
 
@@ -59,7 +59,8 @@ static void BM_MemoLesen(benchmark::State& state) {
     StichprobenInitialisieren();
     const auto n = static_cast<Integer>(state.range(0));
     const QStringList zeilen = StichprobenZeilen(n);
-    for (auto _ : state) benchmark::DoNotOptimize(StichprobeAusStringliste(zeilen, "memo"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StichprobeAusStringliste(zeilen, "memo"));
     state.SetComplexityN(n);
     StichprobenFinalisieren();
     StatistikFinalisieren();

@@ -13,4 +13,6 @@ void StichprobenInitialisieren() {
     AktBlattName.clear();
 }
 
-void StichprobenFinalisieren() { StichprobenlisteFreigeben(); }
+void StichprobenFinalisieren() {
+    StichprobenlisteFreigeben();
+}

@@ -7,13 +7,14 @@ Port<QString(bool, const QString&, const QString&, const QString&, const QString
     DateiverweisDialog([](bool, const QString&, const QString&, const QString&, const QString&,
                           Integer) { return QString(); });
 
-Port<QString(const QString&, const QString&)>
-    OrdnerDialog([](const QString&, const QString&) { return QString(); });
+Port<QString(const QString&, const QString&)> OrdnerDialog([](const QString&, const QString&) {
+    return QString();
+});
 
-Port<Word(const QString&, Byte, bool)> StichprobenMeldung(
-    [](const QString& text, Byte art, bool immer) {
-        return immer ? MeldungImmer(text, art) : Meldung(text, art);
-    });
+Port<Word(const QString&, Byte, bool)> StichprobenMeldung([](const QString& text, Byte art,
+                                                             bool immer) {
+    return immer ? MeldungImmer(text, art) : Meldung(text, art);
+});
 
 Port<void(Integer, bool)> HauptfensterNachricht([](Integer, bool) {});
 

@@ -41,7 +41,9 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-Word Fehler(const QString& text) { return StichprobenMeldung(text, 1, false); }
+Word Fehler(const QString& text) {
+    return StichprobenMeldung(text, 1, false);
+}
 
 // Keeps '+' to '9', "E", "e", the decimal separator, ':' and '#'; cuts from "//" on.
 QString ZahlTextBereinigen(const QString& text) {
@@ -71,12 +73,14 @@ Integer BetriebsZeiteinheitIndex(const QString& text, const QString& alternative
     return -1;
 }
 
-Integer Gerundet(Extended x) { return static_cast<Integer>(std::nearbyint(x)); }
+Integer Gerundet(Extended x) {
+    return static_cast<Integer>(std::nearbyint(x));
+}
 
 // The classification of one value column within fUGr..fOGr (values sorted ascending).
 struct TKlassierung {
-    Integer unter = 0;                  // values below the lower limit
-    Integer nutz = 0;                   // values inside the limits
+    Integer unter = 0; // values below the lower limit
+    Integer nutz = 0;  // values inside the limits
     Extended min = UndefiniertWert, max = UndefiniertWert;
     Extended summe = 0;
 };
@@ -86,7 +90,8 @@ TKlassierung SpalteKlassieren(Integer spalte, Integer anzahl, TStichFeld& klasse
     // Class bounds accumulated by addition, as the class table defines them.
     std::array<Extended, 101> grenze{};
     grenze[1] = se.fUGr;
-    for (size_t i = 2; i <= 100; ++i) grenze[i] = grenze[i - 1] + se.fKlaBr;
+    for (size_t i = 2; i <= 100; ++i)
+        grenze[i] = grenze[i - 1] + se.fKlaBr;
     TKlassierung k;
     const auto& werte = DatenMatrix->Spalte(spalte);
     for (Integer r = 1; r <= anzahl && static_cast<size_t>(r) < werte.size(); ++r) {
@@ -98,7 +103,8 @@ TKlassierung SpalteKlassieren(Integer spalte, Integer anzahl, TStichFeld& klasse
         if (x > se.fOGr) break; // the column is sorted: every later value is larger
         // The last class whose lower bound x reaches; class 100 takes the rest.
         const auto it = std::upper_bound(grenze.begin() + 1, grenze.end(), x);
-        const auto klasse = static_cast<size_t>(std::max<std::ptrdiff_t>(it - grenze.begin() - 1, 1));
+        const auto klasse =
+            static_cast<size_t>(std::max<std::ptrdiff_t>(it - grenze.begin() - 1, 1));
         ++klassen[klasse];
         ++k.nutz;
         if (WertUndefiniert(k.min) || x < k.min) k.min = x;
@@ -110,14 +116,16 @@ TKlassierung SpalteKlassieren(Integer spalte, Integer anzahl, TStichFeld& klasse
 
 Integer KlassenSumme(const TStichFeld& klassen) {
     Integer s = 0;
-    for (size_t i = 1; i <= 100; ++i) s += klassen[i];
+    for (size_t i = 1; i <= 100; ++i)
+        s += klassen[i];
     return s;
 }
 
 // Moves the `nutz` values after the first `unter` rows of a column up to row 1.
 void SpalteNachruecken(Integer spalte, Integer unter, Integer nutz) {
     if (unter <= 0) return;
-    for (Integer r = 1; r <= nutz; ++r) DatenMatrixSchreiben(spalte, r, DatenMatrixLesen(spalte, r + unter));
+    for (Integer r = 1; r <= nutz; ++r)
+        DatenMatrixSchreiben(spalte, r, DatenMatrixLesen(spalte, r + unter));
 }
 
 } // namespace
@@ -186,8 +194,10 @@ bool StichprobeAusStringliste(const QStringList& zeilen, const QString& name) {
     for (qsizetype i = 4; i < zeilen.size(); ++i) {
         const QString zeile = ZahlTextBereinigen(zeilen[i]);
         if (zeile == u'#') {
-            if (art == 1) rechts = true;
-            else if (art == 2) links = true;
+            if (art == 1)
+                rechts = true;
+            else if (art == 2)
+                links = true;
             else if (art == 3) {
                 links = rechts;
                 rechts = !rechts;
@@ -214,7 +224,8 @@ bool StichprobeAusStringliste(const QStringList& zeilen, const QString& name) {
             return false;
         }
         auto& ziel = werte[rechts ? 2 : links ? 3 : 1];
-        for (Integer k = 0; k < anzahl; ++k) ziel.push_back(wert);
+        for (Integer k = 0; k < anzahl; ++k)
+            ziel.push_back(wert);
     }
     const size_t umfang = werte[1].size() + werte[2].size() + werte[3].size();
     if (umfang <= 1) {
@@ -264,17 +275,16 @@ bool StichprobeAusStringliste(const QStringList& zeilen, const QString& name) {
 void StichprobenStrukturListe(QStringList& zeilen, Integer art) {
     zeilen.clear();
     if (art != 1) return;
-    for (const char* z : {"1. Zeile        = Bezeichnung für Daten ",
-                          "2. Zeile        = Kommentar zu den Daten",
-                          "3. Zeile        = Maßeinheit der Daten  ",
-                          "4. Zeile        = Zensierungsart der Stichprobe",
-                          "5. Zeile u. ff. = je Zeile ein Datenwert", "Hinweise: ",
-                          "Wenn ein Wert mehrfach vorhanden ist,",
-                          "kann die Anzahl nach einem (:) angegeben werden",
-                          "<ENTER> am Ende jeder Zeile ",
-                          "Eine Sortierung der Werte nach Größe ist nicht erforderlich",
-                          "Zwischen den Zensierungsgruppen jeweils",
-                          "ein Doppelkreuz (#) als Trennzeile einfügen", "Zensierungsarten:"})
+    for (const char* z :
+         {"1. Zeile        = Bezeichnung für Daten ", "2. Zeile        = Kommentar zu den Daten",
+          "3. Zeile        = Maßeinheit der Daten  ",
+          "4. Zeile        = Zensierungsart der Stichprobe",
+          "5. Zeile u. ff. = je Zeile ein Datenwert",
+          "Hinweise: ", "Wenn ein Wert mehrfach vorhanden ist,",
+          "kann die Anzahl nach einem (:) angegeben werden", "<ENTER> am Ende jeder Zeile ",
+          "Eine Sortierung der Werte nach Größe ist nicht erforderlich",
+          "Zwischen den Zensierungsgruppen jeweils", "ein Doppelkreuz (#) als Trennzeile einfügen",
+          "Zensierungsarten:"})
         zeilen.append(StringTabellenText(z));
     for (Integer k = 0; k <= 3; ++k)
         zeilen.append(QStringLiteral("   %1 = ").arg(k) + ZensierungsartBezeichnung(k));
@@ -282,8 +292,8 @@ void StichprobenStrukturListe(QStringList& zeilen, Integer art) {
                           "   2. rechtszensierte Werte", "   3. linkszensierte Werte", "Beispiel:",
                           "Ereignisse am Motorprüfstand", "Motor XYZ", "Betriebsstunden"})
         zeilen.append(StringTabellenText(z));
-    for (const char* z : {"3", "23:5", "56", "38", "99:3", "#", "88:2", "112", "145", "#", "87",
-                          "134:2", "91"})
+    for (const char* z :
+         {"3", "23:5", "56", "38", "99:3", "#", "88:2", "112", "145", "#", "87", "134:2", "91"})
         zeilen.append(QString::fromLatin1(z));
 }
 
@@ -356,8 +366,8 @@ void StichWerte() {
         se.fNr = AnzahlRechtszens;
         se.fNl = AnzahlLinkszens;
         se.fUmfang = se.fNa + se.fNr + se.fNl;
-        const bool keinWert = se.fNa == 0 && StichLetzterWert(2, 0) <= 1e-9L &&
-                              StichLetzterWert(3, 0) <= 1e-9L;
+        const bool keinWert =
+            se.fNa == 0 && StichLetzterWert(2, 0) <= 1e-9L && StichLetzterWert(3, 0) <= 1e-9L;
         if (se.fUmfang < StiMinimum || keinWert) RechenStatus = 9;
     }
     LetzterSchritt = QStringLiteral("StichWerte 10");
@@ -431,9 +441,10 @@ bool StichprobeAufbereiten() {
         if (!EmpirischeVerteilungRechnen(0)) {
             ergebnis = false;
             RechenStatus = 98;
-            LetzterSchritt = QStringLiteral("Fehler in EmpirVer ") + crlf +
-                             QStringLiteral("Vorher na/nr/nl: %1/%2/%3").arg(se.fNa).arg(se.fNr).arg(se.fNl) +
-                             crlf + QStringLiteral("Umfang vorher =%1  nachher: %2").arg(vorher).arg(se.fUmfang);
+            LetzterSchritt =
+                QStringLiteral("Fehler in EmpirVer ") + crlf +
+                QStringLiteral("Vorher na/nr/nl: %1/%2/%3").arg(se.fNa).arg(se.fNr).arg(se.fNl) +
+                crlf + QStringLiteral("Umfang vorher =%1  nachher: %2").arg(vorher).arg(se.fUmfang);
         } else {
             LetzterSchritt = QStringLiteral("AnzahlZuweisungN 8");
             AnalyseVorgabe->fIVert = vert;
@@ -462,7 +473,9 @@ void ZeichengrenzenSetzen() {
     }
 }
 
-bool StichprobeEingelesen() { return StichDatenGeladen; }
+bool StichprobeEingelesen() {
+    return StichDatenGeladen;
+}
 
 bool DatenmatrixKontrolle() {
     StichprobenHinweis = StringTabellenText("Leere Datenmatrix");
@@ -501,14 +514,15 @@ Integer StichprobeAuswertbar(const QString& kontext) {
             } else {
                 const Extended erster = DatenMatrixLesen(2, 1);
                 const Extended letzter = DatenMatrixLesen(2, se.fNr);
-                const bool gleich = letzter - erster < 1e-9L &&
-                                    std::fabs(erster - DatenMatrixLesen(1, 1)) < 1e-9L;
+                const bool gleich =
+                    letzter - erster < 1e-9L && std::fabs(erster - DatenMatrixLesen(1, 1)) < 1e-9L;
                 n = gleich ? 0 : 1;
             }
         }
     }
     const QString grund = StichprobenMangelText();
-    if (!grund.isEmpty() && !kontext.isEmpty()) StichprobenMeldung(grund + crlf + kontext, 6, false);
+    if (!grund.isEmpty() && !kontext.isEmpty())
+        StichprobenMeldung(grund + crlf + kontext, 6, false);
     return n;
 }
 
@@ -523,11 +537,21 @@ QString AktuelleStichprobenbezeichnung() {
         else
             StichDatenGeladen = false;
         break;
-    case u'M': AktStichBezeichnung = MemoStichName; break;
-    case u'O': AktStichBezeichnung = AktQuellenName; break;
-    case u'T': TestreiheText(Testreihe, AktZensArt, AktStichBezeichnung); break;
-    case u'X': AktStichBezeichnung = DatenblattStichName; break;
-    default: StichDatenGeladen = false; break;
+    case u'M':
+        AktStichBezeichnung = MemoStichName;
+        break;
+    case u'O':
+        AktStichBezeichnung = AktQuellenName;
+        break;
+    case u'T':
+        TestreiheText(Testreihe, AktZensArt, AktStichBezeichnung);
+        break;
+    case u'X':
+        AktStichBezeichnung = DatenblattStichName;
+        break;
+    default:
+        StichDatenGeladen = false;
+        break;
     }
     if (StichDatenGeladen) DatenmatrixArt = art;
     return AktStichBezeichnung;
@@ -574,16 +598,19 @@ void GrafikStichprobenKopf() {
 }
 
 QString ZensierungsartBezeichnung(Integer art) {
-    static const char* const texte[] = {" unzensiert",       " rechtszensiert",
-                                        " linkszensiert",    " beidseitigzensiert",
+    static const char* const texte[] = {" unzensiert",      " rechtszensiert",
+                                        " linkszensiert",   " beidseitigzensiert",
                                         "Parametervorgabe", " Stichprobensimulation"};
     return art >= 0 && art <= 5 ? StringTabellenText(texte[art]) : QString();
 }
 
 QString WerteartBezeichnung(Integer art) {
-    static const char* const texte[] = {"Unzens.Werte",         "Rechtszensierte Werte",
-                                        "Linkszensierte Werte", "beidseitigzensierte Werte",
-                                        "X-Werte",              "Y-Werte"};
+    static const char* const texte[] = {"Unzens.Werte",
+                                        "Rechtszensierte Werte",
+                                        "Linkszensierte Werte",
+                                        "beidseitigzensierte Werte",
+                                        "X-Werte",
+                                        "Y-Werte"};
     return art >= 0 && art <= 5 ? StringTabellenText(texte[art]) : QString();
 }
 

@@ -21,14 +21,18 @@ QString AsciiGross(const QString& text) {
 // Trims blanks and control characters at both ends.
 QString KontrollTrim(const QString& text) {
     qsizetype a = 0, e = text.size();
-    while (a < e && text[a].unicode() <= 32) ++a;
-    while (e > a && text[e - 1].unicode() <= 32) --e;
+    while (a < e && text[a].unicode() <= 32)
+        ++a;
+    while (e > a && text[e - 1].unicode() <= 32)
+        --e;
     return text.mid(a, e - a);
 }
 
 } // namespace
 
-bool StichprobenlisteBelegt() { return StichprobenlisteAnzahl > 0; }
+bool StichprobenlisteBelegt() {
+    return StichprobenlisteAnzahl > 0;
+}
 
 Integer AusgewaehlteStichprobenAnzahl() {
     Integer n = 0;

@@ -20,15 +20,21 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-Word Fehler(const QString& text) { return StichprobenMeldung(text, 1, false); }
-Word Information(const QString& text) { return StichprobenMeldung(text, 0, false); }
+Word Fehler(const QString& text) {
+    return StichprobenMeldung(text, 1, false);
+}
+Word Information(const QString& text) {
+    return StichprobenMeldung(text, 0, false);
+}
 
 // Trims blanks, tabs and NUL characters at both ends.
 QString ZeileTrimmen(const QString& zeile) {
     const auto weg = [](QChar c) { return c == u' ' || c == u'\t' || c == QChar(0); };
     qsizetype a = 0, e = zeile.size();
-    while (a < e && weg(zeile[a])) ++a;
-    while (e > a && weg(zeile[e - 1])) --e;
+    while (a < e && weg(zeile[a]))
+        ++a;
+    while (e > a && weg(zeile[e - 1]))
+        --e;
     return a == 0 && e == zeile.size() ? zeile : zeile.mid(a, e - a);
 }
 
@@ -53,7 +59,9 @@ QString ZuGeringText(Integer umfang) {
            QString::number(StiMinimum);
 }
 
-Integer Gerundet(Extended x) { return static_cast<Integer>(std::nearbyint(x)); }
+Integer Gerundet(Extended x) {
+    return static_cast<Integer>(std::nearbyint(x));
+}
 
 } // namespace
 
@@ -135,8 +143,8 @@ bool TStichprobenobjekt::StichprobeAusDatei(const QString& pfad) {
     if (n < 5) {
         Fehler(Textdateiname + crlf + StringTabellenText("hat ungültige Struktur !"));
     } else {
-        const QString schritt = StringTabellenText("Stichprobenerstellung") + crlf +
-                                StringTabellenText("Zeile");
+        const QString schritt =
+            StringTabellenText("Stichprobenerstellung") + crlf + StringTabellenText("Zeile");
         Integer spalte = 1;
         Integer zeilenAnzahl[4] = {0, 0, 0, 0}; // rows filled per column
         Integer j = 0;
@@ -168,10 +176,17 @@ bool TStichprobenobjekt::StichprobeAusDatei(const QString& pfad) {
             if (zeile == u'#') {
                 // The group a "#" opens follows from the censoring kind; kind 3 alternates.
                 switch (Zensierungsart) {
-                case 1: spalte = 2; break;
-                case 2: spalte = 3; break;
-                case 3: spalte = spalte == 2 ? 3 : 2; break;
-                default: break;
+                case 1:
+                    spalte = 2;
+                    break;
+                case 2:
+                    spalte = 3;
+                    break;
+                case 3:
+                    spalte = spalte == 2 ? 3 : 2;
+                    break;
+                default:
+                    break;
                 }
                 continue;
             }
@@ -235,11 +250,13 @@ bool TStichprobenobjekt::StichprobeToTextFile(const QString& pfad) {
     const QString ordner = QFileInfo(pfad).absolutePath();
     QString fehler;
     if (!QDir().mkpath(ordner)) {
-        Fehler(StringTabellenText("Ordner: ") + ordner + StringTabellenText(" kann nicht angelegt werden !"));
+        Fehler(StringTabellenText("Ordner: ") + ordner +
+               StringTabellenText(" kann nicht angelegt werden !"));
         return false;
     }
     if (!TextDateiZeilenSchreiben(pfad, zeilen, true, &fehler)) {
-        Fehler(StringTabellenText("Datei ") + pfad + StringTabellenText(" kann nicht angelegt werden !"));
+        Fehler(StringTabellenText("Datei ") + pfad +
+               StringTabellenText(" kann nicht angelegt werden !"));
         return false;
     }
     return true;
@@ -316,9 +333,9 @@ bool TStichprobenobjekt::Stichprobenkontrolle() {
     }
     StichDatenGeladen = true;
     Information(Textdateiname + crlf + StringTabellenText("Stichprobenwerte: ") +
-                QString::number(guwe) + crlf + StringTabellenText("Werte außerhalb Vorgabegrenzen: ") +
-                QString::number(awe) + crlf + StringTabellenText("Ungültige Werte: ") +
-                QString::number(fewe));
+                QString::number(guwe) + crlf +
+                StringTabellenText("Werte außerhalb Vorgabegrenzen: ") + QString::number(awe) +
+                crlf + StringTabellenText("Ungültige Werte: ") + QString::number(fewe));
     return true;
 }
 

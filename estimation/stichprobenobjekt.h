@@ -26,14 +26,14 @@ public:
     TStichprobenobjekt(const TStichprobenobjekt&) = delete;
     TStichprobenobjekt& operator=(const TStichprobenobjekt&) = delete;
 
-    Integer awe = 0;                     // values outside the preset limits
-    bool ObjektDatenEingelesen = false;  // never set
-    Integer fewe = 0;                    // invalid values met while reading
-    Integer guwe = 0;                    // valid values stored while reading
-    QString NqQuellenName;               // source name, the key in the sample list
-    Integer Zensierungsart = 0;          // censoring kind 0..3
-    Integer InternTestReihenNummer = -1; // built-in test series the sample came from, or -1
-    Integer InternStichNummer = 0;       // index in the sample list
+    Integer awe = 0;                          // values outside the preset limits
+    bool ObjektDatenEingelesen = false;       // never set
+    Integer fewe = 0;                         // invalid values met while reading
+    Integer guwe = 0;                         // valid values stored while reading
+    QString NqQuellenName;                    // source name, the key in the sample list
+    Integer Zensierungsart = 0;               // censoring kind 0..3
+    Integer InternTestReihenNummer = -1;      // built-in test series the sample came from, or -1
+    Integer InternStichNummer = 0;            // index in the sample list
     std::unique_ptr<TDynMatrix> InternMatrix; // 8 columns: 1 events, 2 right-, 3 left-censored
     Kanal_Head InternStichKopf;
     TParaRech* InternParaRech = nullptr; // parametric results current when stored (not owned)

@@ -43,14 +43,16 @@ QString AnpassungsText(Integer modus) {
 
 QString AnpassungsartText(Integer modus) {
     switch (modus) {
-    case 0: return StringTabellenText("Keine Anpassung");
+    case 0:
+        return StringTabellenText("Keine Anpassung");
     case 1:
         return StringTabellenText("Pessimistisch: Alle Ereignisse nach letzter Rechtszensierung "
                                   "werden vor letzte Rechtszensierung verschoben");
     case 2:
         return StringTabellenText("Optimistisch: Alle Ereignisse nach letzter Zensierung werden in "
                                   "Zensierungen umgewandelt");
-    default: return QString();
+    default:
+        return QString();
     }
 }
 
@@ -72,8 +74,8 @@ void StichprobenKennzahlenSetzen(bool alleSchalter) {
         g.EreignisAnteil = anteil(se.fNa);
     }
     // A censored group without values spans the whole sample.
-    const auto gruppe = [&se, &anteil](Integer spalte, Integer n, Extended& erste,
-                                       Extended& letzte, Extended& gruppenAnteil) {
+    const auto gruppe = [&se, &anteil](Integer spalte, Integer n, Extended& erste, Extended& letzte,
+                                       Extended& gruppenAnteil) {
         if (n > 0) {
             erste = DatenMatrixLesen(spalte, 1);
             letzte = DatenMatrixLesen(spalte, n);
@@ -122,8 +124,8 @@ QString VerzeichnisWaehlen(const QString& titel, const QString& start) {
 }
 
 QString StichprobenVerzeichnisWaehlen() {
-    const QString wahl = VerzeichnisWaehlen(StringTabellenText("Verzeichnis auswählen"),
-                                            StichprobenOrdner);
+    const QString wahl =
+        VerzeichnisWaehlen(StringTabellenText("Verzeichnis auswählen"), StichprobenOrdner);
     if (!wahl.isEmpty()) StichprobenOrdner = wahl;
     return wahl;
 }

@@ -4,8 +4,8 @@
 
 #include "../../statistics/tests/statistik_fixture.h"
 
-#include "stichprobendienste.h"
 #include "stichproben.h"
+#include "stichprobendienste.h"
 #include "stichprobenobjekt.h"
 #include "textcodec.h"
 
@@ -49,9 +49,8 @@ protected:
 
     // Reads a file into the object as if the user had chosen it in the file dialog.
     static bool Lesen(TStichprobenobjekt& objekt, const QString& pfad) {
-        DateiverweisDialog.installieren(
-            [pfad](bool, const QString&, const QString&, const QString&, const QString&,
-                   Integer) { return pfad; });
+        DateiverweisDialog.installieren([pfad](bool, const QString&, const QString&, const QString&,
+                                               const QString&, Integer) { return pfad; });
         return objekt.StichprobeFromTextFile();
     }
 
@@ -67,7 +66,8 @@ protected:
     static std::vector<Extended> Werte(TDynMatrix& m, Integer spalte) {
         std::vector<Extended> w;
         const auto n = static_cast<Integer>(m.WertLesen(spalte, 0));
-        for (Integer r = 1; r <= n; ++r) w.push_back(m.WertLesen(spalte, r));
+        for (Integer r = 1; r <= n; ++r)
+            w.push_back(m.WertLesen(spalte, r));
         return w;
     }
 };

@@ -36,8 +36,8 @@ TEST_F(Memo, TrennzeilenNachArt) {
     // Kind 0 skips "#"; kind 3 alternates, so a fourth group is right-censored again.
     ASSERT_TRUE(StichprobeAusStringliste({"N", "K", "E", "0", "5", "#", "7", "", ""}, "a"));
     EXPECT_EQ(Werte(*DatenMatrix, 1), (W{5, 7}));
-    ASSERT_TRUE(StichprobeAusStringliste(
-        {"N", "K", "E", "3", "1", "#", "2", "#", "3", "#", "4"}, "b"));
+    ASSERT_TRUE(
+        StichprobeAusStringliste({"N", "K", "E", "3", "1", "#", "2", "#", "3", "#", "4"}, "b"));
     EXPECT_EQ(Werte(*DatenMatrix, 1), W{1});
     EXPECT_EQ(Werte(*DatenMatrix, 2), (W{2, 4}));
     EXPECT_EQ(Werte(*DatenMatrix, 3), W{3});
@@ -63,7 +63,8 @@ TEST_F(Memo, FehlerWerdenGezeigtUndLassenDieStichprobe) {
         {{"N", "K", "E", "x", "5", "6", "7", "8"}, 17, "Zensierungsart fehlerhaft: x"},
         {{"N", "K", "E", "0", "5", "6", "1-2", "8"}, 17, "Fehlerhafter Wert: 1-2 in Zeile 7"},
         {{"N", "K", "E", "0", "5", "#", "abc", ""}, 9, "Fehler beim Dateneinlesen\r\n"},
-        {{"N", "K", "E", "0", "5", "6", "7:2000000000", "8"}, 17,
+        {{"N", "K", "E", "0", "5", "6", "7:2000000000", "8"},
+         17,
          "Fehlerhafter Wert: 7:2000000000 in Zeile 7"},
     };
     for (const Fall& f : faelle) {
@@ -71,7 +72,8 @@ TEST_F(Memo, FehlerWerdenGezeigtUndLassenDieStichprobe) {
         EXPECT_FALSE(StichprobeAusStringliste(f.zeilen, "schlecht"));
         EXPECT_EQ(RechenStatus, f.status);
         ASSERT_EQ(Fehlermeldungen().size(), 1);
-        EXPECT_TRUE(Fehlermeldungen()[0].startsWith(f.meldung)) << Fehlermeldungen()[0].toStdString();
+        EXPECT_TRUE(Fehlermeldungen()[0].startsWith(f.meldung))
+            << Fehlermeldungen()[0].toStdString();
         // The sample read before stays the current one.
         EXPECT_EQ(Werte(*DatenMatrix, 1), (W{5, 6, 7, 8}));
         EXPECT_EQ(MemoStichName, QStringLiteral("gut"));
@@ -183,8 +185,8 @@ TEST_F(Memo, AuswertbarkeitUndTexte) {
 }
 
 TEST_F(Memo, GrafikKopf) {
-    ASSERT_TRUE(StichprobeAusStringliste({"N", "K", "E", "1", "150", "2500", "#", "300", ""},
-                                         "kopf"));
+    ASSERT_TRUE(
+        StichprobeAusStringliste({"N", "K", "E", "1", "150", "2500", "#", "300", ""}, "kopf"));
     GrafikStichprobenKopf();
     EXPECT_EQ(GrafikStichKopf[3], QStringLiteral("kopf"));
     EXPECT_EQ(GrafikStichKopf[5], QStringLiteral("Unzens:2 Rechtsz.1   Ges:3"));
@@ -197,8 +199,8 @@ TEST_F(Memo, ObjektAlsAktuelleStichprobe) {
     TStichprobenobjekt s;
     ASSERT_TRUE(s.StichprobeFromMatrix());
     EXPECT_EQ(s.NqQuellenName, QStringLiteral("erste"));
-    ASSERT_TRUE(StichprobeAusStringliste(
-        {"N", "K", "E", "0", "10", "20", "30", "40", "50", "60"}, "zweite"));
+    ASSERT_TRUE(StichprobeAusStringliste({"N", "K", "E", "0", "10", "20", "30", "40", "50", "60"},
+                                         "zweite"));
     nachrichten.clear();
     ASSERT_TRUE(s.StichprobeToMatrix());
     EXPECT_EQ(DatenmatrixArt, u'O');

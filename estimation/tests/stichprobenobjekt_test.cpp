@@ -12,9 +12,10 @@ using Stichprobendatei = StichprobeTest;
 using W = std::vector<Extended>;
 
 TEST_F(Stichprobendatei, FormatbeispielGibtZehnVierVier) {
-    const QString pfad = Datei("beispiel.txt", {"Ereignisse am Motorprüfstand", "Motor XYZ",
-                                                "Betriebsstunden", "3", "23:5", "56", "38", "99:3",
-                                                "#", "88:2", "112", "145", "#", "87", "134:2", "91"});
+    const QString pfad =
+        Datei("beispiel.txt",
+              {"Ereignisse am Motorprüfstand", "Motor XYZ", "Betriebsstunden", "3", "23:5", "56",
+               "38", "99:3", "#", "88:2", "112", "145", "#", "87", "134:2", "91"});
     TStichprobenobjekt s;
     ASSERT_TRUE(Lesen(s, pfad));
     EXPECT_EQ(s.ReadBezeichnung(), QStringLiteral("Ereignisse am Motorprüfstand"));
@@ -36,10 +37,9 @@ TEST_F(Stichprobendatei, FormatbeispielGibtZehnVierVier) {
 }
 
 TEST_F(Stichprobendatei, VielfachheitenUngueltigeWerteUndLeerzeilen) {
-    const QString pfad = Datei("vielfach.txt", {"", "Name", "   ", "Kommentar", "Einheit", "1",
-                                                "\t", "23:5", "24:x", "25:0", "x:5", "",
-                                                "28:2000000000",
-                                                " 26 ", "#", "", "27:2"});
+    const QString pfad =
+        Datei("vielfach.txt", {"", "Name", "   ", "Kommentar", "Einheit", "1", "\t", "23:5", "24:x",
+                               "25:0", "x:5", "", "28:2000000000", " 26 ", "#", "", "27:2"});
     TStichprobenobjekt s;
     ASSERT_TRUE(Lesen(s, pfad));
     EXPECT_EQ(s.ReadKommentar(), QStringLiteral("Kommentar"));
@@ -185,14 +185,13 @@ TEST_P(Rundlauf, SchreibenUndLesenVerlustfrei) {
     EXPECT_EQ(t.fewe, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AlleArten, Rundlauf,
-    ::testing::ValuesIn([] {
-        std::vector<std::pair<bool, TRundFall>> v;
-        for (bool deutsch : {true, false})
-            for (const TRundFall& f : rundFaelle) v.emplace_back(deutsch, f);
-        return v;
-    }()));
+INSTANTIATE_TEST_SUITE_P(AlleArten, Rundlauf, ::testing::ValuesIn([] {
+                             std::vector<std::pair<bool, TRundFall>> v;
+                             for (bool deutsch : {true, false})
+                                 for (const TRundFall& f : rundFaelle)
+                                     v.emplace_back(deutsch, f);
+                             return v;
+                         }()));
 
 TEST_F(Stichprobendatei, DateiinhaltUndTrennzeilen) {
     struct Fall {
@@ -214,13 +213,14 @@ TEST_F(Stichprobendatei, DateiinhaltUndTrennzeilen) {
         QByteArray erwartet = f.inhalt;
         erwartet.replace("|", "\r\n");
         // Windows-1252: "ü" is one byte.
-        EXPECT_EQ(datei.readAll(), QByteArray(erwartet).replace("Prüfling", "Pr\xfc" "fling"));
+        EXPECT_EQ(datei.readAll(), QByteArray(erwartet).replace("Prüfling", "Pr\xfc"
+                                                                            "fling"));
     }
 }
 
 TEST_F(Stichprobendatei, GrenzenVorgebenEntferntWerteAusserhalb) {
-    const QString pfad = Datei("vorgabe.txt", {"N", "K", "E", "1", "5", "12", "8", "30", "#",
-                                               "2", "15"});
+    const QString pfad =
+        Datei("vorgabe.txt", {"N", "K", "E", "1", "5", "12", "8", "30", "#", "2", "15"});
     TStichprobenobjekt s;
     ASSERT_TRUE(Lesen(s, pfad));
     meldungen.clear();

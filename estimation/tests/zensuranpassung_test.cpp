@@ -16,7 +16,8 @@ void StichprobeSetzen(Extended letztesEreignis) {
     DatenMatrixSchreiben(1, 1, 50);
     DatenMatrixSchreiben(1, 2, letztesEreignis);
     DatenMatrixSchreiben(2, 0, 8);
-    for (Integer r = 1; r <= 8; ++r) DatenMatrixSchreiben(2, r, 20 + 10 * r);
+    for (Integer r = 1; r <= 8; ++r)
+        DatenMatrixSchreiben(2, r, 20 + 10 * r);
 }
 
 } // namespace
