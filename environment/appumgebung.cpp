@@ -11,8 +11,8 @@
 #include "dateikopie.h"
 #include "textcodec.h"
 
-Port<bool(const QString& titel, QString& pfad)> VerzeichnisWaehlenPort(
-    [](const QString&, QString&) { return false; });
+Port<bool(const QString& titel, QString& pfad)>
+    VerzeichnisWaehlenPort([](const QString&, QString&) { return false; });
 
 namespace {
 
@@ -53,7 +53,9 @@ QString ProgrammNameZuDatei(const QString& dateiname) {
 
 // ---------------------------------------------------------------------------------------------
 
-TKXVAppEnv::TKXVAppEnv() { ParentImpl().RequireInterface(typeid(IHasOpenFileInHomeDir)); }
+TKXVAppEnv::TKXVAppEnv() {
+    ParentImpl().RequireInterface(typeid(IHasOpenFileInHomeDir));
+}
 
 void TKXVAppEnv::Starten() {
     if (!ValidHomeDir()) newPath(hcpSilent);
@@ -64,7 +66,9 @@ QString TKXVAppEnv::GetPrgName() {
     return FPrgName;
 }
 
-QString TKXVAppEnv::GetHomeKey() { return QStringLiteral("Software\\KXV Orlenz\\") + GetPrgName(); }
+QString TKXVAppEnv::GetHomeKey() {
+    return QStringLiteral("Software\\KXV Orlenz\\") + GetPrgName();
+}
 
 std::unique_ptr<TRegistry> TKXVAppEnv::GetRegKey(bool nurLesen) {
     try {
@@ -109,7 +113,9 @@ bool TKXVAppEnv::ValidHomeDir() {
     return !home.isEmpty() && QFileInfo(home).isDir();
 }
 
-QString TKXVAppEnv::GetInstallDir() const { return QCoreApplication::applicationDirPath() + u'/'; }
+QString TKXVAppEnv::GetInstallDir() const {
+    return QCoreApplication::applicationDirPath() + u'/';
+}
 
 QString TKXVAppEnv::StandardHomeDir() {
     const QString daten = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -174,9 +180,9 @@ void TKXVAppEnv::KinderBenachrichtigen(bool vorher, const QString& ordner) {
             fehler = true;
         }
         if (fehler) {
-            LogFile().LogWarn(vorher
-                                  ? QStringLiteral("TKXVAppEnv.BeforeNewHomePath: Exception durch Objekt")
-                                  : QStringLiteral("TKXVAppEnv.AfterNewHomePath: Exception durch Objekt"));
+            LogFile().LogWarn(
+                vorher ? QStringLiteral("TKXVAppEnv.BeforeNewHomePath: Exception durch Objekt")
+                       : QStringLiteral("TKXVAppEnv.AfterNewHomePath: Exception durch Objekt"));
             RemoveChild(kind);
         }
     }
@@ -186,7 +192,9 @@ void TKXVAppEnv::BeforeNewHomePath(const QString& oldHomeDir) {
     KinderBenachrichtigen(true, oldHomeDir);
 }
 
-void TKXVAppEnv::AfterNewHomePath() { KinderBenachrichtigen(false, GetHomeDir()); }
+void TKXVAppEnv::AfterNewHomePath() {
+    KinderBenachrichtigen(false, GetHomeDir());
+}
 
 TKXVAppEnv::Auswahl TKXVAppEnv::AskNewHomePath(bool silent, QString& path) {
     QString vorschlag = GetHomeDir();
@@ -216,19 +224,22 @@ bool TKXVAppEnv::PrepareNewHomeDir(THomeDirCreateParameters parameters) {
     const QFileInfo info(FPath);
     if (FPath.isEmpty() || !info.exists()) {
         if (FPath.isEmpty()) {
-            log.LogWarn(QStringLiteral("Es wurde kein Name für das neue Homeverzeichnis angegeben."));
+            log.LogWarn(
+                QStringLiteral("Es wurde kein Name für das neue Homeverzeichnis angegeben."));
             return false;
         }
         const bool ok = VerzeichnisAnlegenOderWaehlen(FPath);
-        log.Log((ok ? QStringLiteral("Das Verzeichnis %1 wurde erzeugt.")
-                    : QStringLiteral("Beim Erzeugen des Verzeichnisses %1 ist ein Fehler aufgetreten."))
-                    .arg(FPath));
+        log.Log(
+            (ok ? QStringLiteral("Das Verzeichnis %1 wurde erzeugt.")
+                : QStringLiteral("Beim Erzeugen des Verzeichnisses %1 ist ein Fehler aufgetreten."))
+                .arg(FPath));
         return ok;
     }
     log.Log(QStringLiteral("Das Verzeichnis  %1 existiert bereits").arg(FPath));
     if (!info.isDir()) return false; // a file of that name cannot be the home folder
     if (IstLeererOrdner(FPath)) {
-        log.Log(QStringLiteral("Das Verzeichnis %1 ist leer und kann als Homeverzeichnis verwendet werden")
+        log.Log(QStringLiteral(
+                    "Das Verzeichnis %1 ist leer und kann als Homeverzeichnis verwendet werden")
                     .arg(FPath));
         return true;
     }
@@ -307,7 +318,8 @@ void TKXVAppEnv::newPath(THomeDirCreateParameters parameters) {
                 block->Log(QStringLiteral("Beim Kopieren des Verzeichnisses\r\n\r\n%1\r\nnach\r\n"
                                           "%2\r\n\r\nsind Fehler aufgereten.")
                                .arg(alt, neu));
-                block->Log(AnzahlText("%d Dateien oder Verzeichnisse wurden kopiert. ", FilesCount));
+                block->Log(
+                    AnzahlText("%d Dateien oder Verzeichnisse wurden kopiert. ", FilesCount));
                 block->Log(fehlgeschlagen);
             }
             throw EHomeGeneric(fehlgeschlagen);
@@ -377,7 +389,9 @@ Integer TKXVAppEnv::getSwitchIndex(const QString& sw) const {
     return getSwitchIndex(sw, QCoreApplication::arguments().mid(1));
 }
 
-bool TKXVAppEnv::checkPrgSwitch(const QString& sw) const { return getSwitchIndex(sw) > 0; }
+bool TKXVAppEnv::checkPrgSwitch(const QString& sw) const {
+    return getSwitchIndex(sw) > 0;
+}
 
 QString TKXVAppEnv::getPrgParam(const QString& sw, const QStringList& parameter) const {
     const Integer pos = getSwitchIndex(sw, parameter);

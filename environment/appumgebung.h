@@ -23,8 +23,8 @@ using THomeDirCreateParameters = unsigned;
 
 // File attributes of the walks: read-only 1, hidden 2 (name starts with "."), system 4 (no
 // regular file, folder or link), folder 16, archive 32 (regular file).
-constexpr Integer faReadOnly = 1, faHidden = 2, faSysFile = 4, faVolumeID = 8,
-                  faDirectory = 16, faArchive = 32;
+constexpr Integer faReadOnly = 1, faHidden = 2, faSysFile = 4, faVolumeID = 8, faDirectory = 16,
+                  faArchive = 32;
 // The attributes of an entry (symbolic links count as files and are never followed).
 Integer DateiAttribute(const QFileInfo& info);
 

@@ -16,12 +16,13 @@ namespace {
 constexpr Integer kUntereFuenf = faReadOnly | faHidden | faSysFile | faVolumeID | faDirectory;
 
 QFileInfoList Eintraege(const QString& ordner) {
-    return QDir(ordner).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                          QDir::System,
-                                      QDir::Name);
+    return QDir(ordner).entryInfoList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-bool IstEchterOrdner(const QFileInfo& fi) { return fi.isDir() && !fi.isSymLink(); }
+bool IstEchterOrdner(const QFileInfo& fi) {
+    return fi.isDir() && !fi.isSymLink();
+}
 
 bool MaskeTeil(const QString& m, qsizetype i, const QString& n, qsizetype j) {
     while (i < m.size()) {
@@ -65,7 +66,9 @@ bool EineMaskePasst(const QStringList& masken, const QString& name) {
     return false;
 }
 
-bool IstLeer(const QString& ordner) { return Eintraege(ordner).isEmpty(); }
+bool IstLeer(const QString& ordner) {
+    return Eintraege(ordner).isEmpty();
+}
 
 const char* const kGeloescht = "%d Dateien oder Verzeichnisse wurden gelöscht. ";
 const char* const kNichtGeloescht = "%d Dateien oder Verzeichnisse konnten nicht gelöscht werden. ";
@@ -134,7 +137,8 @@ void TKXVAppEnv::OrdnerKopieren(const QString& source, const QString& target, TL
             if (::mkdir(QFile::encodeName(ziel).constData(), 0777) != 0) {
                 logger.LogErr(
                     QStringLiteral("Das Verzeichnis %1 konnte nicht erzeugt werden.").arg(ziel) +
-                    QStringLiteral(" -> ") + QString::fromLocal8Bit(std::strerror(errno)).trimmed());
+                    QStringLiteral(" -> ") +
+                    QString::fromLocal8Bit(std::strerror(errno)).trimmed());
                 ++FailedFiles;
                 continue;
             }
@@ -203,7 +207,8 @@ void TKXVAppEnv::DeleteEntry(const QString& path, Integer attributes) {
             log.Log(QStringLiteral("Lösche Verzeichnis %1.").arg(path));
             ++FilesCount;
         } else {
-            log.LogErr(QStringLiteral("Das Verzeichnis %1 konnte nicht gelöscht werden.").arg(path));
+            log.LogErr(
+                QStringLiteral("Das Verzeichnis %1 konnte nicht gelöscht werden.").arg(path));
             ++FailedFiles;
         }
         return;
@@ -228,9 +233,8 @@ QString TKXVAppEnv::HomeFuerWalk() {
     return home;
 }
 
-void TKXVAppEnv::EintraegeEntfernen(const QString& ordner, const QStringList& masken,
-                                    Integer attr, bool rekursiv, bool nurOrdner,
-                                    bool ordnerRekursivLoeschen) {
+void TKXVAppEnv::EintraegeEntfernen(const QString& ordner, const QStringList& masken, Integer attr,
+                                    bool rekursiv, bool nurOrdner, bool ordnerRekursivLoeschen) {
     for (const QFileInfo& fi : Eintraege(ordner)) {
         const Integer a = DateiAttribute(fi);
         if ((a & kUntereFuenf) & ~attr) continue;
@@ -277,8 +281,7 @@ bool TKXVAppEnv::EntfernenRahmen(const QString& kopf, const QString& methode,
     return FailedFiles == 0;
 }
 
-bool TKXVAppEnv::RemoveFiles(const QStringList& Filemasks, Integer FileAttr,
-                             bool SearchRecursive) {
+bool TKXVAppEnv::RemoveFiles(const QStringList& Filemasks, Integer FileAttr, bool SearchRecursive) {
     const Integer attr = SearchRecursive ? (FileAttr | faDirectory) : (FileAttr & ~faDirectory);
     const QString kopf =
         QStringLiteral("Lösche folgende Dateien:  %1 (Dateiattribut: %2, %3)")
@@ -292,11 +295,11 @@ bool TKXVAppEnv::RemoveFiles(const QStringList& Filemasks, Integer FileAttr,
 bool TKXVAppEnv::RemoveDirs(const QStringList& Dirmasks, bool DeleteRecursive, Integer DirAttr,
                             bool SearchRecursive) {
     auto jaNein = [](bool b) { return b ? QStringLiteral("Ja") : QStringLiteral("Nein"); };
-    const QString kopf = QStringLiteral("Lösche folgende Verzeichnisse: %1 (Dateiattribut: %2, %3)")
-                             .arg(Dirmasks.join(QStringLiteral(", ")), QString::number(DirAttr),
-                                  QStringLiteral("rekursiv suchen: ") + jaNein(SearchRecursive) +
-                                      QStringLiteral(", rekursiv löschen: ") +
-                                      jaNein(DeleteRecursive));
+    const QString kopf =
+        QStringLiteral("Lösche folgende Verzeichnisse: %1 (Dateiattribut: %2, %3)")
+            .arg(Dirmasks.join(QStringLiteral(", ")), QString::number(DirAttr),
+                 QStringLiteral("rekursiv suchen: ") + jaNein(SearchRecursive) +
+                     QStringLiteral(", rekursiv löschen: ") + jaNein(DeleteRecursive));
     return EntfernenRahmen(kopf, QStringLiteral("TKXVAppEnv.RemoveDirs"), Dirmasks,
                            DirAttr | faDirectory, SearchRecursive, true, DeleteRecursive);
 }

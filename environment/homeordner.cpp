@@ -45,14 +45,16 @@ QDateTime AusTDateTime(TDateTime zeit) {
     return QDateTime(kTagNull.addDays(tage), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
 }
 
-QString OhneTrenner(const QString& pfad) { return pfad.endsWith(u'/') ? pfad.chopped(1) : pfad; }
+QString OhneTrenner(const QString& pfad) {
+    return pfad.endsWith(u'/') ? pfad.chopped(1) : pfad;
+}
 
 // The first file matching the path (wildcards in the name part only), sorted by name.
 QFileInfo ErsteDatei(const QString& pfad) {
     const QFileInfo info(pfad);
-    const QFileInfoList treffer = QDir(info.path(), info.fileName(), QDir::Name,
-                                       QDir::Files | QDir::Hidden | QDir::System)
-                                      .entryInfoList();
+    const QFileInfoList treffer =
+        QDir(info.path(), info.fileName(), QDir::Name, QDir::Files | QDir::Hidden | QDir::System)
+            .entryInfoList();
     return treffer.isEmpty() ? QFileInfo() : treffer.first();
 }
 
@@ -79,7 +81,9 @@ void HomeordnerInitialisieren() {
     ProgrammStartZeit = ZuTDateTime(QDateTime::currentDateTime());
 }
 
-void HomeordnerFinalisieren() { StichTempOrdner.clear(); }
+void HomeordnerFinalisieren() {
+    StichTempOrdner.clear();
+}
 
 bool HomeDirHolen(QString& path) {
     path = AppEnv().GetHomeDir();
@@ -147,9 +151,13 @@ QString HomeDateiName(bool mitStempel, const QString& extension, const QString& 
     return pfad + extension;
 }
 
-QString ProgrammIniDatei() { return HomeDateiName(false, QStringLiteral(".INI"), QString()); }
+QString ProgrammIniDatei() {
+    return HomeDateiName(false, QStringLiteral(".INI"), QString());
+}
 
-void TempOrdnerAnlegen() { StichTempOrdner = HomeUnterordner(QStringLiteral("StichTemp"), true); }
+void TempOrdnerAnlegen() {
+    StichTempOrdner = HomeUnterordner(QStringLiteral("StichTemp"), true);
+}
 
 void VorlagenKopieren(const QString& vonOrdner, const QString& nachOrdner) {
     if (!QFileInfo(vonOrdner).isDir() || !QFileInfo(nachOrdner).isDir()) return;
@@ -165,9 +173,13 @@ void VorlagenKopieren(const QString& vonOrdner, const QString& nachOrdner) {
     }
 }
 
-QString ProduktOrdnerName() { return LogischerProgrammName(); }
+QString ProduktOrdnerName() {
+    return LogischerProgrammName();
+}
 
-QString ProgrammNameOhneEndung() { return QFileInfo(LogischerProgrammName()).completeBaseName(); }
+QString ProgrammNameOhneEndung() {
+    return QFileInfo(LogischerProgrammName()).completeBaseName();
+}
 
 QString SpezialOrdner(int art) {
     switch (art) {
@@ -251,7 +263,8 @@ bool HatAdministratorrechte(bool anzeigen) {
     if (anzahl > 0 && ::getgroups(anzahl, gruppen.data()) == anzahl) {
         for (const char* name : {"sudo", "admin", "wheel"}) {
             const group* g = ::getgrnam(name);
-            for (gid_t gid : gruppen) admin = admin || (g && g->gr_gid == gid);
+            for (gid_t gid : gruppen)
+                admin = admin || (g && g->gr_gid == gid);
         }
     }
     if (anzeigen)
@@ -295,19 +308,21 @@ bool DateiKopieren(const QString& quelle, const QString& ziel, bool ueberschreib
         return false;
     };
     const QFileInfo quellInfo(quelle);
-    if (!quellInfo.exists()) return fehler(QStringLiteral("Quelldatei ") + quelle +
-                                       QStringLiteral(" existiert nicht !"));
+    if (!quellInfo.exists())
+        return fehler(QStringLiteral("Quelldatei ") + quelle +
+                      QStringLiteral(" existiert nicht !"));
     // The same file, however it is spelled (file names are case-sensitive here).
     const QFileInfo zielInfo(ziel);
     const QString zielPfad = zielInfo.exists() ? zielInfo.canonicalFilePath()
-                                            : QDir::cleanPath(zielInfo.absoluteFilePath());
+                                               : QDir::cleanPath(zielInfo.absoluteFilePath());
     if (!ziel.isEmpty() && zielPfad == quellInfo.canonicalFilePath())
         return fehler(QStringLiteral("Quell- und Zieldatei sind identisch"));
     if (ziel.isEmpty()) return fehler(QStringLiteral("Kein Zielpfad angegeben"));
     if (!QFileInfo(zielInfo.absolutePath()).isDir())
         return fehler(QStringLiteral("Zielpfad existiert nicht"));
     if (zielInfo.exists() && !ueberschreiben && !still &&
-        !FrageJaNein(QStringLiteral("Zieldatei ") + ziel + QStringLiteral(" existiert, überschreiben ?")))
+        !FrageJaNein(QStringLiteral("Zieldatei ") + ziel +
+                     QStringLiteral(" existiert, überschreiben ?")))
         return false;
     return DateiBlockweiseKopieren(quelle, ziel, true, nullptr);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The program's home folder and the files and folders below it, the maker's and the system's
 // folders, a few system queries and a careful file copy. Paths carry "/" separators; "with
-// trailing separator" variants end with "/". Windows shell folders map to their XDG
-// equivalents (QStandardPaths).
+// trailing separator" variants end with "/". The user's standard folders (data, documents,
+// public, autostart) come from QStandardPaths, that is the XDG folders.
 
 #include "basistypen.h"
 

@@ -58,9 +58,15 @@ void ELogException::SetLogger(TLogger* logger, bool writeOnDestroy) {
     if (!writeOnDestroy) zustand_->logger->LogException(*this);
 }
 
-bool ELogException::WriteOnDestroy() const { return zustand_->writeOnDestroy; }
-void ELogException::SetWriteOnDestroy(bool value) const { zustand_->writeOnDestroy = value; }
-TLogger* ELogException::MyLogger() const { return zustand_->logger; }
+bool ELogException::WriteOnDestroy() const {
+    return zustand_->writeOnDestroy;
+}
+void ELogException::SetWriteOnDestroy(bool value) const {
+    zustand_->writeOnDestroy = value;
+}
+TLogger* ELogException::MyLogger() const {
+    return zustand_->logger;
+}
 
 std::unique_ptr<ELogException> ELogException::Clone() const {
     auto klon = std::make_unique<ELogException>(Message(), MyLogger(), WriteOnDestroy());

@@ -56,8 +56,7 @@ public:
 // logged at destruction.
 class EUserAbort : public ELogException {
 public:
-    explicit EUserAbort(const QString& msg, TLogger* logger = nullptr,
-                        bool writeOnDestroy = true);
+    explicit EUserAbort(const QString& msg, TLogger* logger = nullptr, bool writeOnDestroy = true);
     void SetLogger(TLogger* logger, bool writeOnDestroy) override;
     // Unlike the base class, both the source and the clone log when freed.
     std::unique_ptr<ELogException> Clone() const override;

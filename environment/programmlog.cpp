@@ -54,8 +54,8 @@ QString TLogger::LineHead(TLogLevel level) const {
     return FPreString + stempel + u' ' + LogLevelBuchstabe(level) + QStringLiteral(": ");
 }
 
-void TLogger::ZeileSpeichern(const QString& text, TLogLevel level, bool wrapped,
-                             bool ignorieren, Cardinal id) {
+void TLogger::ZeileSpeichern(const QString& text, TLogLevel level, bool wrapped, bool ignorieren,
+                             Cardinal id) {
     cache.append(TLogZeile{text, TLogInfo{level, id, ignorieren, wrapped}});
     if (FLogLevel >= level) qCDebug(lcProgrammLog).noquote() << text;
 }
@@ -68,8 +68,8 @@ void TLogger::AddLine(const QString& text, TLogLevel level, bool isWrapedLine,
             if (i == 0)
                 AddLine(zeilen.at(0), level, false, WriteIgnoringLogLevel, id);
             else
-                AddLine(FPreString + kAchtBlanks + zeilen.at(i), level, true,
-                        WriteIgnoringLogLevel, id);
+                AddLine(FPreString + kAchtBlanks + zeilen.at(i), level, true, WriteIgnoringLogLevel,
+                        id);
         }
         return;
     }
@@ -112,12 +112,16 @@ void TLogger::LogWarn(const QString& msg, Cardinal id, bool WriteIgnoringLogLeve
     LogMitKopf(msg, llWarning, id, WriteIgnoringLogLevel);
 }
 
-void TLogger::LogErr(const QString& msg, Cardinal id) { LogMitKopf(msg, llError, id, false); }
+void TLogger::LogErr(const QString& msg, Cardinal id) {
+    LogMitKopf(msg, llError, id, false);
+}
 
-void TLogger::LogDbg(const QString& msg, Cardinal id) { LogMitKopf(msg, llDebug, id, false); }
+void TLogger::LogDbg(const QString& msg, Cardinal id) {
+    LogMitKopf(msg, llDebug, id, false);
+}
 
-void TLogger::LogAusnahme(const QString& meldung, bool benutzerabbruch,
-                          const QString& methodName, Cardinal id) {
+void TLogger::LogAusnahme(const QString& meldung, bool benutzerabbruch, const QString& methodName,
+                          Cardinal id) {
     const QString text =
         methodName.isEmpty()
             ? QStringLiteral("Exception! Meldung: %1").arg(meldung)
@@ -129,16 +133,15 @@ void TLogger::LogAusnahme(const QString& meldung, bool benutzerabbruch,
 }
 
 void TLogger::LogException(const std::exception& E, const QString& methodName, Cardinal id) {
-    LogAusnahme(AusnahmeMeldung(E), dynamic_cast<const EUserAbort*>(&E) != nullptr, methodName,
-                id);
+    LogAusnahme(AusnahmeMeldung(E), dynamic_cast<const EUserAbort*>(&E) != nullptr, methodName, id);
 }
 
 void TLogger::AppendLog(TLogLevel logLevel, const QStringList& logMessages,
                         bool WriteIgnoringLogLevel) {
     for (qsizetype i = 0; i < logMessages.size(); ++i) {
         if (i == 0)
-            AddLine(LineHead(logLevel) + logMessages.at(0), logLevel, false,
-                    WriteIgnoringLogLevel, 0);
+            AddLine(LineHead(logLevel) + logMessages.at(0), logLevel, false, WriteIgnoringLogLevel,
+                    0);
         else
             AddLine(FPreString + kAchtBlanks + logMessages.at(i), logLevel, true,
                     WriteIgnoringLogLevel, 0);
@@ -151,8 +154,7 @@ void TLogger::AppendLog(TLogLevel logLevel, const QStringList& logMessage, TLogS
     AppendLog(logLevel, logMessage, forceWrite);
 }
 
-void TLogger::AppendLog(TLogLevel logLevel, const QString& logMessage, TLogStyle,
-                        bool forceWrite) {
+void TLogger::AppendLog(TLogLevel logLevel, const QString& logMessage, TLogStyle, bool forceWrite) {
     AddLine(LineHead(logLevel) + logMessage, logLevel, false, forceWrite, 0);
 }
 
@@ -181,7 +183,8 @@ void TLogger::Flush() {
 
 void TLogger::FlushToControls() {
     QStringList texte;
-    for (const TLogZeile& z : cache) texte.append(z.text);
+    for (const TLogZeile& z : cache)
+        texte.append(z.text);
     for (auto i = static_cast<qsizetype>(MultiLineControls.size()) - 1; i >= 0; --i) {
         try {
             MultiLineControls.at(static_cast<size_t>(i))->AddStrings(texte);
@@ -207,7 +210,8 @@ void TLogger::ClearBuffer() {
 
 QStringList TLogger::BufferTexte() const {
     QStringList texte;
-    for (const TLogZeile& z : FBuffer) texte.append(z.text);
+    for (const TLogZeile& z : FBuffer)
+        texte.append(z.text);
     return texte;
 }
 
@@ -234,7 +238,8 @@ void TLogFile::Flush() {
     for (const TLogZeile& z : cache) {
         const TLogInfo& i = z.info;
         bool idPasst = (i.id & FIdMask) != 0;
-        for (Cardinal f : IdFilter) idPasst = idPasst || f == i.id;
+        for (Cardinal f : IdFilter)
+            idPasst = idPasst || f == i.id;
         if (i.WriteIgnoringLogLevel || (i.level <= FLogLevel && idPasst)) zeilen.append(z);
     }
     // The cache is taken over first, so lines logged by a failing handler below are not
@@ -247,7 +252,8 @@ void TLogFile::Flush() {
         FBuffer.append(zeilen);
     if (OnAppendLog) {
         QStringList texte;
-        for (const TLogZeile& z : zeilen) texte.append(z.text);
+        for (const TLogZeile& z : zeilen)
+            texte.append(z.text);
         try {
             OnAppendLog(texte);
         } catch (const std::exception& e) {
@@ -272,7 +278,9 @@ void TLogFile::ZeilenInDatei(const QList<TLogZeile>& zeilen) {
     FFileStream->flush();
 }
 
-void TLogFile::SetFileName(const QString& name) { OpenLogFile(name, FLogMode); }
+void TLogFile::SetFileName(const QString& name) {
+    OpenLogFile(name, FLogMode);
+}
 
 void TLogFile::OpenLogFile(const QString& name, TLogMode mode) {
     const QString datei = name.trimmed();
@@ -284,7 +292,8 @@ void TLogFile::OpenLogFile(const QString& name, TLogMode mode) {
     }
     auto strom = std::make_unique<QFile>(datei);
     if (!strom->exists() && !strom->open(QIODevice::WriteOnly)) {
-        const QString text = QStringLiteral("Die Logdatei %1 konnte nicht erzeugt werden").arg(datei);
+        const QString text =
+            QStringLiteral("Die Logdatei %1 konnte nicht erzeugt werden").arg(datei);
         LogErr(text);
         throw Exception(text);
     }
@@ -316,7 +325,8 @@ void TLogFile::WriteToStrings(QStringList* AStrings) {
         FFileStream->flush();
         QStringList zeilen;
         TextDateiZeilenLesen(FFileName, zeilen);
-        for (const QString& z : zeilen) FBuffer.append(TLogZeile{z, TLogInfo{}});
+        for (const QString& z : zeilen)
+            FBuffer.append(TLogZeile{z, TLogInfo{}});
         AStrings->append(BufferTexte());
         FBuffer.clear();
     } else {

@@ -75,8 +75,7 @@ public:
     void LogAusnahme(const QString& meldung, bool benutzerabbruch,
                      const QString& methodName = QString(), Cardinal id = 0);
     // First line with the head, further lines as continuations; then flushes.
-    void AppendLog(TLogLevel logLevel, const QStringList& logMessages,
-                   bool WriteIgnoringLogLevel);
+    void AppendLog(TLogLevel logLevel, const QStringList& logMessages, bool WriteIgnoringLogLevel);
     void AppendLog(TLogLevel logLevel, const QStringList& logMessage, TLogStyle logStyle,
                    bool forceWrite);
     // Stores head + text without flushing; the line goes out with the next flush.
@@ -185,8 +184,7 @@ private:
 // Collects lines and writes them as one block when freed.
 class TMultiLineLogger {
 public:
-    TMultiLineLogger(TLogger& ALogger, TLogLevel logLevel, Cardinal id,
-                     bool WriteIgnoringLogLevel);
+    TMultiLineLogger(TLogger& ALogger, TLogLevel logLevel, Cardinal id, bool WriteIgnoringLogLevel);
     ~TMultiLineLogger();
     TMultiLineLogger(const TMultiLineLogger&) = delete;
     TMultiLineLogger& operator=(const TMultiLineLogger&) = delete;

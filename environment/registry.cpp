@@ -28,7 +28,9 @@ QString RegistrySpeicherDatei() {
            QStringLiteral("/KXV Orlenz/Registrierung.ini");
 }
 
-void RegistrySpeicherSetzen(const QString& datei) { gSpeicherDatei = datei; }
+void RegistrySpeicherSetzen(const QString& datei) {
+    gSpeicherDatei = datei;
+}
 
 TRegistry::TRegistry()
     : speicher_(std::make_unique<QSettings>(RegistrySpeicherDatei(), QSettings::IniFormat)) {}
@@ -52,7 +54,8 @@ QString TRegistry::Aufloesen(const QString& key, bool* vorhanden) {
         aufgeloest.append(name);
         speicher_->beginGroup(name);
     }
-    for (qsizetype i = 0; i < teile.size(); ++i) speicher_->endGroup();
+    for (qsizetype i = 0; i < teile.size(); ++i)
+        speicher_->endGroup();
     if (vorhanden) *vorhanden = alle;
     return aufgeloest.join(u'/');
 }
@@ -115,12 +118,13 @@ QString TRegistry::ReadString(const QString& name) const {
 int TRegistry::ReadInteger(const QString& name) const {
     bool ok = false;
     const int wert = ValueExists(name) ? ReadString(name).trimmed().toInt(&ok) : 0;
-    if (!ok)
-        throw ERegistryException(QStringLiteral("Ungültiger Datentyp für '%1'").arg(name));
+    if (!ok) throw ERegistryException(QStringLiteral("Ungültiger Datentyp für '%1'").arg(name));
     return wert;
 }
 
-bool TRegistry::ReadBool(const QString& name) const { return ReadInteger(name) != 0; }
+bool TRegistry::ReadBool(const QString& name) const {
+    return ReadInteger(name) != 0;
+}
 
 void TRegistry::Schreibbar() const {
     if (!offen_ || nurLesen_)

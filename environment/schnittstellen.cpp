@@ -21,7 +21,9 @@ TParentImplExt::TParentImplExt(TNoComInterface* aParent) : fParent(aParent) {
     if (!aParent) NichtZugewiesen("IParent");
 }
 
-TParentImplExt::~TParentImplExt() { RemoveAllChildren(); }
+TParentImplExt::~TParentImplExt() {
+    RemoveAllChildren();
+}
 
 void TParentImplExt::RequireInterface(const std::type_info& iid) {
     fGuid = &iid;
@@ -34,9 +36,13 @@ Integer TParentImplExt::AddChild(IChild* child) {
     return static_cast<Integer>(fChilds.size() - 1);
 }
 
-Integer TParentImplExt::RegisterChild(IChild* child) { return AddChild(child); }
+Integer TParentImplExt::RegisterChild(IChild* child) {
+    return AddChild(child);
+}
 
-Integer TParentImplExt::ChildCount() const { return static_cast<Integer>(fChilds.size()); }
+Integer TParentImplExt::ChildCount() const {
+    return static_cast<Integer>(fChilds.size());
+}
 
 void TParentImplExt::IndexPruefen(Integer i) const {
     if (i < 0 || i >= ChildCount())
@@ -63,11 +69,16 @@ void TParentImplExt::RemoveChild(IChild* aChild) {
 }
 
 void TParentImplExt::RemoveAllChildren() {
-    while (!fChilds.isEmpty()) RemoveChild(Integer{0});
+    while (!fChilds.isEmpty())
+        RemoveChild(Integer{0});
 }
 
-void TParentImplExt::ReservedA() { NichtImplementiert(); }
-void TParentImplExt::ReservedB() { NichtImplementiert(); }
+void TParentImplExt::ReservedA() {
+    NichtImplementiert();
+}
+void TParentImplExt::ReservedB() {
+    NichtImplementiert();
+}
 
 TChildImplExt::TChildImplExt(TNoComInterface* aChild) : fChild(aChild) {
     if (!aChild) NichtZugewiesen("IChild");

@@ -69,7 +69,8 @@ TEST_F(UmgebungTest, KindMitFehlerWirdNachWarnungEntferntAndereWeiterGerufen) {
     TKXVAppEnv env;
     env.Starten();
     Beobachter erstes, defekt(true), drittes;
-    for (Beobachter* b : {&erstes, &defekt, &drittes}) env.AddHomeDirDependingObject(b);
+    for (Beobachter* b : {&erstes, &defekt, &drittes})
+        env.AddHomeDirDependingObject(b);
     ASSERT_EQ(env.ChildCount(), 3);
 
     const QString neu = Pfad(QStringLiteral("neues Home"));
@@ -110,8 +111,8 @@ TEST_F(UmgebungTest, KopierenOhneHomeverzeichnisIstUngueltig) {
         env.newPath(hcpCopy);
         ADD_FAILURE() << "no exception";
     } catch (const EHomeGeneric& e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral(
-            "Die Funktion NewPath wurde mit ungültgen Argumenten aufgerufen.")));
+        EXPECT_TRUE(e.Message().startsWith(
+            QStringLiteral("Die Funktion NewPath wurde mit ungültgen Argumenten aufgerufen.")));
     }
     EXPECT_FALSE(QFileInfo::exists(Standard()));
 }
@@ -172,4 +173,23 @@ TEST_F(UmgebungTest, ProgrammnameUndSchalter) {
     EXPECT_EQ(env.getPrgParam(QStringLiteral("NewPath"), par), QStringLiteral("C:\\a b"));
     EXPECT_EQ(env.getPrgParam(QStringLiteral("Leer"), par), QString());
     EXPECT_EQ(env.getPrgParam(QStringLiteral("Letzter"), par), QString());
+}
+
+TEST_F(UmgebungTest, KonfigurationsdateiOhneVorlage) {
+    TKXVAppEnv env;
+    env.Starten();
+    try {
+        env.GetConfigFile(QStringLiteral("gibtsnicht.cfg"));
+        ADD_FAILURE() << "no exception";
+    } catch (const ELogException& e) {
+        e.SetWriteOnDestroy(false);
+        EXPECT_EQ(e.Message(), QStringLiteral("Die Datei-Vorlage %1templates/gibtsnicht.cfg "
+                                              "konnte nicht gefunden werden.")
+                                   .arg(env.GetInstallDir()));
+    }
+    QString benutzer, system;
+    EXPECT_EQ(env.GetConfigFile2(QStringLiteral("eigen.cfg"), benutzer, system), QString());
+    EXPECT_EQ(benutzer, Standard() + QStringLiteral("/eigen.cfg"));
+    EXPECT_TRUE(QFileInfo::exists(benutzer));
+    EXPECT_EQ(system, QString());
 }

@@ -16,7 +16,9 @@ struct Home {
     QString pfad;
 };
 
-bool Existiert(const QString& pfad) { return QFileInfo::exists(pfad) || QFileInfo(pfad).isSymLink(); }
+bool Existiert(const QString& pfad) {
+    return QFileInfo::exists(pfad) || QFileInfo(pfad).isSymLink();
+}
 
 } // namespace
 
@@ -81,8 +83,8 @@ TEST_F(UmgebungTest, RemoveDirsNachNamen_RemoveFilesNachVollemPfad) {
     // "a.log" alone does not match a full path; "*/a.log" does.
     EXPECT_TRUE(h.env.RemoveFiles({QStringLiteral("a.log")}, 508, true));
     EXPECT_TRUE(Existiert(h / QStringLiteral("a.log")));
-    EXPECT_TRUE(h.env.RemoveFiles({QStringLiteral("*/a.log"), QStringLiteral("*/B.LOG")}, 508,
-                                  true));
+    EXPECT_TRUE(
+        h.env.RemoveFiles({QStringLiteral("*/a.log"), QStringLiteral("*/B.LOG")}, 508, true));
     EXPECT_FALSE(Existiert(h / QStringLiteral("a.log")));
     EXPECT_FALSE(Existiert(h / QStringLiteral("behalten/b.log")));
     EXPECT_FALSE(h.env.RemoveFiles({}, 508, true));
@@ -95,9 +97,9 @@ TEST_F(UmgebungTest, MaskenMitStern_Fragezeichen_Mengen) {
         bool passt;
     };
     const Fall faelle[] = {
-        {"*.*", "ohnepunkt", true},   {"*.txt", "a.TXT", true},   {"?b", "ab", true},
-        {"?b", "abb", false},         {"[a-c]x", "Bx", true},     {"[!a-c]x", "dx", true},
-        {"[!a-c]x", "ax", false},     {"a*b*c", "aXXbYc", true},  {"a*b*c", "aXXbY", false},
+        {"*.*", "ohnepunkt", true}, {"*.txt", "a.TXT", true},  {"?b", "ab", true},
+        {"?b", "abb", false},       {"[a-c]x", "Bx", true},    {"[!a-c]x", "dx", true},
+        {"[!a-c]x", "ax", false},   {"a*b*c", "aXXbYc", true}, {"a*b*c", "aXXbY", false},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(MaskePasst(QString::fromLatin1(f.maske), QString::fromLatin1(f.name)), f.passt)

@@ -14,7 +14,9 @@
 
 namespace {
 
-QString Home() { return AppEnv().GetHomeDir(); }
+QString Home() {
+    return AppEnv().GetHomeDir();
+}
 
 void Schreiben(const QString& pfad, const QByteArray& inhalt) {
     QFile f(pfad);
@@ -52,13 +54,15 @@ TEST(Homeordner, ProgrammIniUndDateinamenMitUndOhneStempel) {
 }
 
 TEST(Homeordner, DateinamenBereinigen) {
-    EXPECT_EQ(DateinamenBereinigen(QStringLiteral("(Ä ö.ü:_)9z{~")), QStringLiteral("(Ä_ö_ü__)9z__"));
+    EXPECT_EQ(DateinamenBereinigen(QStringLiteral("(Ä ö.ü:_)9z{~")),
+              QStringLiteral("(Ä_ö_ü__)9z__"));
     EXPECT_EQ(DateinamenBereinigen(QStringLiteral("a/b\\c*?")), QStringLiteral("a_b_c__"));
 }
 
 TEST(Homeordner, PfadVerbindenUndUnterordner) {
     EXPECT_EQ(PfadVerbinden(QStringLiteral("/a/b"), QStringLiteral("c")), QStringLiteral("/a/b/c"));
-    EXPECT_EQ(PfadVerbinden(QStringLiteral("/a/b/"), QStringLiteral("c")), QStringLiteral("/a/b/c"));
+    EXPECT_EQ(PfadVerbinden(QStringLiteral("/a/b/"), QStringLiteral("c")),
+              QStringLiteral("/a/b/c"));
 
     EXPECT_EQ(HomeUnterordner(QString(), false), HomeVerzeichnis());
     EXPECT_EQ(HomeUnterordner(QStringLiteral("Neu"), true), Home() + QStringLiteral("/Neu/"));
@@ -136,7 +140,8 @@ TEST(Homeordner, DateiKopierenVollePlatteGibtFalseUndKeinenRest) {
 TEST(Homeordner, OrdnerNamenUndSystemabfragen) {
     EXPECT_EQ(ProduktOrdnerName(), QStringLiteral("durmex.exe"));
     EXPECT_EQ(ProgrammNameOhneEndung(), QStringLiteral("durmex"));
-    EXPECT_TRUE(HerstellerProgrammOrdner(false).endsWith(QStringLiteral("/KXV Orlenz/durmex.exe/")));
+    EXPECT_TRUE(
+        HerstellerProgrammOrdner(false).endsWith(QStringLiteral("/KXV Orlenz/durmex.exe/")));
     EXPECT_TRUE(AppDataHerstellerOrdner().endsWith(QStringLiteral("/KXV Orlenz")));
     EXPECT_TRUE(QFileInfo(AppDataHerstellerOrdner()).isDir());
     EXPECT_TRUE(FreierSpeicherText().endsWith(QStringLiteral(" GB Free")));
@@ -154,4 +159,23 @@ TEST(Homeordner, OrdnerNamenUndSystemabfragen) {
     EXPECT_NEAR(DateiGeaendertAm(d.filePath(QStringLiteral("a*.txt"))), 36925.0 + 14706.0 / 86400.0,
                 1e-8);
     EXPECT_EQ(DateiGeaendertAm(d.filePath(QStringLiteral("nichts*"))), 0.0);
+}
+
+TEST(Homeordner, ArbeitsordnerUndDokumente) {
+    QTemporaryDir d;
+    const QString datei = d.filePath(QStringLiteral("probe.txt"));
+    Schreiben(datei, "x");
+    EXPECT_EQ(ArbeitsordnerAusPfad(datei), d.path() + u'/');
+    // Inside the user's own home folder, missing or empty: the program's folder.
+    const QString install = AppEnv().GetInstallDir();
+    EXPECT_EQ(ArbeitsordnerAusPfad(QDir::homePath() + QStringLiteral("/x.txt")), install);
+    EXPECT_EQ(ArbeitsordnerAusPfad(d.filePath(QStringLiteral("fehlt/x.txt"))), install);
+    EXPECT_EQ(ArbeitsordnerAusPfad(QString()), install);
+
+    const QString dokumente = SpezialOrdner(1);
+    ASSERT_FALSE(dokumente.isEmpty());
+    EXPECT_EQ(DokumenteUnterordner(QString(), true, false), dokumente + u'/');
+    EXPECT_EQ(DokumenteUnterordner(QStringLiteral("Berichte"), true, true),
+              dokumente + QStringLiteral("/Berichte/"));
+    EXPECT_TRUE(QFileInfo(dokumente + QStringLiteral("/Berichte")).isDir());
 }

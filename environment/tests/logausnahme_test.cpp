@@ -10,11 +10,14 @@ namespace {
 // Lines of the logger that carry `text`.
 int Anzahl(const TLogger& log, const QString& text) {
     int n = 0;
-    for (const QString& z : log.BufferTexte()) n += z.contains(text) ? 1 : 0;
+    for (const QString& z : log.BufferTexte())
+        n += z.contains(text) ? 1 : 0;
     return n;
 }
 
-void Werfen(TLogger& log) { throw EHomeGeneric(QStringLiteral("Home weg"), &log); }
+void Werfen(TLogger& log) {
+    throw EHomeGeneric(QStringLiteral("Home weg"), &log);
+}
 
 } // namespace
 
@@ -59,9 +62,8 @@ TEST(LogAusnahme, BenutzerabbruchWarnungMitUndOhnePraefix) {
 TEST(LogAusnahme, VorherigeFehlermeldung) {
     TLogger log;
     const ELogException fremd(QStringLiteral("neu"), std::runtime_error("alt"), &log);
-    EXPECT_EQ(fremd.Message(),
-              QStringLiteral("neu\r\n* Vorherige Fehlermeldung (Exceptiontyp: "
-                             "std::runtime_error): alt"));
+    EXPECT_EQ(fremd.Message(), QStringLiteral("neu\r\n* Vorherige Fehlermeldung (Exceptiontyp: "
+                                              "std::runtime_error): alt"));
     fremd.SetWriteOnDestroy(false);
     {
         const ELogException vorher(QStringLiteral("innen"), &log);

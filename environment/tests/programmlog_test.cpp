@@ -10,7 +10,8 @@
 
 namespace {
 
-const QRegularExpression kKopf(QStringLiteral("^\\d\\d-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d ([FWID]): "));
+const QRegularExpression
+    kKopf(QStringLiteral("^\\d\\d-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d ([FWID]): "));
 
 // The level letter of a line with head, or '?'.
 QChar Buchstabe(const QString& zeile) {
@@ -18,7 +19,9 @@ QChar Buchstabe(const QString& zeile) {
     return m.hasMatch() ? m.captured(1).at(0) : QChar(u'?');
 }
 
-QString OhneKopf(const QString& zeile) { return QString(zeile).remove(kKopf); }
+QString OhneKopf(const QString& zeile) {
+    return QString(zeile).remove(kKopf);
+}
 
 class Senke : public TMultiLineControl {
 public:
@@ -109,11 +112,11 @@ TEST(ProgrammLog, FilterNachLevelUndId) {
     log.LogWarn(QStringLiteral("id 5 per Maske"), 5);
     log.LogWarn(QStringLiteral("id 2 weg"), 2);
     QStringList texte;
-    for (const QString& z : log.BufferTexte()) texte.append(OhneKopf(z));
-    EXPECT_EQ(texte, (QStringList{QStringLiteral("verbose erzwungen"),
-                                  QStringLiteral("fehler bleibt"),
-                                  QStringLiteral("id 5 im Filter"),
-                                  QStringLiteral("id 5 per Maske")}));
+    for (const QString& z : log.BufferTexte())
+        texte.append(OhneKopf(z));
+    EXPECT_EQ(texte,
+              (QStringList{QStringLiteral("verbose erzwungen"), QStringLiteral("fehler bleibt"),
+                           QStringLiteral("id 5 im Filter"), QStringLiteral("id 5 per Maske")}));
 }
 
 TEST(ProgrammLog, AusnahmenAlsWarnungOderFehler) {
@@ -199,7 +202,8 @@ TEST(ProgrammLog, LogdateiUndUmzugDesHomeverzeichnisses) {
 
     QString inhalt;
     ASSERT_TRUE(TextDateiLesen(log.FileName(), inhalt));
-    EXPECT_TRUE(inhalt.startsWith(QStringLiteral("\r\n") + QString(100, u'*') + QStringLiteral("\r\n")));
+    EXPECT_TRUE(
+        inhalt.startsWith(QStringLiteral("\r\n") + QString(100, u'*') + QStringLiteral("\r\n")));
     for (const char* text : {"in alter Datei", "waehrend des Umzugs", "Neues Home-Verzeichnis: "})
         EXPECT_TRUE(inhalt.contains(QString::fromUtf8(text))) << text;
 
