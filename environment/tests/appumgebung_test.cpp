@@ -193,3 +193,19 @@ TEST_F(UmgebungTest, KonfigurationsdateiOhneVorlage) {
     EXPECT_TRUE(QFileInfo::exists(benutzer));
     EXPECT_EQ(system, QString());
 }
+
+TEST(Basis, LogMeldetSichBeimHomeAnUndAbUndNeustartGeht) {
+    BasisInitialisieren();
+    auto logIstKind = [] {
+        for (Integer i = 0; i < AppEnv().ChildCount(); ++i)
+            if (AppEnv().GetChild(i)->AsObject() == &LogFile()) return true;
+        return false;
+    };
+    EXPECT_TRUE(logIstKind());
+    const QString home = AppEnv().GetHomeDir();
+    BasisFinalisieren();
+    BasisInitialisieren(); // the remembered home folder is found again
+    EXPECT_EQ(AppEnv().GetHomeDir(), home);
+    EXPECT_TRUE(logIstKind());
+    EXPECT_EQ(AppEnv().ChildCount(), 1);
+}
