@@ -409,28 +409,29 @@ WeibullErgebnis WeibullAnpassen(Arbeit& a, Extended lage, Extended skala) {
     WeibullErgebnis erg;
     const Integer d = a.direktUmfang;
     const Extended n = std::max<Integer>(a.umfang, 1);
+    // Logarithms of the positions once per fit: every power below is exp(b ln x).
     a.xs.resize(static_cast<size_t>(d + 1));
     a.yr.resize(static_cast<size_t>(a.reN));
     a.yl.resize(static_cast<size_t>(a.liN));
     for (Integer i = 1; i <= d; ++i)
-        a.xs[static_cast<size_t>(i)] =
-            std::max<Extended>(1e-9L, (a.punktWert[static_cast<size_t>(i)] - lage) * skala);
+        a.xs[static_cast<size_t>(i)] = std::log(
+            std::max<Extended>(1e-9L, (a.punktWert[static_cast<size_t>(i)] - lage) * skala));
     const Extended zensLage = d == 1 ? lage - 1e-9L : lage;
     for (Integer k = 0; k < a.reN; ++k)
-        a.yr[static_cast<size_t>(k)] = std::max<Extended>(
-            1e-9L, (a.rohR[static_cast<size_t>(a.nr - a.reN + k)] - zensLage) * skala);
+        a.yr[static_cast<size_t>(k)] = std::log(std::max<Extended>(
+            1e-9L, (a.rohR[static_cast<size_t>(a.nr - a.reN + k)] - zensLage) * skala));
     for (Integer k = 0; k < a.liN; ++k)
-        a.yl[static_cast<size_t>(k)] =
-            std::max<Extended>(1e-9L, (a.rohL[static_cast<size_t>(k)] - zensLage) * skala);
+        a.yl[static_cast<size_t>(k)] = std::log(
+            std::max<Extended>(1e-9L, (a.rohL[static_cast<size_t>(k)] - zensLage) * skala));
 
     Extended masse = a.e0, logSumme = 0;
     for (Integer i = 1; i <= d; ++i) {
         masse += a.punktMasse[static_cast<size_t>(i)];
-        logSumme += a.punktMasse[static_cast<size_t>(i)] * std::log(a.xs[static_cast<size_t>(i)]);
+        logSumme += a.punktMasse[static_cast<size_t>(i)] * a.xs[static_cast<size_t>(i)];
     }
     if (a.liN > 0) {
         Extended lnMittel = 0;
-        for (Extended y : a.yl) lnMittel += std::log(y);
+        for (Extended lnY : a.yl) lnMittel += lnY;
         logSumme += a.e0 * lnMittel / a.liN;
     }
     const Extended tailMasse = a.reN > 0 ? (1 - masse) / a.reN : 0;
@@ -438,15 +439,15 @@ WeibullErgebnis WeibullAnpassen(Arbeit& a, Extended lage, Extended skala) {
     auto summen = [&](Extended b) {
         erg.s = erg.sLn = erg.a = erg.b = 0;
         for (Integer i = 1; i <= d; ++i) {
-            const Extended x = a.xs[static_cast<size_t>(i)];
-            const Extended t = a.punktMasse[static_cast<size_t>(i)] * std::pow(x, b);
+            const Extended lnX = a.xs[static_cast<size_t>(i)];
+            const Extended t = a.punktMasse[static_cast<size_t>(i)] * std::exp(b * lnX);
             erg.s += t;
-            erg.sLn += t * std::log(x);
+            erg.sLn += t * lnX;
         }
-        for (Extended y : a.yr) {
-            const Extended t = tailMasse * std::pow(y, b);
+        for (Extended lnY : a.yr) {
+            const Extended t = tailMasse * std::exp(b * lnY);
             erg.a += t;
-            erg.b += t * std::log(y);
+            erg.b += t * lnY;
         }
     };
     const Extended konst = kPiQuadrat / (6 * n) - 1;
@@ -469,7 +470,7 @@ WeibullErgebnis WeibullAnpassen(Arbeit& a, Extended lage, Extended skala) {
 
     Extended kum = a.e0, abstand = 0;
     for (Integer i = 1; i <= d; ++i) {
-        const Extended f = 1 - std::exp(-std::pow(a.xs[static_cast<size_t>(i)], b) / erg.mittel);
+        const Extended f = 1 - std::exp(-std::exp(b * a.xs[static_cast<size_t>(i)]) / erg.mittel);
         const Extended nachher = kum + a.punktMasse[static_cast<size_t>(i)];
         abstand = std::max({abstand, std::fabs(f - kum), std::fabs(nachher - f)});
         kum = nachher;

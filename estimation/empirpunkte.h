@@ -45,7 +45,7 @@ struct Arbeit {
     Extended tailWert1 = 0, tailWert2 = 0;
     std::vector<Extended> ergPos, ergMasse;
 
-    // Scratch positions of the Weibull fit (reused, so the fit allocates nothing).
+    // Logarithms of the fit positions (reused, so the fit allocates nothing).
     std::vector<Extended> xs, yr, yl;
 
     // Writes the results owned by the sample description into `StichEin`.
