@@ -27,8 +27,8 @@ struct Arbeit {
 
     // Elements of the mass redistribution: one per value, or one per class of a large sample.
     Integer umfang = 0;
-    Extended w = 0;       // span of the first percent scale
-    bool gross = false;   // grouped into classes
+    Extended w = 0;     // span of the first percent scale
+    bool gross = false; // grouped into classes
     std::vector<Extended> wertA, wertR, wertL, anzA, anzR, anzL, mA, mR, mL;
     Extended gesA = 0, gesR = 0, gesL = 0; // ungrouped counts
     Extended e0 = 0, en = 0;
