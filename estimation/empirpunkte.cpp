@@ -378,8 +378,6 @@ void Band(Arbeit& a) {
     const Extended n = a.umfang;
     if (n <= 0) return;
     const Extended q = (AnalyseVorgabe->fSicherVor + 1) * 0.5L;
-    const Integer typ = AnalyseVorgabe->fIVert;
-    AnalyseVorgabe->fIVert = 29;
     const Extended z = n >= 40 ? InNo(q) : 0;
     Extended hVorher = -1;
     for (Integer i = 0; i <= d && RechenStatus == 0; ++i) {
@@ -410,7 +408,6 @@ void Band(Arbeit& a) {
             a.bandUnten[zi] = 1 - bk - (BinomialGrenze(k + 1, n, q) - bk) * (n - c - k);
         }
     }
-    AnalyseVorgabe->fIVert = typ;
     if (RechenStatus > 0) {
         // A failed evaluation leaves no half-computed band behind.
         std::fill(a.bandUnten.begin(), a.bandUnten.end(), UndefiniertWert);
@@ -579,8 +576,10 @@ void Bereich(Arbeit& a) {
         x1 = std::max(letzte, std::pow(u * g, 1 / b));
         x2 = std::max(letzte, std::pow((2 - u) * g, 1 / b));
     }
-    a.ogrSchaetz = lage + (a.ogr - lage) * 0.01L * x2;
-    a.tailWert1 = lage + (a.ogr - lage) * 0.01L * x1;
+    // Without a tail both points sit exactly at the sample's upper limit.
+    auto wert = [&](Extended x) { return x == 100 ? a.ogr : lage + (a.ogr - lage) * 0.01L * x; };
+    a.ogrSchaetz = wert(x2);
+    a.tailWert1 = wert(x1);
     a.tailWert2 = a.ogrSchaetz;
 
     // Lower tail below the first event when left-censored values lie there.

@@ -46,6 +46,29 @@ TEST_F(EmpirischTest, LinksZensierteMasseWirdVerteilt) {
     EXPECT_EQ(StichEin->fE0, 0);
 }
 
+// A left-censored value below every event becomes the mass below the first event: row 1 of
+// the points carries it at position 0, and the estimation range starts at or below the
+// censored value.
+TEST_F(EmpirischTest, LinksZensiertUnterAllenAusfaellen) {
+    Laden({10, 20, 30}, {}, {5});
+    ASSERT_TRUE(EmpirischeVerteilungBerechnen());
+    EXPECT_EQ(RechenStatus, 0);
+    EXPECT_NEAR(StichEin->fE0, 0.25, 1e-15);
+    EXPECT_EQ(StichEin->fLiN, 1);
+    EXPECT_EQ(DatenMatrixLesen(7, 1), 0);
+    EXPECT_NEAR(DatenMatrixLesen(4, 1), 0.25, 1e-15);
+    EXPECT_NEAR(Kumuliert(4), 1, 1e-15);
+    EXPECT_LE(StichEin->fUGrSchaetz, 5);
+    EXPECT_EQ(StichEin->fUgrSch1, StichEin->fUGrSchaetz);
+    EXPECT_EQ(StichEin->fOGrSchaetz, 30);
+    for (Integer i = 2; i <= StichEin->fIEnd; ++i) {
+        EXPECT_GT(DatenMatrixLesen(7, i), DatenMatrixLesen(7, i - 1) - 1e-12);
+        EXPECT_LE(DatenMatrixLesen(7, i), 100);
+    }
+    // The mean rests on the censored value: an upper bound.
+    EXPECT_EQ(EmpirRech->fGroeM, u'<');
+}
+
 // Test series 12 (23 failures, 10 right-censored): the cumulative empirical mass at each
 // failure is the Kaplan-Meier estimate 1 - S(t).
 TEST_F(EmpirischTest, TestreiheZwoelfIstKaplanMeier) {
