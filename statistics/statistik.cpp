@@ -4,6 +4,8 @@
 #include "dynmatrix.h"
 #include "formatkopie.h"
 #include "rechenstatus.h"
+#include "schaetzschalter.h"
+#include "zahlentext.h"
 #include "zufall.h"
 
 void StatistikInitialisieren() {
@@ -11,6 +13,8 @@ void StatistikInitialisieren() {
     DatenMatrixInitialisieren();
     AnalyseObjekteInitialisieren();
     ZufallInitialisieren();
+    ZahlOptionenZuruecksetzen();
+    SchaetzSchalterZuruecksetzen();
     StatusZuruecksetzen();
     SchrittZaehler = 0;
     SchrittText.clear();

@@ -13,12 +13,11 @@ Integer Testreihe = 1;
 QString Stichprobenfile;
 QString LD_MERKMAL, LD_MERKMAL_GRA;
 Integer FIT_Umrechnungsart = 0;
+QString MerkInitialDir;
 
 Kanal_Head AktStichKopf, TestreihenStichKopf;
 Word TestreihenNummer = 0;
-bool StichDatenGeladen = false;
 bool StichAuswertungBereit = false;
-bool MeldungenUnterdrueckt = false;
 Extended ErsterStichWert = UndefiniertWert;
 
 void StichVorgabenZuruecksetzen() {
@@ -30,12 +29,11 @@ void StichVorgabenZuruecksetzen() {
     LD_MERKMAL = StringTabellenText("LD-Merkmal: ");
     LD_MERKMAL_GRA = StringTabellenText("Lebensdauer");
     FIT_Umrechnungsart = 0;
+    MerkInitialDir.clear();
     KanalKopfLoeschen(AktStichKopf);
     KanalKopfLoeschen(TestreihenStichKopf);
     TestreihenNummer = 0;
-    StichDatenGeladen = false;
     StichAuswertungBereit = false;
-    MeldungenUnterdrueckt = false;
     ErsterStichWert = UndefiniertWert;
 }
 

@@ -21,17 +21,15 @@ extern QString Stichprobenfile;
 extern QString LD_MERKMAL, LD_MERKMAL_GRA;
 // Lifetime unit of the sample for conversions (0 lifetime).
 extern Integer FIT_Umrechnungsart;
+// Folder the file dialogs remembered last (empty: none).
+extern QString MerkInitialDir;
 
 // Header of the current sample and of the test series last described.
 extern Kanal_Head AktStichKopf, TestreihenStichKopf;
 // Number of the built-in test series chosen as current sample, 0 = none.
 extern Word TestreihenNummer;
-// A current sample is loaded and prepared.
-extern bool StichDatenGeladen;
 // The sample analysis frames are ready; false after a reset.
 extern bool StichAuswertungBereit;
-// Suppresses the messages of the sample preparation.
-extern bool MeldungenUnterdrueckt;
 // First value of the sample as read.
 extern Extended ErsterStichWert;
 

@@ -9,7 +9,9 @@
 #include <cmath>
 #include <vector>
 
-Extended StichWert(Integer spalte, Integer index) { return DatenMatrixLesen(spalte, index); }
+Extended StichWert(Integer spalte, Integer index) {
+    return DatenMatrixLesen(spalte, index);
+}
 
 bool StichWertSetzen(Integer spalte, Integer index, Extended wert) {
     DatenMatrixSchreiben(spalte, index, wert);
@@ -24,11 +26,20 @@ void EmpirikPunktLesen(Integer index, Extended& position, Extended& masse) {
 Extended StichSpalteSummeBis(Integer art, Extended x) {
     Integer spalte = 0;
     switch (art) {
-    case 1: spalte = 4; break;
-    case 101: spalte = 7; break;
-    case 201: spalte = 5; break;
-    case 301: spalte = 6; break;
-    default: return UndefiniertWert;
+    case 1:
+        spalte = 4;
+        break;
+    case 101:
+        spalte = 7;
+        break;
+    case 201:
+        spalte = 5;
+        break;
+    case 301:
+        spalte = 6;
+        break;
+    default:
+        return UndefiniertWert;
     }
     if (x < -1e300L || std::isnan(x) || RechenStatus == 99) return UndefiniertWert;
     const Extended r = 0.01L * (StichEin->fOGrSchaetz - StichEin->fUGrSchaetz);
@@ -61,7 +72,8 @@ void StichprobeSortieren(Integer richtung) {
         };
         std::sort(puffer.begin(), puffer.end(), kleiner);
         if (richtung == 0) std::reverse(puffer.begin(), puffer.end());
-        for (Integer i = 1; i <= m; ++i) StichWertSetzen(spalte, i, puffer[static_cast<size_t>(i - 1)]);
+        for (Integer i = 1; i <= m; ++i)
+            StichWertSetzen(spalte, i, puffer[static_cast<size_t>(i - 1)]);
     }
 }
 
@@ -96,8 +108,8 @@ void HistogrammKlassenwerte(bool fortsetzen, Extended& x, THistogrammKlasse& kla
     const Extended oben = std::min(se.fOGr, av.fOGrZeich);
     er.fZeiBrei = (oben - unten) / std::max<Integer>(av.fHistKla, 1);
 
-    Integer i = 2;          // walk over the empirical points of this call
-    Integer letzter = 0;    // last point passed
+    Integer i = 2;       // walk over the empirical points of this call
+    Integer letzter = 0; // last point passed
     auto neuerLauf = [&er] {
         er.fI00 = 2;
         er.fI01 = er.fI02 = er.fI03 = 1;
@@ -121,7 +133,8 @@ void HistogrammKlassenwerte(bool fortsetzen, Extended& x, THistogrammKlasse& kla
             if (g < 1) g = 1;
         }
         er.fIntGren = se.fUGr + (g - 1) * er.fZeiBrei;
-        while (er.fI00 <= letzterPunkt && PunktPosition(er.fI00) <= er.fIntGren) ++er.fI00;
+        while (er.fI00 <= letzterPunkt && PunktPosition(er.fI00) <= er.fIntGren)
+            ++er.fI00;
         WerteUeberspringen(1, se.fNa, er.fI01, er.fIntGren);
         WerteUeberspringen(2, se.fNr, er.fI02, er.fIntGren);
         WerteUeberspringen(3, se.fNl, er.fI03, er.fIntGren);

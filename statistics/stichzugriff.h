@@ -20,10 +20,10 @@ void StichprobeSortieren(Integer richtung);
 
 // The outputs of one step of the histogram walk.
 struct THistogrammKlasse {
-    Extended kumMasse = 0;      // empirical distribution function at x
-    bool punkt = false;         // an empirical point lies at or below x in this step
-    Extended klassenRate = 0;   // class failure-rate estimate (undefined once the mass >= 0.99)
-    Extended klassenMasse = 0;  // probability mass of the class
+    Extended kumMasse = 0;     // empirical distribution function at x
+    bool punkt = false;        // an empirical point lies at or below x in this step
+    Extended klassenRate = 0;  // class failure-rate estimate (undefined once the mass >= 0.99)
+    Extended klassenMasse = 0; // probability mass of the class
     Integer anzahlAusfaelle = 0, anzahlRechts = 0, anzahlLinks = 0; // values in the class
     Extended wert5 = 0, wert6 = 0; // columns 5 and 6 at the last point passed
 };

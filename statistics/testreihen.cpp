@@ -8,21 +8,58 @@
 
 namespace {
 
-const std::vector<Extended> reihe1 = {0.3, 1,   0,   0.4, 0.5, 0.5, 0.6, 1,   0.3,
-                                      1,   0,   1,   0.4, 0.8, 0.9, 1,   0.2, 0.1,
-                                      0.7, 0.8, 1,   0.6, 0.3, 0.2, 1};
-const std::vector<Extended> reihe2 = {
-    0.13554973822L, 0.15739826551L, 0.16726848768L, 0.11480519481L, 0,
-    0.06805238415L, 0.07752839011L, 0,              0,              0.09775263158L,
-    0.03320372836L, 0.11584171697L, 0.09851551957L, 0.0567896862L,  0.03551697613L,
-    0.07468223087L, 0.08898657718L, 0.03365886288L, 0.06605263158L, 0.2115942029L,
-    0.0119894806L,  0,              0.03338274933L, 0,              0};
-const std::vector<Extended> reihe3 = {
-    -0.11554973822L, 0.15739826551L, 0.16726848768L, 0.11480519481L, 0,
-    0.05805238415L,  0.06752839011L, 0,              0,              0.03305263158L,
-    0.02220372836L,  0.10384171697L, 0.09851551957L, 0.0677896852L,  0.09881697613L,
-    0.01168223087L,  0.14497315436L, 0,              0.13210526316L, 0.2115942029L,
-    0.0229894806L,   0,              0.06838274933L, 0.21518054532L, 0};
+const std::vector<Extended> reihe1 = {0.3, 1,   0, 0.4, 0.5, 0.5, 0.6, 1, 0.3, 1,   0,   1, 0.4,
+                                      0.8, 0.9, 1, 0.2, 0.1, 0.7, 0.8, 1, 0.6, 0.3, 0.2, 1};
+const std::vector<Extended> reihe2 = {0.13554973822L,
+                                      0.15739826551L,
+                                      0.16726848768L,
+                                      0.11480519481L,
+                                      0,
+                                      0.06805238415L,
+                                      0.07752839011L,
+                                      0,
+                                      0,
+                                      0.09775263158L,
+                                      0.03320372836L,
+                                      0.11584171697L,
+                                      0.09851551957L,
+                                      0.0567896862L,
+                                      0.03551697613L,
+                                      0.07468223087L,
+                                      0.08898657718L,
+                                      0.03365886288L,
+                                      0.06605263158L,
+                                      0.2115942029L,
+                                      0.0119894806L,
+                                      0,
+                                      0.03338274933L,
+                                      0,
+                                      0};
+const std::vector<Extended> reihe3 = {-0.11554973822L,
+                                      0.15739826551L,
+                                      0.16726848768L,
+                                      0.11480519481L,
+                                      0,
+                                      0.05805238415L,
+                                      0.06752839011L,
+                                      0,
+                                      0,
+                                      0.03305263158L,
+                                      0.02220372836L,
+                                      0.10384171697L,
+                                      0.09851551957L,
+                                      0.0677896852L,
+                                      0.09881697613L,
+                                      0.01168223087L,
+                                      0.14497315436L,
+                                      0,
+                                      0.13210526316L,
+                                      0.2115942029L,
+                                      0.0229894806L,
+                                      0,
+                                      0.06838274933L,
+                                      0.21518054532L,
+                                      0};
 const std::vector<Extended> reihe4 = {175, 331, 345, 160, 243, 259, 327, 296, 91, 200};
 const std::vector<Extended> reihe5 = {196, 75,  194, 119, 257, 140, 194, 59,  128, 246,
                                       234, 262, 66,  72,  134, 121, 117, 387, 127, 68,
@@ -44,9 +81,9 @@ const std::vector<Extended> reihe11 = {0,   15,  27,  39,  51,  63,  63,  75,  7
                                        111, 129, 129, 159, 171, 171, 219, 219, 219, 273, 285,
                                        303, 9,   9,   21,  33,  33,  33,  33,  45,  69,  69,
                                        105, 153, 195, 237, 261, 315, 315, 345, 435, 567};
-const std::vector<Extended> reihe12 = {1066, 810, 632,  499,  1280, 674,  889, 1881,
-                                       767,  1454, 658, 1062, 677,  1450, 1618, 1326,
-                                       739,  803, 1327, 570,  887,  863,  868};
+const std::vector<Extended> reihe12 = {1066, 810,  632,  499,  1280, 674,  889,  1881,
+                                       767,  1454, 658,  1062, 677,  1450, 1618, 1326,
+                                       739,  803,  1327, 570,  887,  863,  868};
 const std::vector<Extended> reihe12Rechts = {3650, 794, 820, 308, 1769, 771, 461, 706, 781, 462};
 
 struct TReihenKopf {
@@ -79,14 +116,22 @@ Extended Element(const std::vector<Extended>& werte, Integer element) {
 
 Extended Testreihenwert(Integer reihe, Integer element, bool zensiert) {
     switch (reihe) {
-    case 1: return Element(reihe1, element);
-    case 2: return Element(reihe2, element);
-    case 3: return Element(reihe3, element);
-    case 4: return Element(reihe4, element);
-    case 5: return Element(reihe5, element);
-    case 6: return Element(reihe6, element);
-    case 7: return element >= 1 && element <= 3 ? 7000 : 1000 * Element(basisB, element);
-    case 8: return Element(basisB, element);
+    case 1:
+        return Element(reihe1, element);
+    case 2:
+        return Element(reihe2, element);
+    case 3:
+        return Element(reihe3, element);
+    case 4:
+        return Element(reihe4, element);
+    case 5:
+        return Element(reihe5, element);
+    case 6:
+        return Element(reihe6, element);
+    case 7:
+        return element >= 1 && element <= 3 ? 7000 : 1000 * Element(basisB, element);
+    case 8:
+        return Element(basisB, element);
     case 9:
     case 10: {
         const Extended b = Element(basisB, element);
@@ -94,9 +139,12 @@ Extended Testreihenwert(Integer reihe, Integer element, bool zensiert) {
         // nearbyint rounds ties to the even integer in the default rounding mode.
         return reihe == 9 ? std::nearbyint(b * 798 / 519 + 35) : std::nearbyint(b * 48 / 519 + 2);
     }
-    case 11: return Element(reihe11, element);
-    case 12: return Element(zensiert ? reihe12Rechts : reihe12, element);
-    default: return TestreiheKeinWert;
+    case 11:
+        return Element(reihe11, element);
+    case 12:
+        return Element(zensiert ? reihe12Rechts : reihe12, element);
+    default:
+        return TestreiheKeinWert;
     }
 }
 
@@ -111,7 +159,8 @@ void TestreihenKopf(Integer reihe, Kanal_Head& kopf, bool merkmalSetzen) {
     KanalKopfLoeschen(kopf);
     if (reihe < 1 || reihe > TestreihenAnzahl) return;
     const TReihenKopf& k = koepfe[reihe - 1];
-    kopf.KNam = StringTabellenText("Testdaten") + QStringLiteral(" (%1)").arg(reihe, 2, 10, QChar(u'0'));
+    kopf.KNam =
+        StringTabellenText("Testdaten") + QStringLiteral(" (%1)").arg(reihe, 2, 10, QChar(u'0'));
     kopf.Komm = QString::fromUtf8(k.komm);
     kopf.Dimension = QString::fromUtf8(k.dimension);
     kopf.Anz = k.anz;
@@ -130,4 +179,6 @@ void TestreihenBeschreibung(Integer reihe, QString& text) {
     if (k.AnzReze > 0) text += u'/' + QStringLiteral(" Rechtszens.: ") + QString::number(k.AnzReze);
 }
 
-void TestreihenText(Integer reihe, QString& text) { TestreihenBeschreibung(reihe, text); }
+void TestreihenText(Integer reihe, QString& text) {
+    TestreihenBeschreibung(reihe, text);
+}

@@ -16,7 +16,8 @@ void SpalteFuellen(Integer spalte, const std::vector<Extended>& werte) {
 std::vector<Extended> SpalteLesen(Integer spalte) {
     std::vector<Extended> werte;
     const auto n = static_cast<Integer>(StichWert(spalte, 0));
-    for (Integer i = 1; i <= n; ++i) werte.push_back(StichWert(spalte, i));
+    for (Integer i = 1; i <= n; ++i)
+        werte.push_back(StichWert(spalte, i));
     return werte;
 }
 

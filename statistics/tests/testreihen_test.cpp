@@ -18,13 +18,28 @@ TEST_F(TestreihenTest, WerteUndGrenzen) {
         Extended wert;
     };
     const Fall faelle[] = {
-        {4, 1, false, 175},   {4, 10, false, 200},   {4, 11, false, 9999}, {13, 1, false, 9999},
-        {0, 1, false, 9999},  {12, 1, true, 3650},   {12, 1, false, 1066}, {12, 11, true, 9999},
-        {12, 23, false, 868}, {9, 31, false, 833},   {10, 31, false, 50},  {7, 1, false, 7000},
-        {7, 3, false, 7000},  {7, 4, false, 27000},  {8, 1, false, 0},     {6, 100, false, 179},
-        {11, 43, false, 567}, {1, 2, true, 1},       {5, 30, false, 189},
+        {4, 1, false, 175},
+        {4, 10, false, 200},
+        {4, 11, false, 9999},
+        {13, 1, false, 9999},
+        {0, 1, false, 9999},
+        {12, 1, true, 3650},
+        {12, 1, false, 1066},
+        {12, 11, true, 9999},
+        {12, 23, false, 868},
+        {9, 31, false, 833},
+        {10, 31, false, 50},
+        {7, 1, false, 7000},
+        {7, 3, false, 7000},
+        {7, 4, false, 27000},
+        {8, 1, false, 0},
+        {6, 100, false, 179},
+        {11, 43, false, 567},
+        {1, 2, true, 1},
+        {5, 30, false, 189},
         // 471 * 798 / 519 + 35 = 759.19..., 471 * 48 / 519 + 2 = 45.56...
-        {9, 63, false, 759},  {10, 63, false, 46},
+        {9, 63, false, 759},
+        {10, 63, false, 46},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(Testreihenwert(f.reihe, f.element, f.zensiert), f.wert)
