@@ -5,7 +5,9 @@
 #include "empirpunkte.h"
 #include "meldung.h"
 #include "rechenstatus.h"
+#include "schaetzschalter.h"
 #include "stringtabelle.h"
+#include "zahlentext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,7 +102,7 @@ void Ausreissertest(const Arbeit& ganz) {
             const Extended f = y < 1e-9L ? 0 : 1 - std::exp(-std::pow(y / fit.skala, fit.form));
             if (f > std::pow(p, 1 / static_cast<Extended>(rest.umfang + 1))) {
                 StichEin->fAusReiExist = 1;
-                StichEin->fAusO = AusreisserWertText(a);
+                StichEin->fAusO = ZahlFormatieren(a);
             }
         }
     }
@@ -121,21 +123,15 @@ void Ausreissertest(const Arbeit& ganz) {
         if (AusreisserRest(rest) && rest.ogrSchaetz > 0) {
             const WeibullErgebnis fit = WeibullAnpassen(rest, 0, 100 / rest.ogrSchaetz);
             const Extended y = r * SkalaFaktor;
-            const Extended rest_r = y < 1e-9L ? 1 : std::exp(-std::pow(y / fit.skala, fit.form));
-            if (rest_r > std::pow(p, 1 / static_cast<Extended>(rest.umfang + 1))) {
+            const Extended ueberleben =
+                y < 1e-9L ? 1 : std::exp(-std::pow(y / fit.skala, fit.form));
+            if (ueberleben > std::pow(p, 1 / static_cast<Extended>(rest.umfang + 1))) {
                 StichEin->fAusReiExist = StichEin->fAusReiExist == 1 ? 2 : -1;
-                StichEin->fAusU = AusreisserWertText(r);
+                StichEin->fAusU = ZahlFormatieren(r);
             }
         }
     }
     AusreisserTestLaeuft = false;
-}
-
-// Marks the location for a first-time start value and switches the empirical band request
-// off, as every new sample needs.
-void P3ErstMarkieren() {
-    ParaRech->fP3Erst = true;
-    AnalyseVorgabe->fEmpKonf = false;
 }
 
 bool Berechnen() {
@@ -182,7 +178,7 @@ bool EmpirischeVerteilungBerechnen(Integer /*wieder*/) {
         RechenStatus = 98;
     }
     AusreisserTestLaeuft = false;
-    if (ok) P3ErstMarkieren();
+    if (ok) P3ErstSetzen();
     StichEin->fWieder = 0;
     return ok;
 }

@@ -2,7 +2,6 @@
 
 #include "analyseobjekte.h"
 #include "empirisch.h"
-#include "formatkopie.h"
 #include "rechenstatus.h"
 #include "spezialfunktionen.h"
 #include "verteilungen.h"
@@ -669,15 +668,6 @@ void Arbeit::inStichprobe() const {
     StichEin->fE0 = e0;
     StichEin->fEn = en;
     NipaRech->fAnfVerNop = anfVer;
-}
-
-QString AusreisserWertText(Extended x) {
-    // Plain fixed-point text with the program's decimal separator.
-    QString text =
-        QString::number(static_cast<double>(x), 'f', std::clamp(StichEin->fStiStel, 0, 12));
-    if (!FormatKopie.DecimalSeparator.isNull())
-        text.replace(QLatin1Char('.'), FormatKopie.DecimalSeparator);
-    return text;
 }
 
 } // namespace empir

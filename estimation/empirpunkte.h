@@ -4,7 +4,6 @@
 
 #include "basistypen.h"
 
-#include <QString>
 #include <vector>
 
 namespace empir {
@@ -67,8 +66,6 @@ void Bereich(Arbeit& a);
 WeibullErgebnis WeibullAnpassen(Arbeit& a, Extended lage, Extended skala);
 // The rest of an outlier test through distribution and range; false without events.
 bool AusreisserRest(Arbeit& a);
-// A suspected outlier as text in the program's number format.
-QString AusreisserWertText(Extended x);
 // a <= b with a relative tolerance of 1e-14.
 bool KleinerGleichTol(Extended a, Extended b);
 

@@ -188,8 +188,8 @@ TEST_F(EmpirischTest, AusreisserTest) {
     Laden({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 1000});
     ASSERT_TRUE(EmpirischeVerteilungBerechnen());
     EXPECT_TRUE(StichEin->fAusReiExist == 1 || StichEin->fAusReiExist == 2);
-    EXPECT_EQ(StichEin->fAusO, QStringLiteral("1000,000"));
-    EXPECT_TRUE(AusreisserText().contains(QStringLiteral("1000,000")));
+    EXPECT_EQ(StichEin->fAusO, QStringLiteral("1.000,000"));
+    EXPECT_TRUE(AusreisserText().contains(QStringLiteral("1.000,000")));
     // The test leaves the sample as it was.
     EXPECT_EQ(StichEin->fNa, 12);
     EXPECT_EQ(StichEin->fOGr, 1000);
@@ -269,4 +269,18 @@ TEST_F(EmpirischTest, StatusTexte) {
     EXPECT_EQ(RechenStatus, 0);
     RechenStatus = 7;
     EXPECT_FALSE(StatusKontrolle());
+}
+
+// Every new empirical distribution asks for a fresh location start value and switches the
+// empirical bounds request off (its previous state saved).
+TEST_F(EmpirischTest, NachDerRechnung) {
+    Laden({1, 2, 3});
+    AnalyseVorgabe->fEmpKonf = true;
+    ParaRech->fP3Erst = false;
+    ASSERT_TRUE(EmpirischeVerteilungBerechnen());
+    EXPECT_TRUE(EmpirAktuell);
+    EXPECT_TRUE(ParaRech->fP3Erst);
+    EXPECT_FALSE(AnalyseVorgabe->fEmpKonf);
+    EXPECT_EQ(StichEin->fWieder, 0);
+    EXPECT_FALSE(AusreisserTestLaeuft);
 }
