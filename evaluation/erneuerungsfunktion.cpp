@@ -14,12 +14,6 @@
 
 using namespace erneuerung;
 
-namespace {
-
-constexpr Extended kUnendlich = 1e301L;
-
-} // namespace
-
 void TErneuerungsRechnung::ErneuerungsfunktionRechnen(Extended p) {
     ErneuWkt = p;
     FrageKopie = AnalyseVorgabe->fFrageSch;
@@ -81,7 +75,8 @@ void TErneuerungsRechnung::Rekursion() {
         g[size_t(i)] = j >= 0 ? Wert(ZyklusDichteRaster, j) : 0;
     }
     Integer gLetzter = n;
-    while (gLetzter > 0 && g[size_t(gLetzter)] == 0) --gLetzter;
+    while (gLetzter > 0 && g[size_t(gLetzter)] == 0)
+        --gLetzter;
 
     std::vector<Extended> h(static_cast<size_t>(n) + 1, 0);
     const Extended v = 1 - d / 2 * g[0];
@@ -99,7 +94,8 @@ void TErneuerungsRechnung::Rekursion() {
     }
     ListMatrix& tabelle = ErneuerungsdichteTabelle();
     ListeAnlegen(tabelle, true, n);
-    for (Integer k = 0; k <= n; ++k) ListeWertSchreiben(tabelle, k, h[size_t(k)]);
+    for (Integer k = 0; k <= n; ++k)
+        ListeWertSchreiben(tabelle, k, h[size_t(k)]);
 }
 
 void TErneuerungsRechnung::ErneuerungsLauf() {
@@ -114,7 +110,7 @@ void TErneuerungsRechnung::ErneuerungsLauf() {
 
     if (Durchgang == 1) {
         GezeichnetGespeichert = av.fOGrZeich;
-        av.fOGrZeich = kUnendlich;
+        av.fOGrZeich = kOffenerHorizont;
         Stationaer = false;
         QuantilWkt = 0.99L;
         VerteilungenVorbereiten();
@@ -166,8 +162,8 @@ void TErneuerungsRechnung::ErneuerungsLauf() {
         const Extended h0 = ErneuerungsfunktionWert(Variante, er.fUgrH + t0);
         const Extended h1 = ErneuerungsfunktionWert(Variante, er.fUgrH + t0 + d);
         const Extended h2 = ErneuerungsfunktionWert(Variante, er.fUgrH + t0 + 2 * d);
-        ZielAmHorizont = std::max<Extended>(
-            0, h0 + nf * (h1 - h0) + nf * (nf - 1) / 2 * (h2 - 2 * h1 + h0));
+        ZielAmHorizont =
+            std::max<Extended>(0, h0 + nf * (h1 - h0) + nf * (nf - 1) / 2 * (h2 - 2 * h1 + h0));
         DichteAmHorizont = ErneuerungsdichteWert(er.fUgrH + x);
         const bool verlaengert = x > Horizont;
         if (verlaengert) {
@@ -192,7 +188,8 @@ void TErneuerungsRechnung::ErneuerungsLauf() {
     if (Horizont < 1e-9L) {
         ListeAnlegen(h, true, n);
         ListeAnlegen(hf, true, n);
-        for (Integer i = 0; i <= n; ++i) ListeWertSchreiben(h, i, 0), ListeWertSchreiben(hf, i, 0);
+        for (Integer i = 0; i <= n; ++i)
+            ListeWertSchreiben(h, i, 0), ListeWertSchreiben(hf, i, 0);
     } else {
         RasterAufbauen();
         Rekursion();
@@ -222,13 +219,15 @@ void TErneuerungsRechnung::ErneuerungsLauf() {
             if (Stationaer) {
                 const Extended c = r > 0 ? (1 / mu) / r : 1;
                 if (c > 1e-9L && c < 1e9L)
-                    for (Integer k = 0; k <= n; ++k) ListeWertSchreiben(h, k, Wert(h, k) * c);
+                    for (Integer k = 0; k <= n; ++k)
+                        ListeWertSchreiben(h, k, Wert(h, k) * c);
             }
             LetzterHorizont = av.fOGrZeich;
         } else if (nachskalieren && Wert(h, n) > 0) {
             const Extended c = DichteAmHorizont / Wert(h, n);
             if (c > 1e-9L && c < 1e9L)
-                for (Integer k = 0; k <= n; ++k) ListeWertSchreiben(h, k, Wert(h, k) * c);
+                for (Integer k = 0; k <= n; ++k)
+                    ListeWertSchreiben(h, k, Wert(h, k) * c);
         }
         ListeAnlegen(hf, true, n);
         ListeWertSchreiben(hf, 0, 0);
@@ -240,12 +239,14 @@ void TErneuerungsRechnung::ErneuerungsLauf() {
         } else if (nachskalieren) {
             const Extended hn = Wert(hf, n);
             const Extended c = hn > 0 ? ZielAmHorizont / hn : 1;
-            for (Integer k = 0; k <= n; ++k) ListeWertSchreiben(hf, k, Wert(hf, k) * c);
+            for (Integer k = 0; k <= n; ++k)
+                ListeWertSchreiben(hf, k, Wert(hf, k) * c);
             AsymptotikAbstand = Wert(hf, n) - Tabellenende / mu;
         }
     }
     if (FrageKopie == 6 && UntergrenzeF1 >= av.fRekurZeit) {
-        for (Integer k = 0; k <= n; ++k) ListeWertSchreiben(h, k, 0), ListeWertSchreiben(hf, k, 0);
+        for (Integer k = 0; k <= n; ++k)
+            ListeWertSchreiben(h, k, 0), ListeWertSchreiben(hf, k, 0);
     }
     if (Durchgang == 2) av.fOGrZeich = gesichert;
 }

@@ -23,7 +23,8 @@ Extended InterpoliertHaltend(const ListMatrix& l, Extended x) {
 Extended TrapezSumme(const ListMatrix& l, Integer von, Integer bis) {
     if (bis <= von) return 0;
     Extended s = (Wert(l, von) + Wert(l, bis)) / 2;
-    for (Integer i = von + 1; i < bis; ++i) s += Wert(l, i);
+    for (Integer i = von + 1; i < bis; ++i)
+        s += Wert(l, i);
     return s;
 }
 

@@ -7,8 +7,13 @@
 
 namespace erneuerung {
 
+// The open horizon of `fOGrZeich`: no limit to the tables.
+inline constexpr Extended kOffenerHorizont = 1e301L;
+
 // Last index of the list (-1 when empty).
-inline Integer Letzter(const ListMatrix& l) { return static_cast<Integer>(l.size()) - 1; }
+inline Integer Letzter(const ListMatrix& l) {
+    return static_cast<Integer>(l.size()) - 1;
+}
 
 // Element i, 0 outside the list.
 inline Extended Wert(const ListMatrix& l, Integer i) {

@@ -21,7 +21,6 @@ Port<void()> InstandhaltungsOptimumKern([] { RechenStatus = 3; });
 
 namespace {
 
-constexpr Extended kUnendlich = 1e301L;
 // Doublings and bisection steps of the planning-time search.
 constexpr Integer kSuchGrenze = 200;
 
@@ -75,13 +74,33 @@ void ErneuerungsRechnungFinalisieren() {
     ErneuReihenKoeffizienten = {};
 }
 
-ListMatrix& ErneuerungsdichteTabelle() { return ErgebnisListen[0]; }
-ListMatrix& ErneuerungsfunktionTabelle() { return ErgebnisListen[1]; }
-ListMatrix& AusfallTabelle() { return ErgebnisListen[2]; }
-ListMatrix& LaufzeitTabelle() { return ErgebnisListen[3]; }
-ListMatrix& RestlebensdauerDichte() { return ErgebnisListen[4]; }
-ListMatrix& RestlebensdauerVerteilung() { return ErgebnisListen[5]; }
-ListMatrix& RestlebensdauerPrognose() { return ErgebnisListen[6]; }
+ListMatrix& ErneuerungsdichteTabelle() {
+    return ErgebnisListen[0];
+}
+ListMatrix& ErneuerungsfunktionTabelle() {
+    return ErgebnisListen[1];
+}
+ListMatrix& AusfallTabelle() {
+    return ErgebnisListen[2];
+}
+ListMatrix& LaufzeitTabelle() {
+    return ErgebnisListen[3];
+}
+ListMatrix& RestlebensdauerDichte() {
+    return ErgebnisListen[4];
+}
+ListMatrix& RestlebensdauerVerteilung() {
+    return ErgebnisListen[5];
+}
+ListMatrix& RestlebensdauerPrognose() {
+    return ErgebnisListen[6];
+}
+
+void TErneuerungsRechnung::MomenteUnbekanntFeststellen() {
+    const TErneuRech& er = *ErneuRech;
+    FUnbekannt = WertUndefiniert(er.fEWErneu) || WertUndefiniert(er.fStreuErneu);
+    GUnbekannt = WertUndefiniert(er.fEWRep) || WertUndefiniert(er.fStreuRep);
+}
 
 void TErneuerungsRechnung::FrageRechnen(Extended p) {
     if (!RechenStatusZulaessig()) return;
@@ -90,15 +109,14 @@ void TErneuerungsRechnung::FrageRechnen(Extended p) {
     ModellLeihe leihe;
 
     ErneuWkt = p;
-    FUnbekannt = WertUndefiniert(er.fEWErneu) || WertUndefiniert(er.fStreuErneu);
-    GUnbekannt = WertUndefiniert(er.fEWRep) || WertUndefiniert(er.fStreuRep);
+    MomenteUnbekanntFeststellen();
     FrageKopie = av.fFrageSch;
     Variante = 0;
     er.fMiNuVor = av.fMiNuZeit;
     const Integer frage = av.fFrageSch;
 
     if (frage < 5) {
-        av.fOGrZeich = kUnendlich;
+        av.fOGrZeich = kOffenerHorizont;
         Durchgang = 2;
         QuantilWkt = 0.999999L;
         VerteilungenVorbereiten();
@@ -151,7 +169,7 @@ void TErneuerungsRechnung::FrageRechnen(Extended p) {
             if (RechenStatusZulaessig()) {
                 ListeAnlegen(AusfallTabelle(), true, PunkteZyklus);
                 ListeAnlegen(LaufzeitTabelle(), true, PunkteZyklus);
-                av.fOGrZeich = kUnendlich;
+                av.fOGrZeich = kOffenerHorizont;
                 if (frage == 9) StrategieKurveKern();
                 if (RechenStatusZulaessig()) InstandhaltungsOptimumKern();
             }
@@ -245,20 +263,25 @@ void TErneuerungsRechnung::ErsatzteilReiheRechnen(bool nurMittelwert, Integer an
     er.fPlanungsZeit = gesamt;
 }
 
-void ErneuerungsRechnung() { ErneuerungsRechnungAktuell().FrageRechnen(0.99L); }
+void ErneuerungsRechnung() {
+    ErneuerungsRechnungAktuell().FrageRechnen(0.99L);
+}
 
-void ErneuerungsFrageRechnen(Extended p) { ErneuerungsRechnungAktuell().FrageRechnen(p); }
+void ErneuerungsFrageRechnen(Extended p) {
+    ErneuerungsRechnungAktuell().FrageRechnen(p);
+}
 
 void ErneuerungsfunktionRechnen(Extended p) {
     if (!RechenStatusZulaessig()) return;
     ModellLeihe leihe;
     auto& r = ErneuerungsRechnungAktuell();
-    r.FUnbekannt = WertUndefiniert(ErneuRech->fEWErneu) || WertUndefiniert(ErneuRech->fStreuErneu);
-    r.GUnbekannt = WertUndefiniert(ErneuRech->fEWRep) || WertUndefiniert(ErneuRech->fStreuRep);
+    r.MomenteUnbekanntFeststellen();
     r.ErneuerungsfunktionRechnen(p);
 }
 
-void ErneuerungsLauf() { ErneuerungsRechnungAktuell().ErneuerungsLauf(); }
+void ErneuerungsLauf() {
+    ErneuerungsRechnungAktuell().ErneuerungsLauf();
+}
 
 void ErsatzteilReiheRechnen(bool nurMittelwert, Integer anzahl, Integer stellen) {
     ErneuerungsRechnungAktuell().ErsatzteilReiheRechnen(nurMittelwert, anzahl, stellen);

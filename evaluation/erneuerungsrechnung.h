@@ -26,7 +26,7 @@ public:
     Integer Durchgang = 1;           // 1 builds the renewal table, 2 evaluates at the horizon
     Integer Variante = 0;            // 0 renewal function of failures, 1 of restorations
     bool FUnbekannt = false, GUnbekannt = false; // mean/variance of F (G) taken from the table
-    Extended GezeichnetGespeichert = 0; // caller's fOGrZeich as the first pass found it
+    Extended GezeichnetGespeichert = 0;          // caller's fOGrZeich as the first pass found it
 
     // --- distribution tables (index 0 at the lower limit) ---
     ListMatrix DichteF1, DichteF, DichteG, DichteFRoh, DichteZyklus, DichteArbeit;
@@ -37,8 +37,8 @@ public:
     Extended SchrittFRoh = 0;
     Extended UntergrenzeZyklus = 0, ObergrenzeZyklus = 0, MasseZyklus = 0;
     Extended Zyklusmittel = 0, Zyklusvarianz = 0; // mean and variance of life plus restoration
-    Extended Mittelkorrektur = 0;    // mean correction of a support cut at 0
-    Extended ObergrenzeLetzteTabelle = 0; // upper limit of the last table built
+    Extended Mittelkorrektur = 0;                 // mean correction of a support cut at 0
+    Extended ObergrenzeLetzteTabelle = 0;         // upper limit of the last table built
 
     // --- renewal function and density ---
     ListMatrix ErneuerungsfunktionWiederherstellung; // H of the restorations (variant 1)
@@ -61,6 +61,8 @@ public:
 
     // Answers `fFrageSch` with probability p (see `ErneuerungsFrageRechnen`).
     void FrageRechnen(Extended p);
+    // Marks mean or variance of F and G that the tables must supply (undefined or NaN).
+    void MomenteUnbekanntFeststellen();
     // Both passes of the renewal function with probability p.
     void ErneuerungsfunktionRechnen(Extended p);
     // One pass of the renewal equation (`Durchgang` selects build or horizon evaluation).
@@ -120,8 +122,8 @@ ListMatrix& RestlebensdauerPrognose();
 
 // Kernels of the spare-part count and the maintenance optimum, installed by their module;
 // unconnected they set status 3 and compute nothing.
-extern Port<void()> ErsatzteilzahlKern;      // spare-part count for questions 0 to 3
-extern Port<void()> StrategieKurveKern;      // strategy curve and choice of `fWartArt`
+extern Port<void()> ErsatzteilzahlKern;         // spare-part count for questions 0 to 3
+extern Port<void()> StrategieKurveKern;         // strategy curve and choice of `fWartArt`
 extern Port<void()> InstandhaltungsOptimumKern; // optimum of the chosen maintenance kind
 
 // Entry of the planning, characteristic values and charts: the question with probability 0.99.

@@ -17,8 +17,6 @@ using namespace erneuerung;
 
 namespace {
 
-constexpr Extended kUnendlich = 1e301L;
-
 // Source of one renewal distribution as the presets and `ErneuRech` hold it.
 struct Quelle {
     char16_t methode;
@@ -40,7 +38,9 @@ Quelle QuelleVon(Integer welche) {
     }
 }
 
-bool IstReihe(char16_t methode) { return methode == u'N' || methode == u'n'; }
+bool IstReihe(char16_t methode) {
+    return methode == u'N' || methode == u'n';
+}
 
 // Makes the chosen series the current series estimate; returns its limits.
 void ReiheEinsetzen(const Quelle& q, Extended& unten, Extended& oben) {
@@ -81,8 +81,7 @@ void ReiheEinsetzen(const Quelle& q, Extended& unten, Extended& oben) {
 
 } // namespace
 
-Extended TErneuerungsRechnung::VerteilungsWert(char16_t methode, char16_t art,
-                                                Extended x) const {
+Extended TErneuerungsRechnung::VerteilungsWert(char16_t methode, char16_t art, Extended x) const {
     return IstReihe(methode) ? NipaFunktionsWert(art, x) : ParaFunktionsWert(art, x);
 }
 
@@ -111,7 +110,8 @@ void TErneuerungsRechnung::VerteilungsTabelle(Integer welche) {
             if (abtasten) {
                 const Extended l = unten / 50;
                 Extended s = 1 - ParaFunktionsWert(u'V', 0) / 2;
-                for (Integer e = 1; e <= 49; ++e) s += 1 - ParaFunktionsWert(u'V', unten - e * l);
+                for (Integer e = 1; e <= 49; ++e)
+                    s += 1 - ParaFunktionsWert(u'V', unten - e * l);
                 korrektur = l * s - unten;
             }
             unten = 0;
@@ -354,14 +354,16 @@ void TErneuerungsRechnung::VerteilungenVorbereiten() {
     }
     ListeAnlegen(DichteZyklus, true, n);
     if (FrageKopie == 0) {
-        for (Integer i = 0; i <= n; ++i) ListeWertSchreiben(DichteZyklus, i, f[size_t(i)]);
+        for (Integer i = 0; i <= n; ++i)
+            ListeWertSchreiben(DichteZyklus, i, f[size_t(i)]);
     } else {
         ListeWertSchreiben(DichteZyklus, 0, f[0] * g[0] * schritt / 2);
         for (Integer k = 1; k <= n; ++k) {
             Extended s = (f[size_t(k)] * g[0] + f[0] * g[size_t(k)]) / 2;
             const Integer von = std::max<Integer>(1, k - PunkteG);
             const Integer bis = std::min<Integer>(k - 1, PunkteF);
-            for (Integer j = von; j <= bis; ++j) s += f[size_t(j)] * g[size_t(k - j)];
+            for (Integer j = von; j <= bis; ++j)
+                s += f[size_t(j)] * g[size_t(k - j)];
             ListeWertSchreiben(DichteZyklus, k, schritt * s);
         }
     }

@@ -25,7 +25,8 @@ void UeberlebenAufbauen(ListMatrix& ziel, const ListMatrix& dichte, Extended sch
         integral[size_t(i)] =
             integral[size_t(i - 1)] + schritt * (Wert(dichte, i - 1) + Wert(dichte, i)) / 2;
     const Extended c = integral[kPunkte] != 0 ? masse / integral[kPunkte] : 1;
-    for (Integer i = 0; i <= kPunkte; ++i) ListeWertSchreiben(ziel, i, 1 - c * integral[size_t(i)]);
+    for (Integer i = 0; i <= kPunkte; ++i)
+        ListeWertSchreiben(ziel, i, 1 - c * integral[size_t(i)]);
 }
 
 // Table value at time t of a table with index 0 at `unten`: `vorher` before it, the last
@@ -82,7 +83,9 @@ void TErneuerungsRechnung::RekurrenzRechnen() {
         UeberlebenAufbauen(UeberlebenF, DichteF, SchrittF, MasseF);
         ListMatrix ueberlebenF1;
         UeberlebenAufbauen(ueberlebenF1, DichteF1, SchrittF1, MasseF1);
-        auto rF = [&](Extended y) { return TabellenWert(UeberlebenF, UntergrenzeF, SchrittF, y, 1); };
+        auto rF = [&](Extended y) {
+            return TabellenWert(UeberlebenF, UntergrenzeF, SchrittF, y, 1);
+        };
         const Extended d = er.frukdif;
         ListMatrix& rw = RueckwaertsRekurrenz;
         ListeWertSchreiben(rw, 0, 0);
@@ -97,12 +100,11 @@ void TErneuerungsRechnung::RekurrenzRechnen() {
         }
         ListeWertSchreiben(rw, 200, Wert(rw, 199));
         // The restoration pass shifted F1 by the mean restoration time; R_F1 is the unshifted.
-        const Extended r1 =
-            TabellenWert(ueberlebenF1, UntergrenzeF1 - er.fEWRep, SchrittF1, t0, 1);
+        const Extended r1 = TabellenWert(ueberlebenF1, UntergrenzeF1 - er.fEWRep, SchrittF1, t0, 1);
         const Extended p199 = Wert(rw, 199);
-        const Extended v =
-            p199 > 0 ? std::max<Extended>(0, (1 - r1 - er.fP0) / p199) : 0;
-        for (Integer k = 0; k <= kPunkte; ++k) ListeWertSchreiben(rw, k, v * Wert(rw, k) + er.fP0);
+        const Extended v = p199 > 0 ? std::max<Extended>(0, (1 - r1 - er.fP0) / p199) : 0;
+        for (Integer k = 0; k <= kPunkte; ++k)
+            ListeWertSchreiben(rw, k, v * Wert(rw, k) + er.fP0);
 
         // Forward table over the caller's horizon.
         av.fOGrZeich = aufrufHorizont + t0;
@@ -114,7 +116,8 @@ void TErneuerungsRechnung::RekurrenzRechnen() {
         {
             ListMatrix r;
             UeberlebenAufbauen(r, DichteF1, SchrittF1, MasseF1);
-            for (Integer i = 0; i <= kPunkte; ++i) ListeWertSchreiben(VerteilungF1, i, 1 - Wert(r, i));
+            for (Integer i = 0; i <= kPunkte; ++i)
+                ListeWertSchreiben(VerteilungF1, i, 1 - Wert(r, i));
         }
         ListMatrix& vw = VorwaertsRekurrenz;
         for (Integer m = 0; m <= 199; ++m) {
@@ -132,7 +135,8 @@ void TErneuerungsRechnung::RekurrenzRechnen() {
         ListeWertSchreiben(vw, 200, Wert(vw, 199));
         const Extended p = Wert(vw, 199);
         if (p > 1)
-            for (Integer m = 0; m <= kPunkte; ++m) ListeWertSchreiben(vw, m, Wert(vw, m) / p);
+            for (Integer m = 0; m <= kPunkte; ++m)
+                ListeWertSchreiben(vw, m, Wert(vw, m) / p);
     } else {
         // Steady-state form: P = share in restoration + (1/mu) * integral of R_F.
         av.fOGrZeich = aufrufHorizont;
@@ -146,14 +150,17 @@ void TErneuerungsRechnung::RekurrenzRechnen() {
         for (Integer i = 1; i <= kPunkte; ++i)
             ListeWertSchreiben(integral, i,
                                Wert(integral, i - 1) +
-                                   SchrittF * (Wert(UeberlebenF, i - 1) + Wert(UeberlebenF, i)) / 2);
+                                   SchrittF * (Wert(UeberlebenF, i - 1) + Wert(UeberlebenF, i)) /
+                                       2);
         ListMatrix& vw = VorwaertsRekurrenz;
         ListeWertSchreiben(vw, 0, er.fDauerVer);
         for (Integer k = 1; k <= kPunkte; ++k) {
             const Extended zeit = k * er.frukdif;
             Extended u = zeit;
             if (zeit > UntergrenzeF)
-                u = UntergrenzeF + (SchrittF > 0 ? InterpoliertHaltend(integral, (zeit - UntergrenzeF) / SchrittF) : 0);
+                u = UntergrenzeF +
+                    (SchrittF > 0 ? InterpoliertHaltend(integral, (zeit - UntergrenzeF) / SchrittF)
+                                  : 0);
             ListeWertSchreiben(vw, k, er.fDauerVer + u / mu);
         }
         RueckwaertsRekurrenz = vw;
@@ -187,8 +194,8 @@ void TErneuerungsRechnung::VerfuegbarkeitRechnen() {
     Integer kleinster = 0;
     for (Integer i = 1; i <= kPunkte; ++i) {
         const Extended t = i * er.fvdif;
-        const Extended wert = std::max<Extended>(
-            0, ErneuerungsfunktionWert(1, t) + 1 - ErneuerungsfunktionWert(0, t));
+        const Extended wert = std::max<Extended>(0, ErneuerungsfunktionWert(1, t) + 1 -
+                                                        ErneuerungsfunktionWert(0, t));
         ListeWertSchreiben(a, i, wert);
         if (wert < Wert(a, kleinster)) kleinster = i;
     }

@@ -12,12 +12,6 @@
 
 using namespace erneuerung;
 
-namespace {
-
-constexpr Extended kUnendlich = 1e301L;
-
-} // namespace
-
 void TErneuerungsRechnung::RestlebensdauerRechnen() {
     if (!RechenStatusZulaessig()) return;
     QuantilWkt = 0.999999L;
@@ -27,20 +21,21 @@ void TErneuerungsRechnung::RestlebensdauerRechnen() {
     ListMatrix& vert = RestlebensdauerVerteilung();
     ListeAnlegen(dichte, true, PunkteF1 + 1);
     ListeAnlegen(vert, true, PunkteF1 + 1);
-    for (Integer i = 0; i <= PunkteF1; ++i) ListeWertSchreiben(dichte, i, Wert(DichteF1, i));
+    for (Integer i = 0; i <= PunkteF1; ++i)
+        ListeWertSchreiben(dichte, i, Wert(DichteF1, i));
     ListeWertSchreiben(vert, 0, 0);
     for (Integer i = 1; i <= PunkteF1; ++i)
-        ListeWertSchreiben(vert, i,
-                           Wert(vert, i - 1) + SchrittF1 * (Wert(dichte, i - 1) + Wert(dichte, i)) / 2);
+        ListeWertSchreiben(
+            vert, i, Wert(vert, i - 1) + SchrittF1 * (Wert(dichte, i - 1) + Wert(dichte, i)) / 2);
     ++PunkteF1;
     ListeWertSchreiben(dichte, PunkteF1, 0);
     ListeWertSchreiben(vert, PunkteF1, Wert(vert, PunkteF1 - 1));
 }
 
 void TErneuerungsRechnung::ErstlebensdauerPrognoseTabelle() {
-    const Integer c = std::max<Integer>(
-        0, static_cast<Integer>(
-               std::floor((AnalyseVorgabe->fMiNuZeit - PrognoseStart) / SchrittF1 + 0.5L)));
+    const Integer c =
+        std::max<Integer>(0, static_cast<Integer>(std::floor(
+                                 (AnalyseVorgabe->fMiNuZeit - PrognoseStart) / SchrittF1 + 0.5L)));
     PunkteF1 = PunkteF - c;
     const Extended s = c < 1 ? 0 : SchrittFRoh * TrapezSumme(DichteFRoh, 0, c);
     if (s < 0.999999L && PunkteF1 >= 0) {
@@ -72,7 +67,7 @@ void TErneuerungsRechnung::RestnutzungsdauerRechnen() {
     if (!RechenStatusZulaessig()) return;
     TAnalyseVorgabe& av = *AnalyseVorgabe;
     // The run leaves the horizon open; callers that draw keep their own.
-    av.fOGrZeich = kUnendlich;
+    av.fOGrZeich = kOffenerHorizont;
     FrageKopie = 20;
     av.fMiNuZeit = 0;
     QuantilWkt = 0.999999L;
@@ -82,9 +77,10 @@ void TErneuerungsRechnung::RestnutzungsdauerRechnen() {
     PrognoseStart = UntergrenzeZyklus;
     av.fMiNuZeit = PrognoseStart;
     FrageKopie = 21;
-    PrognosePunkte = SchrittF1 > 0 ? static_cast<Integer>(Floor(
-                                         (ObergrenzeLetzteTabelle - PrognoseStart) / SchrittF1))
-                                   : 0;
+    PrognosePunkte =
+        SchrittF1 > 0
+            ? static_cast<Integer>(Floor((ObergrenzeLetzteTabelle - PrognoseStart) / SchrittF1))
+            : 0;
     PrognosePunkte = std::max<Integer>(PrognosePunkte, 0);
     ListMatrix& prognose = RestlebensdauerPrognose();
     ListeAnlegen(prognose, true, PrognosePunkte);
@@ -96,7 +92,7 @@ void TErneuerungsRechnung::RestnutzungsdauerRechnen() {
         if (i % 50 == 0 && AbbruchAbfragen()) return;
     }
     // A nearly constant prognosis is reported as constant.
-    Extended groesster = -kUnendlich, kleinster = kUnendlich;
+    Extended groesster = -kOffenerHorizont, kleinster = kOffenerHorizont;
     for (Integer i = 0; i <= PrognosePunkte; ++i) {
         const Extended w = Wert(prognose, i);
         if (WertUndefiniert(w)) continue;
