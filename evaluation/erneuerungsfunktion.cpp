@@ -74,6 +74,10 @@ void TErneuerungsRechnung::Rekursion() {
         const Integer j = i - ZyklusVersatz;
         g[size_t(i)] = j >= 0 ? Wert(ZyklusDichteRaster, j) : 0;
     }
+    // Raster point 0 stands for a trapezoid end (half weight), as its construction and the
+    // mass scaling assume; inside the sum it would count fully and the cycle would carry more
+    // than its mass, so that h drifts upwards without bound.
+    if (ZyklusVersatz > 0 && ZyklusVersatz <= n) g[size_t(ZyklusVersatz)] /= 2;
     Integer gLetzter = n;
     while (gLetzter > 0 && g[size_t(gLetzter)] == 0)
         --gLetzter;

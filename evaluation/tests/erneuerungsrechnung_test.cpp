@@ -22,6 +22,8 @@ protected:
     }
     void TearDown() override {
         ErsatzteilzahlKern.zuruecksetzen();
+        StrategieKurveKern.zuruecksetzen();
+        InstandhaltungsOptimumKern.zuruecksetzen();
         ErneuerungsRechnungFinalisieren();
         StatistikTest::TearDown();
     }
@@ -87,6 +89,54 @@ TEST_F(ErneuerungTest, RenewalFunctionMatchesClosedForms) {
     }
 }
 
+// Exponential life (rate 0.01) and exponential restoration (rate 0.02): by Laplace transform
+// H(t) = t/150 + (1 - exp(-0.03 t))/9, so H(100) = 0.772246 and H(300) = 2.111097.
+TEST_F(ErneuerungTest, RestorationDistributionEntersTheCycle) {
+    StichEin->fNa = 1;
+    Leben(1, 0.01L, 0, 100, 10000);
+    AnalyseVorgabe->fRepSch = false;
+    AnalyseVorgabe->fIVer3 = 1;
+    ErneuRech->fPa31 = 0.02L;
+    ErneuRech->fEWRep = 50;
+    ErneuRech->fStreuRep = 2500;
+    Frage(5);
+    ASSERT_TRUE(RechenStatusZulaessig()) << RechenStatus;
+    const TErneuerungsRechnung& r = ErneuerungsRechnungAktuell();
+    EXPECT_EQ(r.Zyklusmittel, 150);
+    EXPECT_NEAR(ErneuerungsfunktionWert(0, 100), 0.772246L, 0.005L * 0.772246L);
+    EXPECT_NEAR(ErneuerungsfunktionWert(0, 300), 2.111097L, 0.005L * 2.111097L);
+}
+
+// A restoration more than ten times finer than the life becomes a point mass at its mean, so
+// the cycle density is the life table shifted by that mean.
+TEST_F(ErneuerungTest, FineRestorationBecomesAPointMass) {
+    Leben(1, 0.01L, 0, 100, 10000);
+    AnalyseVorgabe->fRepSch = false;
+    AnalyseVorgabe->fIVer3 = 1;
+    ErneuRech->fPa31 = 1;
+    ErneuRech->fEWRep = 1;
+    ErneuRech->fStreuRep = 1;
+    Frage(5);
+    ASSERT_TRUE(RechenStatusZulaessig()) << RechenStatus;
+    const TErneuerungsRechnung& r = ErneuerungsRechnungAktuell();
+    EXPECT_EQ(r.UntergrenzeZyklus, 1);
+    EXPECT_EQ(r.PunkteZyklus, 201);
+    EXPECT_EQ(r.Zyklusmittel, 101);
+    EXPECT_NEAR(ListeWertLesen(r.DichteZyklus, 10), 0.01L * std::exp(-10 * r.SchrittF / 100),
+                1e-4L);
+}
+
+TEST_F(ErneuerungTest, NegativeLocationStartsTheTableAtZeroWithMeanCorrection) {
+    Leben(6, 30, 30, 10, 900);
+    ErneuRech->fPa23 = -20;
+    Frage(5);
+    ASSERT_TRUE(RechenStatusZulaessig()) << RechenStatus;
+    const TErneuerungsRechnung& r = ErneuerungsRechnungAktuell();
+    EXPECT_EQ(r.UntergrenzeZyklus, 0);
+    EXPECT_NE(r.Mittelkorrektur, 0);
+    EXPECT_EQ(r.Zyklusmittel, 10 + r.Mittelkorrektur);
+}
+
 TEST_F(ErneuerungTest, MeanFromTheTableWhenNotGiven) {
     StichEin->fNa = 1;
     Leben(4, 2, 0.02L, UndefiniertWert, UndefiniertWert);
@@ -126,7 +176,12 @@ TEST_F(ErneuerungTest, AvailabilityWithConstantRepair) {
     EXPECT_NEAR(ErneuRech->fDauerVer, 100.0L / 110, 1e-12L);
     EXPECT_NEAR(MomentanVerfuegbarkeitWert(5), 0.951229L, 0.005L * 0.951229L);
     EXPECT_NEAR(MomentanVerfuegbarkeitWert(20), 0.909215L, 0.005L * 0.909215L);
-    EXPECT_NEAR(MomentanVerfuegbarkeitWert(1e6), 100.0L / 110, 0.01L);
+    // The settled tail is pinned to the steady state.
+    EXPECT_NEAR(MomentanVerfuegbarkeitWert(1e6), 100.0L / 110, 1e-6L);
+    // The cycle starts 10 later: the density settles at 1/110 and H follows the delayed
+    // renewal asymptote (t - 100)/110 + (sigma^2 + mu^2)/(2 mu^2) = 9.095041 at t = 1000.
+    EXPECT_NEAR(ErneuerungsdichteWert(1000), 1.0L / 110, 1e-3L / 110);
+    EXPECT_NEAR(ErneuerungsfunktionWert(0, 1000), 9.095041L, 0.001L * 9.095041L);
     EXPECT_EQ(MomentanVerfuegbarkeitWert(0), 1);
     EXPECT_TRUE(WertUndefiniert(MomentanVerfuegbarkeitWert(-1)));
     // Interval availability: the running mean lies between A(t) and 1.
@@ -164,6 +219,23 @@ TEST_F(ErneuerungTest, TaskAvailabilityInTheSteadyState) {
     for (Extended y : {0.0L, 50.0L, 200.0L}) {
         const Extended soll = 100.0L / 110 * std::exp(-y / 100);
         EXPECT_NEAR(VorwaertsRekurrenzWert(y), soll, 0.01L * soll) << double(y);
+    }
+}
+
+// Beyond the renewal horizon both recurrence times take the steady-state form
+// 10/110 + (100/110)(1 - exp(-x/100)) (exponential life, repair 10).
+TEST_F(ErneuerungTest, SteadyStateRecurrenceTimes) {
+    Leben(1, 0.01L, 0, 100, 10000);
+    ErneuRech->fEWRep = 10;
+    AnalyseVorgabe->fRekurZeit = 1e6;
+    Frage(6);
+    ASSERT_TRUE(RechenStatusZulaessig()) << RechenStatus;
+    EXPECT_TRUE(ErneuRech->fRekAsym);
+    EXPECT_NEAR(RueckwaertsRekurrenzWert(0), 10.0L / 110, 1e-15L);
+    for (Extended x : {50.0L, 250.0L}) {
+        const Extended soll = 10.0L / 110 + 100.0L / 110 * (1 - std::exp(-x / 100));
+        EXPECT_NEAR(VorwaertsRekurrenzWert(x), soll, 0.005L * soll);
+        EXPECT_EQ(RueckwaertsRekurrenzWert(x), VorwaertsRekurrenzWert(x));
     }
 }
 
@@ -250,6 +322,36 @@ TEST_F(ErneuerungTest, PlanningTimeSearchBisectsToTheConfidence) {
     EXPECT_NEAR(ErneuRech->fPlanungsZeit, 69.3147L, 3e-3L);
     EXPECT_EQ(ErneuRech->fSicherErneu, 0.5L);
     EXPECT_EQ(AnalyseVorgabe->fFrageSch, 4);
+}
+
+TEST_F(ErneuerungTest, MaintenanceQuestionsCallTheirKernelsWithoutRestoration) {
+    Leben(2, 2, 100, 88.6227L, 2146.02L);
+    ErneuRech->fEWRep = 10;
+    AnalyseVorgabe->fOGrZeich = 500;
+    AnalyseVorgabe->fHRepZet = 3;
+    QStringList aufrufe;
+    Extended horizont = 0;
+    StrategieKurveKern.installieren([&] {
+        aufrufe << "Kurve";
+        AnalyseVorgabe->fWartArt = u'A';
+    });
+    InstandhaltungsOptimumKern.installieren([&] {
+        aufrufe << "Optimum";
+        horizont = AnalyseVorgabe->fOGrZeich;
+        EXPECT_EQ(ErneuRech->fEWRep, 0);
+        EXPECT_TRUE(AnalyseVorgabe->fRepSch);
+        EXPECT_EQ(AnalyseVorgabe->fRepDauer, 3);
+        EXPECT_EQ(Integer(AusfallTabelle().size()),
+                  ErneuerungsRechnungAktuell().PunkteZyklus + 1);
+    });
+    Frage(9);
+    EXPECT_EQ(aufrufe, QStringList({"Kurve", "Optimum"}));
+    EXPECT_EQ(horizont, 1e301L);
+    EXPECT_EQ(AnalyseVorgabe->fOGrZeich, 500);
+    EXPECT_EQ(AnalyseVorgabe->fWartArt, u'A');
+    aufrufe.clear();
+    Frage(8);
+    EXPECT_EQ(aufrufe, QStringList({"Optimum"}));
 }
 
 TEST_F(ErneuerungTest, UnconnectedCountReportsStatus3) {
