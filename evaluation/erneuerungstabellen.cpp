@@ -69,11 +69,12 @@ void ReiheEinsetzen(const Quelle& q, Extended& unten, Extended& oben) {
     np.fAnfVerNop = anf;
     AnalyseVorgabe->fIVert = q.typ + 36;
     np.fVerSch = 9;
-    // The series evaluation takes its limits per type.
+    // The series evaluation takes limits, length and density coefficients per type.
     if (q.typ >= 1 && q.typ <= 4) {
         np.fUNop[static_cast<size_t>(q.typ)] = ug;
         np.fONop[static_cast<size_t>(q.typ)] = og;
         np.fReiLang[static_cast<size_t>(q.typ)] = lang;
+        NipaDichteKoeff[static_cast<size_t>(q.typ - 1)] = np.fReiKoff;
     }
     unten = ug;
     oben = og;
@@ -182,7 +183,10 @@ void TErneuerungsRechnung::VerteilungsTabelle(Integer welche) {
 
     if (abtasten) {
         abtastung(DichteArbeit, a, masse);
-        if (!reihe) AufMasseSkalieren(DichteArbeit, n - 1, n, a, masse);
+        // Series tables are scaled too: the series density is 0 on the support's ends, so the
+        // sampled table misses half a step at each end, and over the ten cycles of a series
+        // renewal table that defect grows to a tenth of H.
+        AufMasseSkalieren(DichteArbeit, n - 1, n, a, masse);
     }
     if (!RechenStatusZulaessig()) return;
 

@@ -137,6 +137,25 @@ TEST_F(ErneuerungTest, NegativeLocationStartsTheTableAtZeroWithMeanCorrection) {
     EXPECT_EQ(r.Zyklusmittel, 10 + r.Mittelkorrektur);
 }
 
+// A trigonometric series with c0 = 1 on [0, 1] is the uniform density: H(t) = e^t - 1. Series
+// limits do not follow the quantile probability, so the spread is 1 and the status 50.
+TEST_F(ErneuerungTest, SeriesLifeDistribution) {
+    AnalyseVorgabe->fMethSch2 = u'N';
+    AnalyseVorgabe->fIVer2 = 1;
+    NipaRech->fUGrNop2 = 0;
+    NipaRech->fOGrNop2 = 1;
+    NipaRech->fRei2 = 0;
+    NipaRech->fAnfVer2 = 0;
+    ErneuReihenKoeffizienten[2][0] = 1;
+    ErneuRech->fEWErneu = 0.5L;
+    ErneuRech->fStreuErneu = 1.0L / 12;
+    Frage(5);
+    EXPECT_EQ(RechenStatus, 50);
+    EXPECT_NEAR(ErneuerungsfunktionWert(0, 0.5L), 0.648721L, 0.005L * 0.648721L);
+    EXPECT_NEAR(ErneuerungsfunktionWert(0, 1), 1.718282L, 0.005L * 1.718282L);
+    EXPECT_EQ(AnalyseVorgabe->fIVert, 0); // the borrowed series model is given back
+}
+
 TEST_F(ErneuerungTest, MeanFromTheTableWhenNotGiven) {
     StichEin->fNa = 1;
     Leben(4, 2, 0.02L, UndefiniertWert, UndefiniertWert);
@@ -341,8 +360,7 @@ TEST_F(ErneuerungTest, MaintenanceQuestionsCallTheirKernelsWithoutRestoration) {
         EXPECT_EQ(ErneuRech->fEWRep, 0);
         EXPECT_TRUE(AnalyseVorgabe->fRepSch);
         EXPECT_EQ(AnalyseVorgabe->fRepDauer, 3);
-        EXPECT_EQ(Integer(AusfallTabelle().size()),
-                  ErneuerungsRechnungAktuell().PunkteZyklus + 1);
+        EXPECT_EQ(Integer(AusfallTabelle().size()), ErneuerungsRechnungAktuell().PunkteZyklus + 1);
     });
     Frage(9);
     EXPECT_EQ(aufrufe, QStringList({"Kurve", "Optimum"}));
