@@ -178,9 +178,10 @@ void TErneuerungsRechnung::ErneuerungsLauf() {
             VerteilungenVorbereiten();
             nachskalieren = !wenige;
         }
-        // The grid is rebuilt when it changed or the horizon moved inside the old table.
-        aufbauen = verlaengert || av.fOGrZeich < LetzterHorizont;
-        if (!verlaengert) nachskalieren = aufbauen;
+        // Only a horizon beyond the table needs a new grid (ending at x, so that its end can be
+        // matched to the continuation). Inside the table the pass-1 values stand: rescaling the
+        // old grid's end to the value at x would compress H by the first-life offset.
+        aufbauen = verlaengert;
         if (!aufbauen || !RechenStatusZulaessig()) {
             av.fOGrZeich = gesichert;
             return;

@@ -4,6 +4,7 @@
 #include "erneuerungsrechnung.h"
 
 #include "erneuerungshilfen.h"
+#include "protokoll.h"
 #include "rechenstatus.h"
 #include "spezialfunktionen.h"
 #include "undefiniert.h"
@@ -72,6 +73,10 @@ void ErneuerungsRechnungFinalisieren() {
         ListeFreigeben(*l);
     ErneuerungsWerte.clear();
     ErneuReihenKoeffizienten = {};
+}
+
+void AnagrenzInitialisieren() {
+    ProgrammprotokollSchritt("Anagrenz initialization");
 }
 
 ListMatrix& ErneuerungsdichteTabelle() {

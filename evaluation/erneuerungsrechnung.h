@@ -110,6 +110,8 @@ private:
 TErneuerungsRechnung& ErneuerungsRechnungAktuell();
 // Drops all tables of the calculation and the global result lists (shutdown, tests).
 void ErneuerungsRechnungFinalisieren();
+// Start-up of the renewal units: only the trace step "Anagrenz initialization".
+void AnagrenzInitialisieren();
 
 // Named access to the global result lists of the renewal calculation.
 ListMatrix& ErneuerungsdichteTabelle();

@@ -107,6 +107,23 @@ TEST_F(ErneuerungTest, RestorationDistributionEntersTheCycle) {
     EXPECT_NEAR(ErneuerungsfunktionWert(0, 300), 2.111097L, 0.005L * 2.111097L);
 }
 
+// Exponential life (rate 0.01) after a failure-free 50: H(t) = sum_k P(50 k + Gamma(k, 0.01)
+// <= t), summed in closed form (integer shape); the table starts at 50 and the continuation
+// follows t/150 - 5/18.
+TEST_F(ErneuerungTest, RenewalFunctionWithFailureFreePeriod) {
+    StichEin->fNa = 1;
+    Leben(1, 0.01L, 0, 150, 10000);
+    ErneuRech->fPa23 = 50;
+    Frage(5);
+    ASSERT_TRUE(RechenStatusZulaessig()) << RechenStatus;
+    EXPECT_EQ(ErneuRech->fUgrH, 50);
+    EXPECT_EQ(ErneuerungsfunktionWert(0, 49), 0);
+    const Extended t[] = {100, 300, 600, 1000, 5000};
+    const Extended soll[] = {0.393469L, 1.722223L, 3.722222L, 6.388889L, 33.055556L};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NEAR(ErneuerungsfunktionWert(0, t[i]), soll[i], 0.005L * soll[i]) << double(t[i]);
+}
+
 // A restoration more than ten times finer than the life becomes a point mass at its mean, so
 // the cycle density is the life table shifted by that mean.
 TEST_F(ErneuerungTest, FineRestorationBecomesAPointMass) {
