@@ -294,25 +294,30 @@ TEST_F(ErneuerungTest, ResidualLifeDistributionOfExponentialLife) {
 TEST_F(ErneuerungTest, ResidualLifePrognosis) {
     struct Fall {
         Integer typ;
-        Extended p1, p2, mittel, varianz, art, alter, soll;
+        Extended p1, p2, lage, mittel, varianz, art, alter, soll;
     };
     const Fall faelle[] = {
-        {1, 0.01L, 0, 100, 10000, 2, 0, 100},
-        {1, 0.01L, 0, 100, 10000, 2, 700, 100},
-        {1, 0.01L, 0, 100, 10000, 0.5L, 300, 69.3147L},
-        {2, 2, 1, 0.886227L, 0.214602L, 2, 0, 0.886227L},
-        {2, 2, 1, 0.886227L, 0.214602L, 2, 1, 0.378936L},
+        {1, 0.01L, 0, 0, 100, 10000, 2, 0, 100},
+        {1, 0.01L, 0, 0, 100, 10000, 2, 700, 100},
+        {1, 0.01L, 0, 0, 100, 10000, 0.5L, 300, 69.3147L},
+        // Failure-free 50: below the start the first value plus the distance to the start.
+        {1, 0.01L, 0, 50, 150, 10000, 2, 20, 130},
+        {2, 2, 1, 0, 0.886227L, 0.214602L, 2, 0, 0.886227L},
+        {2, 2, 1, 0, 0.886227L, 0.214602L, 2, 1, 0.378936L},
     };
     for (const Fall& f : faelle) {
         StatusZuruecksetzen();
         Leben(f.typ, f.p1, f.p2, f.mittel, f.varianz);
+        ErneuRech->fPa23 = f.lage;
         AnalyseVorgabe->fQuMRest = f.art;
         Frage(21);
         ASSERT_TRUE(RechenStatusZulaessig()) << RechenStatus;
         EXPECT_NEAR(RestnutzungsdauerWert(f.alter), f.soll, 0.005L * f.soll)
             << f.typ << " " << double(f.alter);
     }
-    // Beyond the point where F reached 0.999999 no residual life is left.
+    // Beyond the point where F reached 0.999999 (age 3.72) no residual life is left, and the
+    // prognosis ends with its table (twice that age).
+    EXPECT_TRUE(WertUndefiniert(RestnutzungsdauerWert(5)));
     EXPECT_TRUE(WertUndefiniert(RestnutzungsdauerWert(100)));
     EXPECT_TRUE(WertUndefiniert(RestnutzungsdauerWert(-1)));
 }
