@@ -1,0 +1,170 @@
+#include "skalierung.h"
+
+#include "dialogtexte.h"
+#include "inidatei.h"
+
+#include <algorithm>
+#include <cmath>
+
+TAnpassungsOptionen AnpassungsOptionen;
+int AktuelleDPIWert = 96;
+
+namespace {
+
+const QString kSektion = QStringLiteral("Optionen");
+
+// Windows' MulDiv: a x b / c rounded half away from zero.
+int MulDiv(int a, int b, int c) {
+    const long long p = static_cast<long long>(a) * b;
+    const long long h = c / 2;
+    return static_cast<int>(p >= 0 ? (p + h) / c : (p - h) / c);
+}
+
+} // namespace
+
+void AnpassungsOptionenLesenSchreiben(TIniDatei& ini, char modus) {
+    struct Schalter {
+        const char* schluessel;
+        bool TAnpassungsOptionen::*wert;
+    };
+    static const Schalter schalter[] = {
+        {"FontAnpassungAktivieren", &TAnpassungsOptionen::FontAnpassungAktivieren},
+        {"DPIModusAktivieren", &TAnpassungsOptionen::DPIModusAktivieren},
+        {"BitMapsSkalieren", &TAnpassungsOptionen::BitMapsSkalieren},
+        {"DoubleBufferedVorgabe", &TAnpassungsOptionen::DoubleBufferedVorgabe},
+        {"AlignwithMarginsVorgabe", &TAnpassungsOptionen::AlignwithMarginsVorgabe},
+        {"SkinAnwenden", &TAnpassungsOptionen::SkinAnwenden},
+    };
+    struct Zahl {
+        const char* schluessel;
+        int TAnpassungsOptionen::*wert;
+    };
+    static const Zahl zahlen[] = {
+        {"RegisterPositionsIndex", &TAnpassungsOptionen::RegisterPositionsIndex},
+        {"TreeStandardZeilenHoehePlus", &TAnpassungsOptionen::TreeStandardZeilenHoehePlus},
+    };
+    TAnpassungsOptionen& o = AnpassungsOptionen;
+    const TAnpassungsOptionen vorgabe;
+    if (modus == 'R') {
+        for (const Schalter& s : schalter)
+            o.*s.wert = ini.ReadBool(kSektion, QString::fromLatin1(s.schluessel), vorgabe.*s.wert);
+        for (const Zahl& z : zahlen)
+            o.*z.wert = ini.ReadInteger(kSektion, QString::fromLatin1(z.schluessel), vorgabe.*z.wert);
+        return;
+    }
+    ini.BatchBeginn();
+    for (const Schalter& s : schalter)
+        ini.WriteBool(kSektion, QString::fromLatin1(s.schluessel), o.*s.wert);
+    for (const Zahl& z : zahlen)
+        ini.WriteInteger(kSektion, QString::fromLatin1(z.schluessel), o.*z.wert);
+    ini.BatchEnde();
+}
+
+int AktuelleDPI() { return AktuelleDPIWert; }
+
+int Runden(Extended x) {
+    // The default rounding mode of the FPU rounds halves to even.
+    return static_cast<int>(std::nearbyint(x));
+}
+
+int SkalierungsProzent(int dpi) { return (dpi * 100 + 95) / 96; }
+
+bool HoheSkalierung(int dpi) { return SkalierungsProzent(dpi) >= 125; }
+
+bool DPIModusAktiv(int dpi) { return AnpassungsOptionen.DPIModusAktivieren && HoheSkalierung(dpi); }
+
+Extended SkalierungsFaktor(int dpi) {
+    return DPIModusAktiv(dpi) ? static_cast<Extended>(SkalierungsProzent(dpi)) / 100 : 1.0L;
+}
+
+int SkaliertAufrunden(int wert, int dpi) {
+    if (!DPIModusAktiv(dpi)) return wert;
+    // The product is an integer, so the quotient is exact whenever it is whole.
+    const Extended x = static_cast<Extended>(static_cast<long long>(wert) * SkalierungsProzent(dpi)) / 100;
+    return static_cast<int>(std::ceil(x));
+}
+
+int SkaliertRunden(int wert, int dpi) {
+    return Runden(static_cast<Extended>(static_cast<long long>(wert) * SkalierungsProzent(dpi)) / 100);
+}
+
+int DPIGroesseSkalieren(int groesse, Extended faktor, int dpi) {
+    if (!DPIModusAktiv(dpi)) return groesse;
+    int g = MulDiv(groesse, dpi, 96);
+    if (faktor > 0) g = static_cast<int>(std::ceil(g * faktor));
+    return g;
+}
+
+int ZeilenhoeheAusSchrift(int punktGroesse) {
+    const int plus = AnpassungsOptionen.TreeStandardZeilenHoehePlus;
+    return punktGroesse < 5 ? plus : plus + punktGroesse - 5;
+}
+
+bool AnpassungOffen(int tag, TAnpassungsPass pass) {
+    if (pass == TAnpassungsPass::Schrift) return tag != 8 && tag != 17;
+    return tag != 9 && tag != 17;
+}
+
+TSteuerelementGeometrie SteuerelementSkalierenRechnen(TSteuerelementGeometrie g, TSkalierArt art,
+                                                      TAusrichtung ausrichtung, int tag,
+                                                      int dpi) {
+    if (tag == 9 || !DPIModusAktiv(dpi)) return g;
+    const bool ohne = ausrichtung == TAusrichtung::Keine;
+    if (art == TSkalierArt::NurLinks) {
+        if (ohne) g.links = SkaliertAufrunden(g.links, dpi);
+        return g;
+    }
+    if (ohne || ausrichtung == TAusrichtung::Links || ausrichtung == TAusrichtung::Rechts) {
+        const Extended faktor = art == TSkalierArt::Knopf ? 0.95L : 1.0L;
+        const int neu = Runden(SkaliertAufrunden(g.breite, dpi) * faktor);
+        if (g.elternBreite < neu)
+            DiagnoseText = QString::number(neu);
+        else
+            g.breite = neu;
+    }
+    if (ohne) g.links = SkaliertAufrunden(g.links, dpi);
+    if (art != TSkalierArt::HoeheFest &&
+        (ohne || ausrichtung == TAusrichtung::Oben || ausrichtung == TAusrichtung::Unten)) {
+        const int neu = SkaliertAufrunden(g.hoehe, dpi);
+        if (g.elternHoehe < neu)
+            DiagnoseText = QString::number(neu);
+        else
+            g.hoehe = neu;
+    }
+    return g;
+}
+
+TRechteck FormZentrierenRechnen(TRechteck form, const TRechteck& monitor) {
+    form.breite = std::min(form.breite, Runden(monitor.breite * 0.9L));
+    form.hoehe = std::min(form.hoehe, Runden(monitor.hoehe * 0.9L));
+    // Offsets of the monitor keep the form on the monitor that shows it.
+    form.links = monitor.links + 10 + Runden((monitor.breite - form.breite) / 2.0L);
+    form.oben = monitor.oben + 10 + Runden((monitor.hoehe - form.hoehe) / 2.0L);
+    return form;
+}
+
+TRechteck FormGroesseSkalierenRechnen(TRechteck form, const TRechteck& monitor,
+                                      bool formSkaliertSelbst, int dpi) {
+    if (!HoheSkalierung(dpi)) return form;
+    if (!formSkaliertSelbst) {
+        const Extended f = SkalierungsFaktor(dpi);
+        form.hoehe = Runden(form.hoehe * f);
+        form.breite = Runden(form.breite * f);
+    }
+    form.hoehe = std::min(form.hoehe, Runden(monitor.hoehe * 0.9L));
+    form.breite = std::min(form.breite, Runden(monitor.breite * 0.9L));
+    return form;
+}
+
+TRechteck FensterGroesseRelativRechnen(TRechteck form, const TRechteck& monitor,
+                                       double breitenAnteil, double hoehenAnteil) {
+    const int b = Runden(monitor.breite * static_cast<Extended>(breitenAnteil));
+    if (b < monitor.breite) form.breite = b;
+    const int h = Runden(monitor.hoehe * static_cast<Extended>(hoehenAnteil));
+    if (h < monitor.hoehe) form.hoehe = h;
+    form.links = std::max(form.links, 20);
+    form.oben = std::max(form.oben, 20);
+    return form;
+}
+
+bool KleinerBildschirmRechnen(int breite, int hoehe) { return !(breite > 1024 && hoehe > 746); }

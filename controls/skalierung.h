@@ -1,0 +1,105 @@
+#pragma once
+// Screen-scaling arithmetic and the options that steer the adaptation of forms. The widgets
+// work in Qt's device-independent pixels, so the UI leaves the DPI at 96 (no DPI mode) and
+// never scales a control a second time; code that works in device pixels (exported pictures,
+// printing) passes its own DPI to these functions.
+
+#include "basistypen.h"
+
+#include <QString>
+
+class TIniDatei;
+
+// Program options of section "Optionen" that steer the adaptation of forms and controls.
+struct TAnpassungsOptionen {
+    bool FontAnpassungAktivieren = true; // master switch of the component adaptation
+    bool DPIModusAktivieren = true;      // DPI mode at a scaling of 125 % or more
+    bool BitMapsSkalieren = true;        // image pass
+    bool DoubleBufferedVorgabe = true;   // redraw lock
+    bool AlignwithMarginsVorgabe = true; // flat panels and scroll boxes
+    int RegisterPositionsIndex = 0;      // tab position: 0 top, 1 bottom, 2 left, 3 right
+    int TreeStandardZeilenHoehePlus = 16;
+    bool SkinAnwenden = true;
+};
+// The options in force.
+extern TAnpassungsOptionen AnpassungsOptionen;
+// Reads (mode 'R') or writes (any other mode) the options above in section "Optionen".
+void AnpassungsOptionenLesenSchreiben(TIniDatei& ini, char modus);
+
+// The DPI the widgets are laid out in (96: Qt scales them itself).
+extern int AktuelleDPIWert;
+// The remembered DPI.
+int AktuelleDPI();
+
+// Scaling percentage of a DPI: dpi x 100 / 96 rounded up.
+int SkalierungsProzent(int dpi = AktuelleDPI());
+// True at 125 % or more.
+bool HoheSkalierung(int dpi = AktuelleDPI());
+// Option "DPIModusAktivieren" on and 125 % or more.
+bool DPIModusAktiv(int dpi = AktuelleDPI());
+// Percentage / 100 in DPI mode, else 1.
+Extended SkalierungsFaktor(int dpi = AktuelleDPI());
+// Value times the scaling factor, rounded up (unchanged outside DPI mode).
+int SkaliertAufrunden(int wert, int dpi = AktuelleDPI());
+// Value x percentage / 100, halves to even (not gated by DPI mode).
+int SkaliertRunden(int wert, int dpi = AktuelleDPI());
+// In DPI mode size x dpi / 96 (half away from zero), then with a positive factor times the
+// factor rounded up; outside DPI mode the size unchanged.
+int DPIGroesseSkalieren(int groesse, Extended faktor, int dpi = AktuelleDPI());
+// Item height of a tree for a font size: option "TreeStandardZeilenHoehePlus" + size - 5,
+// the option alone below 5 points.
+int ZeilenhoeheAusSchrift(int punktGroesse);
+
+// Rounding of the adaptation arithmetic: halves to even.
+int Runden(Extended x);
+
+// Tag marks of forms and frames: +9 scaled, +8 fonts applied, 9 excluded, 17 both done.
+enum class TAnpassungsPass { Skalierung, Schrift };
+// True when the pass has not yet been done on a component with this Tag.
+bool AnpassungOffen(int tag, TAnpassungsPass pass);
+
+// Alignment of a control inside its parent.
+enum class TAusrichtung { Keine, Oben, Unten, Links, Rechts, Client };
+// How a control takes part in the per-control scaling.
+enum class TSkalierArt {
+    Standard,     // width, left edge and height
+    Knopf,        // like Standard with 0.95 of the scaled width
+    HoeheFest,    // edits, buttons and fixed panels: width and left edge only
+    NurLinks,     // date edits, record labels, check boxes: the left edge only
+};
+// Position and size of a control and the room its parent gives it.
+struct TSteuerelementGeometrie {
+    int links = 0;
+    int breite = 0;
+    int hoehe = 0;
+    int elternBreite = 0;
+    int elternHoehe = 0;
+};
+// Scales one control in DPI mode (top edge never). A width or height that would exceed the
+// parent stays; the rejected value is written to `DiagnoseText`. Tag 9 excludes the control.
+TSteuerelementGeometrie SteuerelementSkalierenRechnen(TSteuerelementGeometrie g, TSkalierArt art,
+                                                      TAusrichtung ausrichtung, int tag,
+                                                      int dpi = AktuelleDPI());
+
+// A rectangle in screen coordinates.
+struct TRechteck {
+    int links = 0;
+    int oben = 0;
+    int breite = 0;
+    int hoehe = 0;
+    bool operator==(const TRechteck&) const = default;
+};
+
+// Size limit to 90 % of the monitor and centring 10 pixels right of and below its middle.
+TRechteck FormZentrierenRechnen(TRechteck form, const TRechteck& monitor);
+// Form size at a high scaling: times the factor unless the form scales itself, each side
+// limited to 90 % of the monitor; the position is left to `FormZentrierenRechnen`.
+TRechteck FormGroesseSkalierenRechnen(TRechteck form, const TRechteck& monitor,
+                                      bool formSkaliertSelbst, int dpi = AktuelleDPI());
+// Width and height as fractions of the monitor (where below the monitor size); left and top
+// at least 20. Centring follows separately.
+TRechteck FensterGroesseRelativRechnen(TRechteck form, const TRechteck& monitor,
+                                       double breitenAnteil, double hoehenAnteil);
+
+// True unless width > 1024 and height > 746 (the screen less 20 x 80 when no control).
+bool KleinerBildschirmRechnen(int breite, int hoehe);
