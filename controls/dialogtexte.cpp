@@ -2,6 +2,7 @@
 
 QString LetzterDialogText;
 QString DiagnoseText;
+bool StartBeendet = false;
 
 Port<void(const QString&)> StatusAnzeigen([](const QString&) {});
 

@@ -13,6 +13,9 @@ extern QString LetzterDialogText;
 // Names the current step or component for error reports; risky steps write it first.
 extern QString DiagnoseText;
 
+// Set when the start wait window closes; the protocol and the main window read it.
+extern bool StartBeendet;
+
 // Every caption, label and prompt passes through here; returns the text unchanged.
 QString AnzeigeText(const QString& text);
 

@@ -33,7 +33,8 @@ constexpr std::array<FarbName, 52> kNamen{{
     {0x1FFFFFFF, "clNone"},      {0x20000000, "clDefault"},
 }};
 
-// Usual light scheme by system-colour index (RGB in the stored byte order).
+} // namespace
+
 TColor StandardSystemFarbe(int index) {
     switch (index) {
     case 5: case 14: case 20: return 0xFFFFFF;  // window, highlight text, button highlight
@@ -47,8 +48,6 @@ TColor StandardSystemFarbe(int index) {
     default: return 0x000000;                   // texts, frames and the rest
     }
 }
-
-} // namespace
 
 Port<TColor(int)> SystemFarbe(StandardSystemFarbe);
 

@@ -29,6 +29,9 @@ public:
     QString Text() const { return QString::fromStdString(what()); }
 };
 
+// The usual light scheme's RGB value of system colour `index`.
+TColor StandardSystemFarbe(int index);
+
 // The current RGB value of system colour `index` (0..30). Headless: the usual light scheme;
 // the UI installs the palette of the running style.
 extern Port<TColor(int index)> SystemFarbe;
