@@ -11,12 +11,12 @@
 
 // How the walk reaches one kind of component handle K.
 template <typename K> struct TAnpassungsZugriff {
-    std::function<int(K)> tag;                  // the component's Tag
-    std::function<void(K, int)> tagSetzen;      // sets the Tag
-    std::function<bool(K)> istFormOderFrame;    // forms and frames carry the pass marks
-    std::function<void(K)> skalieren;           // per-control size scaling
-    std::function<void(K)> schriftAnpassen;     // font and look pass
-    std::function<std::vector<K>(K)> kinder;    // owned components in index order
+    std::function<int(K)> tag;               // the component's Tag
+    std::function<void(K, int)> tagSetzen;   // sets the Tag
+    std::function<bool(K)> istFormOderFrame; // forms and frames carry the pass marks
+    std::function<void(K)> skalieren;        // per-control size scaling
+    std::function<void(K)> schriftAnpassen;  // font and look pass
+    std::function<std::vector<K>(K)> kinder; // owned components in index order
 };
 
 // One component and, recursively, all it owns: scaling and fonts as asked. A form or frame
@@ -34,7 +34,8 @@ void KomponentenAnpassen(K k, bool skalierung, bool schrift, const TAnpassungsZu
         if (z.istFormOderFrame(k)) z.tagSetzen(k, z.tag(k) + 8);
         z.schriftAnpassen(k);
     }
-    for (K kind : z.kinder(k)) KomponentenAnpassen(kind, skalierung, schrift, z);
+    for (K kind : z.kinder(k))
+        KomponentenAnpassen(kind, skalierung, schrift, z);
 }
 
 // The component passes of a form (`istForm`) or frame. Nothing when the master switch is

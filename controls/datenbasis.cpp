@@ -47,7 +47,8 @@ void TDatenBasisKomponenten::SchriftenLesenSchreiben(TIniDatei& ini, char modus)
         ini.BatchEnde();
         return;
     }
-    for (int art = 1; art <= 3; ++art) SchriftAusIni(ini, art, schriften_[static_cast<std::size_t>(art - 1)]);
+    for (int art = 1; art <= 3; ++art)
+        SchriftAusIni(ini, art, schriften_[static_cast<std::size_t>(art - 1)]);
 }
 
 const TSchriftDaten& TDatenBasisKomponenten::SchriftNachArt(int art) {
@@ -68,8 +69,9 @@ int TDatenBasisKomponenten::SchriftGroesseNachArt(int art, int abzug) const {
 void SchriftAusIni(TIniDatei& ini, int art, TSchriftDaten& schrift) {
     // A damaged font text leaves the font partly set, as far as it could be read.
     try {
-        TextAlsSchrift(ini.ReadString(kSektion, Schluessel("FontString", art), SchriftAlsText(schrift)),
-                       schrift);
+        TextAlsSchrift(
+            ini.ReadString(kSektion, Schluessel("FontString", art), SchriftAlsText(schrift)),
+            schrift);
     } catch (const EConvertError&) {
     }
     schrift.name = ini.ReadString(kSektion, Schluessel("Font", art), schrift.name);

@@ -6,12 +6,21 @@
 
 bool IstOKErgebnis(int modalErgebnis) {
     switch (modalErgebnis) {
-    case 1: case 5: case 66: case 77: case 88: case 99: return true;
-    default: return false;
+    case 1:
+    case 5:
+    case 66:
+    case 77:
+    case 88:
+    case 99:
+        return true;
+    default:
+        return false;
     }
 }
 
-int KritAnzahlBegrenzen(int anzahl) { return std::clamp(anzahl, 1, 5); }
+int KritAnzahlBegrenzen(int anzahl) {
+    return std::clamp(anzahl, 1, 5);
+}
 
 int KritVorauswahl(Word ergebnis, const std::array<Word, 5>& codes) {
     for (int i = 1; i < 5; ++i)
@@ -42,7 +51,9 @@ int KritDialogHoehe(int designHoehe, int sichtbareAntworten, int versteckteTexth
            versteckteTexthoehen + 50;
 }
 
-int SelSichtbareZeilen(int anzahl) { return std::clamp(anzahl, 1, SelZeilenMax); }
+int SelSichtbareZeilen(int anzahl) {
+    return std::clamp(anzahl, 1, SelZeilenMax);
+}
 
 int SelDialogHoehe(int titelHoehe, int stepPanelHoehe, int zeilenHoehe, int anzahl, int dpi) {
     return SkaliertAufrunden(
@@ -54,11 +65,13 @@ QString SelDialogTitel(const QString& zeile1, const QString& zeile2) {
 }
 
 void SelWerteTrimmen(QStringList& werte, int anzahl) {
-    for (int i = 0; i < anzahl && i < werte.size(); ++i) TextTrimmen(werte[i]);
+    for (int i = 0; i < anzahl && i < werte.size(); ++i)
+        TextTrimmen(werte[i]);
 }
 
 QString SelDialogText(const QStringList& werte, int anzahl) {
     QString text;
-    for (int i = 0; i < anzahl && i < werte.size(); ++i) text += werte.at(i) + QStringLiteral("\r\n");
+    for (int i = 0; i < anzahl && i < werte.size(); ++i)
+        text += werte.at(i) + QStringLiteral("\r\n");
     return text;
 }

@@ -10,12 +10,19 @@ TGrafikExportGroesse GrafikExportAktuell;
 
 namespace {
 
-constexpr std::array<std::array<int, 2>, 7> kAufloesungen{{
-    {2560, 1440}, {1920, 1200}, {1680, 1050}, {1600, 1200}, {1440, 900}, {1400, 1050}, {1366, 768}}};
+constexpr std::array<std::array<int, 2>, 7> kAufloesungen{{{2560, 1440},
+                                                           {1920, 1200},
+                                                           {1680, 1050},
+                                                           {1600, 1200},
+                                                           {1440, 900},
+                                                           {1400, 1050},
+                                                           {1366, 768}}};
 
 } // namespace
 
-int WarteSekunden(long long vergangeneMs) { return Runden(static_cast<Extended>(vergangeneMs) / 1000); }
+int WarteSekunden(long long vergangeneMs) {
+    return Runden(static_cast<Extended>(vergangeneMs) / 1000);
+}
 
 QString WarteSekundenText(int sekunden, const QString& vorgabeText) {
     return QString::number(sekunden) + QStringLiteral(" Sek.") + vorgabeText;
@@ -26,8 +33,8 @@ QString StartFensterTitel() {
 }
 
 QString StartFensterText(const QString& dateiname, const QString& programmordner) {
-    return dateiname + QStringLiteral("\r\n") + StringTabellenText("Programmpfad:") + programmordner +
-           QStringLiteral("\r\n") + QStringLiteral("Bitte warten...");
+    return dateiname + QStringLiteral("\r\n") + StringTabellenText("Programmpfad:") +
+           programmordner + QStringLiteral("\r\n") + QStringLiteral("Bitte warten...");
 }
 
 void GrafikExportGroesseSetzen(bool klein) {
@@ -36,7 +43,8 @@ void GrafikExportGroesseSetzen(bool klein) {
 
 QStringList AufloesungsListe() {
     QStringList liste;
-    for (const auto& a : kAufloesungen) liste << QStringLiteral("%1 x %2").arg(a[0]).arg(a[1]);
+    for (const auto& a : kAufloesungen)
+        liste << QStringLiteral("%1 x %2").arg(a[0]).arg(a[1]);
     return liste;
 }
 

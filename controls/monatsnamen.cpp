@@ -5,9 +5,9 @@
 void MonatsnamenSetzen(TFormatEinstellungen& f, const TMonatsnamenQuelle& quelle) {
     static const char* const kurz[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    static const char* const lang[12] = {"January", "February", "March",     "April",
-                                         "May",     "June",     "July",      "August",
-                                         "September", "October", "November", "December"};
+    static const char* const lang[12] = {"January",   "February", "March",    "April",
+                                         "May",       "June",     "July",     "August",
+                                         "September", "October",  "November", "December"};
     f.ShortMonthNames.clear();
     f.LongMonthNames.clear();
     for (int m = 1; m <= 12; ++m) {
@@ -20,6 +20,7 @@ void MonatsnamenSetzen(TFormatEinstellungen& f, const TMonatsnamenQuelle& quelle
 
 TMonatsnamenQuelle SystemMonatsnamen() {
     return [](int monat, bool lang) {
-        return QLocale::system().monthName(monat, lang ? QLocale::LongFormat : QLocale::ShortFormat);
+        return QLocale::system().monthName(monat,
+                                           lang ? QLocale::LongFormat : QLocale::ShortFormat);
     };
 }

@@ -10,7 +10,8 @@ TPngBild TPngBild::leer(int farbTyp, int breite, int hoehe) {
     b.farbTyp = farbTyp;
     b.breite = breite;
     b.hoehe = hoehe;
-    b.pixel.assign(static_cast<std::size_t>(std::max(breite, 0)) * static_cast<std::size_t>(std::max(hoehe, 0)) *
+    b.pixel.assign(static_cast<std::size_t>(std::max(breite, 0)) *
+                       static_cast<std::size_t>(std::max(hoehe, 0)) *
                        static_cast<std::size_t>(b.kanaele()),
                    0);
     return b;
@@ -18,10 +19,15 @@ TPngBild TPngBild::leer(int farbTyp, int breite, int hoehe) {
 
 bool PngKopfLesen(const QByteArray& daten, int& breite, int& hoehe, int& bitTiefe, int& farbTyp) {
     static const char signatur[] = "\x89PNG\r\n\x1a\n";
-    if (daten.size() < 26 || !daten.startsWith(QByteArray(signatur, 8)) || daten.mid(12, 4) != "IHDR")
+    if (daten.size() < 26 || !daten.startsWith(QByteArray(signatur, 8)) ||
+        daten.mid(12, 4) != "IHDR")
         return false;
-    const auto byte = [&](int i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(daten.at(i))); };
-    const auto wort = [&](int i) { return (byte(i) << 24) | (byte(i + 1) << 16) | (byte(i + 2) << 8) | byte(i + 3); };
+    const auto byte = [&](int i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(daten.at(i)));
+    };
+    const auto wort = [&](int i) {
+        return (byte(i) << 24) | (byte(i + 1) << 16) | (byte(i + 2) << 8) | byte(i + 3);
+    };
     breite = static_cast<int>(wort(16));
     hoehe = static_cast<int>(wort(20));
     bitTiefe = static_cast<int>(byte(24));
@@ -38,7 +44,8 @@ void PNGGlattSkalieren(TPngBild& bild, int neueBreite, int neueHoehe) {
         const double sx = neueBreite / (bild.breite - 0.5);
         const double sy = neueHoehe / (bild.hoehe - 0.5);
         const auto quelle = [&](int x, int y, int c) {
-            return static_cast<float>(bild.pixel[(static_cast<std::size_t>(y) * bild.breite + x) * k + c]);
+            return static_cast<float>(
+                bild.pixel[(static_cast<std::size_t>(y) * bild.breite + x) * k + c]);
         };
         for (int y = 0; y < neueHoehe; ++y) {
             const double v = y / sy;
@@ -70,4 +77,6 @@ int BildListenGroesse(int breite, double faktor, bool dpiModus) {
     return Runden(breite * static_cast<Extended>(faktor));
 }
 
-int GlyphZellenGroesse(int dpi) { return (16 * dpi + 48) / 96; }
+int GlyphZellenGroesse(int dpi) {
+    return (16 * dpi + 48) / 96;
+}

@@ -8,7 +8,9 @@ namespace {
     throw EConvertError(StringTabellenText("Invalid string to font conversion"));
 }
 
-QChar Ziffer(bool b) { return b ? u'1' : u'0'; }
+QChar Ziffer(bool b) {
+    return b ? u'1' : u'0';
+}
 
 } // namespace
 
@@ -18,7 +20,10 @@ QString SchriftAlsText(const TSchriftDaten& s) {
     stil += Ziffer(s.kursiv);
     stil += Ziffer(s.unterstrichen);
     stil += Ziffer(s.durchgestrichen);
-    return QStringLiteral("%1,%2,%3,%4").arg(s.name).arg(s.groesse).arg(stil, FarbeAlsText(s.farbe));
+    return QStringLiteral("%1,%2,%3,%4")
+        .arg(s.name)
+        .arg(s.groesse)
+        .arg(stil, FarbeAlsText(s.farbe));
 }
 
 void TextAlsSchrift(const QString& text, TSchriftDaten& schrift) {
@@ -46,4 +51,14 @@ void SchriftAnpassen(TSchriftDaten& schrift, const TSchriftDaten& benutzerSchrif
     if (!schrift.name.toUpper().contains(QStringLiteral("EURO COLLECTION")))
         schrift.name = benutzerSchrift.name;
     schrift.groesse = benutzerSchrift.groesse;
+}
+
+void SchriftStilFarbeGroesse(TSchriftDaten& schrift, bool fett, bool kursiv, bool unterstrichen,
+                             bool durchgestrichen, TColor farbe, int groesse) {
+    schrift.fett = fett;
+    schrift.kursiv = kursiv;
+    schrift.unterstrichen = unterstrichen;
+    schrift.durchgestrichen = durchgestrichen;
+    schrift.farbe = farbe;
+    schrift.groesse = groesse;
 }

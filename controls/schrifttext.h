@@ -31,3 +31,7 @@ void TextAlsSchrift(const QString& text, TSchriftDaten& schrift);
 // Makes a font follow a user font: face and size from it, but only the size for a face that
 // contains "Euro Collection" (case-insensitive); style and colour stay.
 void SchriftAnpassen(TSchriftDaten& schrift, const TSchriftDaten& benutzerSchrift);
+
+// Sets style (bold, italic, underline, strike-out), colour and size of a font.
+void SchriftStilFarbeGroesse(TSchriftDaten& schrift, bool fett, bool kursiv, bool unterstrichen,
+                             bool durchgestrichen, TColor farbe, int groesse);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 TAnpassungsOptionen AnpassungsOptionen;
+QString SkinName = QStringLiteral("Office2007Green");
 int AktuelleDPIWert = 96;
 
 namespace {
@@ -49,7 +50,8 @@ void AnpassungsOptionenLesenSchreiben(TIniDatei& ini, char modus) {
         for (const Schalter& s : schalter)
             o.*s.wert = ini.ReadBool(kSektion, QString::fromLatin1(s.schluessel), vorgabe.*s.wert);
         for (const Zahl& z : zahlen)
-            o.*z.wert = ini.ReadInteger(kSektion, QString::fromLatin1(z.schluessel), vorgabe.*z.wert);
+            o.*z.wert =
+                ini.ReadInteger(kSektion, QString::fromLatin1(z.schluessel), vorgabe.*z.wert);
         return;
     }
     ini.BatchBeginn();
@@ -60,18 +62,26 @@ void AnpassungsOptionenLesenSchreiben(TIniDatei& ini, char modus) {
     ini.BatchEnde();
 }
 
-int AktuelleDPI() { return AktuelleDPIWert; }
+int AktuelleDPI() {
+    return AktuelleDPIWert;
+}
 
 int Runden(Extended x) {
     // The default rounding mode of the FPU rounds halves to even.
     return static_cast<int>(std::nearbyint(x));
 }
 
-int SkalierungsProzent(int dpi) { return (dpi * 100 + 95) / 96; }
+int SkalierungsProzent(int dpi) {
+    return (dpi * 100 + 95) / 96;
+}
 
-bool HoheSkalierung(int dpi) { return SkalierungsProzent(dpi) >= 125; }
+bool HoheSkalierung(int dpi) {
+    return SkalierungsProzent(dpi) >= 125;
+}
 
-bool DPIModusAktiv(int dpi) { return AnpassungsOptionen.DPIModusAktivieren && HoheSkalierung(dpi); }
+bool DPIModusAktiv(int dpi) {
+    return AnpassungsOptionen.DPIModusAktivieren && HoheSkalierung(dpi);
+}
 
 Extended SkalierungsFaktor(int dpi) {
     return DPIModusAktiv(dpi) ? static_cast<Extended>(SkalierungsProzent(dpi)) / 100 : 1.0L;
@@ -80,12 +90,14 @@ Extended SkalierungsFaktor(int dpi) {
 int SkaliertAufrunden(int wert, int dpi) {
     if (!DPIModusAktiv(dpi)) return wert;
     // The product is an integer, so the quotient is exact whenever it is whole.
-    const Extended x = static_cast<Extended>(static_cast<long long>(wert) * SkalierungsProzent(dpi)) / 100;
+    const Extended x =
+        static_cast<Extended>(static_cast<long long>(wert) * SkalierungsProzent(dpi)) / 100;
     return static_cast<int>(std::ceil(x));
 }
 
 int SkaliertRunden(int wert, int dpi) {
-    return Runden(static_cast<Extended>(static_cast<long long>(wert) * SkalierungsProzent(dpi)) / 100);
+    return Runden(static_cast<Extended>(static_cast<long long>(wert) * SkalierungsProzent(dpi)) /
+                  100);
 }
 
 int DPIGroesseSkalieren(int groesse, Extended faktor, int dpi) {
@@ -106,8 +118,7 @@ bool AnpassungOffen(int tag, TAnpassungsPass pass) {
 }
 
 TSteuerelementGeometrie SteuerelementSkalierenRechnen(TSteuerelementGeometrie g, TSkalierArt art,
-                                                      TAusrichtung ausrichtung, int tag,
-                                                      int dpi) {
+                                                      TAusrichtung ausrichtung, int tag, int dpi) {
     if (tag == 9 || !DPIModusAktiv(dpi)) return g;
     const bool ohne = ausrichtung == TAusrichtung::Keine;
     if (art == TSkalierArt::NurLinks) {
@@ -167,4 +178,29 @@ TRechteck FensterGroesseRelativRechnen(TRechteck form, const TRechteck& monitor,
     return form;
 }
 
-bool KleinerBildschirmRechnen(int breite, int hoehe) { return !(breite > 1024 && hoehe > 746); }
+bool KleinerBildschirmRechnen(int breite, int hoehe) {
+    return !(breite > 1024 && hoehe > 746);
+}
+
+int SkalierteDPI(int dpi) {
+    return SkaliertRunden(96, dpi);
+}
+
+void GroessenVorgabenSkalieren(int& zellenEinheit, int& tabellenBreite, int& spaltenBreite,
+                               int dpi) {
+    static bool skaliert = false;
+    if (skaliert) return;
+    zellenEinheit = SkaliertAufrunden(zellenEinheit, dpi);
+    tabellenBreite = SkaliertAufrunden(tabellenBreite, dpi);
+    spaltenBreite = SkaliertAufrunden(spaltenBreite, dpi);
+    skaliert = true;
+}
+
+int GridPanelMass(const std::vector<int>& masse, int linienBreite, int linienFaktor, int aussenMass,
+                  int dpi) {
+    int summe = 0;
+    for (int m : masse)
+        summe += m + SkaliertAufrunden(linienFaktor, dpi) * linienBreite;
+    const int ergebnis = aussenMass >= 0 ? aussenMass - summe : summe;
+    return std::max(ergebnis, SkaliertAufrunden(3, dpi));
+}

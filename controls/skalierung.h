@@ -7,6 +7,7 @@
 #include "basistypen.h"
 
 #include <QString>
+#include <vector>
 
 class TIniDatei;
 
@@ -23,6 +24,8 @@ struct TAnpassungsOptionen {
 };
 // The options in force.
 extern TAnpassungsOptionen AnpassungsOptionen;
+// Name of the skin (a named palette and style sheet) the user chose.
+extern QString SkinName;
 // Reads (mode 'R') or writes (any other mode) the options above in section "Optionen".
 void AnpassungsOptionenLesenSchreiben(TIniDatei& ini, char modus);
 
@@ -46,6 +49,17 @@ int SkaliertRunden(int wert, int dpi = AktuelleDPI());
 // In DPI mode size x dpi / 96 (half away from zero), then with a positive factor times the
 // factor rounded up; outside DPI mode the size unchanged.
 int DPIGroesseSkalieren(int groesse, Extended faktor, int dpi = AktuelleDPI());
+// 96 x the scaling percentage / 100, halves to even.
+int SkalierteDPI(int dpi = AktuelleDPI());
+// Scales the report-table presets (cell unit, table width, column width) once per run: times
+// the scaling factor, rounded up. Later calls change nothing.
+void GroessenVorgabenSkalieren(int& zellenEinheit, int& tabellenBreite, int& spaltenBreite,
+                               int dpi = AktuelleDPI());
+// Room a grid needs: the sum of its column widths (row heights) plus scaled `linienFaktor`
+// x grid-line width per column (row). With an outer size the side gets the outer size less
+// that sum, else the sum; at least scaled 3.
+int GridPanelMass(const std::vector<int>& masse, int linienBreite, int linienFaktor,
+                  int aussenMass = -1, int dpi = AktuelleDPI());
 // Item height of a tree for a font size: option "TreeStandardZeilenHoehePlus" + size - 5,
 // the option alone below 5 points.
 int ZeilenhoeheAusSchrift(int punktGroesse);
@@ -62,10 +76,10 @@ bool AnpassungOffen(int tag, TAnpassungsPass pass);
 enum class TAusrichtung { Keine, Oben, Unten, Links, Rechts, Client };
 // How a control takes part in the per-control scaling.
 enum class TSkalierArt {
-    Standard,     // width, left edge and height
-    Knopf,        // like Standard with 0.95 of the scaled width
-    HoeheFest,    // edits, buttons and fixed panels: width and left edge only
-    NurLinks,     // date edits, record labels, check boxes: the left edge only
+    Standard,  // width, left edge and height
+    Knopf,     // like Standard with 0.95 of the scaled width
+    HoeheFest, // edits, buttons and fixed panels: width and left edge only
+    NurLinks,  // date edits, record labels, check boxes: the left edge only
 };
 // Position and size of a control and the room its parent gives it.
 struct TSteuerelementGeometrie {

@@ -4,8 +4,12 @@
 
 namespace {
 
-bool Steuerzeichen(char16_t c) { return c >= 1 && c <= 27; }
-bool Zeichen33bis40(char16_t c) { return c >= 33 && c <= 40; }
+bool Steuerzeichen(char16_t c) {
+    return c >= 1 && c <= 27;
+}
+bool Zeichen33bis40(char16_t c) {
+    return c >= 33 && c <= 40;
+}
 
 } // namespace
 

@@ -24,12 +24,14 @@ TEST_F(Bild, BilinearVonHandGerechnet) {
     const std::vector<std::uint8_t> erwartet{0, 10, 0, 75, 10, 96, 150, 10, 191, 200, 10, 255};
     EXPECT_EQ(b.pixel, erwartet);
     // Alpha is resampled like the colours: 2 x 2 to 3 x 3 (ratio 3 / 1.5 = 2: 0, 0.5, 1).
-    TPngBild a = Zeile(PngFarbtypRGBA, {0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 200, 0, 0, 0, 255}, 2, 2);
+    TPngBild a =
+        Zeile(PngFarbtypRGBA, {0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 200, 0, 0, 0, 255}, 2, 2);
     PNGGlattSkalieren(a, 3, 3);
     std::vector<int> alpha;
-    for (std::size_t i = 3; i < a.pixel.size(); i += 4) alpha.push_back(a.pixel[i]);
-    // Row 0: 0, 50, 100; row 0.5: 100, 138.75, 177.5 -> 100, 139, 178 (halves to even: 177.5 -> 178);
-    // row 1: 200, 227.5 -> 228, 255.
+    for (std::size_t i = 3; i < a.pixel.size(); i += 4)
+        alpha.push_back(a.pixel[i]);
+    // Row 0: 0, 50, 100; row 0.5: 100, 138.75, 177.5 -> 100, 139, 178 (halves to even: 177.5 ->
+    // 178); row 1: 200, 227.5 -> 228, 255.
     EXPECT_EQ(alpha, (std::vector<int>{0, 50, 100, 100, 139, 178, 200, 228, 255}));
 }
 
@@ -37,7 +39,9 @@ TEST_F(Bild, SechzehnAufZweiunddreissigBleibtImBild) {
     TPngBild b = TPngBild::leer(PngFarbtypRGBA, 16, 16);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            for (int k = 0; k < 4; ++k) b.pixel.at(static_cast<std::size_t>((y * 16 + x) * 4 + k)) = static_cast<std::uint8_t>(x * 16 + y);
+            for (int k = 0; k < 4; ++k)
+                b.pixel.at(static_cast<std::size_t>((y * 16 + x) * 4 + k)) =
+                    static_cast<std::uint8_t>(x * 16 + y);
     PNGGlattSkalieren(b, 32, 32);
     ASSERT_EQ(b.pixel.size(), 32u * 32u * 4u);
     EXPECT_EQ(b.pixel.front(), 0);

@@ -67,23 +67,25 @@ TEST_F(Regeln, TastenfilterDeutschUndEnglisch) {
     };
     const QChar kein;
     const Fall faelle[] = {
-        {true, true, false, u'a', "", kein},       {true, true, false, u'.', "", kein},
-        {true, true, false, u',', "", kein},       {true, true, false, u'7', "", u'7'},
-        {true, true, false, u'-', "", u'-'},       {true, true, false, QChar(8), "", QChar(8)},
-        {true, false, true, u'.', "1", u','},      {true, false, true, u',', "1,5", kein},
-        {true, false, true, u'E', "1", u'E'},      {true, false, true, u'x', "", kein},
-        {false, false, true, u',', "1", u'.'},     {false, false, true, u'.', "1.", kein},
-        {true, false, false, u'x', "", u'x'},      {true, true, true, u'.', "", u','},
+        {true, true, false, u'a', "", kein},   {true, true, false, u'.', "", kein},
+        {true, true, false, u',', "", kein},   {true, true, false, u'7', "", u'7'},
+        {true, true, false, u'-', "", u'-'},   {true, true, false, QChar(8), "", QChar(8)},
+        {true, false, true, u'.', "1", u','},  {true, false, true, u',', "1,5", kein},
+        {true, false, true, u'E', "1", u'E'},  {true, false, true, u'x', "", kein},
+        {false, false, true, u',', "1", u'.'}, {false, false, true, u'.', "1.", kein},
+        {true, false, false, u'x', "", u'x'},  {true, true, true, u'.', "", u','},
     };
     for (const Fall& f : faelle) {
-        FormatKopieSetzen(f.deutsch ? DeutscheFormatEinstellungen() : EnglischeFormatEinstellungen());
+        FormatKopieSetzen(f.deutsch ? DeutscheFormatEinstellungen()
+                                    : EnglischeFormatEinstellungen());
         EXPECT_EQ(SelZeileTasteFiltern(f.taste, f.ganz, f.real, f.text), f.erwartet)
             << f.deutsch << f.ganz << f.real << " key " << int(f.taste.unicode());
     }
     FormatKopieSetzen(DeutscheFormatEinstellungen());
     EXPECT_EQ(GleitkommaTasteFiltern(u'#'), u'#') << "33..40 pass";
     EXPECT_EQ(GleitkommaTasteFiltern(u'q'), kein);
-    EXPECT_EQ(ZahlTasteFuerControl(u'.', false, "1,5"), u',') << "other controls keep a second separator";
+    EXPECT_EQ(ZahlTasteFuerControl(u'.', false, "1,5"), u',')
+        << "other controls keep a second separator";
 }
 
 TEST_F(Regeln, TextTrimmenAnBeidenEnden) {

@@ -56,7 +56,8 @@ TEST_F(Schrift, SchriftAnpassenUndNachArt) {
     EXPECT_EQ(db.SchriftNameNachArt(2), QStringLiteral("Verdana"));
     EXPECT_EQ(db.SchriftNameNachArt(5, "bleibt"), QStringLiteral("bleibt"));
     EXPECT_EQ(db.SchriftNachArt(2).name, QStringLiteral("Verdana"));
-    EXPECT_EQ(db.SchriftNachArt(0).name, QStringLiteral("Verdana")) << "other kinds keep the shared font";
+    EXPECT_EQ(db.SchriftNachArt(0).name, QStringLiteral("Verdana"))
+        << "other kinds keep the shared font";
     EXPECT_EQ(db.Schrift(4), nullptr);
 }
 
@@ -70,7 +71,8 @@ TEST_F(Schrift, BenutzerSchriftenImIni) {
         db.SchriftenLesenSchreiben(ini, 'W');
     }
     TIniDatei ini(pfad);
-    EXPECT_EQ(ini.ReadString("Optionen", "FontString1", {}), QStringLiteral("Arial,10,1010,clBlack"));
+    EXPECT_EQ(ini.ReadString("Optionen", "FontString1", {}),
+              QStringLiteral("Arial,10,1010,clBlack"));
     EXPECT_EQ(ini.ReadString("Optionen", "Font1", {}), QStringLiteral("Arial"));
     EXPECT_EQ(ini.ReadInteger("Optionen", "FontSize3", 0), 9);
     // A separate size key wins over the font text; a damaged text is taken as far as it goes.
@@ -78,7 +80,8 @@ TEST_F(Schrift, BenutzerSchriftenImIni) {
     ASSERT_TRUE(ini.WriteString("Optionen", "FontString2", "Verdana,12,10"));
     DatenBasisInitialisieren(TSchriftDaten{"DejaVu Sans", 9}, ini);
     ASSERT_NE(DatenBasisKomponenten, nullptr);
-    EXPECT_EQ(*DatenBasisKomponenten->Schrift(1), (TSchriftDaten{"Arial", 14, true, false, true, false, clBlack}));
+    EXPECT_EQ(*DatenBasisKomponenten->Schrift(1),
+              (TSchriftDaten{"Arial", 14, true, false, true, false, clBlack}));
     EXPECT_EQ(DatenBasisKomponenten->Schrift(2)->name, QStringLiteral("DejaVu Sans"))
         << "the Font2 key written before restores the face";
     TSchriftDaten fremd{"X", 5};

@@ -16,8 +16,11 @@ TEST_F(Skalierung, ProzentModusUndFaktor) {
         int aufgerundet25;
     };
     // 120 dpi is 125 %, the threshold of DPI mode; 96 and 115 stay below it.
-    const Fall faelle[] = {{96, 100, false, 25}, {115, 120, false, 25}, {120, 125, true, 32},
-                           {144, 150, true, 38}, {168, 175, true, 44}};
+    const Fall faelle[] = {{96, 100, false, 25},
+                           {115, 120, false, 25},
+                           {120, 125, true, 32},
+                           {144, 150, true, 38},
+                           {168, 175, true, 44}};
     for (const Fall& f : faelle) {
         EXPECT_EQ(SkalierungsProzent(f.dpi), f.prozent) << f.dpi;
         EXPECT_EQ(DPIModusAktiv(f.dpi), f.dpiModus) << f.dpi;
@@ -38,17 +41,20 @@ TEST_F(Skalierung, ProzentModusUndFaktor) {
 TEST_F(Skalierung, SteuerelementBei150Prozent) {
     TSteuerelementGeometrie knopf{10, 75, 25, 500, 300};
     // 75 x 1.5 = 112.5 -> 113; x 0.95 = 107.35 -> 107; height 37.5 -> 38.
-    const auto k = SteuerelementSkalierenRechnen(knopf, TSkalierArt::Knopf, TAusrichtung::Keine, 0, 144);
+    const auto k =
+        SteuerelementSkalierenRechnen(knopf, TSkalierArt::Knopf, TAusrichtung::Keine, 0, 144);
     EXPECT_EQ(k.breite, 107);
     EXPECT_EQ(k.hoehe, 38);
     EXPECT_EQ(k.links, 15);
     // At 120 % (115 dpi) nothing changes.
-    const auto n = SteuerelementSkalierenRechnen(knopf, TSkalierArt::Knopf, TAusrichtung::Keine, 0, 115);
+    const auto n =
+        SteuerelementSkalierenRechnen(knopf, TSkalierArt::Knopf, TAusrichtung::Keine, 0, 115);
     EXPECT_EQ(n.breite, 75);
     EXPECT_EQ(n.hoehe, 25);
     // Too wide for the parent: width stays, the rejected width goes to the diagnostic text.
     TSteuerelementGeometrie breit{0, 300, 20, 400, 300};
-    const auto b = SteuerelementSkalierenRechnen(breit, TSkalierArt::Standard, TAusrichtung::Keine, 0, 144);
+    const auto b =
+        SteuerelementSkalierenRechnen(breit, TSkalierArt::Standard, TAusrichtung::Keine, 0, 144);
     EXPECT_EQ(b.breite, 300);
     EXPECT_EQ(DiagnoseText, QStringLiteral("450"));
     EXPECT_EQ(b.hoehe, 30);
@@ -61,7 +67,8 @@ TEST_F(Skalierung, SteuerelementBei150Prozent) {
                                                  TAusrichtung::Links, 0, 144);
     EXPECT_EQ(f.breite, 150);
     EXPECT_EQ(f.hoehe, 40);
-    const auto t9 = SteuerelementSkalierenRechnen(knopf, TSkalierArt::Knopf, TAusrichtung::Keine, 9, 144);
+    const auto t9 =
+        SteuerelementSkalierenRechnen(knopf, TSkalierArt::Knopf, TAusrichtung::Keine, 9, 144);
     EXPECT_EQ(t9.breite, 75);
 }
 
@@ -81,10 +88,13 @@ TEST_F(Skalierung, FensterGroesseRelativUndZentrieren) {
 
 TEST_F(Skalierung, FormGroesseUndKleinerBildschirm) {
     const TRechteck monitor{0, 0, 1280, 800};
-    EXPECT_EQ(FormGroesseSkalierenRechnen({0, 0, 700, 500}, monitor, false, 115), (TRechteck{0, 0, 700, 500}));
+    EXPECT_EQ(FormGroesseSkalierenRechnen({0, 0, 700, 500}, monitor, false, 115),
+              (TRechteck{0, 0, 700, 500}));
     // 150 %: 700 x 500 -> 1050 x 750, height limited to 720.
-    EXPECT_EQ(FormGroesseSkalierenRechnen({0, 0, 700, 500}, monitor, false, 144), (TRechteck{0, 0, 1050, 720}));
-    EXPECT_EQ(FormGroesseSkalierenRechnen({0, 0, 700, 500}, monitor, true, 144), (TRechteck{0, 0, 700, 500}));
+    EXPECT_EQ(FormGroesseSkalierenRechnen({0, 0, 700, 500}, monitor, false, 144),
+              (TRechteck{0, 0, 1050, 720}));
+    EXPECT_EQ(FormGroesseSkalierenRechnen({0, 0, 700, 500}, monitor, true, 144),
+              (TRechteck{0, 0, 700, 500}));
     // 1024 x 768 less 20 x 80 is 1004 x 688: small.
     EXPECT_TRUE(KleinerBildschirmRechnen(1024 - 20, 768 - 80));
     EXPECT_FALSE(KleinerBildschirmRechnen(1025, 747));
@@ -175,5 +185,22 @@ TEST_F(Skalierung, OptionenLesenUndSchreiben) {
     EXPECT_TRUE(AnpassungsOptionen.DPIModusAktivieren);
     AnpassungsOptionen.RegisterPositionsIndex = 2;
     AnpassungsOptionenLesenSchreiben(ini, 'W');
-    EXPECT_EQ(TIniDatei(dir.filePath("p.INI")).ReadInteger("Optionen", "RegisterPositionsIndex", 0), 2);
+    EXPECT_EQ(TIniDatei(dir.filePath("p.INI")).ReadInteger("Optionen", "RegisterPositionsIndex", 0),
+              2);
+}
+
+TEST_F(Skalierung, VorgabenUndGridMasse) {
+    EXPECT_EQ(SkalierteDPI(144), 144);
+    EXPECT_EQ(SkalierteDPI(96), 96);
+    // Report-table presets at 150 %: 40, 600, 90 -> 60, 900, 135; only once per run.
+    int zelle = 40, tabelle = 600, spalte = 90;
+    GroessenVorgabenSkalieren(zelle, tabelle, spalte, 144);
+    EXPECT_EQ(std::tuple(zelle, tabelle, spalte), std::tuple(60, 900, 135));
+    GroessenVorgabenSkalieren(zelle, tabelle, spalte, 144);
+    EXPECT_EQ(zelle, 60);
+    // Columns 50 + 60 with a 1-pixel grid line: 50 + 8 + 60 + 8 = 126.
+    EXPECT_EQ(GridPanelMass({50, 60}, 1, 8), 126);
+    EXPECT_EQ(GridPanelMass({50, 60}, 1, 8, 300), 174);
+    EXPECT_EQ(GridPanelMass({50, 60}, 1, 8, 100), 3) << "at least scaled 3";
+    EXPECT_EQ(GridPanelMass({}, 1, 3, -1, 144), 5);
 }

@@ -40,7 +40,8 @@ TEST_F(Anpassung, FormularNachTypUndTagMarken) {
     // Qt scales every window itself, so the form gets the font mark only.
     EXPECT_EQ(KomponentenTag(&form), 8);
     EXPECT_EQ(HilfeKontext(&form), 5);
-    EXPECT_EQ(status, (QStringList{"Skalierung für Form1 ...", "", "Schriftanpassung für Form1 ...", ""}));
+    EXPECT_EQ(status,
+              (QStringList{"Skalierung für Form1 ...", "", "Schriftanpassung für Form1 ...", ""}));
     EXPECT_EQ(knopf->font().family(), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(knopf->font().pointSize(), 10);
     EXPECT_TRUE(form.updatesEnabled()) << "the redraw lock is released";

@@ -78,8 +78,8 @@ TEST_F(Dialoge, KritDialogVorauswahlBeschriftungUndBreite) {
         QTest::keyClick(&d, Qt::Key_Return);
     });
     Word ergebnis = 4711; // matches no code
-    KritDialogAnzeigen("Art der Zeilensortierung", "~Numerisch", "Da~tum", "Text", "", "", 78, 68, 84,
-                       38, 38, ergebnis, 3);
+    KritDialogAnzeigen("Art der Zeilensortierung", "~Numerisch", "Da~tum", "Text", "", "", 78, 68,
+                       84, 38, 38, ergebnis, 3);
     EXPECT_EQ(ergebnis, 78);
     EXPECT_EQ(beschriftungen, (QStringList{"Numerisch", "Datum", "Text"}));
     EXPECT_EQ(sichtbar, 3);
@@ -114,11 +114,13 @@ TEST_F(Dialoge, KritDialogAnzahlUndLangeAntwort) {
     for (Fall f : {Fall{0, 1}, Fall{6, 5}, Fall{5, 5}}) {
         int sichtbar = 0;
         fuehren([&](QDialog& d) {
-            for (QRadioButton* r : static_cast<TAuswahlDialog&>(d).RadioButton) sichtbar += r->isVisible();
+            for (QRadioButton* r : static_cast<TAuswahlDialog&>(d).RadioButton)
+                sichtbar += r->isVisible();
             QTest::keyClick(&d, Qt::Key_Return);
         });
         Word ergebnis = 0;
-        KritDialogAnzeigen("?", "1", "2", "3", "4", "5", 1, 2, 3, 4, 5, ergebnis, static_cast<Byte>(f.anzahl));
+        KritDialogAnzeigen("?", "1", "2", "3", "4", "5", 1, 2, 3, 4, 5, ergebnis,
+                           static_cast<Byte>(f.anzahl));
         EXPECT_EQ(sichtbar, f.sichtbar) << f.anzahl;
         EXPECT_EQ(ergebnis, 1);
     }
@@ -145,7 +147,8 @@ TEST_F(Dialoge, SelDialogZeilenTastenUndDialogText) {
         EXPECT_EQ(s.EditE[1]->text(), QStringLiteral("5")) << "shown trimmed";
         s.EditE[1]->clear();
         QTest::keyClicks(s.EditE[1], "1a2.3,4");
-        EXPECT_EQ(s.EditE[1]->text(), QStringLiteral("1234")) << "integer row drops letters and separators";
+        EXPECT_EQ(s.EditE[1]->text(), QStringLiteral("1234"))
+            << "integer row drops letters and separators";
         s.EditE[2]->clear();
         QTest::keyClicks(s.EditE[2], "2.5E3x.");
         EXPECT_EQ(s.EditE[2]->text(), QStringLiteral("2,5E3")) << "real row: '.' becomes ',' once";
@@ -193,7 +196,8 @@ TEST_F(Dialoge, SelDialogAbbruchUndFelder) {
     GanzTyp felder{};
     felder[1] = true;
     QStringList zahlen{"1", "2"};
-    ASSERT_TRUE(SelDialogZahlenEingabe(zahlen, 2, {"A", "B", "x", "y"}, GanzTyp{}, GanzTyp{}, felder));
+    ASSERT_TRUE(
+        SelDialogZahlenEingabe(zahlen, 2, {"A", "B", "x", "y"}, GanzTyp{}, GanzTyp{}, felder));
     EXPECT_EQ(zahlen, (QStringList{"7", "2"}));
 
     // Fewer values than rows: the missing ones are empty, no crash.
@@ -252,7 +256,8 @@ TEST_F(Dialoge, ExportGroesse) {
     EXPECT_TRUE(GrafikExportGroesseVorgeben());
     EXPECT_EQ(std::pair(b, h), std::pair(800, 600));
     EXPECT_EQ(std::pair(GrafikExportOption.breite, GrafikExportOption.hoehe), std::pair(1366, 768));
-    EXPECT_EQ(std::pair(GrafikExportAktuell.breite, GrafikExportAktuell.hoehe), std::pair(1366, 768));
+    EXPECT_EQ(std::pair(GrafikExportAktuell.breite, GrafikExportAktuell.hoehe),
+              std::pair(1366, 768));
     // Cancel keeps the options and still sets the export size from them.
     fuehren([](QDialog& d) {
         static_cast<TFensterGroesseDlg&>(d).BreiteSpin->setValue(10);
@@ -276,7 +281,8 @@ TEST_F(Dialoge, WartefensterZaehltSekunden) {
     EXPECT_TRUE(Fwait->isVisible());
     EXPECT_EQ(Fwait->Label1->text(), QStringLiteral("Daten werden gelesen"));
     EXPECT_FALSE(Fwait->Panel2->isVisible());
-    for (auto [ms, text] : {std::pair{2400, "2 Sek."}, std::pair{2500, "2 Sek."}, std::pair{3500, "4 Sek."}}) {
+    for (auto [ms, text] :
+         {std::pair{2400, "2 Sek."}, std::pair{2500, "2 Sek."}, std::pair{3500, "4 Sek."}}) {
         jetzt = 1000 + ms;
         Fwait->Timer1Timer();
         EXPECT_EQ(Fwait->Panel2->text(), QString::fromLatin1(text));

@@ -50,12 +50,15 @@ TFensterGroesseDlg::TFensterGroesseDlg() {
     Button1 = new QPushButton(QStringLiteral("Breite anpassen"), this);
     Button2 = new QPushButton(QStringLiteral("Höhe anpassen"), this);
     cxButton1 = new QPushButton(QStringLiteral("Breite/Höhe anpassen"), this);
-    for (QPushButton* k : {cxButtonBS, cxButton2, Button3, Button1, Button2, cxButton1}) k->setAutoDefault(false);
-    connect(cxButtonBS, &QPushButton::clicked, this, &TFensterGroesseDlg::BildschirmAufloesungUebernehmen);
+    for (QPushButton* k : {cxButtonBS, cxButton2, Button3, Button1, Button2, cxButton1})
+        k->setAutoDefault(false);
+    connect(cxButtonBS, &QPushButton::clicked, this,
+            &TFensterGroesseDlg::BildschirmAufloesungUebernehmen);
     connect(cxButton2, &QPushButton::clicked, this, &TFensterGroesseDlg::AuswahlAktivieren);
     connect(Button3, &QPushButton::clicked, this, [this] { done(1); });
     layout->addWidget(GroupBox1, 1);
-    for (QPushButton* k : {cxButtonBS, cxButton2, Button1, Button2, cxButton1, Button3}) layout->addWidget(k);
+    for (QPushButton* k : {cxButtonBS, cxButton2, Button1, Button2, cxButton1, Button3})
+        layout->addWidget(k);
     FormAnpassenNachTyp(this, 1);
 }
 

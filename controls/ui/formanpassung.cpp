@@ -43,9 +43,13 @@ const TAnpassungsZugriff<QWidget*>& Zugriff() {
     return z;
 }
 
-TRechteck AlsRechteck(const QRect& r) { return TRechteck{r.x(), r.y(), r.width(), r.height()}; }
+TRechteck AlsRechteck(const QRect& r) {
+    return TRechteck{r.x(), r.y(), r.width(), r.height()};
+}
 
-bool MdiKind(const QWidget* w) { return qobject_cast<const QMdiSubWindow*>(w->parentWidget()) != nullptr; }
+bool MdiKind(const QWidget* w) {
+    return qobject_cast<const QMdiSubWindow*>(w->parentWidget()) != nullptr;
+}
 
 // Releases the redraw lock and clears the status text also when a pass throws.
 struct AnpassungsKlammer {
@@ -59,15 +63,21 @@ struct AnpassungsKlammer {
 
 } // namespace
 
-int KomponentenTag(const QObject* o) { return o ? o->property("Tag").toInt() : 0; }
+int KomponentenTag(const QObject* o) {
+    return o ? o->property("Tag").toInt() : 0;
+}
 
 void KomponentenTagSetzen(QObject* o, int tag) {
     if (o) o->setProperty("Tag", tag);
 }
 
-bool IstFrame(const QObject* o) { return o && o->property("DurmexFrame").toBool(); }
+bool IstFrame(const QObject* o) {
+    return o && o->property("DurmexFrame").toBool();
+}
 
-int HilfeKontext(const QWidget* w) { return w ? w->property("HelpContext").toInt() : 0; }
+int HilfeKontext(const QWidget* w) {
+    return w ? w->property("HelpContext").toInt() : 0;
+}
 
 void SkinFormAnpassen(QWidget* form, bool skalierung, bool schrift) {
     if (!form) return;
@@ -99,7 +109,9 @@ void FormAnpassenNachTyp(QWidget* form, int art) {
     SkinFormAnpassen(form, skalierung, schrift);
 }
 
-void SchriftFormAnpassen(QWidget* form) { SkinFormAnpassen(form, false, true); }
+void SchriftFormAnpassen(QWidget* form) {
+    SkinFormAnpassen(form, false, true);
+}
 
 void FrameAnpassen(QWidget* frame) {
     if (!frame) return;
@@ -173,7 +185,8 @@ void FormZentrieren(QWidget* form) {
 void FormZentrieren(QWidget* form, const TRechteck& monitor) {
     // Qt has no main-form notion before the main window exists; a running application suffices.
     if (!form || form->isMaximized() || MdiKind(form) || !qApp) return;
-    const TRechteck r = FormZentrierenRechnen({form->x(), form->y(), form->width(), form->height()}, monitor);
+    const TRechteck r =
+        FormZentrierenRechnen({form->x(), form->y(), form->width(), form->height()}, monitor);
     form->resize(r.breite, r.hoehe);
     form->move(r.links, r.oben);
 }
@@ -186,8 +199,9 @@ void FensterGroesseRelativ(QWidget* form, double breitenAnteil, double hoehenAnt
                            const TRechteck& monitor) {
     if (!form) return;
     if (!form->isMaximized()) {
-        const TRechteck r = FensterGroesseRelativRechnen(
-            {form->x(), form->y(), form->width(), form->height()}, monitor, breitenAnteil, hoehenAnteil);
+        const TRechteck r =
+            FensterGroesseRelativRechnen({form->x(), form->y(), form->width(), form->height()},
+                                         monitor, breitenAnteil, hoehenAnteil);
         form->resize(r.breite, r.hoehe);
         form->move(r.links, r.oben);
     }
@@ -223,7 +237,8 @@ void MenuPunktHaken(QAction* punkt, bool an) {
 
 void FrameKomponentenMarkieren(QWidget* frame) {
     if (!frame) return;
-    for (QWidget* w : frame->findChildren<QWidget*>()) KomponentenTagSetzen(w, 66);
+    for (QWidget* w : frame->findChildren<QWidget*>())
+        KomponentenTagSetzen(w, 66);
 }
 
 QString FrameNameNachBehaelter(const QString& praefix, const QWidget* behaelter) {

@@ -69,7 +69,8 @@ void TAuswahlDialog::WahlBtnZuweisen(int index) {
 }
 
 void TAuswahlDialog::LabelanzeigeAnpassen() {
-    for (QLabel* l : {Label1, Label2, Panel3, Panel4}) l->setVisible(!l->text().isEmpty());
+    for (QLabel* l : {Label1, Label2, Panel3, Panel4})
+        l->setVisible(!l->text().isEmpty());
 }
 
 void TAuswahlDialog::GroesseAnpassen(int bildschirmBreite) {
@@ -84,7 +85,8 @@ void TAuswahlDialog::GroesseAnpassen(int bildschirmBreite) {
     int versteckt = 0;
     for (QLabel* l : {Label1, Label2, Zusatzpanel})
         if (l->isHidden()) versteckt += l->height();
-    resize(KritDialogBreite(groesste, bildschirmBreite), KritDialogHoehe(kDesignHoehe, sichtbar, versteckt));
+    resize(KritDialogBreite(groesste, bildschirmBreite),
+           KritDialogHoehe(kDesignHoehe, sichtbar, versteckt));
 }
 
 void TAuswahlDialog::showEvent(QShowEvent* e) {
@@ -109,7 +111,8 @@ void TAuswahlDialog::done(int ergebnis) {
 int KritDialog(const QString& frage, const std::array<QString, 5>& antworten, int anzahl,
                int vorauswahl) {
     TAuswahlDialog dialog;
-    for (QRadioButton* r : dialog.RadioButton) r->hide();
+    for (QRadioButton* r : dialog.RadioButton)
+        r->hide();
     dialog.Label1->setText(frage);
     dialog.Label1->setVisible(!frage.isEmpty());
     dialog.Label2->hide();

@@ -138,10 +138,13 @@ QFont SchriftAlsQFont(const TSchriftDaten& s) {
 }
 
 TSchriftDaten SchriftDatenAusQFont(const QFont& f, TColor farbe) {
-    return TSchriftDaten{f.family(), f.pointSize(), f.bold(), f.italic(), f.underline(), f.strikeOut(), farbe};
+    return TSchriftDaten{f.family(),    f.pointSize(), f.bold(), f.italic(),
+                         f.underline(), f.strikeOut(), farbe};
 }
 
-TSchriftDaten PlattformSchrift() { return SchriftDatenAusQFont(QApplication::font()); }
+TSchriftDaten PlattformSchrift() {
+    return SchriftDatenAusQFont(QApplication::font());
+}
 
 QFont BenutzerQFont(int art) {
     const TSchriftDaten* s = DatenBasisKomponenten ? DatenBasisKomponenten->Schrift(art) : nullptr;
@@ -169,12 +172,15 @@ void SchriftInGrid(QWidget* grid, const QFont& font) {
     grid->update();
 }
 
-void GridSchriftZuweisen(QWidget* grid) { SchriftInGrid(grid, BenutzerQFont(1)); }
+void GridSchriftZuweisen(QWidget* grid) {
+    SchriftInGrid(grid, BenutzerQFont(1));
+}
 
 void BaumZeilenhoeheSetzen(QWidget* baum, int hoehe) {
     if (!baum) return;
     baum->setProperty("Zeilenhoehe", SkaliertAufrunden(hoehe));
-    baum->setStyleSheet(QStringLiteral("QTreeView::item { height: %1px; }").arg(SkaliertAufrunden(hoehe)));
+    baum->setStyleSheet(
+        QStringLiteral("QTreeView::item { height: %1px; }").arg(SkaliertAufrunden(hoehe)));
 }
 
 void KomponenteSchriftAnpassen(QWidget* w) {
@@ -200,7 +206,8 @@ bool SchriftDialogAusfuehren(QFontDialog& dialog, int art) {
     const int nummer = art == 9 ? 3 : art;
     QFont vorgabe(Ausgabefont);
     vorgabe.setPointSize(AusgabeFontSize);
-    if (DatenBasisKomponenten && DatenBasisKomponenten->Schrift(nummer)) vorgabe = BenutzerQFont(nummer);
+    if (DatenBasisKomponenten && DatenBasisKomponenten->Schrift(nummer))
+        vorgabe = BenutzerQFont(nummer);
     dialog.setCurrentFont(vorgabe);
     const bool bestaetigt = DialogLauf(dialog) == QDialog::Accepted;
     if (bestaetigt && DatenBasisKomponenten && nummer >= 1 && nummer <= 3) {
@@ -218,6 +225,32 @@ bool SchriftDialogAusfuehren(QFontDialog& dialog, int art) {
     }
     // The open windows take the fonts again, last window first.
     const QWidgetList fenster = QApplication::topLevelWidgets();
-    for (auto it = fenster.rbegin(); it != fenster.rend(); ++it) FormAnpassenBasis(*it, false, true);
+    for (auto it = fenster.rbegin(); it != fenster.rend(); ++it)
+        FormAnpassenBasis(*it, false, true);
     return bestaetigt;
+}
+
+void ComboBoxTextWaehlen(QComboBox* box, const QString& text) {
+    if (!box) return;
+    int i = box->findText(text);
+    if (i < 0) {
+        box->addItem(text);
+        i = box->count() - 1;
+    }
+    box->setCurrentIndex(i);
+    if (box->isEditable()) box->setEditText(text);
+}
+
+void GridPanelGroesseAnpassen(QWidget* aussen, QTableView* grid, QWidget* seite, QWidget* control) {
+    if (!grid) return;
+    const int linie = grid->showGrid() ? 1 : 0;
+    std::vector<int> spalten, zeilen;
+    for (int c = 0; grid->model() && c < grid->model()->columnCount(); ++c)
+        spalten.push_back(grid->columnWidth(c));
+    for (int r = 0; grid->model() && r < grid->model()->rowCount(); ++r)
+        zeilen.push_back(grid->rowHeight(r));
+    if (seite)
+        seite->setFixedWidth(GridPanelMass(spalten, linie, 8, aussen ? aussen->width() : -1));
+    if (control)
+        control->setFixedHeight(GridPanelMass(zeilen, linie, 3, aussen ? aussen->height() : -1));
 }

@@ -8,8 +8,10 @@
 #include <QString>
 #include <functional>
 
-class QWidget;
+class QComboBox;
 class QFontDialog;
+class QTableView;
+class QWidget;
 
 // A font as a Qt font (face, points, style); the colour stays with the widget's palette.
 QFont SchriftAlsQFont(const TSchriftDaten& schrift);
@@ -47,3 +49,9 @@ extern int AusgabeFontSize;
 // fonts are written to the INI file and the open windows get the fonts again either way.
 // True when the user confirmed.
 bool SchriftDialogAusfuehren(QFontDialog& dialog, int art);
+
+// Selects a text in a combo box, adding it to the items first when missing.
+void ComboBoxTextWaehlen(QComboBox* box, const QString& text);
+// Sizes a side panel (width) and a control (height) to the room a grid leaves in the outer
+// panel, or to the grid's own size without one.
+void GridPanelGroesseAnpassen(QWidget* aussen, QTableView* grid, QWidget* seite, QWidget* control);

@@ -22,7 +22,8 @@ bool SelDialogLauf(QStringList& werte, int anzahl, const QStringList& texte, con
                    const GanzTyp* real, const GanzTyp& felder) {
     anzahl = std::max(anzahl, 0);
     // A caller that passes fewer values than rows gets the missing ones as empty texts.
-    while (werte.size() < anzahl) werte.append(QString());
+    while (werte.size() < anzahl)
+        werte.append(QString());
     TSelDialog dialog(nullptr, anzahl);
     dialog.Titel->setText(SelDialogTitel(texte.value(0), texte.value(1)));
     if (ganz) dialog.GanzeZahlen = *ganz;
@@ -38,7 +39,8 @@ bool SelDialogLauf(QStringList& werte, int anzahl, const QStringList& texte, con
     }
     if (DialogLauf(dialog) != mrOk) return false;
     for (int i = 1; i <= zeilen; ++i)
-        if (felder[static_cast<std::size_t>(i)]) werte[i - 1] = dialog.EditE[static_cast<std::size_t>(i)]->text();
+        if (felder[static_cast<std::size_t>(i)])
+            werte[i - 1] = dialog.EditE[static_cast<std::size_t>(i)]->text();
     SelWerteTrimmen(werte, anzahl);
     LetzterDialogText = SelDialogText(werte, anzahl);
     return true;
@@ -91,14 +93,16 @@ TSelDialog::TSelDialog(QWidget* parent, int anzahl) : TBasisDialog(parent), ButZ
 }
 
 void TSelDialog::Anzeigeanpassen(int anzahl) {
-    for (int i = 7; i > SelSichtbareZeilen(anzahl); --i) PanelE[static_cast<std::size_t>(i)]->hide();
+    for (int i = 7; i > SelSichtbareZeilen(anzahl); --i)
+        PanelE[static_cast<std::size_t>(i)]->hide();
 }
 
 void TSelDialog::showEvent(QShowEvent* e) {
     StepByStepErzeugen(MyStepFrame, this, StepPanel);
     if (EditE[1]->text().isEmpty()) EditE[1]->setFocus();
     SchriftFormAnpassen(this);
-    resize(width(), SelDialogHoehe(Titel->height(), kStepHoehe, PanelE[1]->height(), ButZahlIntern));
+    resize(width(),
+           SelDialogHoehe(Titel->height(), kStepHoehe, PanelE[1]->height(), ButZahlIntern));
     TBasisDialog::showEvent(e);
 }
 
@@ -108,7 +112,8 @@ bool TSelDialog::eventFilter(QObject* objekt, QEvent* ereignis) {
             if (objekt != EditE[i]) continue;
             const QString text = static_cast<QKeyEvent*>(ereignis)->text();
             if (text.size() != 1) break;
-            const QChar taste = SelZeileTasteFiltern(text.at(0), GanzeZahlen[i], RealZahlen[i], EditE[i]->text());
+            const QChar taste =
+                SelZeileTasteFiltern(text.at(0), GanzeZahlen[i], RealZahlen[i], EditE[i]->text());
             if (taste.isNull()) return true;
             if (taste != text.at(0)) {
                 EditE[i]->insert(QString(taste));
@@ -136,6 +141,6 @@ bool SelDialogTextEingabe(QStringList& Werte, int Anzahl, const QStringList& Tex
 }
 
 bool SelDialogListenEingabe(QStringList& Werte, const QStringList& Texte) {
-    return SelDialogLauf(Werte, std::max<int>(static_cast<int>(Texte.size()) - 2, 0), Texte, nullptr,
-                         nullptr, AlleFelder());
+    return SelDialogLauf(Werte, std::max<int>(static_cast<int>(Texte.size()) - 2, 0), Texte,
+                         nullptr, nullptr, AlleFelder());
 }

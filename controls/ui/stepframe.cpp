@@ -21,10 +21,12 @@ TStepByStep::TStepByStep(QDialog* eigentuemer, QWidget* parent)
     ToolButton4 = knopf("OK", "Einstellungen\r\nbestätigen", 1);
     ToolButton5 = knopf("Abbruch", "Abarbeitung abbrechen \roder Schritt übergehen", 2);
     ToolButton3 = knopf("Start", "Vorbereitung abschließen\r\nund Berechnung starten", 88);
-    SprungBitBtn = knopf("Sprung", "Aktuellen Schritt\r\nüberspringen und \r\nzum nächsten wechseln", 99);
+    SprungBitBtn =
+        knopf("Sprung", "Aktuellen Schritt\r\nüberspringen und \r\nzum nächsten wechseln", 99);
     ToolButton1 = knopf("Zurück", "Einen Schritt\r\nzurück", 66);
     ToolButton2 = knopf("Vor", "Schritt ausführen und \r\nzum nächsten wechseln", 77);
-    for (QPushButton* k : {ToolButton4, ToolButton5, ToolButton3, SprungBitBtn, ToolButton1, ToolButton2})
+    for (QPushButton* k :
+         {ToolButton4, ToolButton5, ToolButton3, SprungBitBtn, ToolButton1, ToolButton2})
         reihe->addWidget(k);
     Label1 = new QLabel(QStringLiteral("Schritt x von N"), BasisPanel);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -58,5 +60,6 @@ void TStepByStep::StepAnsichtAnpassen() {
 
 void StepByStepErzeugen(TStepByStep*& frame, QDialog* eigentuemer, QWidget* panel) {
     if (!frame) frame = new TStepByStep(eigentuemer, panel);
-    FrameErzeugen(frame, panel, QStringLiteral("StepFrame"), [](TStepByStep& f) { f.StepAnsichtAnpassen(); });
+    FrameErzeugen(frame, panel, QStringLiteral("StepFrame"),
+                  [](TStepByStep& f) { f.StepAnsichtAnpassen(); });
 }

@@ -19,7 +19,9 @@
 Port<qint64()> Tickzaehler([] { return QDateTime::currentMSecsSinceEpoch(); });
 QPointer<TFwait> Fwait;
 
-TFwait::TFwait() : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TFwait::TFwait()
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Fwait"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(496, 280);
@@ -84,14 +86,16 @@ void WarteFensterZeigen(const QString& titel, const QString& text, bool merker) 
 
 void StartFensterZeigen() {
     const QString ordner = QCoreApplication::applicationDirPath() + QStringLiteral("/");
-    WarteFensterZeigen(StartFensterTitel(),
-                       StartFensterText(QFileInfo(QCoreApplication::applicationFilePath()).fileName(), ordner),
-                       false);
+    WarteFensterZeigen(
+        StartFensterTitel(),
+        StartFensterText(QFileInfo(QCoreApplication::applicationFilePath()).fileName(), ordner),
+        false);
 }
 
 void WarteFensterSchliessen() {
     StartBeendet = true;
-    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
     StatusAnzeigen(QString());
     delete Fwait.data();
     Fwait = nullptr;
@@ -130,7 +134,8 @@ TFehlerAnzeigeDlg::TFehlerAnzeigeDlg() {
     connect(BitBtn2, &QPushButton::clicked, this, [this] { done(7); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { done(1); });
     reihe->addStretch(1);
-    for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3}) reihe->addWidget(k);
+    for (QPushButton* k : {BitBtn1, BitBtn2, BitBtn3})
+        reihe->addWidget(k);
     layout->addWidget(Panel3);
     layout->addWidget(PageControl1, 1);
     layout->addWidget(knoepfe);
