@@ -1,6 +1,7 @@
 // The dialogs driven as a user would: button frame, question dialog, input dialog, error
 // list, export size and the wait window.
 #include "fenstergroesse.h"
+#include "formanpassung.h"
 #include "kritdialog.h"
 #include "seldialog.h"
 #include "stepframe.h"
@@ -304,4 +305,16 @@ TEST_F(Dialoge, WartefensterZaehltSekunden) {
     EXPECT_TRUE(Fwait->Label1->text().endsWith(QStringLiteral("Bitte warten...")));
     WarteFensterSchliessen();
     Tickzaehler.zuruecksetzen();
+}
+
+TEST_F(Dialoge, WartefensterMittigUeberHauptfenster) {
+    QWidget haupt;
+    haupt.setGeometry(100, 50, 1000, 700);
+    HauptFormular = &haupt;
+    WarteFensterZeigen("t", "x", false);
+    ASSERT_TRUE(Fwait);
+    // QRect::center rounds down, so the two centres may differ by one pixel each way.
+    EXPECT_LE((Fwait->geometry().center() - haupt.frameGeometry().center()).manhattanLength(), 2);
+    WarteFensterSchliessen();
+    HauptFormular = nullptr;
 }

@@ -54,7 +54,7 @@ TAuswahlDialog::TAuswahlDialog(QWidget* parent) : TBasisDialog(parent) {
     StepPanel->setObjectName(QStringLiteral("StepPanel"));
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, GroupBoxWahl, Panel3, Panel4,
                                                       Zusatzpanel, StepPanel})
-        layout->addWidget(w);
+        layout->addWidget(w, w == GroupBoxWahl ? 1 : 0);
     RadioButton[0]->setChecked(true);
     // Creation handler.
     UmschaltStrgLoesen();
@@ -110,7 +110,8 @@ void TAuswahlDialog::done(int ergebnis) {
 
 int KritDialog(const QString& frage, const std::array<QString, 5>& antworten, int anzahl,
                int vorauswahl) {
-    TAuswahlDialog dialog;
+    // A dialog with the main window as parent opens centred on it.
+    TAuswahlDialog dialog(HauptFormular);
     for (QRadioButton* r : dialog.RadioButton)
         r->hide();
     dialog.Label1->setText(frage);

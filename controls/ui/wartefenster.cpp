@@ -80,7 +80,11 @@ void WarteFensterZeigen(const QString& titel, const QString& text, bool merker) 
     Fwait->setWindowTitle(titel);
     Fwait->Label1->show();
     Fwait->Label1->setText(text);
-    FormZentrieren(Fwait, MonitorRechteck(HauptFormular ? HauptFormular.data() : Fwait.data()));
+    // Centred on the main window, or on the screen while there is none.
+    const TRechteck m = MonitorRechteck(Fwait);
+    const QRect mitte =
+        HauptFormular ? HauptFormular->frameGeometry() : QRect(m.links, m.oben, m.breite, m.hoehe);
+    Fwait->move(mitte.center() - QPoint(Fwait->width() / 2, Fwait->height() / 2));
     Fwait->show();
 }
 
