@@ -6,6 +6,8 @@
 #include "ui_fixture.h"
 
 #include <QBuffer>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFile>
 #include <QFontDialog>
 #include <QHeaderView>
@@ -109,6 +111,9 @@ TEST_F(Anpassung, LookPassJeKlasse) {
     register_->addTab(new QWidget, "Daten");
     register_->addTab(new QWidget, "Meine Daten");
     register_->addTab(new QWidget, QIcon(QPixmap(8, 8)), "Bild");
+    auto* auswahl = new QComboBox(&form);
+    auswahl->addItem("a");
+    auswahl->view(); // creates the pop-up
     auto* euro = new QLabel("€", &form);
     euro->setFont(QFont(QStringLiteral("Euro Collection Sans"), 7));
     SchriftFormAnpassen(&form);
@@ -127,6 +132,14 @@ TEST_F(Anpassung, LookPassJeKlasse) {
     EXPECT_EQ(register_->tabText(2), QStringLiteral("Bild"));
     EXPECT_EQ(euro->font().family(), QStringLiteral("Euro Collection Sans"));
     EXPECT_EQ(euro->font().pointSize(), 10);
+    // The combo box's pop-up is a window of its own and keeps its frame.
+    int popups = 0;
+    for (QFrame* f : auswahl->findChildren<QFrame*>()) {
+        if (!f->isWindow()) continue;
+        ++popups;
+        EXPECT_NE(f->frameShape(), QFrame::NoFrame);
+    }
+    EXPECT_EQ(popups, 1);
     // A second pass does not append the blanks again.
     SchriftFormAnpassen(&form);
     EXPECT_EQ(register_->tabText(0), QStringLiteral("Daten   "));

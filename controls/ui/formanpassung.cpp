@@ -26,8 +26,10 @@ namespace {
 
 std::vector<QWidget*> KindWidgets(QWidget* w) {
     std::vector<QWidget*> kinder;
+    // Child windows (pop-ups, owned dialogs) are adapted when they are shown themselves.
     for (QObject* o : w->children())
-        if (o->isWidgetType()) kinder.push_back(static_cast<QWidget*>(o));
+        if (o->isWidgetType() && !static_cast<QWidget*>(o)->isWindow())
+            kinder.push_back(static_cast<QWidget*>(o));
     return kinder;
 }
 

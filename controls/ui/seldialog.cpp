@@ -85,6 +85,7 @@ TSelDialog::TSelDialog(QWidget* parent, int anzahl) : TBasisDialog(parent), ButZ
     layout->addStretch(1);
     StepPanel = new QWidget(this);
     StepPanel->setObjectName(QStringLiteral("StepPanel"));
+    // Room for the 38-pixel button frame and its margins.
     StepPanel->setFixedHeight(kStepHoehe + 10);
     layout->addWidget(StepPanel);
     // Creation handler.
@@ -101,8 +102,8 @@ void TSelDialog::showEvent(QShowEvent* e) {
     StepByStepErzeugen(MyStepFrame, this, StepPanel);
     if (EditE[1]->text().isEmpty()) EditE[1]->setFocus();
     SchriftFormAnpassen(this);
-    resize(width(),
-           SelDialogHoehe(Titel->height(), kStepHoehe, PanelE[1]->height(), ButZahlIntern));
+    resize(width(), SelDialogHoehe(Titel->height(), StepPanel->height(), PanelE[1]->height(),
+                                   ButZahlIntern));
     TBasisDialog::showEvent(e);
 }
 
