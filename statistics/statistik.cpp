@@ -3,15 +3,23 @@
 #include "analyseobjekte.h"
 #include "dynmatrix.h"
 #include "formatkopie.h"
+#include "umgebungsanbindung.h"
 #include "rechenstatus.h"
+#include "schaetzschalter.h"
+#include "zahlentext.h"
+#include "zufall.h"
 
 void StatistikInitialisieren() {
     FormatKopieInitialisieren();
     DatenMatrixInitialisieren();
     AnalyseObjekteInitialisieren();
+    ZufallInitialisieren();
+    ZahlOptionenZuruecksetzen();
+    SchaetzSchalterZuruecksetzen();
     StatusZuruecksetzen();
     SchrittZaehler = 0;
     SchrittText.clear();
+    UmgebungAnbinden();
     // Defaults that the presets units set at start-up.
     AnalyseVorgabe->fQuMRest = 2;
     AnalyseVorgabe->fMethSch1 = AnalyseVorgabe->fMethSch2 = AnalyseVorgabe->fMethSch3 = u'P';
@@ -21,6 +29,8 @@ void StatistikInitialisieren() {
 }
 
 void StatistikFinalisieren() {
+    ZufallFinalisieren();
+    UmgebungLoesen();
     AnalyseObjekteFinalisieren();
     DatenMatrixFinalisieren();
 }

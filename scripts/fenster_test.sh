@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Starts a program on a virtual display, waits until its main window titled "DUR-MEX" is
+# mapped, saves a screenshot next to the build, and closes the program again.
+# Usage: scripts/fenster_test.sh <program> <screenshot.png>
+set -euo pipefail
+programm="$1"
+bild="$2"
+exec xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+    "$0" & pid=$!
+    for _ in $(seq 1 200); do
+        if xwininfo -root -tree 2>/dev/null | grep -q "\"DUR-MEX\""; then
+            import -window root "$1"
+            echo "Hauptfenster gefunden, Bildschirmfoto: $1"
+            kill "$pid"; wait "$pid" 2>/dev/null || true
+            exit 0
+        fi
+        kill -0 "$pid" 2>/dev/null || { echo "Programm endete vorzeitig"; exit 1; }
+        sleep 0.05
+    done
+    echo "Kein Hauptfenster erschienen"; kill "$pid"; exit 1
+' "$programm" "$bild"
