@@ -27,11 +27,11 @@ QString KritBeschriftung(const QString& antwort);
 Word KritErgebnisCode(int index, int anzahl, const std::array<Word, 5>& codes);
 // Dialog width: the widest caption (at least 600) times 1.3, rounded, scaled up; 90 % of the
 // screen width (rounded) when the screen is narrower than that.
-int KritDialogBreite(int groessteTextBreite, int bildschirmBreite, int dpi = AktuelleDPI());
+int KritDialogBreite(int groessteTextBreite, int bildschirmBreite, int dpi = FensterDPI);
 // Dialog height: the designed height less the unused answer rows and the hidden text
 // panels, plus 50.
 int KritDialogHoehe(int designHoehe, int sichtbareAntworten, int versteckteTexthoehen,
-                    int dpi = AktuelleDPI());
+                    int dpi = FensterDPI);
 
 // Number of entry rows of the multi-field input dialog.
 constexpr int SelZeilenMax = 7;
@@ -41,7 +41,7 @@ int SelSichtbareZeilen(int anzahl);
 // those shown, so a call with more than seven values does not make a form taller than its
 // content.
 int SelDialogHoehe(int titelHoehe, int stepPanelHoehe, int zeilenHoehe, int anzahl,
-                   int dpi = AktuelleDPI());
+                   int dpi = FensterDPI);
 // Title text: CR LF, line 1, CR LF, line 2, through the display-text hook.
 QString SelDialogTitel(const QString& zeile1, const QString& zeile2);
 // Trims the first `anzahl` values in place (blanks, tabs and NUL at both ends).

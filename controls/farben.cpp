@@ -1,5 +1,7 @@
 #include "farben.h"
 
+#include "inidatei.h"
+
 #include <array>
 
 namespace {
@@ -106,16 +108,8 @@ QString FarbeAlsText(TColor farbe) {
 TColor TextAlsFarbe(const QString& text) {
     for (const FarbName& n : kNamen)
         if (text.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0) return n.farbe;
-    const QString t = text.trimmed();
-    bool ok = false;
-    qlonglong wert = 0;
-    if (t.startsWith(u'$'))
-        wert = t.mid(1).toLongLong(&ok, 16);
-    else if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        wert = t.mid(2).toLongLong(&ok, 16);
-    else
-        wert = t.toLongLong(&ok, 10);
-    if (!ok || wert < -2147483648LL || wert > 0xFFFFFFFFLL)
+    qint64 wert = 0;
+    if (!GanzzahlTextLesen(text, wert) || wert < -2147483648LL || wert > 0xFFFFFFFFLL)
         throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
     return static_cast<TColor>(wert);
 }

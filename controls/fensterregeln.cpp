@@ -5,9 +5,6 @@
 
 #include <array>
 
-TGrafikExportGroesse GrafikExportOption;
-TGrafikExportGroesse GrafikExportAktuell;
-
 namespace {
 
 constexpr std::array<std::array<int, 2>, 7> kAufloesungen{{{2560, 1440},
@@ -35,10 +32,6 @@ QString StartFensterTitel() {
 QString StartFensterText(const QString& dateiname, const QString& programmordner) {
     return dateiname + QStringLiteral("\r\n") + StringTabellenText("Programmpfad:") +
            programmordner + QStringLiteral("\r\n") + QStringLiteral("Bitte warten...");
-}
-
-void GrafikExportGroesseSetzen(bool klein) {
-    GrafikExportAktuell = klein ? TGrafikExportGroesse{600, 400} : GrafikExportOption;
 }
 
 QStringList AufloesungsListe() {

@@ -13,17 +13,8 @@ QString StartFensterTitel();
 // Text of the start wait window: file name, program folder and "Bitte warten...".
 QString StartFensterText(const QString& dateiname, const QString& programmordner);
 
-// The export size options (width, height) and the size in force.
-struct TGrafikExportGroesse {
-    int breite = 800;
-    int hoehe = 600;
-};
-// Options "graphic export width/height" (defaults 800 x 600).
-extern TGrafikExportGroesse GrafikExportOption;
-// The export size in force.
-extern TGrafikExportGroesse GrafikExportAktuell;
-// With the flag the export size in force becomes 600 x 400, else the options.
-void GrafikExportGroesseSetzen(bool klein);
+// The export size options and the size in force are the environment's (bildschirm.h:
+// `GrafikExportGroesseSetzen`, `DienstOptionen.grafikExportBreite/Hoehe`).
 
 // The resolutions the export size dialog offers, in list order ("2560 x 1440", ...).
 QStringList AufloesungsListe();

@@ -8,108 +8,60 @@
 
 TAnpassungsOptionen AnpassungsOptionen;
 QString SkinName = QStringLiteral("Office2007Green");
-int AktuelleDPIWert = 96;
+int FensterDPI = 96;
 
 namespace {
 
 const QString kSektion = QStringLiteral("Optionen");
 
-// Windows' MulDiv: a x b / c rounded half away from zero.
-int MulDiv(int a, int b, int c) {
-    const long long p = static_cast<long long>(a) * b;
-    const long long h = c / 2;
-    return static_cast<int>(p >= 0 ? (p + h) / c : (p - h) / c);
-}
-
 } // namespace
 
 void AnpassungsOptionenLesenSchreiben(TIniDatei& ini, char modus) {
+    // Keys that the environment's services read too live in `DienstOptionen`.
+    const TAnpassungsOptionen vorgabe;
+    const TDienstOptionen dienstVorgabe;
     struct Schalter {
         const char* schluessel;
-        bool TAnpassungsOptionen::*wert;
+        bool& wert;
+        bool vorgabe;
     };
-    static const Schalter schalter[] = {
-        {"FontAnpassungAktivieren", &TAnpassungsOptionen::FontAnpassungAktivieren},
-        {"DPIModusAktivieren", &TAnpassungsOptionen::DPIModusAktivieren},
-        {"BitMapsSkalieren", &TAnpassungsOptionen::BitMapsSkalieren},
-        {"DoubleBufferedVorgabe", &TAnpassungsOptionen::DoubleBufferedVorgabe},
-        {"AlignwithMarginsVorgabe", &TAnpassungsOptionen::AlignwithMarginsVorgabe},
-        {"SkinAnwenden", &TAnpassungsOptionen::SkinAnwenden},
+    TAnpassungsOptionen& o = AnpassungsOptionen;
+    const Schalter schalter[] = {
+        {"FontAnpassungAktivieren", o.FontAnpassungAktivieren, vorgabe.FontAnpassungAktivieren},
+        {"DPIModusAktivieren", DienstOptionen.dpiModusAktivieren, dienstVorgabe.dpiModusAktivieren},
+        {"BitMapsSkalieren", o.BitMapsSkalieren, vorgabe.BitMapsSkalieren},
+        {"DoubleBufferedVorgabe", o.DoubleBufferedVorgabe, vorgabe.DoubleBufferedVorgabe},
+        {"AlignwithMarginsVorgabe", o.AlignwithMarginsVorgabe, vorgabe.AlignwithMarginsVorgabe},
+        {"SkinAnwenden", o.SkinAnwenden, vorgabe.SkinAnwenden},
     };
     struct Zahl {
         const char* schluessel;
-        int TAnpassungsOptionen::*wert;
+        int& wert;
+        int vorgabe;
     };
-    static const Zahl zahlen[] = {
-        {"RegisterPositionsIndex", &TAnpassungsOptionen::RegisterPositionsIndex},
-        {"TreeStandardZeilenHoehePlus", &TAnpassungsOptionen::TreeStandardZeilenHoehePlus},
+    const Zahl zahlen[] = {
+        {"RegisterPositionsIndex", o.RegisterPositionsIndex, vorgabe.RegisterPositionsIndex},
+        {"TreeStandardZeilenHoehePlus", DienstOptionen.treeZeilenHoehePlus,
+         dienstVorgabe.treeZeilenHoehePlus},
     };
-    TAnpassungsOptionen& o = AnpassungsOptionen;
-    const TAnpassungsOptionen vorgabe;
     if (modus == 'R') {
         for (const Schalter& s : schalter)
-            o.*s.wert = ini.ReadBool(kSektion, QString::fromLatin1(s.schluessel), vorgabe.*s.wert);
+            s.wert = ini.ReadBool(kSektion, QString::fromLatin1(s.schluessel), s.vorgabe);
         for (const Zahl& z : zahlen)
-            o.*z.wert =
-                ini.ReadInteger(kSektion, QString::fromLatin1(z.schluessel), vorgabe.*z.wert);
+            z.wert = ini.ReadInteger(kSektion, QString::fromLatin1(z.schluessel), z.vorgabe);
         return;
     }
     ini.BatchBeginn();
     for (const Schalter& s : schalter)
-        ini.WriteBool(kSektion, QString::fromLatin1(s.schluessel), o.*s.wert);
+        ini.WriteBool(kSektion, QString::fromLatin1(s.schluessel), s.wert);
     for (const Zahl& z : zahlen)
-        ini.WriteInteger(kSektion, QString::fromLatin1(z.schluessel), o.*z.wert);
+        ini.WriteInteger(kSektion, QString::fromLatin1(z.schluessel), z.wert);
     ini.BatchEnde();
-}
-
-int AktuelleDPI() {
-    return AktuelleDPIWert;
 }
 
 int Runden(Extended x) {
     // The default rounding mode of the FPU rounds halves to even.
     return static_cast<int>(std::nearbyint(x));
-}
-
-int SkalierungsProzent(int dpi) {
-    return (dpi * 100 + 95) / 96;
-}
-
-bool HoheSkalierung(int dpi) {
-    return SkalierungsProzent(dpi) >= 125;
-}
-
-bool DPIModusAktiv(int dpi) {
-    return AnpassungsOptionen.DPIModusAktivieren && HoheSkalierung(dpi);
-}
-
-Extended SkalierungsFaktor(int dpi) {
-    return DPIModusAktiv(dpi) ? static_cast<Extended>(SkalierungsProzent(dpi)) / 100 : 1.0L;
-}
-
-int SkaliertAufrunden(int wert, int dpi) {
-    if (!DPIModusAktiv(dpi)) return wert;
-    // The product is an integer, so the quotient is exact whenever it is whole.
-    const Extended x =
-        static_cast<Extended>(static_cast<long long>(wert) * SkalierungsProzent(dpi)) / 100;
-    return static_cast<int>(std::ceil(x));
-}
-
-int SkaliertRunden(int wert, int dpi) {
-    return Runden(static_cast<Extended>(static_cast<long long>(wert) * SkalierungsProzent(dpi)) /
-                  100);
-}
-
-int DPIGroesseSkalieren(int groesse, Extended faktor, int dpi) {
-    if (!DPIModusAktiv(dpi)) return groesse;
-    int g = MulDiv(groesse, dpi, 96);
-    if (faktor > 0) g = static_cast<int>(std::ceil(g * faktor));
-    return g;
-}
-
-int ZeilenhoeheAusSchrift(int punktGroesse) {
-    const int plus = AnpassungsOptionen.TreeStandardZeilenHoehePlus;
-    return punktGroesse < 5 ? plus : plus + punktGroesse - 5;
 }
 
 bool AnpassungOffen(int tag, TAnpassungsPass pass) {

@@ -1,10 +1,12 @@
 #pragma once
-// Screen-scaling arithmetic and the options that steer the adaptation of forms. The widgets
-// work in Qt's device-independent pixels, so the UI leaves the DPI at 96 (no DPI mode) and
-// never scales a control a second time; code that works in device pixels (exported pictures,
-// printing) passes its own DPI to these functions.
+// Window geometry and the options that steer the adaptation of forms; the scaling arithmetic
+// itself (percent, factor, rounding, DPI mode) is the environment's (bildschirm.h). The widgets
+// work in Qt's device-independent pixels, so the adaptation uses `FensterDPI` (96: no DPI mode)
+// and never scales a control a second time; device-pixel code passes its own DPI.
 
 #include "basistypen.h"
+#include "bildschirm.h"
+#include "dienstoptionen.h"
 
 #include <QString>
 #include <vector>
@@ -14,55 +16,34 @@ class TIniDatei;
 // Program options of section "Optionen" that steer the adaptation of forms and controls.
 struct TAnpassungsOptionen {
     bool FontAnpassungAktivieren = true; // master switch of the component adaptation
-    bool DPIModusAktivieren = true;      // DPI mode at a scaling of 125 % or more
     bool BitMapsSkalieren = true;        // image pass
     bool DoubleBufferedVorgabe = true;   // redraw lock
     bool AlignwithMarginsVorgabe = true; // flat panels and scroll boxes
     int RegisterPositionsIndex = 0;      // tab position: 0 top, 1 bottom, 2 left, 3 right
-    int TreeStandardZeilenHoehePlus = 16;
     bool SkinAnwenden = true;
 };
 // The options in force.
 extern TAnpassungsOptionen AnpassungsOptionen;
 // Name of the skin (a named palette and style sheet) the user chose.
 extern QString SkinName;
-// Reads (mode 'R') or writes (any other mode) the options above in section "Optionen".
+// Reads (mode 'R') or writes (any other mode) the options above in section "Optionen", with
+// "DPIModusAktivieren" and "TreeStandardZeilenHoehePlus" kept in `DienstOptionen`.
 void AnpassungsOptionenLesenSchreiben(TIniDatei& ini, char modus);
 
-// The DPI the widgets are laid out in (96: Qt scales them itself).
-extern int AktuelleDPIWert;
-// The remembered DPI.
-int AktuelleDPI();
+// The DPI the widgets are laid out in (96: Qt scales them itself); only tests change it.
+extern int FensterDPI;
 
-// Scaling percentage of a DPI: dpi x 100 / 96 rounded up.
-int SkalierungsProzent(int dpi = AktuelleDPI());
-// True at 125 % or more.
-bool HoheSkalierung(int dpi = AktuelleDPI());
-// Option "DPIModusAktivieren" on and 125 % or more.
-bool DPIModusAktiv(int dpi = AktuelleDPI());
-// Percentage / 100 in DPI mode, else 1.
-Extended SkalierungsFaktor(int dpi = AktuelleDPI());
-// Value times the scaling factor, rounded up (unchanged outside DPI mode).
-int SkaliertAufrunden(int wert, int dpi = AktuelleDPI());
-// Value x percentage / 100, halves to even (not gated by DPI mode).
-int SkaliertRunden(int wert, int dpi = AktuelleDPI());
-// In DPI mode size x dpi / 96 (half away from zero), then with a positive factor times the
-// factor rounded up; outside DPI mode the size unchanged.
-int DPIGroesseSkalieren(int groesse, Extended faktor, int dpi = AktuelleDPI());
 // 96 x the scaling percentage / 100, halves to even.
-int SkalierteDPI(int dpi = AktuelleDPI());
+int SkalierteDPI(int dpi = FensterDPI);
 // Scales the report-table presets (cell unit, table width, column width) once per run: times
 // the scaling factor, rounded up. Later calls change nothing.
 void GroessenVorgabenSkalieren(int& zellenEinheit, int& tabellenBreite, int& spaltenBreite,
-                               int dpi = AktuelleDPI());
+                               int dpi = FensterDPI);
 // Room a grid needs: the sum of its column widths (row heights) plus scaled `linienFaktor`
 // x grid-line width per column (row). With an outer size the side gets the outer size less
 // that sum, else the sum; at least scaled 3.
 int GridPanelMass(const std::vector<int>& masse, int linienBreite, int linienFaktor,
-                  int aussenMass = -1, int dpi = AktuelleDPI());
-// Item height of a tree for a font size: option "TreeStandardZeilenHoehePlus" + size - 5,
-// the option alone below 5 points.
-int ZeilenhoeheAusSchrift(int punktGroesse);
+                  int aussenMass = -1, int dpi = FensterDPI);
 
 // Rounding of the adaptation arithmetic: halves to even.
 int Runden(Extended x);
@@ -93,7 +74,7 @@ struct TSteuerelementGeometrie {
 // parent stays; the rejected value is written to `DiagnoseText`. Tag 9 excludes the control.
 TSteuerelementGeometrie SteuerelementSkalierenRechnen(TSteuerelementGeometrie g, TSkalierArt art,
                                                       TAusrichtung ausrichtung, int tag,
-                                                      int dpi = AktuelleDPI());
+                                                      int dpi = FensterDPI);
 
 // A rectangle in screen coordinates.
 struct TRechteck {
@@ -109,7 +90,7 @@ TRechteck FormZentrierenRechnen(TRechteck form, const TRechteck& monitor);
 // Form size at a high scaling: times the factor unless the form scales itself, each side
 // limited to 90 % of the monitor; the position is left to `FormZentrierenRechnen`.
 TRechteck FormGroesseSkalierenRechnen(TRechteck form, const TRechteck& monitor,
-                                      bool formSkaliertSelbst, int dpi = AktuelleDPI());
+                                      bool formSkaliertSelbst, int dpi = FensterDPI);
 // Width and height as fractions of the monitor (where below the monitor size); left and top
 // at least 20. Centring follows separately.
 TRechteck FensterGroesseRelativRechnen(TRechteck form, const TRechteck& monitor,

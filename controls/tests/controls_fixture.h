@@ -15,10 +15,10 @@ protected:
     static void zuruecksetzen() {
         FormatKopieSetzen(DeutscheFormatEinstellungen());
         AnpassungsOptionen = TAnpassungsOptionen{};
-        AktuelleDPIWert = 96;
+        DienstOptionen = TDienstOptionen{};
+        FensterDPI = 96;
         DiagnoseText.clear();
         LetzterDialogText.clear();
-        GrafikExportOption = TGrafikExportGroesse{};
-        GrafikExportAktuell = TGrafikExportGroesse{};
+        GrafikExportGroesseSetzen(false);
     }
 };

@@ -81,11 +81,6 @@ TEST_F(Regeln, TastenfilterDeutschUndEnglisch) {
         EXPECT_EQ(SelZeileTasteFiltern(f.taste, f.ganz, f.real, f.text), f.erwartet)
             << f.deutsch << f.ganz << f.real << " key " << int(f.taste.unicode());
     }
-    FormatKopieSetzen(DeutscheFormatEinstellungen());
-    EXPECT_EQ(GleitkommaTasteFiltern(u'#'), u'#') << "33..40 pass";
-    EXPECT_EQ(GleitkommaTasteFiltern(u'q'), kein);
-    EXPECT_EQ(ZahlTasteFuerControl(u'.', false, "1,5"), u',')
-        << "other controls keep a second separator";
 }
 
 TEST_F(Regeln, TextTrimmenAnBeidenEnden) {
@@ -115,12 +110,6 @@ TEST_F(Regeln, ExportGroesseUndAufloesungen) {
     EXPECT_EQ(h, 768);
     EXPECT_FALSE(AufloesungNachIndex(-1, b, h));
     EXPECT_FALSE(AufloesungNachIndex(7, b, h));
-    GrafikExportGroesseSetzen(true);
-    EXPECT_EQ(GrafikExportAktuell.breite, 600);
-    EXPECT_EQ(GrafikExportAktuell.hoehe, 400);
-    GrafikExportGroesseSetzen(false);
-    EXPECT_EQ(GrafikExportAktuell.breite, 800);
-    EXPECT_EQ(GrafikExportAktuell.hoehe, 600);
 }
 
 TEST_F(Regeln, MonatsnamenMonatWeiseMitEnglischerVorgabe) {

@@ -22,16 +22,16 @@ TEST_F(Skalierung, ProzentModusUndFaktor) {
                            {144, 150, true, 38},
                            {168, 175, true, 44}};
     for (const Fall& f : faelle) {
-        EXPECT_EQ(SkalierungsProzent(f.dpi), f.prozent) << f.dpi;
+        EXPECT_EQ(SkalierungProzent(f.dpi), f.prozent) << f.dpi;
         EXPECT_EQ(DPIModusAktiv(f.dpi), f.dpiModus) << f.dpi;
         EXPECT_EQ(SkaliertAufrunden(25, f.dpi), f.aufgerundet25) << f.dpi;
     }
-    AnpassungsOptionen.DPIModusAktivieren = false;
+    DienstOptionen.dpiModusAktivieren = false;
     EXPECT_FALSE(DPIModusAktiv(144));
     EXPECT_EQ(SkaliertAufrunden(25, 144), 25);
     EXPECT_EQ(SkaliertRunden(25, 144), 38) << "37.5 rounds to even";
     EXPECT_EQ(SkaliertRunden(96, 144), 144);
-    AnpassungsOptionen.DPIModusAktivieren = true;
+    DienstOptionen.dpiModusAktivieren = true;
     EXPECT_EQ(DPIGroesseSkalieren(19, 1, 144), 29) << "19 x 144 / 96 = 28.5, half away from zero";
     EXPECT_EQ(DPIGroesseSkalieren(19, 1, 96), 19);
     EXPECT_EQ(ZeilenhoeheAusSchrift(10), 21);
@@ -181,12 +181,14 @@ TEST_F(Skalierung, OptionenLesenUndSchreiben) {
     ASSERT_TRUE(ini.WriteInteger("Optionen", "TreeStandardZeilenHoehePlus", 20));
     AnpassungsOptionenLesenSchreiben(ini, 'R');
     EXPECT_FALSE(AnpassungsOptionen.FontAnpassungAktivieren);
-    EXPECT_EQ(AnpassungsOptionen.TreeStandardZeilenHoehePlus, 20);
-    EXPECT_TRUE(AnpassungsOptionen.DPIModusAktivieren);
+    EXPECT_EQ(DienstOptionen.treeZeilenHoehePlus, 20);
+    EXPECT_TRUE(DienstOptionen.dpiModusAktivieren);
     AnpassungsOptionen.RegisterPositionsIndex = 2;
+    DienstOptionen.dpiModusAktivieren = false;
     AnpassungsOptionenLesenSchreiben(ini, 'W');
-    EXPECT_EQ(TIniDatei(dir.filePath("p.INI")).ReadInteger("Optionen", "RegisterPositionsIndex", 0),
-              2);
+    TIniDatei gelesen(dir.filePath("p.INI"));
+    EXPECT_EQ(gelesen.ReadInteger("Optionen", "RegisterPositionsIndex", 0), 2);
+    EXPECT_FALSE(gelesen.ReadBool("Optionen", "DPIModusAktivieren", true));
 }
 
 TEST_F(Skalierung, VorgabenUndGridMasse) {

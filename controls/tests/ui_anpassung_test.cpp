@@ -5,8 +5,8 @@
 #include "schriftpass.h"
 #include "ui_fixture.h"
 
-#include <QBuffer>
 #include <QAbstractItemView>
+#include <QBuffer>
 #include <QComboBox>
 #include <QFile>
 #include <QFontDialog>
@@ -42,7 +42,7 @@ TEST_F(Anpassung, FormularNachTypUndTagMarken) {
     // Qt scales every window itself, so the form gets the font mark only.
     EXPECT_EQ(KomponentenTag(&form), 8);
     EXPECT_EQ(HilfeKontext(&form), 5);
-    EXPECT_EQ(status,
+    EXPECT_EQ(statusTexte(),
               (QStringList{"Skalierung für Form1 ...", "", "Schriftanpassung für Form1 ...", ""}));
     EXPECT_EQ(knopf->font().family(), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(knopf->font().pointSize(), 10);
@@ -61,7 +61,8 @@ TEST_F(Anpassung, HauptschalterAus) {
     SkinFormAnpassen(&form, true, true);
     EXPECT_EQ(HilfeKontext(&form), 5);
     EXPECT_FALSE(form.font().bold()) << "form-level steps still run";
-    EXPECT_EQ(status.first(), QStringLiteral("Skalierung und Schriftanpassung für F ..."));
+    ASSERT_FALSE(statusTexte().isEmpty());
+    EXPECT_EQ(statusTexte().first(), QStringLiteral("Skalierung und Schriftanpassung für F ..."));
     EXPECT_EQ(l->font().family(), vorher);
     EXPECT_EQ(KomponentenTag(&form), 0);
 }

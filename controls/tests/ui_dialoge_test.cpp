@@ -1,5 +1,6 @@
 // The dialogs driven as a user would: button frame, question dialog, input dialog, error
 // list, export size and the wait window.
+#include "controlsstart.h"
 #include "fenstergroesse.h"
 #include "formanpassung.h"
 #include "kritdialog.h"
@@ -7,6 +8,7 @@
 #include "stepframe.h"
 #include "ui_fixture.h"
 #include "wartefenster.h"
+#include "werkzeuge.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -256,9 +258,9 @@ TEST_F(Dialoge, ExportGroesse) {
     GrafikExportGroesseSetzen(true);
     EXPECT_TRUE(GrafikExportGroesseVorgeben());
     EXPECT_EQ(std::pair(b, h), std::pair(800, 600));
-    EXPECT_EQ(std::pair(GrafikExportOption.breite, GrafikExportOption.hoehe), std::pair(1366, 768));
-    EXPECT_EQ(std::pair(GrafikExportAktuell.breite, GrafikExportAktuell.hoehe),
+    EXPECT_EQ(std::pair(DienstOptionen.grafikExportBreite, DienstOptionen.grafikExportHoehe),
               std::pair(1366, 768));
+    EXPECT_EQ(std::pair(GrafikExportBreiteAktuell, GrafikExportHoeheAktuell), std::pair(1366, 768));
     // Cancel keeps the options and still sets the export size from them.
     fuehren([](QDialog& d) {
         static_cast<TFensterGroesseDlg&>(d).BreiteSpin->setValue(10);
@@ -266,8 +268,8 @@ TEST_F(Dialoge, ExportGroesse) {
     });
     GrafikExportGroesseSetzen(true);
     EXPECT_FALSE(GrafikExportGroesseVorgeben());
-    EXPECT_EQ(GrafikExportOption.breite, 1366);
-    EXPECT_EQ(GrafikExportAktuell.breite, 1366);
+    EXPECT_EQ(DienstOptionen.grafikExportBreite, 1366);
+    EXPECT_EQ(GrafikExportBreiteAktuell, 1366);
     // The screen button takes the monitor size.
     TFensterGroesseDlg d;
     d.BildschirmAufloesungUebernehmen();
@@ -275,8 +277,7 @@ TEST_F(Dialoge, ExportGroesse) {
 }
 
 TEST_F(Dialoge, WartefensterZaehltSekunden) {
-    qint64 jetzt = 1000;
-    Tickzaehler.installieren([&] { return jetzt; });
+    dienste.tick = 1000; // the environment's tick counter, set by the test
     WarteFensterZeigen("Bitte warten", "Daten werden gelesen", true);
     ASSERT_TRUE(Fwait);
     EXPECT_TRUE(Fwait->isVisible());
@@ -284,27 +285,38 @@ TEST_F(Dialoge, WartefensterZaehltSekunden) {
     EXPECT_FALSE(Fwait->Panel2->isVisible());
     for (auto [ms, text] :
          {std::pair{2400, "2 Sek."}, std::pair{2500, "2 Sek."}, std::pair{3500, "4 Sek."}}) {
-        jetzt = 1000 + ms;
+        dienste.tick = 1000 + ms;
         Fwait->Timer1Timer();
         EXPECT_EQ(Fwait->Panel2->text(), QString::fromLatin1(text));
     }
     EXPECT_TRUE(Fwait->Panel2->isVisible());
-    StartBeendet = false;
+    StartAbgeschlossen = false;
     WarteFensterSchliessen();
     EXPECT_FALSE(Fwait);
-    EXPECT_TRUE(StartBeendet);
+    EXPECT_TRUE(StartAbgeschlossen);
     // Without an open window the flag and the status text are still set.
-    StartBeendet = false;
-    status.clear();
+    StartAbgeschlossen = false;
+    dienste.hauptform.clear();
     WarteFensterSchliessen();
-    EXPECT_TRUE(StartBeendet);
-    EXPECT_EQ(status, QStringList{QString()});
-    StartFensterZeigen();
+    EXPECT_TRUE(StartAbgeschlossen);
+    EXPECT_EQ(statusTexte(), QStringList{QString()});
+    StartWarteFensterZeigen();
     ASSERT_TRUE(Fwait);
     EXPECT_EQ(Fwait->windowTitle(), QStringLiteral("Programm  wird gestartet"));
     EXPECT_TRUE(Fwait->Label1->text().endsWith(QStringLiteral("Bitte warten...")));
     WarteFensterSchliessen();
-    Tickzaehler.zuruecksetzen();
+}
+
+TEST_F(Dialoge, StartFensterUeberDenUmgebungsPort) {
+    // The environment's start-up calls its port; the controls answer it with their window.
+    TIniDatei ini(ini_dir.filePath("t.INI"));
+    ControlsInitialisieren(ini);
+    StartFensterZeigen();
+    ASSERT_TRUE(Fwait);
+    WarteFensterSchliessen();
+    ControlsFinalisieren();
+    StartFensterZeigen();
+    EXPECT_FALSE(Fwait) << "after the exit the port is headless again";
 }
 
 TEST_F(Dialoge, WartefensterMittigUeberHauptfenster) {

@@ -5,6 +5,7 @@
 #include "controls_fixture.h"
 #include "datenbasis.h"
 #include "dialoglauf.h"
+#include "dienstattrappen.h"
 #include "inidatei.h"
 
 #include <QApplication>
@@ -25,11 +26,9 @@ protected:
         DatenBasisKomponenten->SchriftSetzen(1, TSchriftDaten{"DejaVu Sans Mono", 11});
         DatenBasisKomponenten->SchriftSetzen(2, TSchriftDaten{"DejaVu Serif", 10});
         DatenBasisKomponenten->SchriftSetzen(3, TSchriftDaten{"DejaVu Sans", 12});
-        StatusAnzeigen.installieren([this](const QString& t) { status.append(t); });
     }
     void TearDown() override {
         DialogLauf.zuruecksetzen();
-        StatusAnzeigen.zuruecksetzen();
         DatenBasisFinalisieren();
         ControlsTest::TearDown();
     }
@@ -42,6 +41,13 @@ protected:
             return d.result();
         });
     }
+    // Status-bar texts in order: the texts carried by the main-window message "status text".
+    QStringList statusTexte() const {
+        QStringList texte;
+        for (const auto& g : dienste.hauptform)
+            if (g.nummer == Nachricht::StatusText) texte.append(g.statusText);
+        return texte;
+    }
+    DienstAttrappen dienste; // main window present; records its messages
     QTemporaryDir ini_dir;
-    QStringList status;
 };

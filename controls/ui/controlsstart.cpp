@@ -7,6 +7,8 @@
 #include "monatsnamen.h"
 #include "schriftpass.h"
 #include "skalierung.h"
+#include "wartefenster.h"
+#include "werkzeuge.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -71,9 +73,11 @@ void ControlsInitialisieren(TIniDatei& ini) {
     MonatsnamenSetzen(FormatKopie, SystemMonatsnamen());
     SystemFarbe.installieren(PalettenFarbe);
     DatenBasisInitialisieren(PlattformSchrift(), ini);
+    StartFensterZeigen.installieren(StartWarteFensterZeigen);
 }
 
 void ControlsFinalisieren() {
+    StartFensterZeigen.zuruecksetzen();
     DatenBasisFinalisieren();
     SystemFarbe.zuruecksetzen();
 }

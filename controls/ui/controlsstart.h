@@ -4,8 +4,9 @@
 
 class TIniDatei;
 
-// Reads the adaptation options and the user fonts, sets the month names from the locale and
-// connects the system colours to the application palette.
+// Reads the adaptation options and the user fonts, sets the month names from the locale,
+// connects the system colours to the application palette and the start wait window to the
+// environment's port `StartFensterZeigen`.
 void ControlsInitialisieren(TIniDatei& ini);
-// Frees the user fonts and restores the headless system colours.
+// Frees the user fonts and restores the headless system colours and start window.
 void ControlsFinalisieren();

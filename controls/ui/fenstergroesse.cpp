@@ -1,5 +1,7 @@
 #include "fenstergroesse.h"
 
+#include "bildschirm.h"
+#include "dienstoptionen.h"
 #include "fensterregeln.h"
 #include "formanpassung.h"
 #include "meldung.h"
@@ -101,7 +103,8 @@ bool FensterGroesseDialog(int& breite, int& hoehe) {
 }
 
 bool GrafikExportGroesseVorgeben() {
-    const bool ok = FensterGroesseDialog(GrafikExportOption.breite, GrafikExportOption.hoehe);
+    const bool ok =
+        FensterGroesseDialog(DienstOptionen.grafikExportBreite, DienstOptionen.grafikExportHoehe);
     GrafikExportGroesseSetzen(false);
     return ok;
 }

@@ -136,7 +136,7 @@ void FormAnpassenBasis(QWidget* w, bool skalierung, bool schrift) {
 }
 
 void SteuerelementSkalieren(QWidget* w) {
-    if (!w || KomponentenTag(w) == 9 || !DPIModusAktiv()) return;
+    if (!w || KomponentenTag(w) == 9 || !DPIModusAktiv(FensterDPI)) return;
     QWidget* eltern = w->parentWidget();
     // Widgets placed by a layout take the size the layout gives them.
     if (!eltern || (eltern->layout() && eltern->layout()->indexOf(w) >= 0)) return;
@@ -167,7 +167,7 @@ TRechteck MonitorRechteck(const QWidget* w) {
 }
 
 void FormGroesseSkalieren(QWidget* form) {
-    if (!form || !HoheSkalierung()) return;
+    if (!form || !HoheSkalierung(FensterDPI)) return;
     try {
         if (KomponentenTag(form) != 9 && !form->isMaximized()) {
             const TRechteck r = FormGroesseSkalierenRechnen(

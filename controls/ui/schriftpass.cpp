@@ -178,9 +178,9 @@ void GridSchriftZuweisen(QWidget* grid) {
 
 void BaumZeilenhoeheSetzen(QWidget* baum, int hoehe) {
     if (!baum) return;
-    baum->setProperty("Zeilenhoehe", SkaliertAufrunden(hoehe));
-    baum->setStyleSheet(
-        QStringLiteral("QTreeView::item { height: %1px; }").arg(SkaliertAufrunden(hoehe)));
+    baum->setProperty("Zeilenhoehe", SkaliertAufrunden(hoehe, FensterDPI));
+    baum->setStyleSheet(QStringLiteral("QTreeView::item { height: %1px; }")
+                            .arg(SkaliertAufrunden(hoehe, FensterDPI)));
 }
 
 void KomponenteSchriftAnpassen(QWidget* w) {

@@ -3,6 +3,7 @@
 #include "dialogtexte.h"
 #include "fensterregeln.h"
 #include "formanpassung.h"
+#include "uhr.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -16,7 +17,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-Port<qint64()> Tickzaehler([] { return QDateTime::currentMSecsSinceEpoch(); });
 QPointer<TFwait> Fwait;
 
 TFwait::TFwait()
@@ -57,12 +57,12 @@ TFwait::TFwait()
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TFwait::Timer1Timer);
     Timer1->start();
-    WaitStartZeit = Tickzaehler();
+    WaitStartZeit = TickZaehler();
     FormAnpassenNachTyp(this, 1);
 }
 
 void TFwait::Timer1Timer() {
-    WaitAktZeit = Tickzaehler();
+    WaitAktZeit = TickZaehler();
     SekundenAnzahl = WarteSekunden(WaitAktZeit - WaitStartZeit);
     Panel2->show();
     Panel2->setText(WarteSekundenText(SekundenAnzahl, VorgabeText));
@@ -88,7 +88,7 @@ void WarteFensterZeigen(const QString& titel, const QString& text, bool merker) 
     Fwait->show();
 }
 
-void StartFensterZeigen() {
+void StartWarteFensterZeigen() {
     const QString ordner = QCoreApplication::applicationDirPath() + QStringLiteral("/");
     WarteFensterZeigen(
         StartFensterTitel(),
@@ -97,7 +97,7 @@ void StartFensterZeigen() {
 }
 
 void WarteFensterSchliessen() {
-    StartBeendet = true;
+    StartAbgeschlossen = true;
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     StatusAnzeigen(QString());

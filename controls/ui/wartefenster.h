@@ -14,9 +14,6 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 
-// Milliseconds of a steady clock; tests install their own.
-extern Port<qint64()> Tickzaehler;
-
 class TFwait : public QWidget {
     Q_OBJECT
 public:
@@ -47,8 +44,9 @@ extern QPointer<TFwait> Fwait;
 
 // Creates and shows the wait window with caption and text; the flag is kept without effect.
 void WarteFensterZeigen(const QString& titel, const QString& text, bool merker);
-// The wait window of the program start.
-void StartFensterZeigen();
+// The wait window of the program start; `ControlsInitialisieren` installs it as the
+// environment's port `StartFensterZeigen`.
+void StartWarteFensterZeigen();
 // Marks the start as finished, restores the cursor, clears the status text and closes the
 // wait window.
 void WarteFensterSchliessen();
