@@ -1,0 +1,199 @@
+#include "statistikoptionen.h"
+
+#include "analyseobjekte.h"
+#include "ergebnistexte.h"
+#include "formatkopie.h"
+#include "homeordner.h"
+#include "inidatei.h"
+#include "meldung.h"
+#include "modellvorgaben.h"
+#include "optionstexte.h"
+#include "optionswerte.h"
+#include "programmoptionen.h"
+#include "rechenstatus.h"
+#include "verteilungsgruppen.h"
+#include "zufall.h"
+
+namespace {
+
+// An option that is a field of an analysis object: the object is looked up at each access,
+// because the objects are re-created when the statistics core starts again.
+template <typename Zugriff>
+TOptionsEintrag objektFeld(const QString& schluessel, Zugriff zugriff, const char* gruppen,
+                           TOptionsWert vorgabe, bool literal) {
+    TOptionsEintrag e;
+    e.schluessel = schluessel;
+    e.ort = [zugriff] { return TOptionsOrt(zugriff()); };
+    e.gruppen = QString::fromLatin1(gruppen);
+    e.vorgabe = std::move(vorgabe);
+    e.literal = literal;
+    return e;
+}
+
+TOptionsWert ganz(long long i) { return i; }
+
+void statistikOptionenRegistrieren() {
+    std::vector<TOptionsEintrag> liste;
+    TOptionsEintrag verfahren = objektFeld(
+        QStringLiteral("Schaetzverfahren"), [] { return &AnalyseVorgabe->fPSchaetzVer; }, "P",
+        ganz(9), true);
+    // Given parameters are not an estimation method to start with: a stored 4 reads as 0.
+    verfahren.nachLesen = [] {
+        if (AnalyseVorgabe->fPSchaetzVer == 4) AnalyseVorgabe->fPSchaetzVer = 0;
+    };
+    liste.push_back(std::move(verfahren));
+    liste.push_back(objektFeld(
+        QStringLiteral("Anpassungstest"), [] { return &AnalyseVorgabe->fIAnp; }, "P", ganz(0),
+        true));
+    TOptionsEintrag sicherheit = objektFeld(
+        QStringLiteral("Testsicherheit"), [] { return &AnalyseVorgabe->fSicherVor; }, "P",
+        TOptionsWert(Extended(0.9L)), true);
+    sicherheit.form = TOptionsForm::Zehntausendstel;
+    // A level outside (0, 1) would give no confidence bounds at all; such a stored value
+    // falls back to the default.
+    sicherheit.nachLesen = [] {
+        const Extended s = AnalyseVorgabe->fSicherVor;
+        if (!(s > 0 && s < 1)) AnalyseVorgabe->fSicherVor = 0.9L;
+    };
+    liste.push_back(std::move(sicherheit));
+    liste.push_back(objektFeld(
+        QStringLiteral("P3Sch"), [] { return &AnalyseVorgabe->fP3Sch; }, "N", {}, false));
+    liste.push_back(objektFeld(
+        QStringLiteral("T0nurAusf"), [] { return &StichEin->fT0nurAusf; }, "N", true, true));
+    liste.push_back(objektFeld(
+        QStringLiteral("BiasKorr"), [] { return &AnalyseVorgabe->fBiasKorr; }, "N", true, true));
+    liste.push_back(objektFeld(
+        QStringLiteral("HistKla"), [] { return &AnalyseVorgabe->fHistKla; }, "N", {}, false));
+    for (Integer n = 1; n <= 40; ++n) {
+        TOptionsEintrag mark = objektFeld(
+            QStringLiteral("V%1").arg(n), [n] { return &ParaRech->fFuMark[n]; }, "P", ganz(1),
+            true);
+        // Placeholders and test distributions never take part from the file: their keys are
+        // not read, only written.
+        if (n >= 22 && n <= 36)
+            mark.eigenesLesen = [n](const TIniDatei&, const QString&, const QString&) {
+                ParaRech->fFuMark[n] = 0;
+            };
+        liste.push_back(std::move(mark));
+    }
+    liste.push_back(OptionsEintrag(QStringLiteral("IVertVorgabe"), &ModellAuswahl.IVertVorgabe,
+                                   QStringLiteral("N"), ganz(2), true));
+    liste.push_back(OptionsEintrag(QStringLiteral("VertKlasVorgabe"),
+                                   &ModellAuswahl.VertKlasVorgabe, QStringLiteral("N"), {}, false));
+    liste.push_back(OptionsEintrag(QStringLiteral("RandomStart"), &RandomStart, QStringLiteral("P"),
+                                   {}, false));
+    // The result-item selection, stored by its own routine (group 'K').
+    for (Integer k = TErgebnisAuswahl::Erstes; k <= TErgebnisAuswahl::Letztes; ++k)
+        liste.push_back(OptionsEintrag(QStringLiteral("DEWE%1").arg(k), &ErgebnisAuswahl[k],
+                                       QStringLiteral("K"), {}, false));
+    OptionenRegistrieren(std::move(liste));
+
+    // Values and steps that depend on the format settings and the status code.
+    for (const void* datum : {static_cast<const void*>(&ProSTART),
+                              static_cast<const void*>(&ProENDE)})
+        OptionsEintragVon(datum)->literalVorgabe = [] {
+            return TOptionsWert(GesternKurzDatumText());
+        };
+    if (CurrencyString.isEmpty()) CurrencyString = FormatKopie.CurrencyString;
+    OptionsSchrittRegistrieren(u'P', TOptionsPhase::VorLesen, ProjektZeitraumPruefen);
+    OptionsSchrittRegistrieren(u'P', TOptionsPhase::VorSchreiben, ProjektZeitraumPruefen);
+    OptionsSchrittRegistrieren(u'N', TOptionsPhase::VorLesen, StatusZuruecksetzen);
+    OptionsSchrittRegistrieren(u'N', TOptionsPhase::VorSchreiben, StatusZuruecksetzen);
+    OptionsSchrittRegistrieren(u'N', TOptionsPhase::NachLesen, [] {
+        FormatKopie.TwoDigitYearCenturyWindow = TwoDigitYearCenturyWindowVorgabe;
+        FormatKopie.CurrencyString = CurrencyString;
+    });
+    OptionsZahlText.installieren(OptionsZahlAlsText);
+    OptionsTextZahl.installieren(OptionsTextAlsZahl);
+    OptionsDatumText.installieren(OptionsDatumZeitText);
+    OptionsTextDatum.installieren(OptionsTextAlsDatumZeit);
+}
+
+bool auswahlSichern(QChar modus, TIniDatei& ini) {
+    return OptionsGruppeSichern(u'K', modus == u'W', ini);
+}
+
+} // namespace
+
+void StatistikVorgabenInitialisieren() {
+    ModellVorgabenInitialisieren();
+    LDVorgabenSetzen();
+    ParameterMerkerLoeschen();
+}
+
+void OptionenEinrichten() {
+    ProgrammoptionenInitialisieren();
+    statistikOptionenRegistrieren();
+}
+
+bool Einstellungsabfrage(QChar modus) {
+    return IniDateiSitzung(ProgrammIniDatei(), [modus](TIniDatei& ini) {
+        return Einstellungsabfrage(modus, ini);
+    });
+}
+
+bool Einstellungsabfrage(QChar modus, TIniDatei& ini) {
+    OptionenProtokollSchritt(QStringLiteral("Start Einstellungsabfrage"));
+    if (modus == u'R') {
+        InitModellAuswahlRecord();
+        OptionenProtokollSchritt(QStringLiteral("InitModellAuswahlRecord"));
+        ProgrammImportIniDatei(u'R', ini);
+        OptionenProtokollSchritt(QStringLiteral("ProgrammImportIniDatei"));
+        Programm_IniFile(u'R', ini);
+        OptionenProtokollSchritt(QStringLiteral("Programm_IniFile"));
+        ProgrammIniDateiNeu(u'R', ini);
+        OptionenProtokollSchritt(QStringLiteral("ProgrammIniDateiNeu"));
+        ExcelFormatVorgabe(false, ini);
+        OptionenProtokollSchritt(QStringLiteral("ExcelFormatVorgabe"));
+        VorgabeGrenzenAnalysezeitraum();
+        OptionenProtokollSchritt(QStringLiteral("VorgabeGrenzenAnalysezeitraum"));
+        return true;
+    }
+    if (modus != u'W') return true;
+    bool ok = Programm_IniFile(u'W', ini);
+    ok = ProgrammImportIniDatei(u'W', ini) && ok;
+    ok = ProgrammIniDateiNeu(u'W', ini) && ok;
+    return ExcelFormatVorgabe(true, ini) && ok;
+}
+
+bool VorgabeGrenzenAnalysezeitraum() {
+    ProjektZeitraumPruefen();
+    return true;
+}
+
+bool KenngroessenAuswahlSichern(QChar modus, const QString& dateiname) {
+    QString fehler;
+    const bool ok = IniDateiSitzung(
+        dateiname, [modus](TIniDatei& ini) { return auswahlSichern(modus, ini); }, &fehler);
+    if (!ok) MeldungImmer(fehler.isEmpty() ? dateiname : fehler, 1);
+    return ok;
+}
+
+bool KenngroessenAuswahlProgrammIni(QChar modus) {
+    return KenngroessenAuswahlSichern(modus, ProgrammIniDatei());
+}
+
+void ModellAuswahlUebertragen(TModellMarken& marken, bool inMarken) {
+    if (!inMarken)
+        for (std::size_t n = 1; n < marken.size(); ++n) ParaRech->fFuMark[n] = marken[n];
+    for (std::size_t n = 0; n < marken.size(); ++n) marken[n] = ParaRech->fFuMark[n];
+}
+
+void OptionenStartHaken() {}
+
+void DyndatenInit() {
+    Einstellungsabfrage(u'R');
+    OptionenProtokollSchritt(QStringLiteral("Dyndaten Init 1"));
+    ProgrammUnterordnerSetzen();
+    OptionenProtokollSchritt(QStringLiteral("Dyndaten Init 2"));
+    KenngroessenAuswahlProgrammIni(u'R');
+    OptionenProtokollSchritt(QStringLiteral("Dyndaten Init 3"));
+    OptionenProtokollSchritt(QStringLiteral("Dyndaten Init"));
+}
+
+bool DyndatenEnde() {
+    return IniDateiSitzung(ProgrammIniDatei(), [](TIniDatei& ini) {
+        const bool optionen = Einstellungsabfrage(u'W', ini);
+        return auswahlSichern(u'W', ini) && optionen;
+    });
+}

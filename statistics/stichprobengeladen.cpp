@@ -1,0 +1,3 @@
+#include "stichprobengeladen.h"
+
+bool StichDatenGeladen = false;
