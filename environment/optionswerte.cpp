@@ -8,7 +8,21 @@
 #include <QDir>
 #include <cmath>
 
-#define DURMEX_OPTION_DEFINITION(typ, name, gruppen, vorgabe, art) typ name{};
+namespace {
+
+// Numbers get their start value as constant initialisation, so code and tests that run before
+// the options are set up see the defaults; texts stay empty until then.
+template <typename T, typename V> constexpr T startwert(V vorgabe) {
+    if constexpr (std::is_arithmetic_v<T> && std::is_arithmetic_v<V>)
+        return static_cast<T>(vorgabe);
+    else
+        return T{};
+}
+
+} // namespace
+
+#define DURMEX_OPTION_DEFINITION(typ, name, gruppen, vorgabe, art)                              \
+    typ name = startwert<typ>(vorgabe);
 DURMEX_PROGRAMMOPTIONEN(DURMEX_OPTION_DEFINITION)
 #undef DURMEX_OPTION_DEFINITION
 
@@ -111,6 +125,7 @@ void tabelleAufbauen() {
             ProgrammPfad = QStringLiteral("&");
         if (ProgrammPfad == QStringLiteral("&")) ProgrammPfad = ausfuehrbarerOrdner();
     };
+    OptionenRegistrieren(std::move(liste));
 
     // The usage presets check the sample limits before and after their run, in both modes.
     for (TOptionsPhase phase : {TOptionsPhase::VorLesen, TOptionsPhase::NachLesen,
