@@ -21,7 +21,7 @@ template <typename T, typename V> constexpr T startwert(V vorgabe) {
 
 } // namespace
 
-#define DURMEX_OPTION_DEFINITION(typ, name, gruppen, vorgabe, art)                              \
+#define DURMEX_OPTION_DEFINITION(typ, name, gruppen, vorgabe, art)                                 \
     typ name = startwert<typ>(vorgabe);
 DURMEX_PROGRAMMOPTIONEN(DURMEX_OPTION_DEFINITION)
 #undef DURMEX_OPTION_DEFINITION
@@ -37,18 +37,28 @@ constexpr bool lit = true;
 constexpr bool akt = false;
 
 // Start values of the list as table defaults.
-TOptionsWert W(std::nullptr_t) { return {}; }
-TOptionsWert W(bool b) { return b; }
-TOptionsWert W(int i) { return static_cast<long long>(i); }
-TOptionsWert W(double x) { return static_cast<Extended>(x); }
-TOptionsWert W(const char* t) { return QString::fromUtf8(t); }
+TOptionsWert W(std::nullptr_t) {
+    return {};
+}
+TOptionsWert W(bool b) {
+    return b;
+}
+TOptionsWert W(int i) {
+    return static_cast<long long>(i);
+}
+TOptionsWert W(double x) {
+    return static_cast<Extended>(x);
+}
+TOptionsWert W(const char* t) {
+    return QString::fromUtf8(t);
+}
 
 // The source-kind text as read, for the decision whether the sample file name is read.
 QString gelesenerDatenquellenText;
 
 QString ausfuehrbarerOrdner() {
-    const QString ordner = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                        : QDir::currentPath();
+    const QString ordner =
+        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     return ordner.endsWith(u'/') ? ordner : ordner + u'/';
 }
 
@@ -81,22 +91,21 @@ void tabelleAufbauen() {
             Stichprobenfile = ini.ReadString(sek, key, QString());
     };
     liste.push_back(std::move(datei));
-    TOptionsEintrag suchDir = OptionsEintrag(QStringLiteral("StichprobenSuchDir"),
-                                             &StichTempOrdner, QStringLiteral("P"), W(nullptr), lit);
+    TOptionsEintrag suchDir = OptionsEintrag(QStringLiteral("StichprobenSuchDir"), &StichTempOrdner,
+                                             QStringLiteral("P"), W(nullptr), lit);
     suchDir.literalVorgabe = [] { return TOptionsWert(HomeVerzeichnis()); };
     liste.push_back(std::move(suchDir));
-    liste.push_back(OptionsEintrag(QStringLiteral("QCache"), &QCacheAktiv, QStringLiteral("P"),
-                                   W(true), akt));
+    liste.push_back(
+        OptionsEintrag(QStringLiteral("QCache"), &QCacheAktiv, QStringLiteral("P"), W(true), akt));
     liste.push_back(OptionsEintrag(QStringLiteral(" SicherungsDatum"), &SicherungsDatum,
                                    QStringLiteral("N"), W(""), akt));
     const auto von = [&liste](const void* adresse) -> TOptionsEintrag& {
         return OptionsEintragVon(liste, adresse);
     };
     von(&ADOCursorTypeVorgabe).sektion = QStringLiteral("Datenbankverweis");
-    for (const void* nurGeschrieben : {static_cast<const void*>(&StiMinimum),
-                                       static_cast<const void*>(&FIT_Basis),
-                                       static_cast<const void*>(&FID_Basis),
-                                       static_cast<const void*>(&PROG_ALIAS)})
+    for (const void* nurGeschrieben :
+         {static_cast<const void*>(&StiMinimum), static_cast<const void*>(&FIT_Basis),
+          static_cast<const void*>(&FID_Basis), static_cast<const void*>(&PROG_ALIAS)})
         von(nurGeschrieben).lesen = false;
     von(&NqWahl).schreiben = false;
     von(&PROG_ALIAS).vorSchreiben = [] { PROG_ALIAS = LogischerProgrammName(); };
@@ -110,10 +119,10 @@ void tabelleAufbauen() {
     von(&Analyseende).form = TOptionsForm::Datum;
     von(&Analyseende).nachLesen = AnalysezeitraumKorrigieren;
     von(&Analysestart).vorSchreiben = AnalysezeitraumKorrigieren;
-    for (const void* kurz : {static_cast<const void*>(&ProName), static_cast<const void*>(&ProObjekt),
-                             static_cast<const void*>(&LD_MERKMAL),
-                             static_cast<const void*>(&LD_MERKMAL_GRA),
-                             static_cast<const void*>(&ProSTART), static_cast<const void*>(&ProENDE)})
+    for (const void* kurz :
+         {static_cast<const void*>(&ProName), static_cast<const void*>(&ProObjekt),
+          static_cast<const void*>(&LD_MERKMAL), static_cast<const void*>(&LD_MERKMAL_GRA),
+          static_cast<const void*>(&ProSTART), static_cast<const void*>(&ProENDE)})
         von(kurz).form = TOptionsForm::KurzText;
     von(&SystemProzentStellen).nachLesen = [] {
         if (SystemProzentStellen < 0) SystemProzentStellen = 0;
@@ -154,7 +163,9 @@ void StichprobengrenzenPruefen() {
     if (LaufMax > 0 && LaufMin >= LaufMax) LaufMin = LaufMax = 0;
 }
 
-TDateTime GesternTageszahl() { return std::floor(JetztTageszahl()) - 1; }
+TDateTime GesternTageszahl() {
+    return std::floor(JetztTageszahl()) - 1;
+}
 
 void AnalysezeitraumKorrigieren() {
     const double jetzt = JetztTageszahl();

@@ -31,7 +31,8 @@ std::map<QChar, std::array<std::vector<std::function<void()>>, 4>> schritte;
 void schritteAusfuehren(QChar gruppe, TOptionsPhase phase) {
     const auto it = schritte.find(gruppe);
     if (it == schritte.end()) return;
-    for (const auto& s : it->second[static_cast<std::size_t>(phase)]) s();
+    for (const auto& s : it->second[static_cast<std::size_t>(phase)])
+        s();
 }
 
 // The value in memory as a default value.
@@ -39,12 +40,16 @@ TOptionsWert aktuellerWert(const TOptionsEintrag& e) {
     return std::visit(
         [](auto* p) -> TOptionsWert {
             using T = std::remove_pointer_t<decltype(p)>;
-            if constexpr (std::is_same_v<T, bool>) return *p;
+            if constexpr (std::is_same_v<T, bool>)
+                return *p;
             else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, Extended>)
                 return static_cast<Extended>(*p);
-            else if constexpr (std::is_same_v<T, QString>) return *p;
-            else if constexpr (std::is_same_v<T, QChar>) return QString(*p);
-            else return static_cast<long long>(*p);
+            else if constexpr (std::is_same_v<T, QString>)
+                return *p;
+            else if constexpr (std::is_same_v<T, QChar>)
+                return QString(*p);
+            else
+                return static_cast<long long>(*p);
         },
         e.ort());
 }
@@ -78,7 +83,8 @@ void zuweisen(const TOptionsEintrag& e, const TOptionsWert& w) {
     std::visit(
         [&w, &e](auto* p) {
             using T = std::remove_pointer_t<decltype(p)>;
-            if constexpr (std::is_same_v<T, bool>) *p = alsBool(w);
+            if constexpr (std::is_same_v<T, bool>)
+                *p = alsBool(w);
             else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, Extended>)
                 *p = static_cast<T>(alsZahl(w));
             else if constexpr (std::is_same_v<T, QString>)
@@ -94,7 +100,9 @@ void zuweisen(const TOptionsEintrag& e, const TOptionsWert& w) {
 
 // The key as the file holds it: the INI reader trims keys, so a key with a leading blank
 // would never be found again and would be appended anew at every write.
-QString dateiSchluessel(const TOptionsEintrag& e) { return e.schluessel.trimmed(); }
+QString dateiSchluessel(const TOptionsEintrag& e) {
+    return e.schluessel.trimmed();
+}
 
 void eintragLesen(const TOptionsEintrag& e, const TIniDatei& ini) {
     const QString key = dateiSchluessel(e);
@@ -141,15 +149,16 @@ void eintragSchreiben(const TOptionsEintrag& e, TIniDatei& ini) {
                 ini.WriteBool(e.sektion, key, *p);
             } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, Extended>) {
                 if (e.form == TOptionsForm::Zehntausendstel)
-                    ini.WriteInteger(e.sektion, key,
-                                     static_cast<int>(std::llround(
-                                         static_cast<Extended>(*p) * 10000)));
+                    ini.WriteInteger(
+                        e.sektion, key,
+                        static_cast<int>(std::llround(static_cast<Extended>(*p) * 10000)));
                 else if (e.form == TOptionsForm::Datum)
                     ini.WriteString(e.sektion, key, OptionsDatumText(static_cast<double>(*p)));
                 else
                     ini.WriteString(e.sektion, key, OptionsZahlText(*p));
             } else if constexpr (std::is_same_v<T, QString>) {
-                ini.WriteString(e.sektion, key, e.form == TOptionsForm::KurzText ? p->left(255) : *p);
+                ini.WriteString(e.sektion, key,
+                                e.form == TOptionsForm::KurzText ? p->left(255) : *p);
             } else if constexpr (std::is_same_v<T, QChar>) {
                 ini.WriteString(e.sektion, key, p->isNull() ? QString() : QString(*p));
             } else {
@@ -159,7 +168,9 @@ void eintragSchreiben(const TOptionsEintrag& e, TIniDatei& ini) {
         e.ort());
 }
 
-bool gehoertZu(const TOptionsEintrag& e, QChar gruppe) { return e.gruppen.contains(gruppe); }
+bool gehoertZu(const TOptionsEintrag& e, QChar gruppe) {
+    return e.gruppen.contains(gruppe);
+}
 
 } // namespace
 
@@ -169,14 +180,17 @@ void OptionenTabelleLeeren() {
 }
 
 void OptionenRegistrieren(std::vector<TOptionsEintrag> eintraege) {
-    for (auto& e : eintraege) tabelle.push_back(std::move(e));
+    for (auto& e : eintraege)
+        tabelle.push_back(std::move(e));
 }
 
 void OptionsSchrittRegistrieren(QChar gruppe, TOptionsPhase phase, std::function<void()> schritt) {
     schritte[gruppe][static_cast<std::size_t>(phase)].push_back(std::move(schritt));
 }
 
-const std::vector<TOptionsEintrag>& OptionenTabelle() { return tabelle; }
+const std::vector<TOptionsEintrag>& OptionenTabelle() {
+    return tabelle;
+}
 
 const TOptionsEintrag* OptionsEintragZu(const QString& schluessel) {
     for (const TOptionsEintrag& e : tabelle)
@@ -249,9 +263,8 @@ bool IniDateiSitzung(const QString& pfad, const std::function<bool(TIniDatei&)>&
 }
 
 bool Programm_IniFile(QChar modus) {
-    return IniDateiSitzung(ProgrammIniDatei(), [modus](TIniDatei& ini) {
-        return Programm_IniFile(modus, ini);
-    });
+    return IniDateiSitzung(ProgrammIniDatei(),
+                           [modus](TIniDatei& ini) { return Programm_IniFile(modus, ini); });
 }
 
 bool Programm_IniFile(QChar modus, TIniDatei& ini) {
@@ -259,9 +272,8 @@ bool Programm_IniFile(QChar modus, TIniDatei& ini) {
 }
 
 bool ProgrammImportIniDatei(QChar modus) {
-    return IniDateiSitzung(ProgrammIniDatei(), [modus](TIniDatei& ini) {
-        return ProgrammImportIniDatei(modus, ini);
-    });
+    return IniDateiSitzung(ProgrammIniDatei(),
+                           [modus](TIniDatei& ini) { return ProgrammImportIniDatei(modus, ini); });
 }
 
 bool ProgrammImportIniDatei(QChar modus, TIniDatei& ini) {
@@ -269,9 +281,8 @@ bool ProgrammImportIniDatei(QChar modus, TIniDatei& ini) {
 }
 
 bool ProgrammIniDateiNeu(QChar modus) {
-    return IniDateiSitzung(ProgrammIniDatei(), [modus](TIniDatei& ini) {
-        return ProgrammIniDateiNeu(modus, ini);
-    });
+    return IniDateiSitzung(ProgrammIniDatei(),
+                           [modus](TIniDatei& ini) { return ProgrammIniDateiNeu(modus, ini); });
 }
 
 bool ProgrammIniDateiNeu(QChar modus, TIniDatei& ini) {
@@ -281,9 +292,8 @@ bool ProgrammIniDateiNeu(QChar modus, TIniDatei& ini) {
 }
 
 bool SkinAnwendenSichern(QChar modus) {
-    return IniDateiSitzung(ProgrammIniDatei(), [modus](TIniDatei& ini) {
-        return SkinAnwendenSichern(modus, ini);
-    });
+    return IniDateiSitzung(ProgrammIniDatei(),
+                           [modus](TIniDatei& ini) { return SkinAnwendenSichern(modus, ini); });
 }
 
 bool SkinAnwendenSichern(QChar modus, TIniDatei& ini) {
@@ -343,4 +353,6 @@ QDateTime TageszahlInDatum(TDateTime tage) {
     return d.addMSecs(ms);
 }
 
-TDateTime JetztTageszahl() { return TageszahlAus(QDateTime::currentDateTime()); }
+TDateTime JetztTageszahl() {
+    return TageszahlAus(QDateTime::currentDateTime());
+}

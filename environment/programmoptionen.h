@@ -35,22 +35,22 @@ enum class TOptionsForm : Byte {
 };
 
 // Routines (groups) that store options: 'P' general, 'U' usage presets, 'N' third group,
-// 'S' skin switch, 'E' Excel number format.
+// 'S' skin switch, 'E' Excel number format, 'K' result-item selection.
 struct TOptionsEintrag {
     QString schluessel;
     std::function<TOptionsOrt()> ort; // called at each access: objects may be re-created
     TOptionsWert vorgabe;             // start value (set by `OptionenVorgabenSetzen`)
     bool literal = false;             // a missing key yields `vorgabe`, not the value in memory
-    QString gruppen;                  // one or more of "PUNSE"
+    QString gruppen;                  // one or more of "PUNSEK"
     TOptionsForm form = TOptionsForm::Normal;
-    bool lesen = true;                // false: written, never read
-    bool schreiben = true;            // false: read, never written
+    bool lesen = true;     // false: written, never read
+    bool schreiben = true; // false: read, never written
     QString sektion = QStringLiteral("Optionen");
     std::function<TOptionsWert()> literalVorgabe; // a literal default computed at reading
     // Replaces the standard reading of the key (the key is handed over).
     std::function<void(const TIniDatei&, const QString& sektion, const QString& schluessel)>
         eigenesLesen;
-    std::function<void()> nachLesen;   // runs right after the key was read
+    std::function<void()> nachLesen;    // runs right after the key was read
     std::function<void()> vorSchreiben; // runs right before the key is written
 };
 
@@ -103,15 +103,15 @@ bool IniDateiSitzung(const QString& pfad, const std::function<bool(TIniDatei&)>&
 
 // The routines of the groups. Each opens the program INI file for its own run unless an open
 // file is handed over. They return false only when writing the file failed.
-bool Programm_IniFile(QChar modus);            // reads for 'R', writes for any other mode
+bool Programm_IniFile(QChar modus); // reads for 'R', writes for any other mode
 bool Programm_IniFile(QChar modus, TIniDatei& ini);
-bool ProgrammImportIniDatei(QChar modus);      // writes for 'W', reads otherwise
+bool ProgrammImportIniDatei(QChar modus); // writes for 'W', reads otherwise
 bool ProgrammImportIniDatei(QChar modus, TIniDatei& ini);
-bool ProgrammIniDateiNeu(QChar modus);         // writes for 'W', reads otherwise
+bool ProgrammIniDateiNeu(QChar modus); // writes for 'W', reads otherwise
 bool ProgrammIniDateiNeu(QChar modus, TIniDatei& ini);
-bool SkinAnwendenSichern(QChar modus);         // writes for 'W', reads otherwise
+bool SkinAnwendenSichern(QChar modus); // writes for 'W', reads otherwise
 bool SkinAnwendenSichern(QChar modus, TIniDatei& ini);
-bool ExcelFormatVorgabe(bool schreiben);       // the key of `ExcelNumberFormat`
+bool ExcelFormatVorgabe(bool schreiben); // the key of `ExcelNumberFormat`
 bool ExcelFormatVorgabe(bool schreiben, TIniDatei& ini);
 
 // The current date-time and conversions between day counts and date-times (local time).

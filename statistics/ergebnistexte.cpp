@@ -24,46 +24,124 @@ const char* const BuildDatum = "31.03.2022";
 const char* const BuildZeit = "11:59:20";
 const char* const BuildNummer = "34764";
 
-QString T(const char* deutsch) { return StringTabellenText(deutsch); }
+QString T(const char* deutsch) {
+    return StringTabellenText(deutsch);
+}
 
-bool parameterVorgegeben() { return AnalyseVorgabe->fPSchaetzVer == 4; }
+bool parameterVorgegeben() {
+    return AnalyseVorgabe->fPSchaetzVer == 4;
+}
 
 // Fixed labels of the items 0..86; nullptr where the label is built from options or results.
-constexpr const char* FesteBezeichnungen[87] = {
-    nullptr, "Verteilungstyp", "SP-Min.: ", "SP-Max.: ", "SP-Umfang", "Rechtszens.",
-    "Linkszens.", "EW=Erwartungswert", "Streuung", "Standardabw.", "Var.Koeff.", "Schiefe",
-    "Exzess", "Eta3", "Eta4", "Modalwert", "Konfidenz", nullptr, nullptr, nullptr,
-    "Min.FID(EW)", "FID(EW)", "Max.FID(EW)", "Min.Lambda(EW)", "Lambda(EW)", "Max.Lambda(EW)",
-    "Min.F(EW)", "F(EW)", "Max.F(EW)", "Min.f(EW) ", "f(EW) ", "Max.f(EW) ", "Min.R(EW)",
-    "R(EW)", "Max.R(EW)", "P1", "P2", "P3", "emp.EW", "emp.Streuung", "Maximaler Abstand",
-    "Analysebeginn: ", "Analyseende  : ", "Konfidenzniveau: ", "", "Min.MTBF|exp", "MTBF|exp",
-    "Max.MTBF|exp", nullptr, nullptr, nullptr, "Min.Lambda(GWE)", "Lambda(GWE)",
-    "Max.Lambda(GWE)", "Min.Lambda(GI)", "Lambda(GI)", "Max.Lambda(GI)", "Min.Lambda(BE)",
-    "Lambda(BE)", "Max.Lambda(BE)", nullptr, nullptr, nullptr, "RND(GWE)", "RND(GI)",
-    "RND(BE)", "Ereignisse", "Zensierungen", "Spannweite", nullptr, "RND(EW)",
-    "Opt.IH-Strategie", "Opt.IH-Intervall", "Opt. Betriebskostenrate", "MM-Verfügbkt.(EW)",
-    "IV-Verfügbkt.(EW)", "Dauerverfügbkt", "VW-Rekurrenz(EW)", "RW-Rekurrenz(EW)",
-    "Bewertungsgrenze", "Median", "Min.FPY|exp", "FPY|exp", "Max.FPY|exp",
-    "Eneuerungsfkt.N(EW)", "Min.EW=Erwartungswert", "Max.EW=Erwartungswert"};
+constexpr const char* FesteBezeichnungen[87] = {nullptr,
+                                                "Verteilungstyp",
+                                                "SP-Min.: ",
+                                                "SP-Max.: ",
+                                                "SP-Umfang",
+                                                "Rechtszens.",
+                                                "Linkszens.",
+                                                "EW=Erwartungswert",
+                                                "Streuung",
+                                                "Standardabw.",
+                                                "Var.Koeff.",
+                                                "Schiefe",
+                                                "Exzess",
+                                                "Eta3",
+                                                "Eta4",
+                                                "Modalwert",
+                                                "Konfidenz",
+                                                nullptr,
+                                                nullptr,
+                                                nullptr,
+                                                "Min.FID(EW)",
+                                                "FID(EW)",
+                                                "Max.FID(EW)",
+                                                "Min.Lambda(EW)",
+                                                "Lambda(EW)",
+                                                "Max.Lambda(EW)",
+                                                "Min.F(EW)",
+                                                "F(EW)",
+                                                "Max.F(EW)",
+                                                "Min.f(EW) ",
+                                                "f(EW) ",
+                                                "Max.f(EW) ",
+                                                "Min.R(EW)",
+                                                "R(EW)",
+                                                "Max.R(EW)",
+                                                "P1",
+                                                "P2",
+                                                "P3",
+                                                "emp.EW",
+                                                "emp.Streuung",
+                                                "Maximaler Abstand",
+                                                "Analysebeginn: ",
+                                                "Analyseende  : ",
+                                                "Konfidenzniveau: ",
+                                                "",
+                                                "Min.MTBF|exp",
+                                                "MTBF|exp",
+                                                "Max.MTBF|exp",
+                                                nullptr,
+                                                nullptr,
+                                                nullptr,
+                                                "Min.Lambda(GWE)",
+                                                "Lambda(GWE)",
+                                                "Max.Lambda(GWE)",
+                                                "Min.Lambda(GI)",
+                                                "Lambda(GI)",
+                                                "Max.Lambda(GI)",
+                                                "Min.Lambda(BE)",
+                                                "Lambda(BE)",
+                                                "Max.Lambda(BE)",
+                                                nullptr,
+                                                nullptr,
+                                                nullptr,
+                                                "RND(GWE)",
+                                                "RND(GI)",
+                                                "RND(BE)",
+                                                "Ereignisse",
+                                                "Zensierungen",
+                                                "Spannweite",
+                                                nullptr,
+                                                "RND(EW)",
+                                                "Opt.IH-Strategie",
+                                                "Opt.IH-Intervall",
+                                                "Opt. Betriebskostenrate",
+                                                "MM-Verfügbkt.(EW)",
+                                                "IV-Verfügbkt.(EW)",
+                                                "Dauerverfügbkt",
+                                                "VW-Rekurrenz(EW)",
+                                                "RW-Rekurrenz(EW)",
+                                                "Bewertungsgrenze",
+                                                "Median",
+                                                "Min.FPY|exp",
+                                                "FPY|exp",
+                                                "Max.FPY|exp",
+                                                "Eneuerungsfkt.N(EW)",
+                                                "Min.EW=Erwartungswert",
+                                                "Max.EW=Erwartungswert"};
 
 // Item lists of the result kinds 0..10, in their stored order.
 const std::array<std::vector<Integer>, 11>& ErgebnisArtListen() {
     static const std::array<std::vector<Integer>, 11> listen = [] {
         std::array<std::vector<Integer>, 11> l;
         l[0] = {-7, -6, -5, 1, 2, 3};
-        for (Integer n = 5; n <= 40; ++n) l[0].push_back(n);
+        for (Integer n = 5; n <= 40; ++n)
+            l[0].push_back(n);
         l[0].push_back(43);
-        for (Integer n = 45; n <= 66; ++n) l[0].push_back(n);
+        for (Integer n = 45; n <= 66; ++n)
+            l[0].push_back(n);
         l[0].insert(l[0].end(), {68, 69, 70, 85, 86});
-        l[1] = {85, 7, 86, 26, 27, 28, 35, 36, 37, -5, 16, 40, 15, 17, 18, 19, 8, 9, 10, 23, 24,
-                25, 81, 82, 83};
+        l[1] = {85, 7,  86, 26, 27, 28, 35, 36, 37, -5, 16, 40, 15,
+                17, 18, 19, 8,  9,  10, 23, 24, 25, 81, 82, 83};
         l[2] = {7, 35, 36, 37, 20, 21, 22, 38, 39};
         l[3] = {7, 35, 36, 37, 20, 21, 22, 23, 24, 25, 38, 39};
         l[4] = {7, 8, 11, 17, 18, 19, 21, 35, 36, 37, 24, 38, 39};
         l[5] = {7, 8, 9, 10, 11, 15, 16, 17, 18, 19, 35, 36, 37, 38, 39};
         l[6] = {35, 36, 37, 45, 46, 47, 48, 49, 50};
         l[7] = {7, 9, 15, 35, 36, 37};
-        for (Integer n = 51; n <= 65; ++n) l[7].push_back(n);
+        for (Integer n = 51; n <= 65; ++n)
+            l[7].push_back(n);
         l[8] = {-6, 16, -5, 35, 36, 37, 48, 49, 50};
         l[9] = {7, 10, 17, 18, 19, 35, 36, 37, 26, 27, 28, 46, -5, 79};
         l[10] = {-6, -5, 35, 36, 37, 7, 27, 46, 17, 18, 19};
@@ -90,18 +168,23 @@ bool inListe(Integer n, std::initializer_list<Integer> liste) {
 QString testErgebnis(bool mitTest) {
     if (!mitTest || !StichDatenGeladen) return {};
     return AnpassungstestName(AnalyseVorgabe->fIAnp) +
-           (ParaRech->fSicherErg > AnalyseVorgabe->fSicherVor ? T(" abgelehnt")
-                                                               : T(" angenommen"));
+           (ParaRech->fSicherErg > AnalyseVorgabe->fSicherVor ? T(" abgelehnt") : T(" angenommen"));
 }
 
 QString P3Behandlung(Integer art) {
     switch (art) {
-    case 0: return T("Schätzen (Beliebig)");
-    case 1: return T("Schätzen(>= 0)");
-    case 2: return T("Festlegen (Beliebig)");
-    case 3: return T("Festlegen (untere Stichprobengrenze)");
-    case 4: return T("Festlegen (=0)");
-    default: return {};
+    case 0:
+        return T("Schätzen (Beliebig)");
+    case 1:
+        return T("Schätzen(>= 0)");
+    case 2:
+        return T("Festlegen (Beliebig)");
+    case 3:
+        return T("Festlegen (untere Stichprobengrenze)");
+    case 4:
+        return T("Festlegen (=0)");
+    default:
+        return {};
     }
 }
 
@@ -118,7 +201,9 @@ QString verwendetesVerfahren() {
     return name;
 }
 
-QString nProFlotte(const QString& bezug) { return T("N pro ") + NFaktorText() + bezug; }
+QString nProFlotte(const QString& bezug) {
+    return T("N pro ") + NFaktorText() + bezug;
+}
 
 QString zahlMitTrenner(double x) {
     QString text = QString::number(x, 'g', 15);
@@ -173,9 +258,7 @@ QString ProgrammDatumText(bool mitZeit) {
 QString StichBegrenzungText() {
     if (istNullWert(LaufMin) && istNullWert(LaufMax))
         return QStringLiteral("Keine Begrenzung der Stichprobenwerte");
-    const auto grenze = [](double x) {
-        return istNullWert(x) ? T("ohne") : zahlMitTrenner(x);
-    };
+    const auto grenze = [](double x) { return istNullWert(x) ? T("ohne") : zahlMitTrenner(x); };
     return QStringLiteral("Stichprobenbegrenzung: ") + QStringLiteral(" Minimum= ") +
            grenze(LaufMin) + u'|' + QStringLiteral(" Maximum= ") + grenze(LaufMax);
 }
@@ -185,21 +268,34 @@ QString RNDKennwertText() {
     if (ErneuMerk.Me_RNDIndex == 0)
         text += T("Mittl.Restnutzungsd.") + QStringLiteral("(EW)");
     else if (ErneuMerk.Me_RNDIndex == 1)
-        text += zahlMitTrenner(static_cast<double>(AnalyseVorgabe->fQuMRest * 100)) +
-                T(" %-Quantil");
+        text +=
+            zahlMitTrenner(static_cast<double>(AnalyseVorgabe->fQuMRest * 100)) + T(" %-Quantil");
     return text;
 }
 
 void VerteilungsKlassenText(Integer klasse, QString& text) {
     if (parameterVorgegeben()) klasse = 6;
     switch (klasse) {
-    case 1: text = T("Beste Verteilung"); break;
-    case 2: text = T("Beste parametr. Verteilung"); break;
-    case 3: text = T("Beste nichtparametr.Verteilung"); break;
-    case 4: text = T("Ausgewählte Verteilung"); break;
-    case 5: text = T("Beste param.Verteil.mit Konfidenzgr."); break;
-    case 6: text = T("Vorgabe von Verteilungsparametern"); break;
-    default: break;
+    case 1:
+        text = T("Beste Verteilung");
+        break;
+    case 2:
+        text = T("Beste parametr. Verteilung");
+        break;
+    case 3:
+        text = T("Beste nichtparametr.Verteilung");
+        break;
+    case 4:
+        text = T("Ausgewählte Verteilung");
+        break;
+    case 5:
+        text = T("Beste param.Verteil.mit Konfidenzgr.");
+        break;
+    case 6:
+        text = T("Vorgabe von Verteilungsparametern");
+        break;
+    default:
+        break;
     }
 }
 
@@ -212,13 +308,18 @@ QString ModellwahlText(Integer klasse, Integer typ, bool mitKonfidenz) {
     }
     switch (klasse) {
     case 0:
-    case 2: VerteilungsKlassenText(klasse + 1, text); break;
+    case 2:
+        VerteilungsKlassenText(klasse + 1, text);
+        break;
     case 1:
         VerteilungsKlassenText(2, text);
         if (mitKonfidenz) text += T(" mit Konfidenzgrenzen");
         break;
-    case 3: text = VerteilungsTypKurztext(typ); break;
-    default: break;
+    case 3:
+        text = VerteilungsTypKurztext(typ);
+        break;
+    default:
+        break;
     }
     return text;
 }
@@ -230,14 +331,20 @@ QString AktuellerModellwahlText() {
 
 QString ErgebnisBezeichnung(Integer n, bool mitTest) {
     switch (n) {
-    case -10: return QStringLiteral("UgrSchaetz");
-    case -9: return QStringLiteral("OgrSchaetz");
-    case -8: return AnpassungstestName(AnalyseVorgabe->fIAnp);
-    case -7: return T("emp.Var.Koeff.");
-    case -6: return T("Modell");
-    case -5: return T("Akzeptanz");
-    case -4: return mitTest && StichDatenGeladen ? AnpassungstestName(AnalyseVorgabe->fIAnp)
-                                                 : QString();
+    case -10:
+        return QStringLiteral("UgrSchaetz");
+    case -9:
+        return QStringLiteral("OgrSchaetz");
+    case -8:
+        return AnpassungstestName(AnalyseVorgabe->fIAnp);
+    case -7:
+        return T("emp.Var.Koeff.");
+    case -6:
+        return T("Modell");
+    case -5:
+        return T("Akzeptanz");
+    case -4:
+        return mitTest && StichDatenGeladen ? AnpassungstestName(AnalyseVorgabe->fIAnp) : QString();
     case -3:
         return T("Bestimmung von ") + QStringLiteral("tø") + QStringLiteral(": ") +
                P3Behandlung(AnalyseVorgabe->fP3Sch);
@@ -247,21 +354,31 @@ QString ErgebnisBezeichnung(Integer n, bool mitTest) {
         SchaetzverfahrenText(AnalyseVorgabe->fPSchaetzVer, name);
         return T("Schätzung: ") + name;
     }
-    case -1: return parameterVorgegeben() ? QString() : T("Schätzung: ") + verwendetesVerfahren();
-    case 0: return testErgebnis(mitTest);
+    case -1:
+        return parameterVorgegeben() ? QString() : T("Schätzung: ") + verwendetesVerfahren();
+    case 0:
+        return testErgebnis(mitTest);
     case 17:
     case 18:
-    case 19: return QuantilProzentText(n - 16);
-    case 48: return QStringLiteral("Min.ø") + LambdaEinheitText() + QStringLiteral("|exp");
-    case 49: return QStringLiteral("ø") + LambdaEinheitText() + QStringLiteral("|exp");
-    case 50: return QStringLiteral("Max.ø") + LambdaEinheitText() + QStringLiteral("|exp");
+    case 19:
+        return QuantilProzentText(n - 16);
+    case 48:
+        return QStringLiteral("Min.ø") + LambdaEinheitText() + QStringLiteral("|exp");
+    case 49:
+        return QStringLiteral("ø") + LambdaEinheitText() + QStringLiteral("|exp");
+    case 50:
+        return QStringLiteral("Max.ø") + LambdaEinheitText() + QStringLiteral("|exp");
     case 60:
         return QStringLiteral("N(") + QString::number(GWBeginn) + u',' + QString::number(GWEnde) +
                QStringLiteral(")|") + NFaktorText();
-    case 61: return nProFlotte(QStringLiteral("(GI)"));
-    case 62: return nProFlotte(QStringLiteral("(BE)"));
-    case 69: return nProFlotte(QStringLiteral("(EW)"));
-    default: break;
+    case 61:
+        return nProFlotte(QStringLiteral("(GI)"));
+    case 62:
+        return nProFlotte(QStringLiteral("(BE)"));
+    case 69:
+        return nProFlotte(QStringLiteral("(EW)"));
+    default:
+        break;
     }
     if (n < 0 || n > 86) return {};
     return T(FesteBezeichnungen[n]);
@@ -274,13 +391,20 @@ QString ErgebnisBezeichnungMitBezug(Integer n, bool mitTest) {
     switch (n) {
     case 17:
     case 18:
-    case 19: return QString::number(n - 16) + T(".Standard-Quantil");
-    case 37: return QStringLiteral("tø");
-    case 60: return flotte("(GWE)");
-    case 61: return flotte("(GI)");
-    case 62: return flotte("(BE)");
-    case 69: return flotte("(EW)");
-    default: return ErgebnisBezeichnung(n, mitTest);
+    case 19:
+        return QString::number(n - 16) + T(".Standard-Quantil");
+    case 37:
+        return QStringLiteral("tø");
+    case 60:
+        return flotte("(GWE)");
+    case 61:
+        return flotte("(GI)");
+    case 62:
+        return flotte("(BE)");
+    case 69:
+        return flotte("(EW)");
+    default:
+        return ErgebnisBezeichnung(n, mitTest);
     }
 }
 
@@ -314,8 +438,8 @@ Integer IndexInListe(Integer wert, const Integer* liste, Integer letzterIndex) {
 }
 
 QString ErgebnisEinheitText(Integer n) {
-    if (inListe(n, {2, 3, 7, 9, 15, 17, 18, 19, 37, 38, 45, 46, 47, 63, 64, 65, 68, 70, 72, 79,
-                    80, 85, 86}))
+    if (inListe(n, {2,  3,  7,  9,  15, 17, 18, 19, 37, 38, 45, 46,
+                    47, 63, 64, 65, 68, 70, 72, 79, 80, 85, 86}))
         return LD_MERKMAL;
     if (n == 8 || n == 39) return LD_MERKMAL + QStringLiteral("²");
     if (inListe(n, {4, 5, 6, 66, 67, 60, 61, 62, 69, 84})) return T("Anzahl");
@@ -375,8 +499,10 @@ QString AusgabeArtText(Integer art) {
 
 QString AnalyseMethodeText(Integer methode, bool mitPlan) {
     switch (methode) {
-    case 3: return T("Parametervorgabe für Stichprobe");
-    case 4: return T("Parametervorgabe");
+    case 3:
+        return T("Parametervorgabe für Stichprobe");
+    case 4:
+        return T("Parametervorgabe");
     case 6: {
         QString text = T("Versuchsplanung");
         if (mitPlan) {
@@ -388,13 +514,20 @@ QString AnalyseMethodeText(Integer methode, bool mitPlan) {
         }
         return text;
     }
-    case 1: return T("Empirische Statistik");
-    case 2: return T("Verteilungsschätzung");
-    case 5: return T("Verteilungsvergleich");
-    case 7: return T("Prozessmodelle (N,A,RND,REK)");
-    case 8: return T("Stichprobenvergleich");
-    case 9: return T("Zuverlässigkeitsreport");
-    default: return T("Unbekannte Methode");
+    case 1:
+        return T("Empirische Statistik");
+    case 2:
+        return T("Verteilungsschätzung");
+    case 5:
+        return T("Verteilungsvergleich");
+    case 7:
+        return T("Prozessmodelle (N,A,RND,REK)");
+    case 8:
+        return T("Stichprobenvergleich");
+    case 9:
+        return T("Zuverlässigkeitsreport");
+    default:
+        return T("Unbekannte Methode");
     }
 }
 
@@ -440,7 +573,8 @@ QString BetriebsZeiteinheitText(Integer einheit) {
                                         "Inbetriebnahmejahr"};
     if (einheit == 99) {
         QStringList teile;
-        for (Integer i = 1; i <= 4; ++i) teile.append(T(namen[i]));
+        for (Integer i = 1; i <= 4; ++i)
+            teile.append(T(namen[i]));
         return teile.join(QStringLiteral(", "));
     }
     return einheit >= 0 && einheit <= 6 ? T(namen[einheit]) : QString();
@@ -453,9 +587,15 @@ Integer BetriebsZeiteinheitIndex(const QString& text, const QString& alternative
     return -1;
 }
 
-QString TextVerteilungsvergleich() { return T("Verteilungsvergleich: "); }
-QString TextStichprobenvergleich() { return T("Stichprobenvergleich: "); }
-QString TextElement() { return T("Element: "); }
+QString TextVerteilungsvergleich() {
+    return T("Verteilungsvergleich: ");
+}
+QString TextStichprobenvergleich() {
+    return T("Stichprobenvergleich: ");
+}
+QString TextElement() {
+    return T("Element: ");
+}
 
 QString TextTestdaten(Integer nummer) {
     return T("Testdaten") + QStringLiteral(" (%1)").arg(nummer, 2, 10, QChar(u'0'));
@@ -465,15 +605,27 @@ QString TextTestdatenNr(Integer nummer) {
     return T("Testdaten") + QStringLiteral(" (") + QString::number(nummer) + u')';
 }
 
-QString TextSPMin() { return T("SP-Min.: "); }
-QString TextSPMax() { return T("SP-Max.: "); }
-QString TextSPUmfang() { return T("SP-Umfang"); }
-QString TextErwartungswert() { return T("EW=Erwartungswert"); }
-QString TextParameter3() { return T("Parameter 3 (tø)"); }
+QString TextSPMin() {
+    return T("SP-Min.: ");
+}
+QString TextSPMax() {
+    return T("SP-Max.: ");
+}
+QString TextSPUmfang() {
+    return T("SP-Umfang");
+}
+QString TextErwartungswert() {
+    return T("EW=Erwartungswert");
+}
+QString TextParameter3() {
+    return T("Parameter 3 (tø)");
+}
 QString TextZeitpunktBeobachtungsende() {
     return T("zum Zeitpunkt ") + T("des Beobachtungsendes ");
 }
-QString TextZeitpunktErwartungswert() { return T("zum Zeitpunkt ") + T("des Erwartungswertes "); }
+QString TextZeitpunktErwartungswert() {
+    return T("zum Zeitpunkt ") + T("des Erwartungswertes ");
+}
 QString TextZeitpunktGewaehrleistungsende() {
     return T("zum Zeitpunkt ") + T("des Gewährleistungs-/Betrachtungsendes ");
 }
@@ -486,8 +638,12 @@ QString QuantilProzentText(Integer nummer) {
     return QString::number(wert) + T(" %-Quantil");
 }
 
-QString NFaktorText() { return QString::number(NFaktor); }
-QString TextFlotte() { return T(" Flotte "); }
+QString NFaktorText() {
+    return QString::number(NFaktor);
+}
+QString TextFlotte() {
+    return T(" Flotte ");
+}
 
 QString DNTEndung(bool mitPunkt) {
     return mitPunkt ? QStringLiteral(".DNT") : QStringLiteral("DNT");
@@ -507,17 +663,48 @@ QString DateiFilterText(Integer art) {
     const char* beschreibung = "Filterdateien (*.";
     const char* endung = "SFI";
     switch (art) {
-    case 2: beschreibung = "Optionen (*."; endung = "OPT"; break;
-    case 3: beschreibung = "Kriterien (*."; endung = "KRT"; break;
-    case 4: beschreibung = "Tabelleneinstellungen (*."; endung = "GRD"; break;
-    case 5: beschreibung = "Zuverlässigkeitsreporteinstellungen (*."; endung = "ZRV"; break;
-    case 6: beschreibung = "Optionen für  Schwachstellenanalyse (*."; endung = "STA"; break;
-    case 14: beschreibung = "Optionen für Systemimport (*."; endung = "SIK"; break;
-    case 15: beschreibung = "Optionen für Gutläufersimulation (*."; endung = "GLK"; break;
-    case 16: beschreibung = "Optionen für  Verfügbarkeitsoptimierungen (*."; endung = "VFK"; break;
-    case 17: beschreibung = "Datenbank-Verweise (*."; endung = "DBV"; break;
-    case 18: beschreibung = "Optionen für Systemanalyse (*."; endung = "FTL"; break;
-    default: break;
+    case 2:
+        beschreibung = "Optionen (*.";
+        endung = "OPT";
+        break;
+    case 3:
+        beschreibung = "Kriterien (*.";
+        endung = "KRT";
+        break;
+    case 4:
+        beschreibung = "Tabelleneinstellungen (*.";
+        endung = "GRD";
+        break;
+    case 5:
+        beschreibung = "Zuverlässigkeitsreporteinstellungen (*.";
+        endung = "ZRV";
+        break;
+    case 6:
+        beschreibung = "Optionen für  Schwachstellenanalyse (*.";
+        endung = "STA";
+        break;
+    case 14:
+        beschreibung = "Optionen für Systemimport (*.";
+        endung = "SIK";
+        break;
+    case 15:
+        beschreibung = "Optionen für Gutläufersimulation (*.";
+        endung = "GLK";
+        break;
+    case 16:
+        beschreibung = "Optionen für  Verfügbarkeitsoptimierungen (*.";
+        endung = "VFK";
+        break;
+    case 17:
+        beschreibung = "Datenbank-Verweise (*.";
+        endung = "DBV";
+        break;
+    case 18:
+        beschreibung = "Optionen für Systemanalyse (*.";
+        endung = "FTL";
+        break;
+    default:
+        break;
     }
     const QString e = QString::fromLatin1(endung);
     return T(beschreibung) + e + QStringLiteral(")|*.") + e + u'|' + T("Alle Dateien|*.*");
@@ -527,8 +714,7 @@ void ZeichenSchrittweiteSetzen() {
     // A point count below zero would divide by zero or turn the step negative.
     const Integer teiler = ZeiKlaZaNeu + 1;
     ZeichenSchrittweite =
-        teiler > 0 ? std::fabs(AnalyseVorgabe->fOGrZeich - AnalyseVorgabe->fUGrZeich) / teiler
-                   : 0;
+        teiler > 0 ? std::fabs(AnalyseVorgabe->fOGrZeich - AnalyseVorgabe->fUGrZeich) / teiler : 0;
 }
 
 bool ZeichenGrenzenUebernehmen() {

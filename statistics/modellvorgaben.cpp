@@ -28,7 +28,8 @@ template <typename T> void merken(bool wiederherstellen, T& objekt, T& merk) {
 } // namespace
 
 void ModellVorgabenInitialisieren() {
-    for (QString& t : ModellAuswahlZusatzTexte) t.clear();
+    for (QString& t : ModellAuswahlZusatzTexte)
+        t.clear();
     InitModellAuswahlRecord();
     WeiBayesSchalter = false;
     ErgebnisAuswahl.fill(0);
@@ -48,9 +49,12 @@ void ErneuMerkStandard() {
     TErneuMerk& m = ErneuMerk;
     m = TErneuMerk{};
     m.Me_ItemIndex2 = m.Me_ItemIndex3 = 2;
-    for (Integer* typ : {&m.Me_IVertF, &m.Me_IVertF1, &m.Me_IVertG}) *typ = 2;
-    for (Extended* form : {&m.Me_Par1F, &m.Me_Par1F1, &m.Me_Par1G}) *form = 2;
-    for (Extended* skala : {&m.Me_Par2F, &m.Me_Par2F1, &m.Me_Par2G}) *skala = 200;
+    for (Integer* typ : {&m.Me_IVertF, &m.Me_IVertF1, &m.Me_IVertG})
+        *typ = 2;
+    for (Extended* form : {&m.Me_Par1F, &m.Me_Par1F1, &m.Me_Par1G})
+        *form = 2;
+    for (Extended* skala : {&m.Me_Par2F, &m.Me_Par2F1, &m.Me_Par2G})
+        *skala = 200;
 }
 
 void ErneuMerkerLoeschen(bool loeschenF, bool loeschenF1, bool loeschenGV) {
@@ -144,7 +148,9 @@ QString RestnutzungQuantilText() {
     return zahl + QStringLiteral(" %");
 }
 
-void WeiBayesSetzen(bool an) { WeiBayesSchalter = an; }
+void WeiBayesSetzen(bool an) {
+    WeiBayesSchalter = an;
+}
 
 QString WeiBayesText(bool kurz) {
     return kurz ? QStringLiteral("WeiBayes") : StringTabellenText("WeiBayes-Schätzung");
@@ -175,8 +181,8 @@ double AnteilMitFarbe(double bezug, double& summe, double zuwachs, Integer& farb
 }
 
 QString ErsatzstueckzahlArtText(bool mitUeberschrift) {
-    QString text = mitUeberschrift ? StringTabellenText("Art der Ersatzstückzahlberechnung: ")
-                                   : QString();
+    QString text =
+        mitUeberschrift ? StringTabellenText("Art der Ersatzstückzahlberechnung: ") : QString();
     return text + (ET_MittelWertBerechnung
                        ? StringTabellenText("Mittelwert der Ersatzstückzahl")
                        : StringTabellenText("Stückzahl zu einer vorgegebenen Sicherheit"));

@@ -13,12 +13,12 @@ struct TModellAuswahlRecord {
     QString Vorgabe_Analysebearbeiter;   // at most 150 characters
     QString Vorgabe_Kommentar;           // at most 150 characters
     TDateTime Vorgabe_AnalyseDatum = 0;
-    bool KonfSchVorgabe = false;  // confidence bounds wanted
-    Integer VertKlasVorgabe = 0;  // 0 best, 1 best parametric, 2 best non-parametric, 3 chosen
-    Integer IVertVorgabe = 0;     // preselected model number
-    double IrtumsWktVorgabe = 0;  // error probability
-    Extended LDMinVorgabe = 0;    // lower lifetime limit
-    Extended LDMaxVorgabe = 0;    // upper lifetime limit
+    bool KonfSchVorgabe = false;       // confidence bounds wanted
+    Integer VertKlasVorgabe = 0;       // 0 best, 1 best parametric, 2 best non-parametric, 3 chosen
+    Integer IVertVorgabe = 0;          // preselected model number
+    double IrtumsWktVorgabe = 0;       // error probability
+    Extended LDMinVorgabe = 0;         // lower lifetime limit
+    Extended LDMaxVorgabe = 0;         // upper lifetime limit
     bool GrenzenAusStichprobe = false; // take the limits from the sample
 };
 

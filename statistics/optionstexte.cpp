@@ -23,7 +23,9 @@ QString kurzDatum(TDateTime t) {
 
 } // namespace
 
-QString OptionsZahlAlsText(Extended x) { return ExakterZahlText(x, dezimalTrenner()); }
+QString OptionsZahlAlsText(Extended x) {
+    return ExakterZahlText(x, dezimalTrenner());
+}
 
 bool OptionsTextAlsZahl(const QString& text, Extended& x) {
     return ExakterZahlTextLesen(text, dezimalTrenner(), x);
@@ -47,6 +49,10 @@ bool OptionsTextAlsDatumZeit(const QString& text, TDateTime& t) {
     return true;
 }
 
-QString HeuteKurzDatumText() { return kurzDatum(std::floor(JetztTageszahl())); }
+QString HeuteKurzDatumText() {
+    return kurzDatum(std::floor(JetztTageszahl()));
+}
 
-QString GesternKurzDatumText() { return kurzDatum(GesternTageszahl()); }
+QString GesternKurzDatumText() {
+    return kurzDatum(GesternTageszahl());
+}

@@ -30,7 +30,9 @@ TOptionsEintrag objektFeld(const QString& schluessel, Zugriff zugriff, const cha
     return e;
 }
 
-TOptionsWert ganz(long long i) { return i; }
+TOptionsWert ganz(long long i) {
+    return i;
+}
 
 void statistikOptionenRegistrieren() {
     std::vector<TOptionsEintrag> liste;
@@ -89,8 +91,8 @@ void statistikOptionenRegistrieren() {
     OptionenRegistrieren(std::move(liste));
 
     // Values and steps that depend on the format settings and the status code.
-    for (const void* datum : {static_cast<const void*>(&ProSTART),
-                              static_cast<const void*>(&ProENDE)})
+    for (const void* datum :
+         {static_cast<const void*>(&ProSTART), static_cast<const void*>(&ProENDE)})
         OptionsEintragVon(datum)->literalVorgabe = [] {
             return TOptionsWert(GesternKurzDatumText());
         };
@@ -127,9 +129,8 @@ void OptionenEinrichten() {
 }
 
 bool Einstellungsabfrage(QChar modus) {
-    return IniDateiSitzung(ProgrammIniDatei(), [modus](TIniDatei& ini) {
-        return Einstellungsabfrage(modus, ini);
-    });
+    return IniDateiSitzung(ProgrammIniDatei(),
+                           [modus](TIniDatei& ini) { return Einstellungsabfrage(modus, ini); });
 }
 
 bool Einstellungsabfrage(QChar modus, TIniDatei& ini) {
@@ -175,8 +176,10 @@ bool KenngroessenAuswahlProgrammIni(QChar modus) {
 
 void ModellAuswahlUebertragen(TModellMarken& marken, bool inMarken) {
     if (!inMarken)
-        for (std::size_t n = 1; n < marken.size(); ++n) ParaRech->fFuMark[n] = marken[n];
-    for (std::size_t n = 0; n < marken.size(); ++n) marken[n] = ParaRech->fFuMark[n];
+        for (std::size_t n = 1; n < marken.size(); ++n)
+            ParaRech->fFuMark[n] = marken[n];
+    for (std::size_t n = 0; n < marken.size(); ++n)
+        marken[n] = ParaRech->fFuMark[n];
 }
 
 void OptionenStartHaken() {}

@@ -18,10 +18,14 @@ bool VerteilungsTypGueltig(Integer gruppe, Integer n, bool testsZulassen) {
     const bool parametrisch = n >= 1 && n <= 21;
     const bool reihe = n >= 37 && n <= 40;
     switch (gruppe) {
-    case 0: return parametrisch || reihe;
-    case 1: return parametrisch;
-    case 2: return reihe;
-    default: return true;
+    case 0:
+        return parametrisch || reihe;
+    case 1:
+        return parametrisch;
+    case 2:
+        return reihe;
+    default:
+        return true;
     }
 }
 
@@ -32,46 +36,101 @@ void AlleVerteilungenMarkieren() {
 
 void BesteVerteilungText(Integer art, QString& text) {
     switch (art) {
-    case 0: text = StringTabellenText("Beste Verteilung"); break;
-    case 1: text = StringTabellenText("Beste parametrische Verteilung"); break;
-    case 2: text = StringTabellenText("Beste nichtparametrische Verteilung"); break;
-    default: text.clear();
+    case 0:
+        text = StringTabellenText("Beste Verteilung");
+        break;
+    case 1:
+        text = StringTabellenText("Beste parametrische Verteilung");
+        break;
+    case 2:
+        text = StringTabellenText("Beste nichtparametrische Verteilung");
+        break;
+    default:
+        text.clear();
     }
 }
 
 void VersuchsplanText(Integer art, QString& text) {
     switch (art) {
-    case 1: text = QStringLiteral("N,O,T-Versuchsplan"); break;
-    case 2: text = QStringLiteral("N,E,T-Versuchsplan"); break;
-    case 3: text = QStringLiteral("N,O,r-Versuchsplan"); break;
-    case 4: text = QStringLiteral("N,E,r-Versuchsplan"); break;
-    default: text = StringTabellenText("Ungültige Versuchsplanart");
+    case 1:
+        text = QStringLiteral("N,O,T-Versuchsplan");
+        break;
+    case 2:
+        text = QStringLiteral("N,E,T-Versuchsplan");
+        break;
+    case 3:
+        text = QStringLiteral("N,O,r-Versuchsplan");
+        break;
+    case 4:
+        text = QStringLiteral("N,E,r-Versuchsplan");
+        break;
+    default:
+        text = StringTabellenText("Ungültige Versuchsplanart");
     }
 }
 
 Integer AbschnittsNummerNachArt(Integer art, Integer& nummer, Integer versatz) {
     switch (art) {
     case 0:
-    case 6: nummer = 1400; break;
-    case 1: nummer = 1000; break;
-    case 2: nummer = 1100; break;
-    case 3: nummer = 1200; break;
-    case 4: nummer = 1250; break;
-    case 5: nummer = 1300; break;
-    case 7: nummer = 8000; break;
-    case 8: nummer = 6000; break;
-    case 9: nummer = 9000; break;
-    case 10: nummer = 10000; break;
-    case 11: nummer = 7000; break;
-    case 12: nummer = 11000; break;
-    case 13: nummer = 2000; break;
-    case 14: nummer = 6675; break;
-    case 15: nummer = 5000; break;
-    case 16: nummer = 3000; break;
-    case 17: nummer = 4000; break;
-    case 20: nummer = 3500; break;
-    case 21: nummer = 3600; break;
-    default: nummer = 0;
+    case 6:
+        nummer = 1400;
+        break;
+    case 1:
+        nummer = 1000;
+        break;
+    case 2:
+        nummer = 1100;
+        break;
+    case 3:
+        nummer = 1200;
+        break;
+    case 4:
+        nummer = 1250;
+        break;
+    case 5:
+        nummer = 1300;
+        break;
+    case 7:
+        nummer = 8000;
+        break;
+    case 8:
+        nummer = 6000;
+        break;
+    case 9:
+        nummer = 9000;
+        break;
+    case 10:
+        nummer = 10000;
+        break;
+    case 11:
+        nummer = 7000;
+        break;
+    case 12:
+        nummer = 11000;
+        break;
+    case 13:
+        nummer = 2000;
+        break;
+    case 14:
+        nummer = 6675;
+        break;
+    case 15:
+        nummer = 5000;
+        break;
+    case 16:
+        nummer = 3000;
+        break;
+    case 17:
+        nummer = 4000;
+        break;
+    case 20:
+        nummer = 3500;
+        break;
+    case 21:
+        nummer = 3600;
+        break;
+    default:
+        nummer = 0;
     }
     if (versatz > 0) nummer += versatz;
     return art;
@@ -106,7 +165,9 @@ void ProjektZeitraumPruefen() {
         ProSTART = ProENDE = HeuteKurzDatumText();
 }
 
-void KlassierungsWahlSetzen() { KlassierungsWahl = true; }
+void KlassierungsWahlSetzen() {
+    KlassierungsWahl = true;
+}
 
 void ParameterMerkerLoeschen() {
     ParameterMerker.gueltig = false;

@@ -7,4 +7,6 @@
 #include <cmath>
 
 // True when x is defined and its magnitude is at most 1e-40 (counts as zero).
-inline bool istNullWert(Extended x) { return !WertUndefiniert(x) && std::fabs(x) <= 1e-40L; }
+inline bool istNullWert(Extended x) {
+    return !WertUndefiniert(x) && std::fabs(x) <= 1e-40L;
+}

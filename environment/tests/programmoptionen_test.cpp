@@ -31,10 +31,10 @@ struct OptionsTabelleTest : ::testing::Test {
         pfad = dir.filePath(QStringLiteral("t.INI"));
         OptionenTabelleLeeren();
         std::vector<TOptionsEintrag> l;
-        l.push_back(OptionsEintrag(QStringLiteral("Schalter"), &schalter, QStringLiteral("T"),
-                                   true, true));
-        l.push_back(OptionsEintrag(QStringLiteral("Zahl"), &zahl, QStringLiteral("T"),
-                                   TOptionsWert(7LL)));
+        l.push_back(
+            OptionsEintrag(QStringLiteral("Schalter"), &schalter, QStringLiteral("T"), true, true));
+        l.push_back(
+            OptionsEintrag(QStringLiteral("Zahl"), &zahl, QStringLiteral("T"), TOptionsWert(7LL)));
         l.push_back(OptionsEintrag(QStringLiteral("Wort"), &wort, QStringLiteral("T"), {}));
         l.push_back(OptionsEintrag(QStringLiteral("Kurz"), &kurz, QStringLiteral("T"), {}));
         l.push_back(OptionsEintrag(QStringLiteral("Byte"), &byte, QStringLiteral("T"), {}));
@@ -58,11 +58,12 @@ struct OptionsTabelleTest : ::testing::Test {
             OptionsEintrag(QStringLiteral("NurGelesen"), &nurGelesen, QStringLiteral("T"), {});
         r.schreiben = false;
         l.push_back(std::move(r));
-        TOptionsEintrag s = OptionsEintrag(QStringLiteral("Anders"), &inAndererSektion,
-                                           QStringLiteral("T"), {});
+        TOptionsEintrag s =
+            OptionsEintrag(QStringLiteral("Anders"), &inAndererSektion, QStringLiteral("T"), {});
         s.sektion = QStringLiteral("Datenbankverweis");
         l.push_back(std::move(s));
-        l.push_back(OptionsEintrag(QStringLiteral(" MitBlank"), &mitBlank, QStringLiteral("T"), {}));
+        l.push_back(
+            OptionsEintrag(QStringLiteral(" MitBlank"), &mitBlank, QStringLiteral("T"), {}));
         OptionenRegistrieren(std::move(l));
     }
     void TearDown() override { OptionenTabelleLeeren(); }
@@ -112,8 +113,9 @@ TEST_F(OptionsTabelleTest, WerteUndFormenImDateitext) {
     ASSERT_TRUE(schreiben());
     QString inhalt;
     ASSERT_TRUE(TextDateiLesen(pfad, inhalt));
-    EXPECT_TRUE(inhalt.startsWith(QStringLiteral("[Optionen]\r\nSchalter=0\r\nZahl=-12\r\n"
-                                                 "Wort=65535\r\nKurz=0\r\nByte=0\r\nGleit=0.1\r\n")));
+    EXPECT_TRUE(
+        inhalt.startsWith(QStringLiteral("[Optionen]\r\nSchalter=0\r\nZahl=-12\r\n"
+                                         "Wort=65535\r\nKurz=0\r\nByte=0\r\nGleit=0.1\r\n")));
     EXPECT_TRUE(inhalt.contains(QStringLiteral("\r\nAnteil=9000\r\n")));
     EXPECT_TRUE(inhalt.contains(QStringLiteral("\r\nText=") + QString(255, u'a') + "\r\n"));
     EXPECT_TRUE(inhalt.contains(QStringLiteral("\r\nNurGeschrieben=5\r\n")));
@@ -144,10 +146,10 @@ TEST_F(OptionsTabelleTest, GanzzahlenBehaltenDieBreiteIhrerVariablen) {
     zahl = 3;
     gleit = 2.5;
     lesen();
-    EXPECT_EQ(wort, 4464);           // 70000 mod 65536
-    EXPECT_EQ(kurz, 40000 - 65536);  // 16-bit signed
-    EXPECT_EQ(byte, 44);             // 300 mod 256
-    EXPECT_EQ(zahl, 3);              // not a number: value in memory
+    EXPECT_EQ(wort, 4464);          // 70000 mod 65536
+    EXPECT_EQ(kurz, 40000 - 65536); // 16-bit signed
+    EXPECT_EQ(byte, 44);            // 300 mod 256
+    EXPECT_EQ(zahl, 3);             // not a number: value in memory
     EXPECT_EQ(gleit, 2.5);
     EXPECT_EQ(zeichen, QChar(u'&')); // empty: the default
     EXPECT_DOUBLE_EQ(static_cast<double>(anteil), 0.95);
@@ -159,9 +161,10 @@ TEST(Analysezeitraum, UngueltigeGrenzenWerdenErsetzt) {
         double start, ende;
         bool startErsetzt, endeErsetzt;
     };
-    for (const Fall& f : {Fall{0, jetzt - 1, true, false}, Fall{-5, jetzt, true, false},
-                          Fall{2.5 * jetzt, 1e-41, true, true},
-                          Fall{std::nan(""), 45000, true, false}, Fall{40000, 3 * jetzt, false, true}}) {
+    for (const Fall& f :
+         {Fall{0, jetzt - 1, true, false}, Fall{-5, jetzt, true, false},
+          Fall{2.5 * jetzt, 1e-41, true, true}, Fall{std::nan(""), 45000, true, false},
+          Fall{40000, 3 * jetzt, false, true}}) {
         Analysestart = f.start;
         Analyseende = f.ende;
         AnalysezeitraumKorrigieren();

@@ -40,7 +40,8 @@ protected:
         DyndatenInit();
     }
     void iniSchreiben(const QString& zeilen) {
-        ASSERT_TRUE(TextDateiSchreiben(ProgrammIniDatei(), QStringLiteral("[Optionen]\r\n") + zeilen));
+        ASSERT_TRUE(
+            TextDateiSchreiben(ProgrammIniDatei(), QStringLiteral("[Optionen]\r\n") + zeilen));
     }
     QString iniText() {
         QString text;
@@ -54,11 +55,16 @@ QString wertText(const TOptionsEintrag& e) {
     return std::visit(
         [](auto* p) -> QString {
             using T = std::remove_pointer_t<decltype(p)>;
-            if constexpr (std::is_same_v<T, QString>) return *p;
-            else if constexpr (std::is_same_v<T, QChar>) return QString(*p);
-            else if constexpr (std::is_same_v<T, Extended>) return ExakterZahlText(*p, u'.');
-            else if constexpr (std::is_same_v<T, double>) return ExakterZahlText(*p, u'.');
-            else return QString::number(static_cast<long long>(*p));
+            if constexpr (std::is_same_v<T, QString>)
+                return *p;
+            else if constexpr (std::is_same_v<T, QChar>)
+                return QString(*p);
+            else if constexpr (std::is_same_v<T, Extended>)
+                return ExakterZahlText(*p, u'.');
+            else if constexpr (std::is_same_v<T, double>)
+                return ExakterZahlText(*p, u'.');
+            else
+                return QString::number(static_cast<long long>(*p));
         },
         e.ort());
 }
@@ -68,12 +74,18 @@ void aendern(const TOptionsEintrag& e) {
     std::visit(
         [](auto* p) {
             using T = std::remove_pointer_t<decltype(p)>;
-            if constexpr (std::is_same_v<T, bool>) *p = !*p;
-            else if constexpr (std::is_same_v<T, QString>) *p += QStringLiteral("ä;x");
-            else if constexpr (std::is_same_v<T, QChar>) *p = u'A';
-            else if constexpr (std::is_same_v<T, Extended>) *p += 1.0L / 3;
-            else if constexpr (std::is_same_v<T, double>) *p += 1.25;
-            else *p = static_cast<T>(*p + 3);
+            if constexpr (std::is_same_v<T, bool>)
+                *p = !*p;
+            else if constexpr (std::is_same_v<T, QString>)
+                *p += QStringLiteral("ä;x");
+            else if constexpr (std::is_same_v<T, QChar>)
+                *p = u'A';
+            else if constexpr (std::is_same_v<T, Extended>)
+                *p += 1.0L / 3;
+            else if constexpr (std::is_same_v<T, double>)
+                *p += 1.25;
+            else
+                *p = static_cast<T>(*p + 3);
         },
         e.ort());
 }
@@ -124,7 +136,8 @@ TEST_F(OptionenTest, EndeSchreibtVollstaendigUndZweiterStartLiestAllesZurueck) {
         EXPECT_EQ(ini.ReadString("Optionen", "Testsicherheit", {}), QStringLiteral("9000"));
         EXPECT_EQ(ini.ReadString("Optionen", "PROG_ALIAS", {}), QStringLiteral("durmex.exe"));
         EXPECT_EQ(ini.ReadString("Optionen", "FIT_Basis", {}), QStringLiteral("9"));
-        EXPECT_EQ(ini.ReadString("Datenbankverweis", "ADOCursorTypeVorgabe", {}), QStringLiteral("3"));
+        EXPECT_EQ(ini.ReadString("Datenbankverweis", "ADOCursorTypeVorgabe", {}),
+                  QStringLiteral("3"));
         EXPECT_FALSE(ini.ValueExists("Optionen", "NqWahl"));
     }
 
@@ -144,12 +157,14 @@ TEST_F(OptionenTest, EndeSchreibtVollstaendigUndZweiterStartLiestAllesZurueck) {
     MinimaleDownTime = 1.0L / 3;
     DatenmatrixArt = u'A';
     Stichprobenfile = QStringLiteral("/daten/probe 1.txt");
-    for (Integer n = 22; n <= 36; ++n) ParaRech->fFuMark[n] = 0;
+    for (Integer n = 22; n <= 36; ++n)
+        ParaRech->fFuMark[n] = 0;
     ErgebnisAuswahlStandard();
     ErgebnisAuswahl[86] = 1;
 
     std::vector<QString> vorher;
-    for (const TOptionsEintrag& e : OptionenTabelle()) vorher.push_back(wertText(e));
+    for (const TOptionsEintrag& e : OptionenTabelle())
+        vorher.push_back(wertText(e));
     ASSERT_TRUE(DyndatenEnde());
     EXPECT_TRUE(iniText().contains(QStringLiteral("\r\nLaufMin=1,25\r\n")));
     EXPECT_TRUE(iniText().contains(QStringLiteral("\r\nAnalysestart=29.02.2020 13:14:15\r\n")));
@@ -251,7 +266,8 @@ TEST_F(OptionenTest, SchreibenNachVorgabenUndNurGeschriebeneSchluessel) {
     const QString text = iniText();
     EXPECT_TRUE(text.contains(QStringLiteral("\r\nTestsicherheit=9000\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\r\nV22=0\r\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("\r\nNqWahl=1\r\n"))); // the stored line stays as it was
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("\r\nNqWahl=1\r\n"))); // the stored line stays as it was
     EXPECT_TRUE(text.contains(QStringLiteral("\r\nKlassierungsWahl=0\r\n")));
     EXPECT_TRUE(KlassierungsWahl); // set again after writing
 }
@@ -293,7 +309,7 @@ TEST_F(OptionenTest, ModellAuswahlUebertragenBehaeltOptionenImSpeicher) {
     EXPECT_EQ(ParaRech->fFuMark[3], 1);
     EXPECT_EQ(ParaRech->fFuMark[5], 0);
     EXPECT_EQ(ParaRech->fFuMark[0], 2); // entry 0 is not taken from the array ...
-    EXPECT_EQ(marken[0], 2);             // ... but copied back
+    EXPECT_EQ(marken[0], 2);            // ... but copied back
 }
 
 TEST_F(OptionenTest, KenngroessenAuswahlInEigenerDatei) {

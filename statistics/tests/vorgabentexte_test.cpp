@@ -53,9 +53,9 @@ TEST_F(VorgabenTest, AnteilMitFarbeNachParetoBereichen) {
         double anteil;
         Integer farbe;
     };
-    for (const Fall& f : {Fall{0, 10, 5, 0, 0, 1}, Fall{100, 80, 10, 0, 90, 2},
-                          Fall{100, 100, 1, 1, 101, 3}, Fall{100, 100, 1, 0, 101, 2},
-                          Fall{100, 90, 10, 1, 100, 2}, Fall{100, 0, 80, 1, 80, 1}}) {
+    for (const Fall& f :
+         {Fall{0, 10, 5, 0, 0, 1}, Fall{100, 80, 10, 0, 90, 2}, Fall{100, 100, 1, 1, 101, 3},
+          Fall{100, 100, 1, 0, 101, 2}, Fall{100, 90, 10, 1, 100, 2}, Fall{100, 0, 80, 1, 80, 1}}) {
         PRW3 = f.prw3;
         double summe = f.summe;
         Integer farbe = -1;
@@ -125,16 +125,19 @@ TEST_F(VorgabenTest, VerteilungsgruppenUndMarken) {
         Integer gruppe, n;
         bool tests, gueltig;
     };
-    for (const Fall& f : {Fall{0, 28, false, false}, Fall{0, 28, true, true},
-                          Fall{1, 37, true, false}, Fall{5, 22, false, true},
-                          Fall{5, 28, false, false}, Fall{0, 22, true, false},
-                          Fall{2, 40, false, true}, Fall{2, 21, false, false}})
-        EXPECT_EQ(VerteilungsTypGueltig(f.gruppe, f.n, f.tests), f.gueltig) << f.gruppe << "," << f.n;
+    for (const Fall& f :
+         {Fall{0, 28, false, false}, Fall{0, 28, true, true}, Fall{1, 37, true, false},
+          Fall{5, 22, false, true}, Fall{5, 28, false, false}, Fall{0, 22, true, false},
+          Fall{2, 40, false, true}, Fall{2, 21, false, false}})
+        EXPECT_EQ(VerteilungsTypGueltig(f.gruppe, f.n, f.tests), f.gueltig)
+            << f.gruppe << "," << f.n;
     ParaRech->fFuMark[0] = 9;
     ParaRech->fFuMark[22] = 1;
     AlleVerteilungenMarkieren();
-    for (Integer n : {22, 31, 36}) EXPECT_EQ(ParaRech->fFuMark[n], 0) << n;
-    for (Integer n : {1, 21, 27, 30, 40}) EXPECT_EQ(ParaRech->fFuMark[n], 1) << n;
+    for (Integer n : {22, 31, 36})
+        EXPECT_EQ(ParaRech->fFuMark[n], 0) << n;
+    for (Integer n : {1, 21, 27, 30, 40})
+        EXPECT_EQ(ParaRech->fFuMark[n], 1) << n;
     EXPECT_EQ(ParaRech->fFuMark[0], 9);
     EXPECT_EQ(VerteilungsAnzahl(true, false), 30);
     EXPECT_EQ(VerteilungsAnzahl(false, false), 21);
@@ -202,13 +205,13 @@ TEST_F(VorgabenTest, VerwendetesSchaetzverfahren) {
         Integer gewaehlt, bestes, na, vp;
         const char* text;
     };
-    for (const Fall& f : {Fall{9, 1, 10, 0, "Schätzung: Kleinste Quadrate (Bestes Verfahren)"},
-                          Fall{9, 9, 10, 0, "Schätzung: Bestes Schätzverfahren"},
-                          Fall{2, 0, 10, 0, "Schätzung: Momentenmethode (angepasst)"},
-                          Fall{2, 2, 10, 0, "Schätzung: Momentenmethode"},
-                          Fall{2, 0, 1, 0, "Schätzung: Maximum-Likelihood"},
-                          Fall{9, 1, 10, 1, "Schätzung: Maximum-Likelihood"},
-                          Fall{4, 0, 10, 0, ""}}) {
+    for (const Fall& f :
+         {Fall{9, 1, 10, 0, "Schätzung: Kleinste Quadrate (Bestes Verfahren)"},
+          Fall{9, 9, 10, 0, "Schätzung: Bestes Schätzverfahren"},
+          Fall{2, 0, 10, 0, "Schätzung: Momentenmethode (angepasst)"},
+          Fall{2, 2, 10, 0, "Schätzung: Momentenmethode"},
+          Fall{2, 0, 1, 0, "Schätzung: Maximum-Likelihood"},
+          Fall{9, 1, 10, 1, "Schätzung: Maximum-Likelihood"}, Fall{4, 0, 10, 0, ""}}) {
         AnalyseVorgabe->fPSchaetzVer = f.gewaehlt;
         ParaRech->fBestPS = f.bestes;
         StichEin->fNa = f.na;
@@ -250,7 +253,9 @@ TEST_F(VorgabenTest, EinheitenUndZeiteinheiten) {
     EXPECT_EQ(BetriebsZeiteinheitText(99),
               QStringLiteral("Betriebsmonate, Betriebsquartale, Betriebshalbjahre, Betriebsjahre"));
     EXPECT_EQ(BetriebsZeiteinheitText(7), QString());
-    EXPECT_EQ(BetriebsZeiteinheitIndex(QStringLiteral("betriebsjahre"), QStringLiteral("BETRIEBSJAHRE")), 0);
+    EXPECT_EQ(
+        BetriebsZeiteinheitIndex(QStringLiteral("betriebsjahre"), QStringLiteral("BETRIEBSJAHRE")),
+        0);
     EXPECT_EQ(BetriebsZeiteinheitIndex(QStringLiteral("Betriebsstunden"), QString()), 6);
     EXPECT_EQ(BetriebsZeiteinheitIndex(QStringLiteral("Inbetriebnahmejahr"), QString()), -1);
     EXPECT_EQ(ZeiteinheitText(4), QStringLiteral("Quartale"));
@@ -303,7 +308,8 @@ TEST_F(VorgabenTest, DntDateiUndZeichenschritt) {
     ASSERT_TRUE(TextDateiSchreiben(probe, QStringLiteral("1")));
     EXPECT_EQ(DNTDateiName(false, probe), dir.filePath(QStringLiteral("probe.v1.DNT")));
     EXPECT_EQ(DNTDateiName(true, probe), QString());
-    ASSERT_TRUE(TextDateiSchreiben(dir.filePath(QStringLiteral("probe.v1.DNT")), QStringLiteral("1")));
+    ASSERT_TRUE(
+        TextDateiSchreiben(dir.filePath(QStringLiteral("probe.v1.DNT")), QStringLiteral("1")));
     EXPECT_EQ(DNTDateiName(true, probe), dir.filePath(QStringLiteral("probe.v1.DNT")));
 
     GemerkteZeichenGrenzen = {5, 5};
