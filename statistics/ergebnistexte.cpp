@@ -172,20 +172,10 @@ QString testErgebnis(bool mitTest) {
 }
 
 QString P3Behandlung(Integer art) {
-    switch (art) {
-    case 0:
-        return T("Schätzen (Beliebig)");
-    case 1:
-        return T("Schätzen(>= 0)");
-    case 2:
-        return T("Festlegen (Beliebig)");
-    case 3:
-        return T("Festlegen (untere Stichprobengrenze)");
-    case 4:
-        return T("Festlegen (=0)");
-    default:
-        return {};
-    }
+    static const char* const namen[] = {"Schätzen (Beliebig)", "Schätzen(>= 0)",
+                                        "Festlegen (Beliebig)",
+                                        "Festlegen (untere Stichprobengrenze)", "Festlegen (=0)"};
+    return ListenText(namen, art);
 }
 
 // Method actually used (item -1): none without estimation, the best method found for the
@@ -274,29 +264,14 @@ QString RNDKennwertText() {
 }
 
 void VerteilungsKlassenText(Integer klasse, QString& text) {
+    static const char* const namen[] = {"Beste Verteilung",
+                                        "Beste parametr. Verteilung",
+                                        "Beste nichtparametr.Verteilung",
+                                        "Ausgewählte Verteilung",
+                                        "Beste param.Verteil.mit Konfidenzgr.",
+                                        "Vorgabe von Verteilungsparametern"};
     if (parameterVorgegeben()) klasse = 6;
-    switch (klasse) {
-    case 1:
-        text = T("Beste Verteilung");
-        break;
-    case 2:
-        text = T("Beste parametr. Verteilung");
-        break;
-    case 3:
-        text = T("Beste nichtparametr.Verteilung");
-        break;
-    case 4:
-        text = T("Ausgewählte Verteilung");
-        break;
-    case 5:
-        text = T("Beste param.Verteil.mit Konfidenzgr.");
-        break;
-    case 6:
-        text = T("Vorgabe von Verteilungsparametern");
-        break;
-    default:
-        break;
-    }
+    if (klasse >= 1 && klasse <= 6) text = ListenText(namen, klasse, 1);
 }
 
 QString ModellwahlText(Integer klasse, Integer typ, bool mitKonfidenz) {
@@ -453,7 +428,7 @@ QString FunktionsArtText(Integer art) {
     static const char* const namen[] = {"Verteilung",  "Zuverl.Funktion", "Dichte",
                                         "Ausfallrate", "Erneuer.-Fkt.",   "ppm-Rate"};
     if (art < 1 || art > 6) return T("Unbekannt");
-    QString text = T(namen[art - 1]);
+    QString text = ListenText(namen, art, 1);
     if ((art == 1 || art == 2) && Ve_in_pro) text += QStringLiteral(" [%]");
     if (art == 4 && FIT > 0) text += FitFidKurz(FIT);
     return text;
@@ -494,41 +469,25 @@ QString AusgabeArtText(Integer art) {
                                         "Grafik Ern.-Fkt. H(t)",
                                         "ppm-Rate Poisson-Prozess"};
     if (art < 0 || art > 14) return T("unbekannte Ausgabeart");
-    return T(namen[art]);
+    return ListenText(namen, art);
 }
 
 QString AnalyseMethodeText(Integer methode, bool mitPlan) {
-    switch (methode) {
-    case 3:
-        return T("Parametervorgabe für Stichprobe");
-    case 4:
-        return T("Parametervorgabe");
-    case 6: {
-        QString text = T("Versuchsplanung");
-        if (mitPlan) {
-            static const char* const plaene[] = {"N,O,T-Plan", "N,E,T-Plan", "N,O,r-Plan",
-                                                 "N,E,r-Plan"};
-            const Integer vp = AnalyseVorgabe->fVpSch;
-            text += QStringLiteral(": ");
-            if (vp >= 1 && vp <= 4) text += QString::fromLatin1(plaene[vp - 1]);
-        }
-        return text;
-    }
-    case 1:
-        return T("Empirische Statistik");
-    case 2:
-        return T("Verteilungsschätzung");
-    case 5:
-        return T("Verteilungsvergleich");
-    case 7:
-        return T("Prozessmodelle (N,A,RND,REK)");
-    case 8:
-        return T("Stichprobenvergleich");
-    case 9:
-        return T("Zuverlässigkeitsreport");
-    default:
-        return T("Unbekannte Methode");
-    }
+    static const char* const methoden[] = {"Empirische Statistik",
+                                           "Verteilungsschätzung",
+                                           "Parametervorgabe für Stichprobe",
+                                           "Parametervorgabe",
+                                           "Verteilungsvergleich",
+                                           "Versuchsplanung",
+                                           "Prozessmodelle (N,A,RND,REK)",
+                                           "Stichprobenvergleich",
+                                           "Zuverlässigkeitsreport"};
+    static const char* const plaene[] = {"N,O,T-Plan", "N,E,T-Plan", "N,O,r-Plan", "N,E,r-Plan"};
+    if (methode < 1 || methode > 9) return T("Unbekannte Methode");
+    QString text = ListenText(methoden, methode, 1);
+    if (methode == 6 && mitPlan)
+        text += QStringLiteral(": ") + ListenText(plaene, AnalyseVorgabe->fVpSch, 1);
+    return text;
 }
 
 QString VerteilungsauswahlText(Integer wahl) {
@@ -538,9 +497,7 @@ QString VerteilungsauswahlText(Integer wahl) {
                                         "Ausgewählte Verteilung",
                                         "Beste parametrische Verteilung mit Konfidenzgrenzen",
                                         "Vorgabe von Verteilungsparametern"};
-    if (parameterVorgegeben()) wahl = 6;
-    if (wahl < 1 || wahl > 6) return {};
-    return T(namen[wahl - 1]);
+    return ListenText(namen, parameterVorgegeben() ? 6 : wahl, 1);
 }
 
 QString ModellBezeichnung(Integer wahl, Integer typ) {
@@ -564,7 +521,7 @@ QString ModellBezeichnung(Integer wahl, Integer typ) {
 QString ZeiteinheitText(Integer einheit) {
     static const char* const namen[] = {"Zahlen",   "Tage",      "Wochen", "Monate",
                                         "Quartale", "Halbjahre", "Jahre"};
-    return einheit >= 0 && einheit <= 6 ? T(namen[einheit]) : QString();
+    return ListenText(namen, einheit);
 }
 
 QString BetriebsZeiteinheitText(Integer einheit) {

@@ -74,39 +74,21 @@ QString TextStichprobenvergleich();
 QString TextElement();
 // "Testdaten (nn)" of test series 1..11.
 QString TextTestdaten(Integer nummer);
-inline QString TextTestdaten01() {
-    return TextTestdaten(1);
-}
-inline QString TextTestdaten02() {
-    return TextTestdaten(2);
-}
-inline QString TextTestdaten03() {
-    return TextTestdaten(3);
-}
-inline QString TextTestdaten04() {
-    return TextTestdaten(4);
-}
-inline QString TextTestdaten05() {
-    return TextTestdaten(5);
-}
-inline QString TextTestdaten06() {
-    return TextTestdaten(6);
-}
-inline QString TextTestdaten07() {
-    return TextTestdaten(7);
-}
-inline QString TextTestdaten08() {
-    return TextTestdaten(8);
-}
-inline QString TextTestdaten09() {
-    return TextTestdaten(9);
-}
-inline QString TextTestdaten10() {
-    return TextTestdaten(10);
-}
-inline QString TextTestdaten11() {
-    return TextTestdaten(11);
-}
+// TextTestdaten01() .. TextTestdaten11(): "Testdaten (01)" .. "Testdaten (11)".
+// clang-format off
+inline QString TextTestdaten01() { return TextTestdaten(1); }
+inline QString TextTestdaten02() { return TextTestdaten(2); }
+inline QString TextTestdaten03() { return TextTestdaten(3); }
+inline QString TextTestdaten04() { return TextTestdaten(4); }
+inline QString TextTestdaten05() { return TextTestdaten(5); }
+inline QString TextTestdaten06() { return TextTestdaten(6); }
+inline QString TextTestdaten07() { return TextTestdaten(7); }
+inline QString TextTestdaten08() { return TextTestdaten(8); }
+inline QString TextTestdaten09() { return TextTestdaten(9); }
+inline QString TextTestdaten10() { return TextTestdaten(10); }
+inline QString TextTestdaten11() { return TextTestdaten(11); }
+// clang-format on
+
 // "Testdaten (" number ")".
 QString TextTestdatenNr(Integer nummer);
 QString TextSPMin();

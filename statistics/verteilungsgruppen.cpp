@@ -5,6 +5,7 @@
 #include "optionswerte.h"
 #include "stringtabelle.h"
 #include "undefiniert.h"
+#include "vorgabenhilfen.h"
 
 TParameterMerker ParameterMerker;
 
@@ -35,103 +36,24 @@ void AlleVerteilungenMarkieren() {
 }
 
 void BesteVerteilungText(Integer art, QString& text) {
-    switch (art) {
-    case 0:
-        text = StringTabellenText("Beste Verteilung");
-        break;
-    case 1:
-        text = StringTabellenText("Beste parametrische Verteilung");
-        break;
-    case 2:
-        text = StringTabellenText("Beste nichtparametrische Verteilung");
-        break;
-    default:
-        text.clear();
-    }
+    static const char* const namen[] = {"Beste Verteilung", "Beste parametrische Verteilung",
+                                        "Beste nichtparametrische Verteilung"};
+    text = ListenText(namen, art);
 }
 
 void VersuchsplanText(Integer art, QString& text) {
-    switch (art) {
-    case 1:
-        text = QStringLiteral("N,O,T-Versuchsplan");
-        break;
-    case 2:
-        text = QStringLiteral("N,E,T-Versuchsplan");
-        break;
-    case 3:
-        text = QStringLiteral("N,O,r-Versuchsplan");
-        break;
-    case 4:
-        text = QStringLiteral("N,E,r-Versuchsplan");
-        break;
-    default:
-        text = StringTabellenText("Ungültige Versuchsplanart");
-    }
+    static const char* const namen[] = {"N,O,T-Versuchsplan", "N,E,T-Versuchsplan",
+                                        "N,O,r-Versuchsplan", "N,E,r-Versuchsplan"};
+    text = art >= 1 && art <= 4 ? ListenText(namen, art, 1)
+                                : StringTabellenText("Ungültige Versuchsplanart");
 }
 
 Integer AbschnittsNummerNachArt(Integer art, Integer& nummer, Integer versatz) {
-    switch (art) {
-    case 0:
-    case 6:
-        nummer = 1400;
-        break;
-    case 1:
-        nummer = 1000;
-        break;
-    case 2:
-        nummer = 1100;
-        break;
-    case 3:
-        nummer = 1200;
-        break;
-    case 4:
-        nummer = 1250;
-        break;
-    case 5:
-        nummer = 1300;
-        break;
-    case 7:
-        nummer = 8000;
-        break;
-    case 8:
-        nummer = 6000;
-        break;
-    case 9:
-        nummer = 9000;
-        break;
-    case 10:
-        nummer = 10000;
-        break;
-    case 11:
-        nummer = 7000;
-        break;
-    case 12:
-        nummer = 11000;
-        break;
-    case 13:
-        nummer = 2000;
-        break;
-    case 14:
-        nummer = 6675;
-        break;
-    case 15:
-        nummer = 5000;
-        break;
-    case 16:
-        nummer = 3000;
-        break;
-    case 17:
-        nummer = 4000;
-        break;
-    case 20:
-        nummer = 3500;
-        break;
-    case 21:
-        nummer = 3600;
-        break;
-    default:
-        nummer = 0;
-    }
+    // Section numbers of the analysis kinds 0..21; 0 for kinds without a section.
+    static constexpr Integer nummern[] = {1400, 1000, 1100,  1200, 1250,  1300, 1400, 8000,
+                                          6000, 9000, 10000, 7000, 11000, 2000, 6675, 5000,
+                                          3000, 4000, 0,     0,    3500,  3600};
+    nummer = art >= 0 && art <= 21 ? nummern[art] : 0;
     if (versatz > 0) nummer += versatz;
     return art;
 }
