@@ -1,12 +1,10 @@
 #include "optionswerte.h"
 
+#include "dienstoptionen.h"
 #include "homeordner.h"
 #include "inidatei.h"
 #include "stringtabelle.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <cmath>
+#include "werkzeuge.h"
 
 namespace {
 
@@ -26,7 +24,7 @@ template <typename T, typename V> constexpr T startwert(V vorgabe) {
 DURMEX_PROGRAMMOPTIONEN(DURMEX_OPTION_DEFINITION)
 #undef DURMEX_OPTION_DEFINITION
 
-QChar DatenmatrixArt;
+char16_t DatenmatrixArt = u'&';
 QString Stichprobenfile;
 QString SicherungsDatum;
 bool QCacheAktiv;
@@ -56,14 +54,34 @@ TOptionsWert W(const char* t) {
 // The source-kind text as read, for the decision whether the sample file name is read.
 QString gelesenerDatenquellenText;
 
-QString ausfuehrbarerOrdner() {
-    const QString ordner =
-        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    return ordner.endsWith(u'/') ? ordner : ordner + u'/';
-}
-
-bool zeitpunktUngueltig(double t, double jetzt) {
-    return std::isnan(t) || t < 0 || t > 2 * jetzt || std::fabs(t) <= 1e-40;
+// Entries of options that other units of this library keep in their own records.
+std::vector<TOptionsEintrag> fremdeEintraege() {
+    TDienstOptionen& d = DienstOptionen;
+    const auto e = [](const char* key, auto* variable, const char* gruppen, TOptionsWert vorgabe,
+                      bool literal) {
+        return OptionsEintrag(QString::fromLatin1(key), variable, QString::fromLatin1(gruppen),
+                              std::move(vorgabe), literal);
+    };
+    std::vector<TOptionsEintrag> l;
+    l.push_back(e("DPIModusAktivieren", &d.dpiModusAktivieren, "P", {}, akt));
+    l.push_back(e("TreeStandardZeilenHoehePlus", &d.treeZeilenHoehePlus, "N", {}, akt));
+    l.push_back(e("DopAnzeige", &d.dopAnzeige, "N", true, lit));
+    l.push_back(e("ZeitAnzeigeN", &d.zeitAnzeige, "N", {}, akt));
+    l.push_back(e("DMSymbolN", &d.waehrung, "N", {}, akt));
+    l.push_back(e("GrafikExportBreite", &d.grafikExportBreite, "N", {}, akt));
+    l.push_back(e("GrafikExportHoehe", &d.grafikExportHoehe, "N", {}, akt));
+    l.push_back(e("BetKenn", &d.betreiberKennung, "N", true, lit));
+    l.push_back(e("DateKenn", &d.datumKennung, "N", true, lit));
+    l.push_back(e("TimeKenn", &d.zeitKennung, "N", true, lit));
+    l.push_back(e("Unternehmen", &d.unternehmen, "N", {}, akt));
+    l.push_back(e("Abteilung", &d.abteilung, "N", {}, akt));
+    l.push_back(e("Operator", &d.betreiber, "N", {}, akt));
+    // The program folder: a stored folder that no longer exists, or none ("&"), gives the
+    // executable's folder.
+    TOptionsEintrag pfad = e("ProgrammPfad", &ProgrammOrdner, "N", QStringLiteral("&"), lit);
+    pfad.nachLesen = ProgrammOrdnerPruefen;
+    l.push_back(std::move(pfad));
+    return l;
 }
 
 void tabelleAufbauen() {
@@ -73,6 +91,8 @@ void tabelleAufbauen() {
         DURMEX_PROGRAMMOPTIONEN(DURMEX_OPTION_EINTRAG)
 #undef DURMEX_OPTION_EINTRAG
     };
+    for (TOptionsEintrag& e : fremdeEintraege())
+        liste.push_back(std::move(e));
 
     // The source kind: an empty text reads as "&"; its first letter becomes the variable.
     TOptionsEintrag quelle = OptionsEintrag(QStringLiteral("Datenquelle"), &DatenmatrixArt,
@@ -80,7 +100,7 @@ void tabelleAufbauen() {
     quelle.eigenesLesen = [](const TIniDatei& ini, const QString& sek, const QString& key) {
         gelesenerDatenquellenText = ini.ReadString(sek, key, QStringLiteral("&"));
         if (gelesenerDatenquellenText.isEmpty()) gelesenerDatenquellenText = QStringLiteral("&");
-        DatenmatrixArt = gelesenerDatenquellenText.at(0);
+        DatenmatrixArt = gelesenerDatenquellenText.at(0).unicode();
     };
     liste.push_back(std::move(quelle));
     TOptionsEintrag datei = OptionsEintrag(QStringLiteral("Stichprobenfile"), &Stichprobenfile,
@@ -109,16 +129,8 @@ void tabelleAufbauen() {
         von(nurGeschrieben).lesen = false;
     von(&NqWahl).schreiben = false;
     von(&PROG_ALIAS).vorSchreiben = [] { PROG_ALIAS = LogischerProgrammName(); };
-    // The period keys default to yesterday; right after both are read, and before they are
-    // written, an invalid period is corrected.
-    von(&Analysestart).literalVorgabe = [] {
-        return TOptionsWert(static_cast<Extended>(GesternTageszahl()));
-    };
-    von(&Analyseende).literalVorgabe = von(&Analysestart).literalVorgabe;
     von(&Analysestart).form = TOptionsForm::Datum;
     von(&Analyseende).form = TOptionsForm::Datum;
-    von(&Analyseende).nachLesen = AnalysezeitraumKorrigieren;
-    von(&Analysestart).vorSchreiben = AnalysezeitraumKorrigieren;
     for (const void* kurz :
          {static_cast<const void*>(&ProName), static_cast<const void*>(&ProObjekt),
           static_cast<const void*>(&LD_MERKMAL), static_cast<const void*>(&LD_MERKMAL_GRA),
@@ -127,13 +139,6 @@ void tabelleAufbauen() {
     von(&SystemProzentStellen).nachLesen = [] {
         if (SystemProzentStellen < 0) SystemProzentStellen = 0;
     };
-    // A stored folder that no longer exists, or none, gives the executable's folder.
-    von(&ProgrammPfad).vorgabe = W("&");
-    von(&ProgrammPfad).nachLesen = [] {
-        if (ProgrammPfad != QStringLiteral("&") && !QDir(ProgrammPfad).exists())
-            ProgrammPfad = QStringLiteral("&");
-        if (ProgrammPfad == QStringLiteral("&")) ProgrammPfad = ausfuehrbarerOrdner();
-    };
     OptionenRegistrieren(std::move(liste));
 
     // The usage presets check the sample limits before and after their run, in both modes.
@@ -141,7 +146,7 @@ void tabelleAufbauen() {
                                 TOptionsPhase::VorSchreiben, TOptionsPhase::NachSchreiben})
         OptionsSchrittRegistrieren(u'U', phase, StichprobengrenzenPruefen);
     OptionsSchrittRegistrieren(u'N', TOptionsPhase::NachSchreiben, [] {
-        ProgrammUnterordnerSetzen();
+        ArbeitsOrdnerSetzen();
         KlassierungsWahl = true;
     });
 }
@@ -153,22 +158,10 @@ void ProgrammoptionenInitialisieren() {
     tabelleAufbauen();
     OptionenVorgabenSetzen();
     // Start values that are not constants.
-    ProgrammPfad = ausfuehrbarerOrdner();
-    Analysestart = Analyseende = GesternTageszahl();
     PROG_ALIAS = LogischerProgrammName();
     if (StichTempOrdner.isEmpty()) StichTempOrdner = HomeVerzeichnis();
 }
 
 void StichprobengrenzenPruefen() {
     if (LaufMax > 0 && LaufMin >= LaufMax) LaufMin = LaufMax = 0;
-}
-
-TDateTime GesternTageszahl() {
-    return std::floor(JetztTageszahl()) - 1;
-}
-
-void AnalysezeitraumKorrigieren() {
-    const double jetzt = JetztTageszahl();
-    if (zeitpunktUngueltig(Analysestart, jetzt)) Analysestart = jetzt - 7300;
-    if (zeitpunktUngueltig(Analyseende, jetzt)) Analyseende = jetzt;
 }

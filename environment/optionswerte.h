@@ -13,31 +13,18 @@
 // X(type, name, groups, start value, lit/akt)
 #define DURMEX_PROGRAMMOPTIONEN(X)                                                              \
     /* Interface and display */                                                                 \
-    X(bool, DPIModusAktivieren, "P", true, akt)          /* own DPI scaling on top */           \
-    X(bool, BitMapsSkalieren, "P", true, akt)            /* scale bitmaps on high-DPI */        \
-    X(bool, FontAnpassungAktivieren, "P", true, akt)     /* adapt forms to user fonts */        \
-    X(bool, DoubleBufferedVorgabe, "P", true, akt)       /* double-buffer adapted controls */   \
-    X(bool, AlignwithMarginsVorgabe, "P", true, akt)     /* margins, no frames */               \
-    X(bool, SkinAnwenden, "S", true, akt)                /* apply the skin */                   \
-    X(Integer, RegisterPositionsIndex, "P", 0, akt)      /* page tabs 0 top .. 4 designed */    \
     X(bool, RibbonTabMerk, "N", true, akt)               /* ribbon shows its tab groups */      \
     X(Integer, cxGridRowHeightDefaultX, "P", 0, akt)     /* grid row height, < 10 automatic */  \
     X(Integer, CxGridStandardValuewidthX, "P", 0, akt)   /* card editor width, 0 automatic */   \
     X(Integer, CxGridCaptionWidthX, "P", 0, akt)         /* card caption width, 0 automatic */  \
     X(Integer, VisibleLineCountVorgabe, "N", 5, akt)     /* memo lines in tables */             \
-    X(Integer, TreeStandardZeilenHoehePlus, "N", 16, akt) /* base row height of trees */        \
     X(bool, ScientificFormatVorgabe, "P", true, akt)     /* scientific display in masks */      \
     X(bool, TabsWechselseitig, "P", false, akt)          /* alternate subordinate tabs */       \
     X(bool, RecLabelAktiv, "N", true, akt)               /* record-position label */            \
-    X(bool, DopAnzeige, "N", true, lit)                  /* show information boxes */           \
     X(bool, TonAn, "N", false, akt)                      /* sound output */                     \
-    X(bool, ZeitAnzeigeN, "N", false, akt)               /* elapsed time in counter window */   \
     X(bool, BeginnMitProjektwizzard, "P", true, akt)     /* start with the project wizard */    \
     X(Word, TwoDigitYearCenturyWindowVorgabe, "N", 50, akt) /* century window 0..99 */          \
     X(QString, CurrencyString, "N", nullptr, akt)        /* currency symbol (system default) */ \
-    X(QString, DMSymbolN, "N", "EURO", akt)              /* currency name of cost outputs */    \
-    X(QString, Ausgabefont, "N", "Arial", akt)           /* face name of the output font */     \
-    X(Integer, FontSize, "N", 8, akt)                    /* size of the output font */          \
     X(bool, SkinAuswahlAktiv, "P", true, akt)            /* kept */                             \
     X(Integer, SkinAuswahlIndex, "P", 0, akt)            /* kept */                             \
     X(bool, TabbedMDIaktivieren, "P", true, akt)         /* kept */                             \
@@ -50,12 +37,7 @@
     X(Integer, wscroll, "N", 1000, akt)                  /* kept */                             \
     X(QString, DMTeilSymbolN, "N", "CENT", akt)          /* kept */                             \
     /* Number output */                                                                         \
-    X(Integer, DezZahl, "N", 6, akt)                     /* decimal places of results */        \
     X(Integer, VorKomma, "N", 9, akt)                    /* integer digits before exponent */   \
-    X(bool, ExpoAnzeige, "N", false, lit)                /* results in exponent form */         \
-    X(Integer, ExpoLang, "N", 7, akt)                    /* significant digits, exponent form */ \
-    X(Integer, ExpoHoch, "N", 2, akt)                    /* digits of the exponent */           \
-    X(Integer, StiStel, "U", 3, akt)                     /* precision of lifetime values */     \
     X(bool, Ve_in_pro, "P", true, akt)                   /* probabilities in percent */         \
     X(bool, ZwLiAnzeige, "P", false, akt)                /* separator lines in result lists */  \
     X(bool, SEXPO_Anzeige, "P", false, akt)              /* note on the exponential model */    \
@@ -152,17 +134,12 @@
     X(Integer, LabelWinkelVorgabe, "N", 90, akt)         /* label angle in degrees */           \
     X(Integer, GrafikSchrifthoehe, "N", 10, akt)         /* chart font size */                  \
     X(Integer, GrafikMausKlickArt, "N", 0, lit)          /* 0 values, 1 add point, 2 none */    \
-    X(Integer, GrafikExportBreite, "N", 800, akt)        /* exported picture width */           \
-    X(Integer, GrafikExportHoehe, "N", 600, akt)         /* exported picture height */          \
     X(Integer, PRW1, "N", 80, akt)                       /* Pareto limit of area A, % */        \
     X(Integer, PRW2, "N", 20, akt)                       /* margin of area B, % */              \
     X(Integer, PRW3, "N", 0, akt)                        /* area C used when not 0 */           \
     X(Integer, PRC1, "N", 255, akt)                      /* colour of area A (red) */           \
     X(Integer, PRC2, "N", 16711680, akt)                 /* colour of area B (blue) */          \
     X(Integer, PRC3, "N", 8421376, akt)                  /* colour of area C (teal) */          \
-    X(bool, BetKenn, "N", true, lit)                     /* user information in heads */        \
-    X(bool, DateKenn, "N", true, lit)                    /* date in heads and footers */        \
-    X(bool, TimeKenn, "N", true, lit)                    /* time in heads and footers */        \
     X(Integer, OB_Rand, "N", 150, akt)                   /* kept */                             \
     /* Export */                                                                                \
     X(Integer, ExcelTabFormat, "P", 14, akt)             /* table layout of Excel exports */    \
@@ -207,10 +184,6 @@
     X(bool, SystemExpoAusgabe, "P", false, akt)          /* lifetimes in exponent form */       \
     X(Integer, SystemKopieAnzahl, "P", 1, lit)           /* kept */                             \
     /* Paths, user and further keys */                                                          \
-    X(QString, ProgrammPfad, "N", nullptr, lit)          /* program folder, trailing "/" */     \
-    X(QString, Unternehmen, "N", "", akt)                /* company of the user line */         \
-    X(QString, Abteilung, "N", "", akt)                  /* department of the user line */      \
-    X(QString, Operator, "N", "", akt)                   /* operator of the user line */        \
     X(bool, AutoUpdateKontrolle, "N", true, akt)         /* check for updates at start */       \
     X(bool, MemoSichern, "N", true, lit)                 /* notes of grid row deletion */       \
     X(bool, FehlerAnzeigeKomplett, "N", false, akt)      /* complete error display */           \
@@ -232,9 +205,15 @@
 DURMEX_PROGRAMMOPTIONEN(DURMEX_OPTION_EXTERN)
 #undef DURMEX_OPTION_EXTERN
 
+// Options kept by other units of this library and registered with their keys in the table:
+// the service options in `DienstOptionen` ("DopAnzeige", "ZeitAnzeigeN", "DMSymbolN",
+// "Operator", "Abteilung", "Unternehmen", "BetKenn", "DateKenn", "TimeKenn",
+// "DPIModusAktivieren", "GrafikExportBreite", "GrafikExportHoehe",
+// "TreeStandardZeilenHoehePlus") and the program folder `ProgrammOrdner` ("ProgrammPfad").
+
 // Options whose key differs from the variable's name (declared with their keys in the table).
 // Source kind of the current sample, one letter, '&' none (key "Datenquelle").
-extern QChar DatenmatrixArt;
+extern char16_t DatenmatrixArt;
 // Source name of the current sample; read only when the stored source kind is not "&".
 extern QString Stichprobenfile;
 // Kept (key "QCache"; the name is taken by a Qt class).
@@ -248,13 +227,5 @@ extern QString SicherungsDatum;
 // gives every plain option its start value. The statistics core registers its own afterwards.
 void ProgrammoptionenInitialisieren();
 
-// Corrects an invalid analysis period: a start below 0, above twice the current date-time,
-// not a number or of magnitude at most 1e-40 becomes now minus 7300 days; the same test on
-// the end gives now.
-void AnalysezeitraumKorrigieren();
-
 // No sample limits (both 0) when `LaufMax` is above 0 and `LaufMin` is not below it.
 void StichprobengrenzenPruefen();
-
-// Yesterday as a whole day count.
-TDateTime GesternTageszahl();

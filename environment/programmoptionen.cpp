@@ -12,16 +12,14 @@ Port<QString(Extended)> OptionsZahlText([](Extended x) { return ExakterZahlText(
 Port<bool(const QString&, Extended&)> OptionsTextZahl([](const QString& text, Extended& x) {
     return ExakterZahlTextLesen(text, u'.', x);
 });
-Port<QString(TDateTime)> OptionsDatumText([](TDateTime t) {
-    return TageszahlInDatum(t).toString(Qt::ISODate);
-});
+Port<QString(TDateTime)> OptionsDatumText([](TDateTime t) { return ExakterZahlText(t, u'.'); });
 Port<bool(const QString&, TDateTime&)> OptionsTextDatum([](const QString& text, TDateTime& t) {
-    const QDateTime d = QDateTime::fromString(text.trimmed(), Qt::ISODate);
-    if (d.isValid()) t = TageszahlAus(d);
-    return d.isValid();
+    Extended x = 0;
+    if (!ExakterZahlTextLesen(text, u'.', x)) return false;
+    t = static_cast<TDateTime>(x);
+    return true;
 });
 Port<void(const QString&)> OptionenProtokollSchritt([](const QString&) {});
-Port<void()> ProgrammUnterordnerSetzen([] {});
 
 namespace {
 
@@ -46,8 +44,8 @@ TOptionsWert aktuellerWert(const TOptionsEintrag& e) {
                 return static_cast<Extended>(*p);
             else if constexpr (std::is_same_v<T, QString>)
                 return *p;
-            else if constexpr (std::is_same_v<T, QChar>)
-                return QString(*p);
+            else if constexpr (std::is_same_v<T, char16_t>)
+                return QString(QChar(*p));
             else
                 return static_cast<long long>(*p);
         },
@@ -89,9 +87,9 @@ void zuweisen(const TOptionsEintrag& e, const TOptionsWert& w) {
                 *p = static_cast<T>(alsZahl(w));
             else if constexpr (std::is_same_v<T, QString>)
                 *p = e.form == TOptionsForm::KurzText ? alsText(w).left(255) : alsText(w);
-            else if constexpr (std::is_same_v<T, QChar>) {
+            else if constexpr (std::is_same_v<T, char16_t>) {
                 const QString t = alsText(w);
-                *p = t.isEmpty() ? QChar() : t.at(0);
+                *p = t.isEmpty() ? u'\0' : t.at(0).unicode();
             } else
                 *p = static_cast<T>(alsGanzzahl(w));
         },
@@ -130,7 +128,7 @@ void eintragLesen(const TOptionsEintrag& e, const TIniDatei& ini) {
         }
     } else if (std::holds_alternative<QString*>(ort)) {
         wert = ini.ReadString(e.sektion, key, alsText(vorgabe));
-    } else if (std::holds_alternative<QChar*>(ort)) {
+    } else if (std::holds_alternative<char16_t*>(ort)) {
         const QString text = ini.ReadString(e.sektion, key, alsText(vorgabe));
         wert = text.isEmpty() ? alsText(vorgabe) : text;
     } else {
@@ -159,8 +157,8 @@ void eintragSchreiben(const TOptionsEintrag& e, TIniDatei& ini) {
             } else if constexpr (std::is_same_v<T, QString>) {
                 ini.WriteString(e.sektion, key,
                                 e.form == TOptionsForm::KurzText ? p->left(255) : *p);
-            } else if constexpr (std::is_same_v<T, QChar>) {
-                ini.WriteString(e.sektion, key, p->isNull() ? QString() : QString(*p));
+            } else if constexpr (std::is_same_v<T, char16_t>) {
+                ini.WriteString(e.sektion, key, *p == u'\0' ? QString() : QString(QChar(*p)));
             } else {
                 ini.WriteInteger(e.sektion, key, static_cast<int>(*p));
             }
@@ -335,24 +333,4 @@ bool ExakterZahlTextLesen(const QString& text, QChar dezimaltrenner, Extended& x
     if (ergebnis.ec != std::errc() || ergebnis.ptr != ende || !std::isfinite(wert)) return false;
     x = wert;
     return true;
-}
-
-TDateTime TageszahlAus(const QDateTime& zeitpunkt) {
-    static const QDate basis(1899, 12, 30);
-    const qint64 tage = basis.daysTo(zeitpunkt.date());
-    const int ms = zeitpunkt.time().msecsSinceStartOfDay();
-    return static_cast<double>(tage) + ms / 86400000.0;
-}
-
-QDateTime TageszahlInDatum(TDateTime tage) {
-    static const QDate basis(1899, 12, 30);
-    if (!std::isfinite(tage)) return {};
-    const double ganz = std::floor(tage);
-    const auto ms = static_cast<int>(std::llround((tage - ganz) * 86400000.0));
-    QDateTime d(basis.addDays(static_cast<qint64>(ganz)), QTime(0, 0));
-    return d.addMSecs(ms);
-}
-
-TDateTime JetztTageszahl() {
-    return TageszahlAus(QDateTime::currentDateTime());
 }

@@ -8,7 +8,6 @@
 #include "port.h"
 
 #include <QChar>
-#include <QDateTime>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -21,7 +20,7 @@ using SmallInt = std::int16_t;
 
 // Where an option's value lives; the type of the pointer is the option's type.
 using TOptionsOrt =
-    std::variant<bool*, Integer*, Word*, SmallInt*, Byte*, double*, Extended*, QString*, QChar*>;
+    std::variant<bool*, Integer*, Word*, SmallInt*, Byte*, double*, Extended*, QString*, char16_t*>;
 // A default value: Boolean, integer, floating point or text (a character as one-letter text);
 // empty when the owner of the variable sets its start value itself.
 using TOptionsWert = std::variant<std::monostate, bool, long long, Extended, QString>;
@@ -114,11 +113,6 @@ bool SkinAnwendenSichern(QChar modus, TIniDatei& ini);
 bool ExcelFormatVorgabe(bool schreiben); // the key of `ExcelNumberFormat`
 bool ExcelFormatVorgabe(bool schreiben, TIniDatei& ini);
 
-// The current date-time and conversions between day counts and date-times (local time).
-TDateTime JetztTageszahl();
-TDateTime TageszahlAus(const QDateTime& zeitpunkt);
-QDateTime TageszahlInDatum(TDateTime tage);
-
 // x in the shortest form that reads back exactly (a value that is a double in the double's
 // shortest form), with the given decimal separator.
 QString ExakterZahlText(Extended x, QChar dezimaltrenner);
@@ -126,12 +120,10 @@ QString ExakterZahlText(Extended x, QChar dezimaltrenner);
 bool ExakterZahlTextLesen(const QString& text, QChar dezimaltrenner, Extended& x);
 
 // Text forms of floating-point and date options in the user's format; the statistics core
-// installs the conversions of its format copy. Headless: C notation and ISO date-times.
+// installs the conversions of its format copy. Headless: C notation, dates as day counts.
 extern Port<QString(Extended)> OptionsZahlText;
 extern Port<bool(const QString&, Extended&)> OptionsTextZahl;
 extern Port<QString(TDateTime)> OptionsDatumText;
 extern Port<bool(const QString&, TDateTime&)> OptionsTextDatum;
 // A trace step of the start-up protocol. Headless: nothing.
 extern Port<void(const QString&)> OptionenProtokollSchritt;
-// Sets the program subfolders below `ProgrammPfad`. Headless: nothing.
-extern Port<void()> ProgrammUnterordnerSetzen;

@@ -5,9 +5,10 @@
 #include "modellvorgaben.h"
 #include "optionstexte.h"
 #include "optionswerte.h"
-#include "stichprobengeladen.h"
+#include "schaetzschalter.h"
 #include "stringtabelle.h"
 #include "vorgabenhilfen.h"
+#include "zahlentext.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -26,10 +27,6 @@ const char* const BuildNummer = "34764";
 
 QString T(const char* deutsch) {
     return StringTabellenText(deutsch);
-}
-
-bool parameterVorgegeben() {
-    return AnalyseVorgabe->fPSchaetzVer == 4;
 }
 
 // Fixed labels of the items 0..86; nullptr where the label is built from options or results.
@@ -246,9 +243,9 @@ QString ProgrammDatumText(bool mitZeit) {
 }
 
 QString StichBegrenzungText() {
-    if (istNullWert(LaufMin) && istNullWert(LaufMax))
+    if (WertIstNull(LaufMin) && WertIstNull(LaufMax))
         return QStringLiteral("Keine Begrenzung der Stichprobenwerte");
-    const auto grenze = [](double x) { return istNullWert(x) ? T("ohne") : zahlMitTrenner(x); };
+    const auto grenze = [](double x) { return WertIstNull(x) ? T("ohne") : zahlMitTrenner(x); };
     return QStringLiteral("Stichprobenbegrenzung: ") + QStringLiteral(" Minimum= ") +
            grenze(LaufMin) + u'|' + QStringLiteral(" Maximum= ") + grenze(LaufMax);
 }
@@ -270,14 +267,14 @@ void VerteilungsKlassenText(Integer klasse, QString& text) {
                                         "Ausgewählte Verteilung",
                                         "Beste param.Verteil.mit Konfidenzgr.",
                                         "Vorgabe von Verteilungsparametern"};
-    if (parameterVorgegeben()) klasse = 6;
+    if (ParameterVorgegeben()) klasse = 6;
     if (klasse >= 1 && klasse <= 6) text = ListenText(namen, klasse, 1);
 }
 
 QString ModellwahlText(Integer klasse, Integer typ, bool mitKonfidenz) {
     QString text;
     if (AnalyseVorgabe->fVpSch >= 1) return T("Versuchsplan");
-    if (parameterVorgegeben()) {
+    if (ParameterVorgegeben()) {
         VerteilungsKlassenText(6, text);
         return text;
     }
@@ -324,13 +321,13 @@ QString ErgebnisBezeichnung(Integer n, bool mitTest) {
         return T("Bestimmung von ") + QStringLiteral("tø") + QStringLiteral(": ") +
                P3Behandlung(AnalyseVorgabe->fP3Sch);
     case -2: {
-        if (parameterVorgegeben()) return {};
+        if (ParameterVorgegeben()) return {};
         QString name;
         SchaetzverfahrenText(AnalyseVorgabe->fPSchaetzVer, name);
         return T("Schätzung: ") + name;
     }
     case -1:
-        return parameterVorgegeben() ? QString() : T("Schätzung: ") + verwendetesVerfahren();
+        return ParameterVorgegeben() ? QString() : T("Schätzung: ") + verwendetesVerfahren();
     case 0:
         return testErgebnis(mitTest);
     case 17:
@@ -392,7 +389,7 @@ Integer ErgebnisNummer(const QString& text) {
 }
 
 bool ErgebnisZulaessig(Integer n) {
-    if (StichDatenGeladen && !parameterVorgegeben()) return true;
+    if (StichDatenGeladen && !ParameterVorgegeben()) return true;
     return enthalten(ModellItemsOhneStichprobe, n) || enthalten(StichItemsOhneStichprobe, n);
 }
 
@@ -497,12 +494,12 @@ QString VerteilungsauswahlText(Integer wahl) {
                                         "Ausgewählte Verteilung",
                                         "Beste parametrische Verteilung mit Konfidenzgrenzen",
                                         "Vorgabe von Verteilungsparametern"};
-    return ListenText(namen, parameterVorgegeben() ? 6 : wahl, 1);
+    return ListenText(namen, ParameterVorgegeben() ? 6 : wahl, 1);
 }
 
 QString ModellBezeichnung(Integer wahl, Integer typ) {
     QString text;
-    if (parameterVorgegeben())
+    if (ParameterVorgegeben())
         text = T("Parametervorgabe");
     else if (wahl == 1)
         text = T("Beste Verteilung");

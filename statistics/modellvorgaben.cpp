@@ -5,7 +5,7 @@
 #include "optionswerte.h"
 #include "rechenstatus.h"
 #include "stringtabelle.h"
-#include "vorgabenhilfen.h"
+#include "zahlentext.h"
 
 #include <cmath>
 
@@ -170,7 +170,7 @@ void ErgebnisAuswahlStandard() {
 
 double AnteilMitFarbe(double bezug, double& summe, double zuwachs, Integer& farbe) {
     summe += zuwachs;
-    const double anteil = istNullWert(summe) || istNullWert(bezug) ? 0 : summe / bezug * 100;
+    const double anteil = WertIstNull(summe) || WertIstNull(bezug) ? 0 : summe / bezug * 100;
     if (anteil <= PRW1)
         farbe = PRC1;
     else if (anteil > PRW1 + PRW2 && PRW3 != 0)

@@ -1,6 +1,7 @@
 #include "statistikoptionen.h"
 
 #include "analyseobjekte.h"
+#include "datumtext.h"
 #include "ergebnistexte.h"
 #include "formatkopie.h"
 #include "homeordner.h"
@@ -12,7 +13,11 @@
 #include "programmoptionen.h"
 #include "rechenstatus.h"
 #include "verteilungsgruppen.h"
+#include "werkzeuge.h"
+#include "zahlentext.h"
 #include "zufall.h"
+
+#include <cmath>
 
 namespace {
 
@@ -32,6 +37,10 @@ TOptionsEintrag objektFeld(const QString& schluessel, Zugriff zugriff, const cha
 
 TOptionsWert ganz(long long i) {
     return i;
+}
+
+bool zeitpunktUngueltig(double t, double jetzt) {
+    return std::isnan(t) || t < 0 || t > 2 * jetzt || std::fabs(t) <= 1e-40;
 }
 
 void statistikOptionenRegistrieren() {
@@ -82,6 +91,13 @@ void statistikOptionenRegistrieren() {
                                    QStringLiteral("N"), ganz(2), true));
     liste.push_back(OptionsEintrag(QStringLiteral("VertKlasVorgabe"),
                                    &ModellAuswahl.VertKlasVorgabe, QStringLiteral("N"), {}, false));
+    // Number output, kept with the number texts.
+    liste.push_back(OptionsEintrag(QStringLiteral("StiStel"), &StiStel, QStringLiteral("U"), {}));
+    liste.push_back(OptionsEintrag(QStringLiteral("DezZahl"), &DezZahl, QStringLiteral("N"), {}));
+    liste.push_back(OptionsEintrag(QStringLiteral("ExpoAnzeige"), &ExpoAnzeige, QStringLiteral("N"),
+                                   false, true));
+    liste.push_back(OptionsEintrag(QStringLiteral("ExpoLang"), &ExpoLang, QStringLiteral("N"), {}));
+    liste.push_back(OptionsEintrag(QStringLiteral("ExpoHoch"), &ExpoHoch, QStringLiteral("N"), {}));
     liste.push_back(OptionsEintrag(QStringLiteral("RandomStart"), &RandomStart, QStringLiteral("P"),
                                    {}, false));
     // The result-item selection, stored by its own routine (group 'K').
@@ -96,6 +112,16 @@ void statistikOptionenRegistrieren() {
         OptionsEintragVon(datum)->literalVorgabe = [] {
             return TOptionsWert(GesternKurzDatumText());
         };
+    // The analysis period defaults to yesterday; right after both ends are read, and before
+    // they are written, an invalid period is corrected.
+    for (const void* ende :
+         {static_cast<const void*>(&Analysestart), static_cast<const void*>(&Analyseende)})
+        OptionsEintragVon(ende)->literalVorgabe = [] {
+            return TOptionsWert(static_cast<Extended>(GesternDatumWert()));
+        };
+    OptionsEintragVon(&Analyseende)->nachLesen = AnalysezeitraumKorrigieren;
+    OptionsEintragVon(&Analysestart)->vorSchreiben = AnalysezeitraumKorrigieren;
+    Analysestart = Analyseende = GesternDatumWert();
     if (CurrencyString.isEmpty()) CurrencyString = FormatKopie.CurrencyString;
     OptionsSchrittRegistrieren(u'P', TOptionsPhase::VorLesen, ProjektZeitraumPruefen);
     OptionsSchrittRegistrieren(u'P', TOptionsPhase::VorSchreiben, ProjektZeitraumPruefen);
@@ -107,8 +133,8 @@ void statistikOptionenRegistrieren() {
     });
     OptionsZahlText.installieren(OptionsZahlAlsText);
     OptionsTextZahl.installieren(OptionsTextAlsZahl);
-    OptionsDatumText.installieren(OptionsDatumZeitText);
-    OptionsTextDatum.installieren(OptionsTextAlsDatumZeit);
+    OptionsDatumText.installieren(DatumZeitText);
+    OptionsTextDatum.installieren(TextInDatumZeit);
 }
 
 bool auswahlSichern(QChar modus, TIniDatei& ini) {
@@ -184,10 +210,16 @@ void ModellAuswahlUebertragen(TModellMarken& marken, bool inMarken) {
 
 void OptionenStartHaken() {}
 
+void AnalysezeitraumKorrigieren() {
+    const double jetzt = JetztWert();
+    if (zeitpunktUngueltig(Analysestart, jetzt)) Analysestart = jetzt - 7300;
+    if (zeitpunktUngueltig(Analyseende, jetzt)) Analyseende = jetzt;
+}
+
 void DyndatenInit() {
     Einstellungsabfrage(u'R');
     OptionenProtokollSchritt(QStringLiteral("Dyndaten Init 1"));
-    ProgrammUnterordnerSetzen();
+    ArbeitsOrdnerSetzen();
     OptionenProtokollSchritt(QStringLiteral("Dyndaten Init 2"));
     KenngroessenAuswahlProgrammIni(u'R');
     OptionenProtokollSchritt(QStringLiteral("Dyndaten Init 3"));

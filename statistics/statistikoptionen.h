@@ -36,6 +36,10 @@ bool KenngroessenAuswahlProgrammIni(QChar modus);
 // `inMarken`: copies the marks in memory (`FuMark` 0..40) into `marken`; otherwise sets
 // `FuMark` 1..40 from `marken` and copies all 41 back. The options in memory are kept.
 void ModellAuswahlUebertragen(TModellMarken& marken, bool inMarken);
+// Corrects an invalid analysis period: a start below 0, above twice the current date-time,
+// not a number or of magnitude at most 1e-40 becomes now minus 7300 days; the same test on
+// the end gives now.
+void AnalysezeitraumKorrigieren();
 // Called when the main window is created; does nothing.
 void OptionenStartHaken();
 

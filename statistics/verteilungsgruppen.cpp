@@ -6,6 +6,7 @@
 #include "stringtabelle.h"
 #include "undefiniert.h"
 #include "vorgabenhilfen.h"
+#include "zeiteinheiten.h"
 
 TParameterMerker ParameterMerker;
 
@@ -82,8 +83,7 @@ void LDMerkmalGrafikSetzen(const QString& text, bool beibehalten) {
 void ProjektZeitraumPruefen() {
     if (ProSTART.isEmpty()) ProSTART = HeuteKurzDatumText();
     if (ProENDE.isEmpty()) ProENDE = HeuteKurzDatumText();
-    TDateTime t = 0;
-    if (!OptionsTextAlsDatumZeit(ProSTART, t) || !OptionsTextAlsDatumZeit(ProENDE, t))
+    if (WertUndefiniert(DatumAusText(ProSTART)) || WertUndefiniert(DatumAusText(ProENDE)))
         ProSTART = ProENDE = HeuteKurzDatumText();
 }
 

@@ -9,11 +9,6 @@
 #include <cmath>
 #include <cstddef>
 
-// True when x is defined and its magnitude is at most 1e-40 (counts as zero).
-inline bool istNullWert(Extended x) {
-    return !WertUndefiniert(x) && std::fabs(x) <= 1e-40L;
-}
-
 // The string-table text of entry `nummer` of a list whose first entry has the number `erstes`;
 // empty for numbers outside the list.
 template <std::size_t N>

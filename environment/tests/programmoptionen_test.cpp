@@ -1,5 +1,4 @@
 #include "inidatei.h"
-#include "optionswerte.h"
 #include "programmoptionen.h"
 #include "textcodec.h"
 
@@ -21,7 +20,7 @@ struct OptionsTabelleTest : ::testing::Test {
     Extended lang = 0;
     Extended anteil = 0;
     QString text;
-    QChar zeichen;
+    char16_t zeichen = 0;
     Integer nurGeschrieben = 0;
     Integer nurGelesen = 0;
     Integer inAndererSektion = 0;
@@ -84,7 +83,7 @@ TEST_F(OptionsTabelleTest, FehlendeSchluesselGebenLiteralOderWertImSpeicher) {
     OptionenVorgabenSetzen();
     EXPECT_TRUE(schalter);
     EXPECT_EQ(zahl, 7);
-    EXPECT_EQ(zeichen, QChar(u'&'));
+    EXPECT_EQ(zeichen, u'&');
     schalter = false;
     zahl = 11;
     anteil = 0.5L;
@@ -92,7 +91,7 @@ TEST_F(OptionsTabelleTest, FehlendeSchluesselGebenLiteralOderWertImSpeicher) {
     lesen();
     // Literal defaults come back, every other option keeps its value in memory.
     EXPECT_TRUE(schalter);
-    EXPECT_EQ(zeichen, QChar(u'&'));
+    EXPECT_EQ(zeichen, u'&');
     EXPECT_DOUBLE_EQ(static_cast<double>(anteil), 0.9);
     EXPECT_EQ(zahl, 11);
 }
@@ -151,36 +150,6 @@ TEST_F(OptionsTabelleTest, GanzzahlenBehaltenDieBreiteIhrerVariablen) {
     EXPECT_EQ(byte, 44);            // 300 mod 256
     EXPECT_EQ(zahl, 3);             // not a number: value in memory
     EXPECT_EQ(gleit, 2.5);
-    EXPECT_EQ(zeichen, QChar(u'&')); // empty: the default
+    EXPECT_EQ(zeichen, u'&'); // empty: the default
     EXPECT_DOUBLE_EQ(static_cast<double>(anteil), 0.95);
-}
-
-TEST(Analysezeitraum, UngueltigeGrenzenWerdenErsetzt) {
-    const double jetzt = JetztTageszahl();
-    struct Fall {
-        double start, ende;
-        bool startErsetzt, endeErsetzt;
-    };
-    for (const Fall& f :
-         {Fall{0, jetzt - 1, true, false}, Fall{-5, jetzt, true, false},
-          Fall{2.5 * jetzt, 1e-41, true, true}, Fall{std::nan(""), 45000, true, false},
-          Fall{40000, 3 * jetzt, false, true}}) {
-        Analysestart = f.start;
-        Analyseende = f.ende;
-        AnalysezeitraumKorrigieren();
-        if (f.startErsetzt)
-            EXPECT_NEAR(Analysestart, jetzt - 7300, 1e-3) << f.start;
-        else
-            EXPECT_EQ(Analysestart, f.start);
-        if (f.endeErsetzt)
-            EXPECT_NEAR(Analyseende, jetzt, 1e-3) << f.ende;
-        else
-            EXPECT_EQ(Analyseende, f.ende);
-    }
-}
-
-TEST(Tageszahl, BezugAm30Dezember1899) {
-    // Day 45747 is 2025-03-31 (spreadsheet serial date convention, same epoch).
-    EXPECT_EQ(TageszahlInDatum(45747.5), QDateTime(QDate(2025, 3, 31), QTime(12, 0)));
-    EXPECT_EQ(TageszahlAus(QDateTime(QDate(1899, 12, 30), QTime(6, 0))), 0.25);
 }

@@ -1,5 +1,7 @@
 #include "statistik_fixture.h"
 
+#include "datumtext.h"
+#include "dienstoptionen.h"
 #include "homeordner.h"
 #include "inidatei.h"
 #include "modellvorgaben.h"
@@ -8,6 +10,8 @@
 #include "programmoptionen.h"
 #include "statistikoptionen.h"
 #include "textcodec.h"
+#include "werkzeuge.h"
+#include "zahlentext.h"
 #include "zufall.h"
 
 #include <QCoreApplication>
@@ -57,8 +61,8 @@ QString wertText(const TOptionsEintrag& e) {
             using T = std::remove_pointer_t<decltype(p)>;
             if constexpr (std::is_same_v<T, QString>)
                 return *p;
-            else if constexpr (std::is_same_v<T, QChar>)
-                return QString(*p);
+            else if constexpr (std::is_same_v<T, char16_t>)
+                return QString(QChar(*p));
             else if constexpr (std::is_same_v<T, Extended>)
                 return ExakterZahlText(*p, u'.');
             else if constexpr (std::is_same_v<T, double>)
@@ -78,7 +82,7 @@ void aendern(const TOptionsEintrag& e) {
                 *p = !*p;
             else if constexpr (std::is_same_v<T, QString>)
                 *p += QStringLiteral("ä;x");
-            else if constexpr (std::is_same_v<T, QChar>)
+            else if constexpr (std::is_same_v<T, char16_t>)
                 *p = u'A';
             else if constexpr (std::is_same_v<T, Extended>)
                 *p += 1.0L / 3;
@@ -108,15 +112,15 @@ TEST_F(OptionenTest, OhneIniDateiGeltenDieVorgaben) {
     EXPECT_EQ(ParaRech->fFuMark[22], 0);
     EXPECT_EQ(ParaRech->fFuMark[36], 0);
     EXPECT_EQ(ParaRech->fFuMark[37], 1);
-    EXPECT_EQ(DatenmatrixArt, QChar(u'&'));
+    EXPECT_EQ(DatenmatrixArt, u'&');
     EXPECT_TRUE(Stichprobenfile.isEmpty());
     EXPECT_EQ(StichTempOrdner, HomeVerzeichnis());
-    EXPECT_EQ(ProgrammPfad, QCoreApplication::applicationDirPath() + u'/');
+    EXPECT_EQ(ProgrammOrdner, QCoreApplication::applicationDirPath() + u'/');
     EXPECT_EQ(LD_MERKMAL, QStringLiteral("LD-Merkmal: "));
     EXPECT_EQ(STU_proTag, 24.0);
     // Both period ends are yesterday, which passes the validity test.
-    EXPECT_EQ(Analysestart, GesternTageszahl());
-    EXPECT_EQ(Analyseende, GesternTageszahl());
+    EXPECT_EQ(Analysestart, GesternDatumWert());
+    EXPECT_EQ(Analyseende, GesternDatumWert());
     EXPECT_EQ(ProSTART, GesternKurzDatumText());
     EXPECT_EQ(FormatKopie.TwoDigitYearCenturyWindow, 50);
     EXPECT_FALSE(QFile::exists(ProgrammIniDatei()));
@@ -145,9 +149,9 @@ TEST_F(OptionenTest, EndeSchreibtVollstaendigUndZweiterStartLiestAllesZurueck) {
     QTemporaryDir programmOrdner;
     for (const TOptionsEintrag& e : OptionenTabelle())
         if (e.lesen && e.schreiben) aendern(e);
-    ProgrammPfad = programmOrdner.path() + u'/';
-    Analysestart = TageszahlAus(QDateTime(QDate(2020, 2, 29), QTime(13, 14, 15)));
-    Analyseende = TageszahlAus(QDateTime(QDate(2021, 1, 2), QTime(0, 0)));
+    ProgrammOrdner = programmOrdner.path() + u'/';
+    Analysestart = DatumZeitInWert(QDate(2020, 2, 29), QTime(13, 14, 15));
+    Analyseende = DatumZeitInWert(QDate(2021, 1, 2));
     ProSTART = QStringLiteral("01.02.2020");
     ProENDE = QStringLiteral("31.12.2021");
     AnalyseVorgabe->fSicherVor = 0.95L;
@@ -169,15 +173,17 @@ TEST_F(OptionenTest, EndeSchreibtVollstaendigUndZweiterStartLiestAllesZurueck) {
     EXPECT_TRUE(iniText().contains(QStringLiteral("\r\nLaufMin=1,25\r\n")));
     EXPECT_TRUE(iniText().contains(QStringLiteral("\r\nAnalysestart=29.02.2020 13:14:15\r\n")));
 
+    // Change everything once more, so that only the reading can bring the values back.
+    for (const TOptionsEintrag& e : OptionenTabelle())
+        if (e.lesen && e.schreiben) aendern(e);
     neuStarten();
-    EXPECT_EQ(static_cast<double>(MinimaleDownTime), 1.0 / 3); // not just the double's digits
     ASSERT_EQ(vorher.size(), OptionenTabelle().size());
     for (std::size_t i = 0; i < vorher.size(); ++i) {
         const TOptionsEintrag& e = OptionenTabelle()[i];
         if (!e.lesen || !e.schreiben) continue;
         EXPECT_EQ(wertText(e), vorher[i]) << e.schluessel.toStdString();
     }
-    EXPECT_EQ(MinimaleDownTime, 1.0L / 3);
+    EXPECT_EQ(MinimaleDownTime, 1.0L / 3); // all 64 bits, not just the double's digits
     EXPECT_EQ(FormatKopie.TwoDigitYearCenturyWindow, 53);
 }
 
@@ -220,20 +226,20 @@ TEST_F(OptionenTest, GespeicherteWerteWerdenBeimLesenGeprueft) {
          }},
         {"Datenquelle=\r\nStichprobenfile=a.txt\r\n",
          [] {
-             EXPECT_EQ(DatenmatrixArt, QChar(u'&'));
+             EXPECT_EQ(DatenmatrixArt, u'&');
              EXPECT_TRUE(Stichprobenfile.isEmpty());
          }},
         {"Datenquelle=A\r\nStichprobenfile=a.txt\r\n",
          [] {
-             EXPECT_EQ(DatenmatrixArt, QChar(u'A'));
+             EXPECT_EQ(DatenmatrixArt, u'A');
              EXPECT_EQ(Stichprobenfile, QStringLiteral("a.txt"));
          }},
         {"ProgrammPfad=/gibt/es/nicht/\r\n",
-         [] { EXPECT_EQ(ProgrammPfad, QCoreApplication::applicationDirPath() + u'/'); }},
+         [] { EXPECT_EQ(ProgrammOrdner, QCoreApplication::applicationDirPath() + u'/'); }},
         {"Analysestart=30.12.1899\r\nAnalyseende=01.01.2000\r\n",
          [] {
-             EXPECT_NEAR(Analysestart, JetztTageszahl() - 7300, 1e-3);
-             EXPECT_EQ(Analyseende, TageszahlAus(QDateTime(QDate(2000, 1, 1), QTime(0, 0))));
+             EXPECT_NEAR(Analysestart, JetztWert() - 7300, 1e-3);
+             EXPECT_EQ(Analyseende, DatumZeitInWert(QDate(2000, 1, 1)));
          }},
         {"ProSTART=\r\nProENDE=kein Datum\r\n",
          [] {
@@ -275,14 +281,14 @@ TEST_F(OptionenTest, SchreibenNachVorgabenUndNurGeschriebeneSchluessel) {
 TEST_F(OptionenTest, ErneutesLesenOhneDateiAendertNurLiteraleVorgaben) {
     DyndatenInit();
     DezZahl = 3;
-    DopAnzeige = false;
+    DienstOptionen.dopAnzeige = false;
     AnalyseVorgabe->fPSchaetzVer = 1;
     AnalyseVorgabe->fP3Sch = 2;
     QFile::remove(ProgrammIniDatei());
     DyndatenInit();
     EXPECT_EQ(DezZahl, 3);
     EXPECT_EQ(AnalyseVorgabe->fP3Sch, 2);
-    EXPECT_TRUE(DopAnzeige);
+    EXPECT_TRUE(DienstOptionen.dopAnzeige);
     EXPECT_EQ(AnalyseVorgabe->fPSchaetzVer, 9);
 }
 
@@ -332,4 +338,28 @@ TEST_F(OptionenTest, KenngroessenAuswahlInEigenerDatei) {
     EXPECT_EQ(ErgebnisAuswahl[86], 1);
     // A file that cannot be written is reported, not passed over.
     EXPECT_FALSE(KenngroessenAuswahlSichern(u'W', dir.filePath(QStringLiteral("fehlt/x.ini"))));
+}
+
+TEST_F(OptionenTest, UngueltigerAnalysezeitraumWirdErsetzt) {
+    const double jetzt = JetztWert();
+    struct Fall {
+        double start, ende;
+        bool startErsetzt, endeErsetzt;
+    };
+    for (const Fall& f :
+         {Fall{0, jetzt - 1, true, false}, Fall{-5, jetzt, true, false},
+          Fall{2.5 * jetzt, 1e-41, true, true}, Fall{std::nan(""), 45000, true, false},
+          Fall{40000, 3 * jetzt, false, true}}) {
+        Analysestart = f.start;
+        Analyseende = f.ende;
+        AnalysezeitraumKorrigieren();
+        if (f.startErsetzt)
+            EXPECT_NEAR(Analysestart, jetzt - 7300, 1e-3) << f.start;
+        else
+            EXPECT_EQ(Analysestart, f.start);
+        if (f.endeErsetzt)
+            EXPECT_NEAR(Analyseende, jetzt, 1e-3) << f.ende;
+        else
+            EXPECT_EQ(Analyseende, f.ende);
+    }
 }

@@ -3,8 +3,8 @@
 #include "ergebnistexte.h"
 #include "modellvorgaben.h"
 #include "optionswerte.h"
+#include "schaetzschalter.h"
 #include "statistikoptionen.h"
-#include "stichprobengeladen.h"
 #include "textcodec.h"
 #include "verteilungsgruppen.h"
 

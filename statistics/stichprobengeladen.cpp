@@ -1,3 +1,0 @@
-#include "stichprobengeladen.h"
-
-bool StichDatenGeladen = false;
