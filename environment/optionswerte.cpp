@@ -24,8 +24,6 @@ template <typename T, typename V> constexpr T startwert(V vorgabe) {
 DURMEX_PROGRAMMOPTIONEN(DURMEX_OPTION_DEFINITION)
 #undef DURMEX_OPTION_DEFINITION
 
-char16_t DatenmatrixArt = u'&';
-QString Stichprobenfile;
 QString SicherungsDatum;
 bool QCacheAktiv;
 
@@ -50,9 +48,6 @@ TOptionsWert W(double x) {
 TOptionsWert W(const char* t) {
     return QString::fromUtf8(t);
 }
-
-// The source-kind text as read, for the decision whether the sample file name is read.
-QString gelesenerDatenquellenText;
 
 // Entries of options that other units of this library keep in their own records.
 std::vector<TOptionsEintrag> fremdeEintraege() {
@@ -94,23 +89,6 @@ void tabelleAufbauen() {
     for (TOptionsEintrag& e : fremdeEintraege())
         liste.push_back(std::move(e));
 
-    // The source kind: an empty text reads as "&"; its first letter becomes the variable.
-    TOptionsEintrag quelle = OptionsEintrag(QStringLiteral("Datenquelle"), &DatenmatrixArt,
-                                            QStringLiteral("P"), W("&"), lit);
-    quelle.eigenesLesen = [](const TIniDatei& ini, const QString& sek, const QString& key) {
-        gelesenerDatenquellenText = ini.ReadString(sek, key, QStringLiteral("&"));
-        if (gelesenerDatenquellenText.isEmpty()) gelesenerDatenquellenText = QStringLiteral("&");
-        DatenmatrixArt = gelesenerDatenquellenText.at(0).unicode();
-    };
-    liste.push_back(std::move(quelle));
-    TOptionsEintrag datei = OptionsEintrag(QStringLiteral("Stichprobenfile"), &Stichprobenfile,
-                                           QStringLiteral("P"), W(""), akt);
-    datei.eigenesLesen = [](const TIniDatei& ini, const QString& sek, const QString& key) {
-        Stichprobenfile.clear();
-        if (gelesenerDatenquellenText != QStringLiteral("&"))
-            Stichprobenfile = ini.ReadString(sek, key, QString());
-    };
-    liste.push_back(std::move(datei));
     TOptionsEintrag suchDir = OptionsEintrag(QStringLiteral("StichprobenSuchDir"), &StichTempOrdner,
                                              QStringLiteral("P"), W(nullptr), lit);
     suchDir.literalVorgabe = [] { return TOptionsWert(HomeVerzeichnis()); };
@@ -124,8 +102,8 @@ void tabelleAufbauen() {
     };
     von(&ADOCursorTypeVorgabe).sektion = QStringLiteral("Datenbankverweis");
     for (const void* nurGeschrieben :
-         {static_cast<const void*>(&StiMinimum), static_cast<const void*>(&FIT_Basis),
-          static_cast<const void*>(&FID_Basis), static_cast<const void*>(&PROG_ALIAS)})
+         {static_cast<const void*>(&FIT_Basis), static_cast<const void*>(&FID_Basis),
+          static_cast<const void*>(&PROG_ALIAS)})
         von(nurGeschrieben).lesen = false;
     von(&NqWahl).schreiben = false;
     von(&PROG_ALIAS).vorSchreiben = [] { PROG_ALIAS = LogischerProgrammName(); };
@@ -133,7 +111,6 @@ void tabelleAufbauen() {
     von(&Analyseende).form = TOptionsForm::Datum;
     for (const void* kurz :
          {static_cast<const void*>(&ProName), static_cast<const void*>(&ProObjekt),
-          static_cast<const void*>(&LD_MERKMAL), static_cast<const void*>(&LD_MERKMAL_GRA),
           static_cast<const void*>(&ProSTART), static_cast<const void*>(&ProENDE)})
         von(kurz).form = TOptionsForm::KurzText;
     von(&SystemProzentStellen).nachLesen = [] {
@@ -141,10 +118,6 @@ void tabelleAufbauen() {
     };
     OptionenRegistrieren(std::move(liste));
 
-    // The usage presets check the sample limits before and after their run, in both modes.
-    for (TOptionsPhase phase : {TOptionsPhase::VorLesen, TOptionsPhase::NachLesen,
-                                TOptionsPhase::VorSchreiben, TOptionsPhase::NachSchreiben})
-        OptionsSchrittRegistrieren(u'U', phase, StichprobengrenzenPruefen);
     OptionsSchrittRegistrieren(u'N', TOptionsPhase::NachSchreiben, [] {
         ArbeitsOrdnerSetzen();
         KlassierungsWahl = true;
@@ -160,8 +133,4 @@ void ProgrammoptionenInitialisieren() {
     // Start values that are not constants.
     PROG_ALIAS = LogischerProgrammName();
     if (StichTempOrdner.isEmpty()) StichTempOrdner = HomeVerzeichnis();
-}
-
-void StichprobengrenzenPruefen() {
-    if (LaufMax > 0 && LaufMin >= LaufMax) LaufMin = LaufMax = 0;
 }

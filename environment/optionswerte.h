@@ -52,12 +52,9 @@
     X(Integer, QW1, "N", 10, akt)                        /* first standard quantile, % */       \
     X(Integer, QW2, "N", 50, akt)                        /* second standard quantile, % */      \
     X(Integer, QW3, "N", 90, akt)                        /* third standard quantile, % */       \
-    X(Integer, Testreihe, "P", 1, akt)                   /* built-in test series last used */   \
-    X(bool, MinusZensierung, "N", true, akt)             /* keep test values below 0 */         \
     X(Word, Zensierungsart, "P", 0, akt)                 /* censoring kind of sample choice */  \
     X(Integer, UmfMax, "N", 10000, akt)                  /* larger samples are classified */    \
     X(Integer, SimulationsUmfang, "N", 1000, akt)        /* sample size of simulations */       \
-    X(Integer, StiMinimum, "N", 1, akt)                  /* smallest accepted sample size */    \
     X(Integer, MinimaleEreignisAnzahlZuvReport, "N", 2, akt) /* events for the report */        \
     X(bool, ET_MittelWertBerechnung, "P", false, akt)    /* spare parts as mean */              \
     X(Integer, GWBeginn, "N", 0, akt)                    /* warranty start, lifetime units */   \
@@ -65,7 +62,6 @@
     X(Integer, GrundIS, "N", 0, akt)                     /* basic overhaul, lifetime units */   \
     X(Integer, NFaktor, "N", 100, akt)                   /* fleet size for the number N */      \
     X(Integer, FIT, "N", 0, lit)                         /* 0 none, 1 fit, 2 fid */             \
-    X(Integer, FIT_Umrechnungsart, "N", 0, lit)          /* lifetime unit of the conversion */  \
     X(Integer, FIT_Basis, "N", 9, akt)                   /* power of ten of fit (written) */    \
     X(Integer, FID_Basis, "N", 6, akt)                   /* power of ten of fid (written) */    \
     X(bool, SVO_Modellauswahl, "P", false, akt)          /* sample comparison: model choice */  \
@@ -80,13 +76,9 @@
     /* Usage presets and periods (texts of the usage presets at most 255 characters) */        \
     X(QString, ProName, "U", "", akt)                    /* project name */                     \
     X(QString, ProObjekt, "U", "", akt)                  /* kept */                             \
-    X(QString, LD_MERKMAL, "U", nullptr, akt)            /* lifetime characteristic, unit */    \
-    X(QString, LD_MERKMAL_GRA, "U", nullptr, akt)        /* lifetime characteristic, charts */  \
     X(double, KM_Mittel, "UP", 0.0, akt)                 /* mean use per period */              \
     X(double, KM_MittelMin, "UP", 0.0, akt)              /* kept */                             \
     X(double, KM_MittelMax, "UP", 0.0, akt)              /* kept */                             \
-    X(double, LaufMin, "U", 0.0, akt)                    /* smallest sample value, 0 no limit */ \
-    X(double, LaufMax, "U", 0.0, akt)                    /* largest sample value, 0 no limit */ \
     X(double, LaufMaxTag, "U", 0.0, akt)                 /* kept */                             \
     X(double, STU_Mittel, "U", 1.0, akt)                 /* lifetime units per operating hour */ \
     X(double, STU_proTag, "U", 24.0, akt)                /* operating hours per day */          \
@@ -212,10 +204,6 @@ DURMEX_PROGRAMMOPTIONEN(DURMEX_OPTION_EXTERN)
 // "TreeStandardZeilenHoehePlus") and the program folder `ProgrammOrdner` ("ProgrammPfad").
 
 // Options whose key differs from the variable's name (declared with their keys in the table).
-// Source kind of the current sample, one letter, '&' none (key "Datenquelle").
-extern char16_t DatenmatrixArt;
-// Source name of the current sample; read only when the stored source kind is not "&".
-extern QString Stichprobenfile;
 // Kept (key "QCache"; the name is taken by a Qt class).
 extern bool QCacheAktiv;
 // Kept (key " SicherungsDatum", with a leading blank).
@@ -226,6 +214,3 @@ extern QString SicherungsDatum;
 // Start-up of the options: empties the table, registers the plain options and their steps and
 // gives every plain option its start value. The statistics core registers its own afterwards.
 void ProgrammoptionenInitialisieren();
-
-// No sample limits (both 0) when `LaufMax` is above 0 and `LaufMin` is not below it.
-void StichprobengrenzenPruefen();

@@ -6,6 +6,7 @@
 #include "optionstexte.h"
 #include "optionswerte.h"
 #include "schaetzschalter.h"
+#include "stichvorgaben.h"
 #include "stringtabelle.h"
 #include "vorgabenhilfen.h"
 #include "zahlentext.h"

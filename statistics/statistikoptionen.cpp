@@ -12,6 +12,7 @@
 #include "optionswerte.h"
 #include "programmoptionen.h"
 #include "rechenstatus.h"
+#include "stichvorgaben.h"
 #include "verteilungsgruppen.h"
 #include "werkzeuge.h"
 #include "zahlentext.h"
@@ -33,6 +34,14 @@ TOptionsEintrag objektFeld(const QString& schluessel, Zugriff zugriff, const cha
     e.vorgabe = std::move(vorgabe);
     e.literal = literal;
     return e;
+}
+
+// The source kind while its owner has not handed over its variable, and the text read.
+char16_t datenquelle = u'&';
+QString gelesenerDatenquellenText;
+
+char16_t* datenquellenArt() {
+    return DatenquellenArtOrt ? DatenquellenArtOrt : &datenquelle;
 }
 
 TOptionsWert ganz(long long i) {
@@ -91,6 +100,48 @@ void statistikOptionenRegistrieren() {
                                    QStringLiteral("N"), ganz(2), true));
     liste.push_back(OptionsEintrag(QStringLiteral("VertKlasVorgabe"),
                                    &ModellAuswahl.VertKlasVorgabe, QStringLiteral("N"), {}, false));
+    // Sample presets, kept with the sample state.
+    for (QString* text : {&LD_MERKMAL, &LD_MERKMAL_GRA}) {
+        TOptionsEintrag e = OptionsEintrag(text == &LD_MERKMAL ? QStringLiteral("LD_MERKMAL")
+                                                               : QStringLiteral("LD_MERKMAL_GRA"),
+                                           text, QStringLiteral("U"), {});
+        e.form = TOptionsForm::KurzText;
+        liste.push_back(std::move(e));
+    }
+    liste.push_back(OptionsEintrag(QStringLiteral("LaufMin"), &LaufMin, QStringLiteral("U"), {}));
+    liste.push_back(OptionsEintrag(QStringLiteral("LaufMax"), &LaufMax, QStringLiteral("U"), {}));
+    TOptionsEintrag minimum =
+        OptionsEintrag(QStringLiteral("StiMinimum"), &StiMinimum, QStringLiteral("N"), {});
+    minimum.lesen = false; // written only
+    liste.push_back(std::move(minimum));
+    liste.push_back(OptionsEintrag(QStringLiteral("MinusZensierung"), &MinusZensierung,
+                                   QStringLiteral("N"), {}));
+    liste.push_back(
+        OptionsEintrag(QStringLiteral("Testreihe"), &Testreihe, QStringLiteral("P"), {}));
+    liste.push_back(OptionsEintrag(QStringLiteral("FIT_Umrechnungsart"), &FIT_Umrechnungsart,
+                                   QStringLiteral("N"), ganz(0), true));
+    // The source kind: an empty text reads as "&"; its first letter becomes the variable. The
+    // sample file name is read only when the text read is not "&".
+    TOptionsEintrag quelle;
+    quelle.schluessel = QStringLiteral("Datenquelle");
+    quelle.ort = [] { return TOptionsOrt(datenquellenArt()); };
+    quelle.gruppen = QStringLiteral("P");
+    quelle.vorgabe = QStringLiteral("&");
+    quelle.literal = true;
+    quelle.eigenesLesen = [](const TIniDatei& ini, const QString& sek, const QString& key) {
+        gelesenerDatenquellenText = ini.ReadString(sek, key, QStringLiteral("&"));
+        if (gelesenerDatenquellenText.isEmpty()) gelesenerDatenquellenText = QStringLiteral("&");
+        *datenquellenArt() = gelesenerDatenquellenText.at(0).unicode();
+    };
+    liste.push_back(std::move(quelle));
+    TOptionsEintrag datei = OptionsEintrag(QStringLiteral("Stichprobenfile"), &Stichprobenfile,
+                                           QStringLiteral("P"), {});
+    datei.eigenesLesen = [](const TIniDatei& ini, const QString& sek, const QString& key) {
+        Stichprobenfile.clear();
+        if (gelesenerDatenquellenText != QStringLiteral("&"))
+            Stichprobenfile = ini.ReadString(sek, key, QString());
+    };
+    liste.push_back(std::move(datei));
     // Number output, kept with the number texts.
     liste.push_back(OptionsEintrag(QStringLiteral("StiStel"), &StiStel, QStringLiteral("U"), {}));
     liste.push_back(OptionsEintrag(QStringLiteral("DezZahl"), &DezZahl, QStringLiteral("N"), {}));
@@ -122,6 +173,10 @@ void statistikOptionenRegistrieren() {
     OptionsEintragVon(&Analyseende)->nachLesen = AnalysezeitraumKorrigieren;
     OptionsEintragVon(&Analysestart)->vorSchreiben = AnalysezeitraumKorrigieren;
     Analysestart = Analyseende = GesternDatumWert();
+    // The usage presets check the sample limits before and after their run, in both modes.
+    for (TOptionsPhase phase : {TOptionsPhase::VorLesen, TOptionsPhase::NachLesen,
+                                TOptionsPhase::VorSchreiben, TOptionsPhase::NachSchreiben})
+        OptionsSchrittRegistrieren(u'U', phase, StichprobengrenzenPruefen);
     if (CurrencyString.isEmpty()) CurrencyString = FormatKopie.CurrencyString;
     OptionsSchrittRegistrieren(u'P', TOptionsPhase::VorLesen, ProjektZeitraumPruefen);
     OptionsSchrittRegistrieren(u'P', TOptionsPhase::VorSchreiben, ProjektZeitraumPruefen);
@@ -148,6 +203,8 @@ void StatistikVorgabenInitialisieren() {
     LDVorgabenSetzen();
     ParameterMerkerLoeschen();
 }
+
+char16_t* DatenquellenArtOrt = nullptr;
 
 void OptionenEinrichten() {
     ProgrammoptionenInitialisieren();
@@ -209,6 +266,10 @@ void ModellAuswahlUebertragen(TModellMarken& marken, bool inMarken) {
 }
 
 void OptionenStartHaken() {}
+
+void StichprobengrenzenPruefen() {
+    if (LaufMax > 0 && LaufMin >= LaufMax) LaufMin = LaufMax = 0;
+}
 
 void AnalysezeitraumKorrigieren() {
     const double jetzt = JetztWert();

@@ -40,6 +40,11 @@ void ModellAuswahlUebertragen(TModellMarken& marken, bool inMarken);
 // not a number or of magnitude at most 1e-40 becomes now minus 7300 days; the same test on
 // the end gives now.
 void AnalysezeitraumKorrigieren();
+// No sample limits (both 0) when `LaufMax` is above 0 and `LaufMin` is not below it.
+void StichprobengrenzenPruefen();
+// The variable of the source kind of the current sample (key "Datenquelle"), handed over by the
+// sample loading at its start-up; until then the option is kept here.
+extern char16_t* DatenquellenArtOrt;
 // Called when the main window is created; does nothing.
 void OptionenStartHaken();
 

@@ -3,6 +3,7 @@
 #include "analyseobjekte.h"
 #include "optionstexte.h"
 #include "optionswerte.h"
+#include "stichvorgaben.h"
 #include "stringtabelle.h"
 #include "undefiniert.h"
 #include "vorgabenhilfen.h"

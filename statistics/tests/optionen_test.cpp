@@ -9,6 +9,7 @@
 #include "optionswerte.h"
 #include "programmoptionen.h"
 #include "statistikoptionen.h"
+#include "stichvorgaben.h"
 #include "textcodec.h"
 #include "werkzeuge.h"
 #include "zahlentext.h"
@@ -22,6 +23,9 @@
 
 namespace {
 
+// The source kind as the sample loading keeps it.
+char16_t quellenArt = u'&';
+
 // A fresh start of the statistics core and the options, without an INI file.
 class OptionenTest : public StatistikTest {
 protected:
@@ -29,9 +33,12 @@ protected:
         StatistikTest::SetUp();
         QFile::remove(ProgrammIniDatei());
         OptionenEinrichten();
+        quellenArt = u'&';
+        DatenquellenArtOrt = &quellenArt;
     }
     void TearDown() override {
         OptionenTabelleLeeren();
+        DatenquellenArtOrt = nullptr;
         QFile::remove(ProgrammIniDatei());
         StatistikTest::TearDown();
     }
@@ -112,7 +119,7 @@ TEST_F(OptionenTest, OhneIniDateiGeltenDieVorgaben) {
     EXPECT_EQ(ParaRech->fFuMark[22], 0);
     EXPECT_EQ(ParaRech->fFuMark[36], 0);
     EXPECT_EQ(ParaRech->fFuMark[37], 1);
-    EXPECT_EQ(DatenmatrixArt, u'&');
+    EXPECT_EQ(quellenArt, u'&');
     EXPECT_TRUE(Stichprobenfile.isEmpty());
     EXPECT_EQ(StichTempOrdner, HomeVerzeichnis());
     EXPECT_EQ(ProgrammOrdner, QCoreApplication::applicationDirPath() + u'/');
@@ -159,7 +166,7 @@ TEST_F(OptionenTest, EndeSchreibtVollstaendigUndZweiterStartLiestAllesZurueck) {
     LaufMin = 1.25;
     LaufMax = 50;
     MinimaleDownTime = 1.0L / 3;
-    DatenmatrixArt = u'A';
+    quellenArt = u'A';
     Stichprobenfile = QStringLiteral("/daten/probe 1.txt");
     for (Integer n = 22; n <= 36; ++n)
         ParaRech->fFuMark[n] = 0;
@@ -226,12 +233,12 @@ TEST_F(OptionenTest, GespeicherteWerteWerdenBeimLesenGeprueft) {
          }},
         {"Datenquelle=\r\nStichprobenfile=a.txt\r\n",
          [] {
-             EXPECT_EQ(DatenmatrixArt, u'&');
+             EXPECT_EQ(quellenArt, u'&');
              EXPECT_TRUE(Stichprobenfile.isEmpty());
          }},
         {"Datenquelle=A\r\nStichprobenfile=a.txt\r\n",
          [] {
-             EXPECT_EQ(DatenmatrixArt, u'A');
+             EXPECT_EQ(quellenArt, u'A');
              EXPECT_EQ(Stichprobenfile, QStringLiteral("a.txt"));
          }},
         {"ProgrammPfad=/gibt/es/nicht/\r\n",

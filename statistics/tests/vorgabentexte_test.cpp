@@ -5,6 +5,7 @@
 #include "optionswerte.h"
 #include "schaetzschalter.h"
 #include "statistikoptionen.h"
+#include "stichvorgaben.h"
 #include "textcodec.h"
 #include "verteilungsgruppen.h"
 
