@@ -1,8 +1,11 @@
 #include "verteilungsgruppen.h"
 
 #include "analyseobjekte.h"
+#include "kanalkopf.h"
 #include "optionstexte.h"
 #include "optionswerte.h"
+#include "rechenstatus.h"
+#include "schaetzschalter.h"
 #include "stichvorgaben.h"
 #include "stringtabelle.h"
 #include "undefiniert.h"
@@ -75,6 +78,23 @@ void SternMarkeEntfernen(QString& text, QString& begleiter) {
         begleiter.clear();
     }
     if (text.contains(QChar(0x00AF))) begleiter.clear();
+}
+
+void StichKoepfeLoeschen() {
+    KanalKopfLoeschen(AktStichKopf);
+    KanalKopfLoeschen(TestreihenStichKopf);
+}
+
+void AnalyseZuruecksetzen() {
+    RechenStatus = 0;
+    TestreihenNummer = 0;
+    StichprobeLoeschen();
+    RechtsZensLoeschen();
+    LinksZensLoeschen();
+}
+
+void LDMerkmalGrafik(QString& ueberschrift) {
+    ueberschrift = StichDatenGeladen ? AktStichKopf.Dimension : LD_MERKMAL_GRA;
 }
 
 void LDMerkmalGrafikSetzen(const QString& text, bool beibehalten) {

@@ -35,6 +35,12 @@ void AbschnittsNummer(QChar buchstabe, Integer& nummer, Integer a, Integer b);
 // A text beginning with "* " loses it and clears the companion; a text with a macron also
 // clears the companion.
 void SternMarkeEntfernen(QString& text, QString& begleiter);
+// Clears the headers of the current sample and of the test series.
+void StichKoepfeLoeschen();
+// Status and test-series number 0, then the current sample and its censored values cleared.
+void AnalyseZuruecksetzen();
+// The lifetime characteristic of charts: the unit of the loaded sample, else `LD_MERKMAL_GRA`.
+void LDMerkmalGrafik(QString& ueberschrift);
 // With the flag cleared the text (at most 255 characters) becomes `LD_MERKMAL_GRA`.
 void LDMerkmalGrafikSetzen(const QString& text, bool beibehalten);
 // Empty project dates become today; when either cannot be read as a date both become today.

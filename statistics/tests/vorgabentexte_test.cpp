@@ -172,6 +172,32 @@ TEST_F(VorgabenTest, AbschnittsnummernUndSternmarke) {
     EXPECT_EQ(text, QStringLiteral("Ungültige Versuchsplanart"));
 }
 
+TEST_F(VorgabenTest, AnalyseZuruecksetzenUndLDMerkmal) {
+    RechenStatus = 12;
+    TestreihenNummer = 3;
+    AnzahlAusfaelle = AnzahlRechtszens = AnzahlLinkszens = 4;
+    StichEin->fReZens[100] = 2;
+    ParaRech->fEW = 5;
+    AnalyseZuruecksetzen();
+    EXPECT_EQ(RechenStatus, 0);
+    EXPECT_EQ(TestreihenNummer, 0);
+    EXPECT_EQ(AnzahlAusfaelle + AnzahlRechtszens + AnzahlLinkszens, 0);
+    EXPECT_EQ(StichEin->fReZens[100], 0);
+    EXPECT_EQ(ParaRech->fEW, 0);
+
+    QString text;
+    AktStichKopf.Dimension = QStringLiteral("km");
+    LDMerkmalGrafikSetzen(QString(300, u'h'), false);
+    LDMerkmalGrafik(text);
+    EXPECT_EQ(text, QString(255, u'h'));
+    LDMerkmalGrafikSetzen(QStringLiteral("x"), true);
+    StichDatenGeladen = true;
+    LDMerkmalGrafik(text);
+    EXPECT_EQ(text, QStringLiteral("km"));
+    StichKoepfeLoeschen();
+    EXPECT_TRUE(AktStichKopf.Dimension.isEmpty());
+}
+
 TEST_F(VorgabenTest, ErgebnisNummerUndBezeichnungen) {
     EXPECT_EQ(ErgebnisNummer(QStringLiteral("Streuung")), 8);
     EXPECT_EQ(ErgebnisNummer(QStringLiteral("N pro  Flotte (EW)")), 69);
