@@ -19,7 +19,6 @@ Port<bool(const QString&, TDateTime&)> OptionsTextDatum([](const QString& text, 
     t = static_cast<TDateTime>(x);
     return true;
 });
-Port<void(const QString&)> OptionenProtokollSchritt([](const QString&) {});
 
 namespace {
 

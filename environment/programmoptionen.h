@@ -125,5 +125,3 @@ extern Port<QString(Extended)> OptionsZahlText;
 extern Port<bool(const QString&, Extended&)> OptionsTextZahl;
 extern Port<QString(TDateTime)> OptionsDatumText;
 extern Port<bool(const QString&, TDateTime&)> OptionsTextDatum;
-// A trace step of the start-up protocol. Headless: nothing.
-extern Port<void(const QString&)> OptionenProtokollSchritt;

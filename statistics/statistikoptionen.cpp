@@ -11,6 +11,7 @@
 #include "optionstexte.h"
 #include "optionswerte.h"
 #include "programmoptionen.h"
+#include "protokoll.h"
 #include "rechenstatus.h"
 #include "stichvorgaben.h"
 #include "verteilungsgruppen.h"
@@ -217,20 +218,20 @@ bool Einstellungsabfrage(QChar modus) {
 }
 
 bool Einstellungsabfrage(QChar modus, TIniDatei& ini) {
-    OptionenProtokollSchritt(QStringLiteral("Start Einstellungsabfrage"));
+    ProgrammprotokollSchritt(QStringLiteral("Start Einstellungsabfrage"));
     if (modus == u'R') {
         InitModellAuswahlRecord();
-        OptionenProtokollSchritt(QStringLiteral("InitModellAuswahlRecord"));
+        ProgrammprotokollSchritt(QStringLiteral("InitModellAuswahlRecord"));
         ProgrammImportIniDatei(u'R', ini);
-        OptionenProtokollSchritt(QStringLiteral("ProgrammImportIniDatei"));
+        ProgrammprotokollSchritt(QStringLiteral("ProgrammImportIniDatei"));
         Programm_IniFile(u'R', ini);
-        OptionenProtokollSchritt(QStringLiteral("Programm_IniFile"));
+        ProgrammprotokollSchritt(QStringLiteral("Programm_IniFile"));
         ProgrammIniDateiNeu(u'R', ini);
-        OptionenProtokollSchritt(QStringLiteral("ProgrammIniDateiNeu"));
+        ProgrammprotokollSchritt(QStringLiteral("ProgrammIniDateiNeu"));
         ExcelFormatVorgabe(false, ini);
-        OptionenProtokollSchritt(QStringLiteral("ExcelFormatVorgabe"));
+        ProgrammprotokollSchritt(QStringLiteral("ExcelFormatVorgabe"));
         VorgabeGrenzenAnalysezeitraum();
-        OptionenProtokollSchritt(QStringLiteral("VorgabeGrenzenAnalysezeitraum"));
+        ProgrammprotokollSchritt(QStringLiteral("VorgabeGrenzenAnalysezeitraum"));
         return true;
     }
     if (modus != u'W') return true;
@@ -279,12 +280,12 @@ void AnalysezeitraumKorrigieren() {
 
 void DyndatenInit() {
     Einstellungsabfrage(u'R');
-    OptionenProtokollSchritt(QStringLiteral("Dyndaten Init 1"));
+    ProgrammprotokollSchritt(QStringLiteral("Dyndaten Init 1"));
     ArbeitsOrdnerSetzen();
-    OptionenProtokollSchritt(QStringLiteral("Dyndaten Init 2"));
+    ProgrammprotokollSchritt(QStringLiteral("Dyndaten Init 2"));
     KenngroessenAuswahlProgrammIni(u'R');
-    OptionenProtokollSchritt(QStringLiteral("Dyndaten Init 3"));
-    OptionenProtokollSchritt(QStringLiteral("Dyndaten Init"));
+    ProgrammprotokollSchritt(QStringLiteral("Dyndaten Init 3"));
+    ProgrammprotokollSchritt(QStringLiteral("Dyndaten Init"));
 }
 
 bool DyndatenEnde() {
