@@ -82,6 +82,14 @@ TEST_F(InstandhaltungTest, BlockersatzErlang) {
     rechnung.BlockersatzRechnen(0, 0, 1, 10);
     EXPECT_NEAR(ErneuRech->fOptZeit, 68.821L, leben.tabelle.schritt);
     EXPECT_NEAR(ErneuRech->fOptKost, 0.0373760L, 0.0373760L * 0.005L);
+    // replacement at failure only ('E') computes the block optimum from the presets
+    const Extended zeit = ErneuRech->fOptZeit;
+    AnalyseVorgabe->fWartArt = u'E';
+    AnalyseVorgabe->fBKosten = 1;
+    AnalyseVorgabe->fHKosten = 10;
+    ErneuRech->fOptZeit = 0;
+    rechnung.InstandhaltungsOptimum();
+    EXPECT_EQ(ErneuRech->fOptZeit, zeit);
     // a finite horizon computes no block optimum
     ErneuRech->fOptZeit = 5;
     AnalyseVorgabe->fOGrZeich = 1000;
@@ -129,7 +137,7 @@ TEST_F(InstandhaltungTest, StrategieWaehltNachKostenverhaeltnis) {
     EXPECT_EQ(AnalyseVorgabe->fWartArt, u'E');
 }
 
-TEST_F(InstandhaltungTest, PlateauWaehltDasSpaetereIntervall) {
+TEST_F(InstandhaltungTest, OhneAusfallLohntKeinVorbeugenderErsatz) {
     // a table without any failure inside: M grows linearly, the cost rate falls to the end,
     // which means no preventive replacement for a series estimate as well
     ListMatrix null;
