@@ -184,7 +184,7 @@ bool TErsatzteilRechnung::RasterAufbauen() {
     const TDichteTabelle& f1 = ein.erstleben;
     schritt = std::max<Extended>((z.obergrenze - z.untergrenze) / 199, 1e-9L);
     const Extended ersteSpanne = (f1.obergrenze - f1.untergrenze) / schritt - 1e-9L;
-    if (!(ersteSpanne < 1e9L)) { // a first life that no raster can hold
+    if (!(ersteSpanne < 1e7L)) { // a first life far longer than the cycle: no raster holds it
         StatusFehler(StatusIterationsGrenze);
         return false;
     }
