@@ -1,0 +1,269 @@
+#include "spezialfunktionen.h"
+
+#include "rechenstatus.h"
+#include "undefiniert.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace {
+
+constexpr Extended kEinsDurchWurzel2Pi = 0.3989422804L; // 1/sqrt(2 pi) as the engine uses it
+constexpr Extended kLn510 = 6.23441072571837L;
+constexpr Extended kPsi500 = 6.21360782999052L;
+// Bisections of the psi inverse halve at most this often; only arguments whose solution lies
+// below the gamma range (y below about -1e9) or NaN get there.
+constexpr int kPsiBisektionGrenze = 400;
+
+// Bisection of psi between the bounds, stopping at a relative width of 1e-6.
+Extended PsiBisektion(Extended y, Extended unten, Extended oben) {
+    bool ok = true;
+    for (int schritt = 0; schritt < kPsiBisektionGrenze; ++schritt) {
+        const Extended mitte = (unten + oben) / 2;
+        if (PsiFunktion(ok, mitte) < y)
+            unten = mitte;
+        else
+            oben = mitte;
+        if ((oben - unten) / mitte < 1e-6L) return mitte;
+    }
+    return StatusFehler(4);
+}
+
+} // namespace
+
+Extended ExpBegrenzt(Extended x) {
+    if (x < -11350) return 0;
+    if (x > 11350) return std::exp(11350.0L);
+    return std::exp(x);
+}
+
+bool KleinerGleichTolerant(Extended a, Extended b) {
+    Extended grenze;
+    if (std::fabs(b) < 1e-14L)
+        grenze = 1e-14L;
+    else if (b > 0)
+        grenze = b * 1.00000000000001L;
+    else
+        grenze = b * 0.99999999999999L;
+    return a <= grenze;
+}
+
+Extended KleinWertNullen(Extended x) { return std::fabs(x) < 1e-8L ? 0 : x; }
+
+Int64 Floor(Extended x) {
+    const Extended b = std::fabs(x);
+    int n = 0;
+    Extended c = 1;
+    while (KleinerGleichTolerant(c, b) && n <= 14) {
+        c *= 10;
+        ++n;
+    }
+    if (n >= 15) {
+        RechenStatus = 66;
+        return 0;
+    }
+    Int64 potenz = 1;
+    for (int i = 1; i < n; ++i) potenz *= 10;
+    Int64 summe = 0;
+    for (; potenz >= 1; potenz /= 10) {
+        Int64 ziffer = 9;
+        while (ziffer > 0 &&
+               !KleinerGleichTolerant(static_cast<Extended>(summe + ziffer * potenz), b))
+            --ziffer;
+        summe += ziffer * potenz;
+    }
+    if (x >= 0) return summe;
+    if (std::fabs(static_cast<Extended>(summe) - b) > 1e-14L) ++summe;
+    return -summe;
+}
+
+Extended GammaFunktion(bool& ok, Extended x) {
+    ok = true;
+    if (!(x >= 1e-9L && x <= 500)) {
+        x = 1;
+        ok = false;
+    }
+    Extended f = 1;
+    while (x < 1) {
+        f /= x;
+        x += 1;
+    }
+    while (x >= 2) {
+        x -= 1;
+        f *= x;
+    }
+    const Extended t = x - 1;
+    return f * (1 + t * (-0.577192L +
+                         t * (0.988206L +
+                              t * (-0.897057L +
+                                   t * (0.918207L +
+                                        t * (-0.756704L +
+                                             t * (0.482199L + t * (-0.193528L + 0.0358683L * t))))))));
+}
+
+Extended PsiFunktion(bool& ok, Extended x) {
+    ok = true;
+    if (x >= 510) return std::log(x);
+    Extended s = 0;
+    Extended y = x;
+    // NaN counts as an invalid argument like the values below 1e-9.
+    if (std::isnan(y)) y = 0;
+    while (y < 0.5L) {
+        if (y < 1e-9L) {
+            y = 1;
+            ok = false;
+        } else {
+            s = -1 / y;
+        }
+        y += 1;
+    }
+    while (y > 1.5L) {
+        y -= 1;
+        s += 1 / y;
+    }
+    const Extended t = y - 1;
+    Extended rest = 1;
+    Extended potenz = 1;
+    for (int k = 1; k <= 13; ++k) {
+        potenz *= -t;
+        rest += potenz;
+    }
+    const Extended t3 = t * t * t;
+    const Extended t9 = t3 * t3 * t3;
+    const Extended reihe =
+        -0.5772156L +
+        t * (1.644934L +
+             t * (-1.2020569L +
+                  t * (1.0823232L +
+                       t * (-1.0369278L +
+                            t * (1.0173431L +
+                                 t * (-1.0083493L + t * (1.0040774L - 1.0020084L * t))))))) +
+        t9 * rest;
+    s = s + reihe + (0.5L - 0.25L * t) * t9 * 0.001953125L;
+    if (x > 500 && x < 510) s = (std::log(x) * (x - 500) + (510 - x) * s) / 10;
+    return s;
+}
+
+Extended PsiUmkehr(Extended y) {
+    if (y > kLn510) return std::exp(y);
+    bool ok = true;
+    Extended c = 0;
+    Extended vorher = 0;
+    Extended schritt = 1;
+    // psi(c) grows like ln c, so c passes 511 (psi above ln 510) after ten doublings.
+    do {
+        vorher = c;
+        c += schritt;
+        schritt *= 2;
+    } while (PsiFunktion(ok, c) <= y);
+    const Extended mitte = PsiBisektion(y, vorher, c);
+    if (WertUndefiniert(mitte) || y <= kPsi500) return mitte;
+    return (std::exp(y) * (y - kPsi500) + mitte * (kLn510 - y)) / 0.02080289572785L;
+}
+
+Extended PsiUmkehrIntervall(Extended y, Extended unten, Extended oben) {
+    return PsiBisektion(y, unten, oben);
+}
+
+Extended NormalSchwanzFaktor(Extended x) {
+    const Extended k = 1 / (1 + 0.2316419L * std::fabs(x));
+    return kEinsDurchWurzel2Pi * k *
+           (0.31938153L +
+            k * (-0.356563782L + k * (1.781477937L + k * (-1.821255978L + 1.330274429L * k))));
+}
+
+Extended StandardNormalVerteilung(Extended x) {
+    const Extended q = NormalSchwanzFaktor(x) * ExpBegrenzt(-x * x / 2);
+    return x >= 0 ? 1 - q : q;
+}
+
+Extended InNo(Extended p) {
+    if (!(p > 0 && p < 1)) {
+        RechenStatus = 59;
+        return 0;
+    }
+    const Extended q = p >= 0.5L ? p : 1 - p;
+    // r = 1 - q, exact: it is p itself below 0.5, so tiny probabilities keep their digits.
+    const Extended r = p >= 0.5L ? 1 - p : p;
+    const Extended t = std::sqrt(-2 * std::log(r));
+    Extended z = t - (2.515517L + 0.802853L * t + 0.010328L * t * t) /
+                         (1 + 1.432788L * t + 0.189269L * t * t + 0.001308L * t * t * t);
+    Extended fehler = 0;
+    int schritte = 0;
+    do {
+        // Phi(z) - q, formed from the tail so that it does not cancel for q near 1.
+        const Extended schwanz = NormalSchwanzFaktor(z) * ExpBegrenzt(-z * z / 2);
+        const Extended differenz = z >= 0 ? r - schwanz : schwanz - q;
+        fehler = std::fabs(differenz);
+        z -= differenz * ExpBegrenzt(z * z / 2) / kEinsDurchWurzel2Pi;
+        ++schritte;
+    } while (fehler >= 1e-9L && schritte < 51);
+    return p >= 0.5L ? z : -z;
+}
+
+Extended AufStellenRunden(Integer a, Extended x) {
+    if (a >= 0) return 0;
+    const Extended b = std::exp(-a * std::log(10.0L));
+    return static_cast<Extended>(std::llrint(b * static_cast<Extended>(std::llrint(x / b))));
+}
+
+Integer AutoNachkommastellen(Extended x) {
+    const Extended a = std::fabs(x);
+    if (a >= 100000) return 0;
+    if (a >= 10000) return 1;
+    if (a >= 1000) return 2;
+    Extended grenze = 0.1L;
+    for (Integer stellen = 3; stellen < 12; ++stellen) {
+        if (a >= grenze) return stellen;
+        grenze /= 10;
+    }
+    return 12;
+}
+
+Extended AufZehnerpotenzRunden(std::int8_t e, Extended x) {
+    if (x == 0) return 0;
+    const int vorher = std::fegetround();
+    std::fesetround(FE_UPWARD);
+    // volatile keeps the compiler from moving the arithmetic out of the upward-rounding window
+    volatile Extended p = std::pow(10.0L, static_cast<Extended>(e));
+    volatile Extended quotient = (std::fabs(x) + 1e-16L) / p + 0.5L;
+    volatile Extended ergebnis = p * std::trunc(quotient);
+    std::fesetround(vorher);
+    return x < 0 ? -ergebnis : ergebnis;
+}
+
+void WeibullSkalaSuchen(Extended& g, Extended q, Extended p) {
+    if (!(q > 0 && p > 0)) {
+        g = StatusFehler(StatusIterationsGrenze);
+        return;
+    }
+    auto summe = [q, p](Extended gg) {
+        Extended s = 0;
+        for (int i = 1; i <= 1000; ++i) {
+            const Extended h = 0.02L * i;
+            s += h * ExpBegrenzt(-h - std::pow(h / (p * gg), q));
+        }
+        return 0.02L * s;
+    };
+    const Extended l = q < 1 ? std::log(1.01L) : std::log(100.0L);
+    Extended unten = 0;
+    Extended oben = std::pow(l, 1 - 1 / q) / p;
+    if (!std::isfinite(oben)) {
+        g = StatusFehler(StatusIterationsGrenze);
+        return;
+    }
+    Extended mitte = oben;
+    // Halving any finite interval to 1e-7 takes fewer steps than this cap.
+    for (int schritt = 0; schritt < 20000; ++schritt) {
+        mitte = (unten + oben) / 2;
+        if (summe(mitte) >= 0.25L)
+            oben = mitte;
+        else
+            unten = mitte;
+        if (oben - unten < 1e-7L) {
+            g = mitte;
+            return;
+        }
+    }
+    g = StatusFehler(StatusIterationsGrenze);
+}

@@ -1,0 +1,269 @@
+#include "unvollstaendigegamma.h"
+
+#include "analyseobjekte.h"
+#include "rechenstatus.h"
+#include "spezialfunktionen.h"
+#include "verteilungen.h"
+
+#include <cmath>
+
+namespace {
+
+// Caps of series that end by tolerance; finite arguments end long before them.
+constexpr int kGammaReiheGrenze = 5000;
+constexpr int kBetaReiheGrenze = 200000;
+constexpr int kBisektionGrenze = 400;
+
+// Gamma(x), also for 0 < x < 1e-9 where the polynomial's own range ends: Gamma(x + 1)/x is
+// exactly what `GammaFunktion` computes for 1e-9 <= x < 1.
+Extended GammaErweitert(Extended x) {
+    bool ok = true;
+    if (x > 0 && x < 1e-9L) return GammaFunktion(ok, x + 1) / x;
+    return GammaFunktion(ok, x);
+}
+
+// ln Gamma(k) for the gamma distribution function: ln(k-1) + ln(k-2) + ... while the argument
+// stays above 2, plus ln Gamma of the rest in (1, 2].
+Extended LnGammaVerteilung(Extended k) {
+    if (k <= 2) return std::log(GammaErweitert(k));
+    Extended summe = 0;
+    while (k > 2) {
+        k -= 1;
+        summe += std::log(k);
+    }
+    return summe + std::log(GammaErweitert(k));
+}
+
+// ln Gamma(k) for the gamma density: ln(k-j) for j = 1 .. Floor(k)-1 plus ln Gamma of the rest.
+Extended LnGammaDichte(Extended k) {
+    if (k < 1) return std::log(GammaErweitert(k));
+    const Int64 g = Floor(k);
+    Extended summe = 0;
+    for (Int64 j = 1; j <= g - 1; ++j) summe += std::log(k - static_cast<Extended>(j));
+    return summe + std::log(GammaErweitert(k - static_cast<Extended>(g) + 1));
+}
+
+// Cornish-Fisher quantile of the gamma distribution with shape s and rate L.
+Extended CornishFisher(Extended p, Extended s, Extended rate) {
+    const Extended z = InNo(p);
+    const Extended w = std::sqrt(4 * s);
+    return (w * z + 2 * s + 2 * (z * z - 1) / 3 + z * (z * z - 7) / (9 * w)) * 0.5L / rate;
+}
+
+// Shapes above 900: the probability whose Cornish-Fisher quantile at shape k matches the mean
+// of the quantiles of the two neighbouring Erlang distributions.
+Extended GammaVerteilungGross(Extended k, Extended rate, Extended t0, Extended x) {
+    const Extended g = static_cast<Extended>(Floor(k));
+    const Extended p1 = ErlangVerteilung(g, rate, t0, x);
+    const Extended p2 = ErlangVerteilung(g + 1, rate, t0, x);
+    // Far in the tails both Erlang values round to 0 or 1; the bisection would end between
+    // them anyway, and InNo must not see 0 or 1.
+    if (!(p1 - p2 >= 1e-9L) || p2 <= 0 || p1 >= 1) return std::fabs((p1 + p2) / 2);
+    const Extended y = (CornishFisher(p1, g, rate) + CornishFisher(p2, g + 1, rate)) / 2;
+    Extended unten = p2;
+    Extended oben = p1;
+    Extended mitte = unten;
+    for (int schritt = 0; schritt < kBisektionGrenze; ++schritt) {
+        mitte = (unten + oben) / 2;
+        if (CornishFisher(mitte, k, rate) < y)
+            unten = mitte;
+        else
+            oben = mitte;
+        if (oben - unten < 1e-9L) return std::fabs(mitte);
+    }
+    return StatusFehler(StatusIterationsGrenze);
+}
+
+// exp(lp) Gamma(a + b)/(Gamma(a) Gamma(b)) with lp the logarithm of the power terms; the
+// shapes are reduced to at most 2 step by step and a very small exp(lp) is set aside and
+// multiplied in whenever the running value grows past 1e10.
+Extended BetaSkaliert(Extended a, Extended b, Extended lp) {
+    Extended wert;
+    Extended rest = 0;
+    if (lp < -60) {
+        wert = std::exp(-60.0L);
+        rest = lp + 60;
+    } else {
+        wert = ExpBegrenzt(lp);
+    }
+    Extended s = a + b;
+    Extended bRest = b;
+    Extended aRest = a;
+    while (bRest > 2 || aRest > 2) {
+        if (bRest > 2) {
+            bRest -= 1;
+            s -= 1;
+            wert *= s / bRest;
+        }
+        if (aRest > 2) {
+            aRest -= 1;
+            s -= 1;
+            wert *= s / aRest;
+        }
+        while (wert > 1e10L && rest < -60) {
+            wert *= std::exp(-60.0L);
+            rest += 60;
+        }
+    }
+    return wert * ExpBegrenzt(rest) * GammaErweitert(s) /
+           (GammaErweitert(aRest) * GammaErweitert(bRest));
+}
+
+// Beta density at z on the unit interval (z and 1 - z given separately for accuracy).
+Extended BetaEinheitsDichte(Extended a, Extended b, Extended z, Extended einsMinusZ) {
+    const Extended d = BetaSkaliert(a, b, (a - 1) * std::log(z) + (b - 1) * std::log(einsMinusZ));
+    return d == 0 ? 1e-36L : d;
+}
+
+// G R of the incomplete beta ratio I_y(B, A): the prefactor y^B Gamma(A+B)/(Gamma(A) Gamma(B))
+// built without overflow, times the series in y.
+Extended BetaReihe(Extended a, Extended b, Extended y) {
+    Extended g = 1;
+    Extended s = a + b;
+    Extended bRest = b;
+    while (bRest > 1) {
+        bRest -= 1;
+        s -= 1;
+        g *= y * s / bRest;
+    }
+    g *= std::pow(y, bRest) / GammaErweitert(bRest);
+    Extended aRest = a;
+    while (aRest > 1) {
+        aRest -= 1;
+        s -= 1;
+        g *= s / aRest;
+    }
+    g *= GammaErweitert(s) / GammaErweitert(aRest);
+
+    const Extended toleranz = g >= 1 ? 1e-5L / g : 1e-5L;
+    Extended r = 1 / b;
+    Extended cy = 1; // C_n y^n with its sign (-1)^n
+    for (int n = 1; n <= kBetaReiheGrenze; ++n) {
+        cy *= -(a - n) / n * y;
+        const Extended glied = cy / (b + n);
+        r += glied;
+        if (std::fabs(glied) < toleranz) return g * r;
+    }
+    return StatusFehler(StatusIterationsGrenze);
+}
+
+// I_z(a, b) for 0 < z < 1 (1 - z given separately). Beta II differs in three points: tiny
+// 1 - z gives 1 at once, the reduced sum is not cut to 1, and a reduced sum that runs away
+// makes it evaluate the unreduced series instead.
+Extended BetaVerhaeltnis(Extended a, Extended b, Extended z, Extended einsMinusZ, bool betaZwei) {
+    const bool gespiegelt = z >= 0.5L;
+    const Extended y = gespiegelt ? einsMinusZ : z;
+    if (betaZwei && gespiegelt && y <= 1e-14L) return 1;
+    Extended gross = gespiegelt ? a : b;  // A: exponent of 1 - y
+    Extended klein = gespiegelt ? b : a;  // B: exponent of y
+    const Extended gross0 = gross;
+    const Extended klein0 = klein;
+    Extended glied = BetaEinheitsDichte(a, b, z, einsMinusZ) * y / klein;
+    Extended summe = 0;
+    bool verworfen = false;
+    while (gross > 20) {
+        if (betaZwei && summe > 1e35L - glied) {
+            verworfen = true;
+            break;
+        }
+        summe += glied;
+        gross -= 1;
+        klein += 1;
+        glied = glied * gross * y / ((1 - y) * klein);
+    }
+    if (!betaZwei && summe > 1) summe = 1;
+    if (betaZwei && summe > 1.00001L) verworfen = true;
+    if (verworfen) {
+        // The reduction has run away; the unreduced series keeps the orientation of this
+        // branch so that the reflection below still applies.
+        summe = 0;
+        gross = gross0;
+        klein = klein0;
+    }
+    const Extended reihe = BetaReihe(gross, klein, y);
+    if (WertUndefiniert(reihe)) return reihe;
+    const Extended f = summe + reihe;
+    return gespiegelt ? 1 - f : f;
+}
+
+} // namespace
+
+Extended GammaVerteilung(Extended k, Extended rate, Extended t0, Extended x) {
+    const Extended w = rate * (x - t0);
+    if (!(w > 0)) return 0;
+    if (k > 900) return GammaVerteilungGross(k, rate, t0, x);
+    const Extended lnGamma = LnGammaVerteilung(k);
+    if (w < 15) {
+        const Extended h = k * std::log(w) - lnGamma;
+        if (h < -1000) return 0;
+        const Extended faktor = ExpBegrenzt(h);
+        Extended summe = 1 / k;
+        Extended c = 1;
+        for (int i = 1; i <= kGammaReiheGrenze; ++i) {
+            c = -w * c / i;
+            const Extended glied = c / (k + i);
+            summe += glied;
+            if (!(i < w || faktor * std::fabs(glied) > 1e-9L)) return faktor * std::fabs(summe);
+        }
+        return StatusFehler(StatusIterationsGrenze);
+    }
+    const Extended h = (k - 1) * std::log(w) - w;
+    if (h < -1000) return 1;
+    const Extended l = ExpBegrenzt(h);
+    // Term i of the tail is glied/gammaLauf = (k-1)...(k-i)/(w^i Gamma(k)); factors above 1
+    // shrink the running Gamma(k) instead of growing the term.
+    Extended gammaLauf = ExpBegrenzt(lnGamma);
+    Extended glied = 1;
+    Extended summe = glied / gammaLauf;
+    for (int i = 1; i <= kGammaReiheGrenze; ++i) {
+        const Extended f = k - i;
+        if (f > 1)
+            gammaLauf /= f;
+        else
+            glied *= f;
+        glied /= w;
+        summe += glied / gammaLauf;
+        if (i >= k && l * std::fabs(glied) <= 1e-9L * gammaLauf) return 1 - l * summe;
+    }
+    return StatusFehler(StatusIterationsGrenze);
+}
+
+Extended GammaDichte(Extended k, Extended rate, Extended t0, Extended x) {
+    const Extended u = x - t0;
+    if (!(u > 0)) return 0;
+    return ExpBegrenzt(std::log(rate) + (k - 1) * std::log(rate * u) - rate * u -
+                       LnGammaDichte(k));
+}
+
+Extended Beta1Verteilung(Extended a, Extended b, Extended x) {
+    const Extended ug = StichEin->fUGrSchaetz;
+    const Extended og = StichEin->fOGrSchaetz;
+    const Extended z = (x - ug) / (og - ug);
+    if (!(z > 0)) return 0;
+    if (z >= 1) return 1;
+    return BetaVerhaeltnis(a, b, z, (og - x) / (og - ug), false);
+}
+
+Extended Beta1Dichte(Extended a, Extended b, Extended x) {
+    const Extended ug = StichEin->fUGrSchaetz;
+    const Extended og = StichEin->fOGrSchaetz;
+    const Extended z = (x - ug) / (og - ug);
+    if (!(z > 0 && z < 1)) return 0;
+    const Extended einsMinusZ = (og - x) / (og - ug);
+    const Extended d =
+        BetaSkaliert(a, b, (a - 1) * std::log(z) + (b - 1) * std::log(einsMinusZ)) / (og - ug);
+    return d == 0 ? 1e-36L : d;
+}
+
+Extended Beta2Verteilung(Extended a, Extended b, Extended t0, Extended x) {
+    const Extended u = x - t0;
+    if (!(u > 0)) return 0;
+    return BetaVerhaeltnis(a, b, u / (1 + u), 1 / (1 + u), true);
+}
+
+Extended Beta2Dichte(Extended a, Extended b, Extended t0, Extended x) {
+    const Extended u = x - t0;
+    if (!(u > 0)) return 0;
+    const Extended ln1u = std::log1p(u);
+    return BetaSkaliert(a, b, -(b + 1) * ln1u + (a - 1) * (std::log(u) - ln1u));
+}
