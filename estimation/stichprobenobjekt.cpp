@@ -1,0 +1,415 @@
+#include "stichprobenobjekt.h"
+
+#include "analyseobjekte.h"
+#include "rechenstatus.h"
+#include "stichprobendienste.h"
+#include "stichprobeneingabe.h"
+#include "stichprobenliste.h"
+#include "stichvorgaben.h"
+#include "stichzahltext.h"
+#include "stichzugriff.h"
+#include "stringtabelle.h"
+#include "textcodec.h"
+#include "undefiniert.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+Word Fehler(const QString& text) {
+    return StichprobenMeldung(text, 1, false);
+}
+Word Information(const QString& text) {
+    return StichprobenMeldung(text, 0, false);
+}
+
+// Trims blanks, tabs and NUL characters at both ends.
+QString ZeileTrimmen(const QString& zeile) {
+    const auto weg = [](QChar c) { return c == u' ' || c == u'\t' || c == QChar(0); };
+    qsizetype a = 0, e = zeile.size();
+    while (a < e && weg(zeile[a]))
+        ++a;
+    while (e > a && weg(zeile[e - 1]))
+        --e;
+    return a == 0 && e == zeile.size() ? zeile : zeile.mid(a, e - a);
+}
+
+// Tolerant reading of a value text: empty or no number gives the undefined value.
+Extended SortTextZuZahl(const QString& text) {
+    const QString t = text.trimmed();
+    return t.isEmpty() ? UndefiniertWert : StichTextInZahl(t);
+}
+
+// A limit of magnitude up to 1e-40 always passes; '<' passes values not below the limit,
+// '>' values not above it.
+bool ZahlGrenzePruefen(char art, Extended grenze, Extended wert) {
+    if (std::fabs(grenze) <= 1e-40L) return true;
+    if (art == '<') return !(wert < grenze);
+    if (art == '>') return !(wert > grenze);
+    return true;
+}
+
+QString ZuGeringText(Integer umfang) {
+    return StringTabellenText("Stichprobenumfang: ") + QString::number(umfang) +
+           StringTabellenText(" zu gering !") + crlf + StringTabellenText("Mindestumfang: ") +
+           QString::number(StiMinimum);
+}
+
+Integer Gerundet(Extended x) {
+    return static_cast<Integer>(std::nearbyint(x));
+}
+
+} // namespace
+
+TStichprobenobjekt::TStichprobenobjekt() : InternMatrix(std::make_unique<TDynMatrix>(8)) {
+    InitStichprobe();
+    StichAusgewaehlt = false;
+    StichSichtbar = true;
+    Textdateiname.clear();
+    InternTestReihenNummer = DatenmatrixArt == u'T' ? Testreihe : -1;
+    if (DatenmatrixArt == u'A') Textdateiname = Stichprobenfile;
+    InternStichNummer = AktStichNummer = StichprobenlisteAnzahl - 1;
+}
+
+TStichprobenobjekt::~TStichprobenobjekt() = default;
+
+bool TStichprobenobjekt::InitStichprobe() {
+    Textdateiname.clear();
+    NqQuellenName.clear();
+    return InternMatrix->MatrixReset();
+}
+
+QString TStichprobenobjekt::ReadDatenQuelleKurz() const {
+    return QFileInfo(NqQuellenName).fileName();
+}
+
+QString TStichprobenobjekt::ReadZensierungsArtText() const {
+    static const char* const texte[] = {"unzensiert", "rechtszensiert", "linkszensiert",
+                                        "beidseitig zensiert"};
+    if (Zensierungsart < 0 || Zensierungsart > 3) return StringTabellenText("ungültig");
+    return StringTabellenText(texte[Zensierungsart]);
+}
+
+QString TStichprobenobjekt::MatrixStichprobenKopf() const {
+    return InternStichKopf.KNam + InternStichKopf.Komm + InternStichKopf.Dimension;
+}
+
+QString TStichprobenobjekt::TextStichprobenKopf(const QString& pfad) const {
+    QStringList zeilen;
+    if (!TextDateiZeilenLesen(pfad, zeilen)) return QString();
+    QString kopf;
+    int n = 0;
+    for (const QString& z : zeilen) {
+        const QString t = z.trimmed();
+        if (t.isEmpty()) continue;
+        kopf += t;
+        if (++n == 3) break;
+    }
+    return kopf;
+}
+
+Integer TStichprobenobjekt::TextdateiZeilenZaehlen(const QString& pfad, QStringList& zeilen) {
+    if (!TextDateiZeilenLesen(pfad, zeilen)) {
+        Fehler(pfad + crlf + StringTabellenText("kann nicht geöffnet werden !"));
+        return 0;
+    }
+    Integer n = 0;
+    for (const QString& z : zeilen)
+        if (!ZeileTrimmen(z).isEmpty()) ++n;
+    if (n == 0) Fehler(pfad + crlf + StringTabellenText("ist leer !"));
+    return n;
+}
+
+bool TStichprobenobjekt::StichprobeFromTextFile() {
+    if (!InitStichprobe()) return false;
+    const QString pfad = DateiverweisDialog(true, StringTabellenText("Textstichprobe auswählen"),
+                                            QString(), QStringLiteral("TXT"), QString(), 0);
+    if (pfad.isEmpty()) return false;
+    return StichprobeAusDatei(pfad);
+}
+
+bool TStichprobenobjekt::StichprobeAusDatei(const QString& pfad) {
+    Textdateiname = NqQuellenName = pfad;
+    // A second read starts from empty counts and an empty matrix.
+    fewe = guwe = awe = 0;
+    InternMatrix->MatrixReset();
+    QStringList zeilen;
+    const Integer n = TextdateiZeilenZaehlen(pfad, zeilen);
+    if (n == 0) return false;
+    if (n < 5) {
+        Fehler(Textdateiname + crlf + StringTabellenText("hat ungültige Struktur !"));
+    } else {
+        const QString schritt =
+            StringTabellenText("Stichprobenerstellung") + crlf + StringTabellenText("Zeile");
+        Integer spalte = 1;
+        Integer zeilenAnzahl[4] = {0, 0, 0, 0}; // rows filled per column
+        Integer j = 0;
+        for (const QString& roh : zeilen) {
+            const QString zeile = ZeileTrimmen(roh);
+            if (zeile.isEmpty()) continue;
+            ++j;
+            if (!SchrittMelden(schritt)) break;
+            if (j <= 3) {
+                QString& feld = j == 1   ? InternStichKopf.KNam
+                                : j == 2 ? InternStichKopf.Komm
+                                         : InternStichKopf.Dimension;
+                feld = KanalText(zeile);
+                continue;
+            }
+            if (j == 4) {
+                bool ok = false;
+                Zensierungsart = zeile.toInt(&ok);
+                if (!ok) {
+                    Zensierungsart = -1;
+                    Fehler(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(zeile));
+                }
+                if (Zensierungsart < 0 || Zensierungsart > 3) {
+                    Fehler(StringTabellenText("Ungültige Zensierungsart !"));
+                    break;
+                }
+                continue;
+            }
+            if (zeile == u'#') {
+                // The group a "#" opens follows from the censoring kind; kind 3 alternates.
+                switch (Zensierungsart) {
+                case 1:
+                    spalte = 2;
+                    break;
+                case 2:
+                    spalte = 3;
+                    break;
+                case 3:
+                    spalte = spalte == 2 ? 3 : 2;
+                    break;
+                default:
+                    break;
+                }
+                continue;
+            }
+            Integer anzahl = 1;
+            QString wertText = zeile;
+            const qsizetype dp = zeile.indexOf(u':');
+            if (dp >= 0) {
+                bool ok = false;
+                anzahl = zeile.mid(dp + 1).trimmed().toInt(&ok);
+                if (!ok) anzahl = 1;
+                wertText = zeile.left(dp);
+            }
+            const Extended wert = SortTextZuZahl(wertText);
+            if (!WertKontrolle(wert)) continue;
+            if (anzahl > StichprobenumfangMax - guwe) {
+                ++fewe; // a multiplicity beyond any sample size counts as an invalid value
+                continue;
+            }
+            Integer& zeilenNr = zeilenAnzahl[spalte];
+            for (Integer k = 0; k < anzahl; ++k) {
+                InternMatrix->WertSchreiben(spalte, ++zeilenNr, wert);
+                ++guwe;
+            }
+        }
+    }
+    if (!Stichprobenkontrolle() || !Stichprobenempirik()) return false;
+    AktStichNummer = InternStichNummer;
+    return true;
+}
+
+bool TStichprobenobjekt::StichprobeToTextFile(const QString& pfad) {
+    Textdateiname = pfad;
+    if (pfad.isEmpty()) return false;
+    if (Zensierungsart < 0 || Zensierungsart > 3) {
+        Fehler(StringTabellenText("Ungültige Zensierungsart !"));
+        return false;
+    }
+    QStringList zeilen = {InternStichKopf.KNam, InternStichKopf.Komm, InternStichKopf.Dimension,
+                          QString::number(Zensierungsart)};
+    Integer anzahl[4] = {0, 0, 0, 0};
+    for (Integer spalte = 1; spalte <= 3; ++spalte)
+        anzahl[spalte] = std::max<Integer>(Gerundet(InternMatrix->WertLesen(spalte, 0)), 0);
+    const auto werteAnfuegen = [this, &zeilen, &anzahl](Integer spalte) {
+        for (Integer r = 1; r <= anzahl[spalte]; ++r)
+            zeilen.append(StichWertText(InternMatrix->WertLesen(spalte, r)));
+    };
+    // Separators as the reader needs them for this kind: kind 3 writes both "#" lines as soon
+    // as there are left-censored values, so they do not come back as right-censored.
+    const QString trenner = QStringLiteral("#");
+    werteAnfuegen(1);
+    const bool rechts = Zensierungsart == 1 || Zensierungsart == 3;
+    const bool links = Zensierungsart == 2 || Zensierungsart == 3;
+    if (rechts && (anzahl[2] > 0 || (links && anzahl[3] > 0))) {
+        zeilen.append(trenner);
+        werteAnfuegen(2);
+    }
+    if (links && anzahl[3] > 0) {
+        zeilen.append(trenner);
+        werteAnfuegen(3);
+    }
+    const QString ordner = QFileInfo(pfad).absolutePath();
+    QString fehler;
+    if (!QDir().mkpath(ordner)) {
+        Fehler(StringTabellenText("Ordner: ") + ordner +
+               StringTabellenText(" kann nicht angelegt werden !"));
+        return false;
+    }
+    if (!TextDateiZeilenSchreiben(pfad, zeilen, true, &fehler)) {
+        Fehler(StringTabellenText("Datei ") + pfad +
+               StringTabellenText(" kann nicht angelegt werden !"));
+        return false;
+    }
+    return true;
+}
+
+bool TStichprobenobjekt::WertKontrolle(Extended wert) {
+    if (WertUndefiniert(wert)) {
+        ++fewe;
+        return false;
+    }
+    if (ZahlGrenzePruefen('<', LaufMin, wert) && ZahlGrenzePruefen('>', LaufMax, wert)) return true;
+    ++awe;
+    return false;
+}
+
+bool TStichprobenobjekt::Stichprobenanzahlen() {
+    Integer anzahl[4] = {0, 0, 0, 0};
+    for (Integer spalte = 1; spalte <= 3; ++spalte) {
+        anzahl[spalte] = InternMatrix->GetMatrixheight(spalte) - 1;
+        InternMatrix->WertSchreiben(spalte, 0, anzahl[spalte]);
+    }
+    AnzahlAusfaelle = StichEin->fNa = anzahl[1];
+    AnzahlRechtszens = StichEin->fNr = anzahl[2];
+    AnzahlLinkszens = StichEin->fNl = anzahl[3];
+    AnalyseVorgabe->fZe = Zensierungsart;
+    StichEin->fUmfang = NutzAnzahl = anzahl[1] + anzahl[2] + anzahl[3];
+    if (StichEin->fUmfang >= StiMinimum) return true;
+    Fehler(ZuGeringText(StichEin->fUmfang));
+    StichDatenGeladen = false;
+    return false;
+}
+
+void TStichprobenobjekt::Stichprobengrenzen() {
+    TStichEin& se = *StichEin;
+    se.fUGr = se.fOGr = UndefiniertWert;
+    for (Integer spalte = 1; spalte <= 3; ++spalte) {
+        const Integer n = Gerundet(InternMatrix->WertLesen(spalte, 0));
+        for (Integer r = 1; r <= n; ++r) {
+            const Extended x = InternMatrix->WertLesen(spalte, r);
+            if (WertUndefiniert(x)) continue;
+            if (WertUndefiniert(se.fUGr) || x < se.fUGr) se.fUGr = x;
+            if (WertUndefiniert(se.fOGr) || x > se.fOGr) se.fOGr = x;
+        }
+    }
+    AnalyseVorgabe->fUGrZeich = se.fUGr;
+    AnalyseVorgabe->fOGrZeich = se.fOGr;
+    se.fKlaBr = (AnalyseVorgabe->fOGrZeich - AnalyseVorgabe->fUGrZeich) / 100;
+}
+
+void TStichprobenobjekt::InDatenmatrix() {
+    StichMatrixKopieren(*InternMatrix, *DatenMatrix);
+    AktStichKopf = InternStichKopf;
+    AktZensArt = static_cast<Word>(Zensierungsart);
+    AktQuellenName = NqQuellenName;
+}
+
+bool TStichprobenobjekt::Stichprobenempirik() {
+    if (!Stichprobenanzahlen()) return false;
+    Stichprobengrenzen();
+    // The object's own values become the current sample, so the sort and the empirical
+    // distribution work on them (they read the data matrix).
+    InDatenmatrix();
+    DatenmatrixArt = u'A';
+    Stichprobenfile = Textdateiname;
+    StichprobeSortieren(1);
+    return EmpirischeVerteilungRechnen(0);
+}
+
+bool TStichprobenobjekt::Stichprobenkontrolle() {
+    SchrittMelden(StringTabellenText("Zeile"));
+    if (guwe < StiMinimum) {
+        Fehler(ZuGeringText(guwe));
+        return false;
+    }
+    StichDatenGeladen = true;
+    Information(Textdateiname + crlf + StringTabellenText("Stichprobenwerte: ") +
+                QString::number(guwe) + crlf +
+                StringTabellenText("Werte außerhalb Vorgabegrenzen: ") + QString::number(awe) +
+                crlf + StringTabellenText("Ungültige Werte: ") + QString::number(fewe));
+    return true;
+}
+
+bool TStichprobenobjekt::StichprobengrenzenVorgeben(Extended unten, Extended oben) {
+    awe = 0;
+    for (Integer spalte = 1; spalte <= 3; ++spalte) {
+        const Integer n = Gerundet(InternMatrix->WertLesen(spalte, 0));
+        for (Integer r = 1; r <= n; ++r) {
+            const Extended x = InternMatrix->WertLesen(spalte, r);
+            if (WertUndefiniert(x) || (x >= unten && x <= oben)) continue;
+            ++awe;
+            InternMatrix->WertSchreiben(spalte, r, UndefiniertWert);
+        }
+    }
+    UnbelegteWerteEntfernen();
+    Information(StringTabellenText("Werte außerhalb Vorgabegrenzen: ") + QString::number(awe));
+    return Stichprobenempirik();
+}
+
+void TStichprobenobjekt::UnbelegteWerteEntfernen() {
+    // One pass per column keeps the defined values in order (the same result as closing each
+    // gap in turn, without the quadratic shifting).
+    for (Integer spalte = 1; spalte <= 3; ++spalte) {
+        const Integer n = Gerundet(InternMatrix->WertLesen(spalte, 0));
+        Integer ziel = 0;
+        for (Integer r = 1; r <= n; ++r) {
+            const Extended x = InternMatrix->WertLesen(spalte, r);
+            if (!WertUndefiniert(x)) InternMatrix->WertSchreiben(spalte, ++ziel, x);
+        }
+        InternMatrix->MatrixSpaltenReset(spalte, ziel + 1);
+        InternMatrix->WertSchreiben(spalte, 0, ziel);
+    }
+}
+
+void TStichprobenobjekt::LueckeSchliessen(Integer r, Integer spalte, Integer n) {
+    Integer verschoben = 0;
+    while (WertUndefiniert(InternMatrix->WertLesen(spalte, r)) && verschoben < n - r) {
+        for (Integer k = r; k < n; ++k)
+            InternMatrix->WertSchreiben(spalte, k, InternMatrix->WertLesen(spalte, k + 1));
+        InternMatrix->WertSchreiben(spalte, n, UndefiniertWert);
+        ++verschoben;
+    }
+}
+
+bool TStichprobenobjekt::StichprobeFromMatrix() {
+    if (!StichDatenGeladen) return false;
+    Textdateiname = AktQuellenName;
+    NqQuellenName = AktuelleStichprobenbezeichnung();
+    InternStichKopf = AktStichKopf;
+    Zensierungsart = AktZensArt;
+    StichMatrixKopieren(*DatenMatrix, *InternMatrix);
+    InternParaRech = ParaRech;
+    InternZE_ART = AktZensArt;
+    AktStichNummer = InternStichNummer;
+    return true;
+}
+
+bool TStichprobenobjekt::StichprobeToMatrix() {
+    if (NqQuellenName == AktuelleStichprobenbezeichnung() && StichDatenGeladen) return true;
+    StichDatenGeladen = false;
+    StichprobeZuletztVerwendet(NqQuellenName);
+    AktStichNummer = InternStichNummer;
+    // An object read from a file has no stored result object; the current one stays.
+    if (InternParaRech != nullptr) ParaRech = InternParaRech;
+    InDatenmatrix();
+    if (Stichprobenanzahlen()) {
+        DatenmatrixArt = u'O';
+        StichDatenGeladen = true;
+        StichprobeAufbereiten();
+        InternParaRech = ParaRech;
+        KlassenbreiteSetzen();
+        HauptfensterNachricht(1048, true);
+    } else {
+        DatenmatrixArt = u'&';
+    }
+    return StichDatenGeladen;
+}

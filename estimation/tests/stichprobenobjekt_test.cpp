@@ -1,0 +1,247 @@
+#include "stichprobe_fixture.h"
+
+#include "analyseobjekte.h"
+#include "dynmatrix.h"
+#include "formatkopie.h"
+#include "stichprobeneingabe.h"
+#include "stichvorgaben.h"
+
+#include <QFile>
+
+using Stichprobendatei = StichprobeTest;
+using W = std::vector<Extended>;
+
+TEST_F(Stichprobendatei, FormatbeispielGibtZehnVierVier) {
+    const QString pfad =
+        Datei("beispiel.txt",
+              {"Ereignisse am Motorprüfstand", "Motor XYZ", "Betriebsstunden", "3", "23:5", "56",
+               "38", "99:3", "#", "88:2", "112", "145", "#", "87", "134:2", "91"});
+    TStichprobenobjekt s;
+    ASSERT_TRUE(Lesen(s, pfad));
+    EXPECT_EQ(s.ReadBezeichnung(), QStringLiteral("Ereignisse am Motorprüfstand"));
+    EXPECT_EQ(s.ReadLDMerkmal(), QStringLiteral("Betriebsstunden"));
+    EXPECT_EQ(s.ReadZensierungsArt(), 3);
+    EXPECT_EQ(Werte(*s.InternMatrix, 1), (W{23, 23, 23, 23, 23, 56, 38, 99, 99, 99}));
+    EXPECT_EQ(Werte(*s.InternMatrix, 2), (W{88, 88, 112, 145}));
+    EXPECT_EQ(Werte(*s.InternMatrix, 3), (W{87, 134, 134, 91}));
+    // The sample is now the current one, sorted.
+    EXPECT_EQ(StichEin->fNa, 10);
+    EXPECT_EQ(StichEin->fNr, 4);
+    EXPECT_EQ(StichEin->fNl, 4);
+    EXPECT_EQ(Werte(*DatenMatrix, 3), (W{87, 91, 134, 134}));
+    EXPECT_EQ(StichEin->fUGr, 23);
+    EXPECT_EQ(StichEin->fOGr, 145);
+    EXPECT_TRUE(StichDatenGeladen);
+    EXPECT_EQ(s.guwe, 18);
+    EXPECT_TRUE(Fehlermeldungen().isEmpty());
+}
+
+TEST_F(Stichprobendatei, VielfachheitenUngueltigeWerteUndLeerzeilen) {
+    const QString pfad =
+        Datei("vielfach.txt", {"", "Name", "   ", "Kommentar", "Einheit", "1", "\t", "23:5", "24:x",
+                               "25:0", "x:5", "", "28:2000000000", " 26 ", "#", "", "27:2"});
+    TStichprobenobjekt s;
+    ASSERT_TRUE(Lesen(s, pfad));
+    EXPECT_EQ(s.ReadKommentar(), QStringLiteral("Kommentar"));
+    EXPECT_EQ(Werte(*s.InternMatrix, 1), (W{23, 23, 23, 23, 23, 24, 26}));
+    EXPECT_EQ(Werte(*s.InternMatrix, 2), (W{27, 27}));
+    EXPECT_EQ(s.fewe, 2); // x:5 is one invalid value, not five; so is a count beyond any size
+    EXPECT_EQ(s.guwe, 9);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].art, 0);
+    EXPECT_EQ(meldungen[0].text, pfad + "\r\nStichprobenwerte: 9\r\nWerte außerhalb "
+                                        "Vorgabegrenzen: 0\r\nUngültige Werte: 2");
+}
+
+TEST_F(Stichprobendatei, VierZeilenHabenUngueltigeStruktur) {
+    const QString pfad = Datei("kopf.txt", {"Name", "", "Kommentar", "Einheit", "0", ""});
+    TStichprobenobjekt s;
+    EXPECT_FALSE(Lesen(s, pfad));
+    EXPECT_EQ(Fehlermeldungen(),
+              (QStringList{pfad + "\r\nhat ungültige Struktur !",
+                           "Stichprobenumfang: 0 zu gering !\r\nMindestumfang: 1"}));
+    EXPECT_FALSE(StichDatenGeladen);
+}
+
+TEST_F(Stichprobendatei, FehlendeUndLeereDatei) {
+    TStichprobenobjekt s;
+    const QString fehlt = Pfad("fehlt.txt");
+    EXPECT_FALSE(Lesen(s, fehlt));
+    EXPECT_EQ(Fehlermeldungen(), QStringList{fehlt + "\r\nkann nicht geöffnet werden !"});
+    meldungen.clear();
+    const QString leer = Datei("leer.txt", {"", "  "});
+    EXPECT_FALSE(Lesen(s, leer));
+    EXPECT_EQ(Fehlermeldungen(), QStringList{leer + "\r\nist leer !"});
+    meldungen.clear();
+    DateiverweisDialog.zuruecksetzen(); // headless: no choice
+    EXPECT_FALSE(s.StichprobeFromTextFile());
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(Stichprobendatei, UngueltigeZensierungsartWirdAbgewiesen) {
+    for (const char* art : {"4", "-1", "-5", "zwei"}) {
+        meldungen.clear();
+        const QString pfad = Datei("art.txt", {"N", "K", "E", art, "5", "6"});
+        TStichprobenobjekt s;
+        EXPECT_FALSE(Lesen(s, pfad)) << art;
+        EXPECT_TRUE(Fehlermeldungen().contains("Ungültige Zensierungsart !")) << art;
+        EXPECT_EQ(s.guwe, 0) << art;
+    }
+    TStichprobenobjekt s;
+    s.Zensierungsart = 7;
+    EXPECT_FALSE(s.StichprobeToTextFile(Pfad("art7.txt")));
+    EXPECT_FALSE(QFile::exists(Pfad("art7.txt")));
+    EXPECT_EQ(s.ReadZensierungsArtText(), QStringLiteral("ungültig"));
+    s.Zensierungsart = -1;
+    EXPECT_EQ(s.ReadZensierungsArtText(), QStringLiteral("ungültig"));
+    s.Zensierungsart = 3;
+    EXPECT_EQ(s.ReadZensierungsArtText(), QStringLiteral("beidseitig zensiert"));
+}
+
+TEST_F(Stichprobendatei, LinkszensierteGruppeNachArtZwei) {
+    const QString pfad = Datei("links.txt", {"N", "K", "E", "2", "5", "#", "3", "4"});
+    TStichprobenobjekt s;
+    ASSERT_TRUE(Lesen(s, pfad));
+    EXPECT_EQ(Werte(*s.InternMatrix, 1), W{5});
+    EXPECT_EQ(Werte(*s.InternMatrix, 2), W{});
+    EXPECT_EQ(Werte(*s.InternMatrix, 3), (W{3, 4}));
+}
+
+TEST_F(Stichprobendatei, GrenzenLaufMinLaufMax) {
+    const QString pfad = Datei("grenzen.txt", {"N", "K", "E", "0", "0", "1", "5", "11"});
+    TStichprobenobjekt s;
+    ASSERT_TRUE(Lesen(s, pfad)); // zero limits are no limits
+    EXPECT_EQ(Werte(*s.InternMatrix, 1), (W{0, 1, 5, 11}));
+    LaufMin = 1;
+    LaufMax = 10;
+    TStichprobenobjekt t;
+    ASSERT_TRUE(Lesen(t, pfad));
+    EXPECT_EQ(Werte(*t.InternMatrix, 1), (W{1, 5}));
+    EXPECT_EQ(t.awe, 2);
+}
+
+namespace {
+
+struct TRundFall {
+    Integer art;
+    W ausfaelle, rechts, links;
+};
+
+// Every kind, including a kind-3 sample whose right-censored group is empty.
+const TRundFall rundFaelle[] = {
+    {0, {1.5L, 0.001L, 1e-20L, 123456789012345.0L, -2.25L, 1234.5L, 1.5e-7L, 123.456L}, {}, {}},
+    {1, {10, 20}, {30.5L, 31}, {}},
+    {1, {10, 20}, {}, {}},
+    {2, {7}, {}, {1.25L, 2}},
+    {3, {1, 2}, {3}, {4.75L}},
+    {3, {1}, {}, {0.5L, 6}},
+    {3, {}, {2}, {}},
+};
+
+void ObjektFuellen(TStichprobenobjekt& s, const TRundFall& f) {
+    s.InternStichKopf.KNam = QStringLiteral("Prüfling");
+    s.InternStichKopf.Komm = QStringLiteral("Rundlauf");
+    s.InternStichKopf.Dimension = QStringLiteral("Stunden");
+    s.Zensierungsart = f.art;
+    const W* gruppen[] = {&f.ausfaelle, &f.rechts, &f.links};
+    for (Integer spalte = 1; spalte <= 3; ++spalte) {
+        const W& w = *gruppen[spalte - 1];
+        s.InternMatrix->WertSchreiben(spalte, 0, static_cast<Extended>(w.size()));
+        for (size_t r = 0; r < w.size(); ++r)
+            s.InternMatrix->WertSchreiben(spalte, static_cast<Integer>(r + 1), w[r]);
+    }
+}
+
+} // namespace
+
+class Rundlauf : public StichprobeTest,
+                 public ::testing::WithParamInterface<std::pair<bool, TRundFall>> {};
+
+TEST_P(Rundlauf, SchreibenUndLesenVerlustfrei) {
+    const auto& [deutschSchreiben, fall] = GetParam();
+    FormatKopieSetzen(deutschSchreiben ? DeutscheFormatEinstellungen()
+                                       : EnglischeFormatEinstellungen());
+    TStichprobenobjekt s;
+    ObjektFuellen(s, fall);
+    const QString pfad = Pfad("rund.txt");
+    ASSERT_TRUE(s.StichprobeToTextFile(pfad));
+    FormatKopieSetzen(deutschSchreiben ? EnglischeFormatEinstellungen()
+                                       : DeutscheFormatEinstellungen());
+    TStichprobenobjekt t;
+    ASSERT_TRUE(Lesen(t, pfad));
+    EXPECT_EQ(t.InternStichKopf.KNam, s.InternStichKopf.KNam);
+    EXPECT_EQ(t.InternStichKopf.Komm, s.InternStichKopf.Komm);
+    EXPECT_EQ(t.InternStichKopf.Dimension, s.InternStichKopf.Dimension);
+    EXPECT_EQ(t.Zensierungsart, fall.art);
+    const W* gruppen[] = {&fall.ausfaelle, &fall.rechts, &fall.links};
+    for (Integer spalte = 1; spalte <= 3; ++spalte) {
+        const W gelesen = Werte(*t.InternMatrix, spalte);
+        const W& erwartet = *gruppen[spalte - 1];
+        ASSERT_EQ(gelesen.size(), erwartet.size()) << "Spalte " << spalte;
+        // 15 significant digits is the written precision.
+        for (size_t i = 0; i < gelesen.size(); ++i)
+            EXPECT_NEAR(gelesen[i], erwartet[i], std::fabs(erwartet[i]) * 1e-14L);
+    }
+    EXPECT_EQ(t.fewe, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleArten, Rundlauf, ::testing::ValuesIn([] {
+                             std::vector<std::pair<bool, TRundFall>> v;
+                             for (bool deutsch : {true, false})
+                                 for (const TRundFall& f : rundFaelle)
+                                     v.emplace_back(deutsch, f);
+                             return v;
+                         }()));
+
+TEST_F(Stichprobendatei, DateiinhaltUndTrennzeilen) {
+    struct Fall {
+        TRundFall fall;
+        QByteArray inhalt;
+    };
+    const Fall faelle[] = {
+        {{0, {1.5L, 2}, {}, {}}, "Prüfling|Rundlauf|Stunden|0|1,5|2|"},
+        {{3, {1}, {}, {4}}, "Prüfling|Rundlauf|Stunden|3|1|#|#|4|"},
+        {{2, {1}, {}, {4}}, "Prüfling|Rundlauf|Stunden|2|1|#|4|"},
+        {{1, {1}, {3}, {}}, "Prüfling|Rundlauf|Stunden|1|1|#|3|"},
+    };
+    for (const Fall& f : faelle) {
+        TStichprobenobjekt s;
+        ObjektFuellen(s, f.fall);
+        ASSERT_TRUE(s.StichprobeToTextFile(Pfad("sub/inhalt.txt"))); // folder is created
+        QFile datei(Pfad("sub/inhalt.txt"));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        QByteArray erwartet = f.inhalt;
+        erwartet.replace("|", "\r\n");
+        // Windows-1252: "ü" is one byte.
+        EXPECT_EQ(datei.readAll(), QByteArray(erwartet).replace("Prüfling", "Pr\xfc"
+                                                                            "fling"));
+    }
+}
+
+TEST_F(Stichprobendatei, GrenzenVorgebenEntferntWerteAusserhalb) {
+    const QString pfad =
+        Datei("vorgabe.txt", {"N", "K", "E", "1", "5", "12", "8", "30", "#", "2", "15"});
+    TStichprobenobjekt s;
+    ASSERT_TRUE(Lesen(s, pfad));
+    meldungen.clear();
+    ASSERT_TRUE(s.StichprobengrenzenVorgeben(6, 20));
+    EXPECT_EQ(s.awe, 3);
+    EXPECT_EQ(Werte(*s.InternMatrix, 1), (W{12, 8}));
+    EXPECT_EQ(Werte(*s.InternMatrix, 2), (W{15}));
+    EXPECT_EQ(Werte(*DatenMatrix, 1), (W{8, 12}));
+    EXPECT_EQ(StichEin->fUGr, 8);
+    EXPECT_EQ(StichEin->fOGr, 15);
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_EQ(meldungen[0].text, QStringLiteral("Werte außerhalb Vorgabegrenzen: 3"));
+}
+
+TEST_F(Stichprobendatei, KopfTexte) {
+    const QString pfad = Datei("kopf.txt", {"", " Name ", "Komm", "", "Einheit", "0", "1"});
+    TStichprobenobjekt s;
+    EXPECT_EQ(s.TextStichprobenKopf(pfad), QStringLiteral("NameKommEinheit"));
+    s.InternStichKopf.KNam = QStringLiteral("A");
+    s.InternStichKopf.Dimension = QStringLiteral("C");
+    EXPECT_EQ(s.MatrixStichprobenKopf(), QStringLiteral("AC"));
+    s.WriteDatenQuelle(QStringLiteral("/x/y/probe.txt"));
+    EXPECT_EQ(s.ReadDatenQuelleKurz(), QStringLiteral("probe.txt"));
+}

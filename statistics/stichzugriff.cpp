@@ -1,0 +1,173 @@
+#include "stichzugriff.h"
+
+#include "analyseobjekte.h"
+#include "dynmatrix.h"
+#include "rechenstatus.h"
+#include "undefiniert.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+Extended StichWert(Integer spalte, Integer index) {
+    return DatenMatrixLesen(spalte, index);
+}
+
+bool StichWertSetzen(Integer spalte, Integer index, Extended wert) {
+    DatenMatrixSchreiben(spalte, index, wert);
+    return true;
+}
+
+void EmpirikPunktLesen(Integer index, Extended& position, Extended& masse) {
+    position = StichWert(7, index);
+    masse = StichWert(4, index);
+}
+
+Extended StichSpalteSummeBis(Integer art, Extended x) {
+    Integer spalte = 0;
+    switch (art) {
+    case 1:
+        spalte = 4;
+        break;
+    case 101:
+        spalte = 7;
+        break;
+    case 201:
+        spalte = 5;
+        break;
+    case 301:
+        spalte = 6;
+        break;
+    default:
+        return UndefiniertWert;
+    }
+    if (x < -1e300L || std::isnan(x) || RechenStatus == 99) return UndefiniertWert;
+    const Extended r = 0.01L * (StichEin->fOGrSchaetz - StichEin->fUGrSchaetz);
+    const Extended q = (x - StichEin->fUGrSchaetz) / r + r * 1e-9L;
+    Extended summe = 0;
+    for (Integer i = 1; i <= StichEin->fIEnd; ++i) {
+        const Extended p = StichWert(7, i);
+        // A position that is no number never stops the sum.
+        if (!(q > p) && !std::isnan(p)) break;
+        summe += StichWert(spalte, i);
+    }
+    return summe;
+}
+
+void StichprobeSortieren(Integer richtung) {
+    if (richtung != 0 && richtung != 1) {
+        RechenStatus = 80;
+        return;
+    }
+    std::vector<Extended> puffer;
+    for (Integer spalte = 1; spalte <= 3; ++spalte) {
+        const auto m = static_cast<Integer>(std::nearbyint(StichWert(spalte, 0)));
+        if (m < 2) continue;
+        StichWert(spalte, m); // grows the column so every row 1..m exists
+        const auto& werte = DatenMatrix->Spalte(spalte);
+        puffer.assign(werte.begin() + 1, werte.begin() + 1 + m);
+        // NaN sorts last, so the order stays strict and weak.
+        auto kleiner = [](Extended a, Extended b) {
+            return std::isnan(b) ? !std::isnan(a) : a < b;
+        };
+        std::sort(puffer.begin(), puffer.end(), kleiner);
+        if (richtung == 0) std::reverse(puffer.begin(), puffer.end());
+        for (Integer i = 1; i <= m; ++i)
+            StichWertSetzen(spalte, i, puffer[static_cast<size_t>(i - 1)]);
+    }
+}
+
+namespace {
+
+// Position of empirical point i in the units of x.
+Extended PunktPosition(Integer i) {
+    return StichWert(7, i) * 0.01L * (StichEin->fOGrSchaetz - StichEin->fUGrSchaetz) +
+           StichEin->fUGrSchaetz;
+}
+
+// Advances a column index over the values at or below `grenze`; returns how many it passed.
+Integer WerteUeberspringen(Integer spalte, Integer anzahl, Integer& index, Extended grenze) {
+    Integer n = 0;
+    while (index <= anzahl && StichWert(spalte, index) <= grenze) {
+        ++index;
+        ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+void HistogrammKlassenwerte(bool fortsetzen, Extended& x, THistogrammKlasse& klasse) {
+    TStichEin& se = *StichEin;
+    TEmpirRech& er = *EmpirRech;
+    const TAnalyseVorgabe& av = *AnalyseVorgabe;
+    const Integer letzterPunkt = se.fIEnd - 2;
+
+    Extended c = se.fE0;
+    const Extended unten = std::max(se.fUGr, av.fUGrZeich);
+    const Extended oben = std::min(se.fOGr, av.fOGrZeich);
+    er.fZeiBrei = (oben - unten) / std::max<Integer>(av.fHistKla, 1);
+
+    Integer i = 2;       // walk over the empirical points of this call
+    Integer letzter = 0; // last point passed
+    auto neuerLauf = [&er] {
+        er.fI00 = 2;
+        er.fI01 = er.fI02 = er.fI03 = 1;
+        er.fDiZae = 1;
+    };
+    if (fortsetzen) {
+        if (x < av.fUGrZeich) {
+            x = av.fUGrZeich;
+            er.fIntGren = unten;
+            neuerLauf();
+            for (; i <= letzterPunkt && PunktPosition(i) < x; ++i) {
+                c += StichWert(4, i);
+                letzter = i;
+            }
+        }
+    } else {
+        neuerLauf();
+        Integer g = 1;
+        if (er.fZeiBrei > 0 && x > se.fUGr) {
+            g = static_cast<Integer>(std::ceil((x - se.fUGr) / er.fZeiBrei));
+            if (g < 1) g = 1;
+        }
+        er.fIntGren = se.fUGr + (g - 1) * er.fZeiBrei;
+        while (er.fI00 <= letzterPunkt && PunktPosition(er.fI00) <= er.fIntGren)
+            ++er.fI00;
+        WerteUeberspringen(1, se.fNa, er.fI01, er.fIntGren);
+        WerteUeberspringen(2, se.fNr, er.fI02, er.fIntGren);
+        WerteUeberspringen(3, se.fNl, er.fI03, er.fIntGren);
+    }
+
+    const Extended g = x + 1e-9L;
+    klasse.punkt = false;
+    for (; i <= letzterPunkt && PunktPosition(i) <= g; ++i) {
+        klasse.punkt = true;
+        c += StichWert(4, i);
+        letzter = i;
+    }
+    if (g > er.fIntGren + er.fZeiBrei) {
+        er.fDiZae = 1;
+        er.fIntGren += er.fZeiBrei;
+    }
+    if (g < se.fUGr) {
+        klasse.klassenRate = klasse.klassenMasse = 0;
+        klasse.anzahlAusfaelle = klasse.anzahlRechts = klasse.anzahlLinks = 0;
+    } else if (er.fDiZae == 1) {
+        er.fDiZae = 0;
+        const Extended h = er.fIntGren + er.fZeiBrei;
+        Extended masse = 0;
+        for (; er.fI00 <= letzterPunkt && PunktPosition(er.fI00) <= h; ++er.fI00)
+            masse += StichWert(4, er.fI00);
+        klasse.klassenMasse = masse;
+        klasse.klassenRate = c < 0.99L ? masse / (1 - c) : UndefiniertWert;
+        klasse.anzahlAusfaelle = WerteUeberspringen(1, se.fNa, er.fI01, h);
+        klasse.anzahlRechts = WerteUeberspringen(2, se.fNr, er.fI02, h);
+        klasse.anzahlLinks = WerteUeberspringen(3, se.fNl, er.fI03, h);
+    }
+    klasse.kumMasse = c;
+    const Integer punkt = letzter > 0 ? letzter : 1;
+    klasse.wert5 = StichWert(5, punkt);
+    klasse.wert6 = StichWert(6, punkt);
+}
