@@ -1,7 +1,7 @@
 #include "nipaverteilung.h"
 
 #include "rechenstatus.h"
-#include "lokalhilfen.h"
+#include "spezialfunktionen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,15 +27,15 @@ Extended Horner(const TReihenKoff& c, int n, Extended y) {
 
 // Support rule shared by the densities: 0 outside the open interval (a, b).
 bool AusserhalbDichte(Extended x) {
-    return lokal::KleinerGleichTolerant(x, NipaRech->fUGrNop) ||
-           lokal::KleinerGleichTolerant(NipaRech->fOGrNop, x);
+    return KleinerGleichTolerant(x, NipaRech->fUGrNop) ||
+           KleinerGleichTolerant(NipaRech->fOGrNop, x);
 }
 
 // Support rule shared by the distribution functions: below a nothing, above b the value at b.
 // Returns false when F is 0 at x; otherwise x is moved to b where needed.
 bool VerteilungsArgument(Extended& x) {
-    if (lokal::KleinerGleichTolerant(x, NipaRech->fUGrNop)) return false;
-    if (lokal::KleinerGleichTolerant(NipaRech->fOGrNop, x)) x = NipaRech->fOGrNop;
+    if (KleinerGleichTolerant(x, NipaRech->fUGrNop)) return false;
+    if (KleinerGleichTolerant(NipaRech->fOGrNop, x)) x = NipaRech->fOGrNop;
     return true;
 }
 
