@@ -1,0 +1,138 @@
+#include "empir_fixture.h"
+
+#include "anpassungstest.h"
+#include "rechenstatus.h"
+#include "undefiniert.h"
+
+#include <chrono>
+
+namespace {
+
+class AnpassungsTestFixture : public EmpirTest {
+protected:
+    // 20 events of mass 0.05 at 20, 25, .., 115 on the estimation range 0..100, compared with
+    // the uniform model on 0..100: the largest distance is 0.2 (before each jump up to 95).
+    static void ZwanzigPunkte() {
+        StichEin->fUGrSchaetz = 0;
+        StichEin->fOGrSchaetz = 100;
+        StichEin->fStiGen = 0;
+        StichEin->fNa = 20;
+        StichEin->fNr = StichEin->fNl = StichEin->fReN = StichEin->fLiN = 0;
+        StichEin->fE0 = StichEin->fEn = 0;
+        StichEin->fIEnd = 23;
+        DatenMatrixSchreiben(7, 1, 0);
+        DatenMatrixSchreiben(4, 1, 0);
+        for (Integer i = 1; i <= 20; ++i) {
+            DatenMatrixSchreiben(7, i + 1, std::min<Extended>(100, 5 * i + 15));
+            DatenMatrixSchreiben(4, i + 1, 0.05L);
+        }
+        for (Integer i = 22; i <= 23; ++i) {
+            DatenMatrixSchreiben(7, i, 100);
+            DatenMatrixSchreiben(4, i, 0);
+        }
+        AnalyseVorgabe->fIVert = 14;
+        ParaRech->fPar1 = 0;
+        ParaRech->fPar2 = 100;
+        ParaRech->fPar3 = 0;
+    }
+};
+
+} // namespace
+
+// 20 failures, distance 0.2, not simulated: n' = 21.39971, factor 1.0633317, z = 0.983791;
+// Kolmogorov distribution at z: scipy.stats.kstwobign.cdf(0.983791) = 0.7122182366.
+TEST_F(AnpassungsTestFixture, KolmogorowZwanzigAusfaelle) {
+    ZwanzigPunkte();
+    AnalyseVorgabe->fIAnp = 0;
+    AnpassungsTest(false);
+    EXPECT_NEAR(ParaRech->fMaxDiff, 0.2, 1e-15);
+    EXPECT_NEAR(ParaRech->fSicherErg, 0.712218, 1e-6);
+    EXPECT_EQ(RechenStatus, 0); // accepted at 0.9
+
+    AnalyseVorgabe->fSicherVor = 0.7L;
+    AnpassungsTest(false);
+    EXPECT_EQ(RechenStatus, 5);
+
+    // Distance only: no significance, no rejection.
+    RechenStatus = 0;
+    ParaRech->fSicherErg = 0.5L;
+    AnpassungsTest(true);
+    EXPECT_EQ(ParaRech->fSicherErg, 0.5L);
+    EXPECT_EQ(RechenStatus, 0);
+}
+
+TEST_F(AnpassungsTestFixture, KolmogorowSignifikanzReferenz) {
+    // scipy.stats.kstwobign.cdf(0.5) = 0.036054756335 (no tail masses, n' = 25, d = 0.1).
+    EXPECT_NEAR(KolmogorowSignifikanz(0.1L, 25, 0, 0), 0.036054756335, 1e-6);
+    // A perfect fit.
+    EXPECT_EQ(KolmogorowSignifikanz(0, 25, 0, 0), 1e-14L);
+    // Tiny distances need no endless series: the significance is 0 at once.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(KolmogorowSignifikanz(1e-13L, 1, 0.1L, 0.2L), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // Small but summable distances give the Kolmogorov distribution near 0.
+    EXPECT_NEAR(KolmogorowSignifikanz(0.001L, 1, 0, 0), 0, 1e-6);
+}
+
+TEST_F(AnpassungsTestFixture, ChiQuadratFreiheitsgrade) {
+    EXPECT_EQ(ChiQuadratKlassenzahl(5), 3);
+    EXPECT_EQ(ChiQuadratKlassenzahl(10), 4);
+    EXPECT_EQ(ChiQuadratKlassenzahl(30), 8);
+    EXPECT_EQ(ChiQuadratKlassenzahl(99), 10);
+    EXPECT_EQ(ChiQuadratKlassenzahl(100), 20);
+
+    std::vector<Extended> a;
+    for (int i = 1; i <= 30; ++i) a.push_back(i);
+    Laden(a);
+    ASSERT_TRUE(EmpirischeVerteilungBerechnen());
+    AnalyseVorgabe->fIAnp = 1;
+    // Weibull: 8 classes minus 2 estimated parameters; exponential: minus 1.
+    AnalyseVorgabe->fIVert = 2;
+    ParaRech->fPar1 = 1.8L;
+    ParaRech->fPar2 = 17;
+    ParaRech->fPar3 = 0;
+    TChiQuadrat t = ChiQuadratStatistik();
+    ASSERT_TRUE(t.gueltig);
+    EXPECT_EQ(t.freiheitsgrade, 6);
+    EXPECT_GT(t.chi2, 0);
+    AnalyseVorgabe->fIVert = 1;
+    ParaRech->fPar1 = 1.0L / 15;
+    t = ChiQuadratStatistik();
+    EXPECT_EQ(t.freiheitsgrade, 7);
+    // A simulated sample keeps all classes.
+    StichEin->fSim = true;
+    EXPECT_EQ(ChiQuadratStatistik().freiheitsgrade, 8);
+    StichEin->fSim = false;
+
+    // Each censored tail adds a class.
+    Laden(a, {40}, {0.5L});
+    ASSERT_TRUE(EmpirischeVerteilungBerechnen());
+    AnalyseVorgabe->fIVert = 2;
+    EXPECT_EQ(ChiQuadratStatistik().freiheitsgrade, 8);
+}
+
+// Balancing near a class limit: a point of zero mass never keeps the passes going, and a point
+// moves only as a whole, once (three classes, limits 33.3 and 66.7 of the uniform model,
+// resolution 2).
+TEST_F(AnpassungsTestFixture, ChiQuadratAusgleichEndet) {
+    ZwanzigPunkte();
+    StichEin->fStiGen = 2;
+    StichEin->fNa = 5;
+    StichEin->fIEnd = 8;
+    const Extended pos[6] = {0, 10, 20, 33, 33.2L, 90};
+    const Extended masse[6] = {0, 0.3L, 0.3L, 0.1L, 0, 0.3L};
+    for (Integer i = 1; i <= 5; ++i) {
+        DatenMatrixSchreiben(7, i + 1, pos[i]);
+        DatenMatrixSchreiben(4, i + 1, masse[i]);
+    }
+    // Classes before balancing: 0.7, 0, 0.3; the point at 33 (0.1) moves into class 2 once,
+    // so the classes end at 0.6, 0.1, 0.3 and chi2 = 5 * ((0.6-w)^2 + (0.1-w)^2 + (0.3-w)^2) / w
+    // with w = 1/3.
+    const TChiQuadrat t = ChiQuadratStatistik();
+    ASSERT_TRUE(t.gueltig);
+    EXPECT_LT(t.durchlaeufe, 5);
+    const Extended w = 1.0L / 3;
+    const Extended soll =
+        5 * ((0.6L - w) * (0.6L - w) + (0.1L - w) * (0.1L - w) + (0.3L - w) * (0.3L - w)) / w;
+    EXPECT_NEAR(t.chi2, soll, 1e-12);
+}
