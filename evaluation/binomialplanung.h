@@ -25,8 +25,7 @@ extern TOKG_Record OKGVorgaben;
 // Smallest sample size n for k events (at most 10000).
 void SPUmfangBerechnen(Integer k, Integer& n, QString& meldung, Extended konfNiv, Extended okg);
 // Largest number of events k that n units may show.
-void EreigAnzahlBerechnen(Integer n, Integer& k, QString& meldung, Extended konfNiv,
-                          Extended okg);
+void EreigAnzahlBerechnen(Integer n, Integer& k, QString& meldung, Extended konfNiv, Extended okg);
 // Confidence level demonstrated by n units with k events for OKG.
 void KonfNivBerechnen(Integer n, Integer k, Extended& konfNiv, Extended okg, QString& meldung);
 // Upper bound of the failure fraction for n units with k events at KonfNiv.

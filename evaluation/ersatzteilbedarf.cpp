@@ -8,6 +8,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <utility>
 
 Extended Mehrwertsteuersatz = 16;
 
@@ -26,6 +27,13 @@ void ModellSetzen(const TVerteilungsParameter& par, Integer modell, Integer& typ
     pa2 = ParaRech->fPar2;
     pa3 = ParaRech->fPar3;
 }
+
+// The quantities of question kinds 1..4 in the planning record and in the renewal results.
+constexpr std::array<std::pair<Extended TErsatzteilPlanung::*, Extended TErneuRech::*>, 4>
+    kGroessen{{{&TErsatzteilPlanung::stueck, &TErneuRech::fStuck},
+               {&TErsatzteilPlanung::sicherheit, &TErneuRech::fSicherErneu},
+               {&TErsatzteilPlanung::objekte, &TErneuRech::fAnzObjekt},
+               {&TErsatzteilPlanung::planungsZeit, &TErneuRech::fPlanungsZeit}}};
 
 // Restores `fP3Sch` on every exit of the planning.
 class P3SchSicherung {
@@ -58,10 +66,8 @@ bool ErsatzteilBedarfNeu(bool mittelwert, Integer intervalle, TErsatzteilPlanung
     TAnalyseVorgabe& a = *AnalyseVorgabe;
     TErneuRech& e = *ErneuRech;
     a.fFrageSch = ErneuerungsFrageFuerPlanung(planung.frageArt);
-    e.fStuck = planung.stueck;
-    e.fSicherErneu = planung.sicherheit;
-    e.fAnzObjekt = planung.objekte;
-    e.fPlanungsZeit = planung.planungsZeit;
+    for (const auto& [ziel, quelle] : kGroessen)
+        e.*quelle = planung.*ziel;
 
     a.fSti1 = false;
     a.fMethSch1 = u'P';
@@ -95,12 +101,10 @@ bool ErsatzteilBedarfNeu(bool mittelwert, Integer intervalle, TErsatzteilPlanung
         meldung = StatusText(RechenStatus);
         return false;
     }
-    switch (planung.frageArt) {
-    case 1: planung.stueck = e.fStuck; break;
-    case 2: planung.sicherheit = e.fSicherErneu; break;
-    case 3: planung.objekte = e.fAnzObjekt; break;
-    case 4: planung.planungsZeit = e.fPlanungsZeit; break;
-    default: break;
+    const Byte art = planung.frageArt;
+    if (art >= 1 && art <= kGroessen.size()) {
+        const auto [ziel, quelle] = kGroessen[art - 1];
+        planung.*ziel = e.*quelle;
     }
     return true;
 }
@@ -111,7 +115,9 @@ void SystemwertTeilen(bool teilen, Integer index, Extended divisor) {
     ErneuerungsWerte[static_cast<size_t>(index)] /= divisor;
 }
 
-QString UmrechnungsSchluessel() { return QStringLiteral("SOFTWARE\\KXV\\UMRECHNUNG"); }
+QString UmrechnungsSchluessel() {
+    return QStringLiteral("SOFTWARE\\KXV\\UMRECHNUNG");
+}
 
 // The store has no binary values: the double is kept as its shortest exact decimal text.
 Extended UmrechnungLesen(const QString& name, Extended vorgabe) {
@@ -128,7 +134,8 @@ bool UmrechnungSchreiben(const QString& name, Extended wert) {
     try {
         TRegistry reg;
         if (!reg.OpenKey(UmrechnungsSchluessel(), true)) return false;
-        reg.WriteString(name.toUpper(), QString::number(static_cast<double>(wert), 'g', QLocale::FloatingPointShortest));
+        reg.WriteString(name.toUpper(), QString::number(static_cast<double>(wert), 'g',
+                                                        QLocale::FloatingPointShortest));
         reg.CloseKey();
         return true;
     } catch (const ERegistryException&) {

@@ -11,10 +11,10 @@
 
 // One planning question and its quantities (in/out).
 struct TErsatzteilPlanung {
-    Byte frageArt = 1;        // 1 spare parts, 2 certainty, 3 objects, 4 period; 5..11 further
-    Extended stueck = 0;      // spare-part count
-    Extended sicherheit = 0;  // planning certainty
-    Extended objekte = 0;     // number of objects
+    Byte frageArt = 1;         // 1 spare parts, 2 certainty, 3 objects, 4 period; 5..11 further
+    Extended stueck = 0;       // spare-part count
+    Extended sicherheit = 0;   // planning certainty
+    Extended objekte = 0;      // number of objects
     Extended planungsZeit = 0; // planning period
 };
 

@@ -28,11 +28,15 @@ void Anhaengen(QString& meldung, const QString& zeile) {
     meldung += zeile;
 }
 
-bool Endlich(Extended x) { return std::isfinite(x) && !WertUndefiniert(x); }
+bool Endlich(Extended x) {
+    return std::isfinite(x) && !WertUndefiniert(x);
+}
 
-// What `VerteilungMitParameternSetzen` overwrites: model presets, the whole parametric result
-// (parameters, bounds, characteristic values), sample size, sample, estimate and drawing limits.
+// What `VerteilungMitParameternSetzen` overwrites: the status code, model presets, the whole
+// parametric result (parameters, bounds, characteristic values), sample size, sample, estimate
+// and drawing limits.
 struct TVorgabenSlot {
+    Integer status = 0;
     Integer iVert = 0, pSchaetzVer = 0, vpSch = 0, p3Sch = 0, iAnp = 0;
     bool empKonf = false;
     Extended uGrZeich = 0, oGrZeich = 0;
@@ -52,10 +56,12 @@ Extended QuantilGenau(Integer typ, Extended par1, Extended par2, Extended t0, Ex
     Extended unten = grob, oben = grob;
     Extended h = std::max(std::fabs(grob) * 1e-3L, 1e-9L);
     int i = 0;
-    for (; i < kKlammerGrenze && !(F(unten) < p); ++i, h *= 2) unten = grob - h;
+    for (; i < kKlammerGrenze && !(F(unten) < p); ++i, h *= 2)
+        unten = grob - h;
     if (i == kKlammerGrenze) return grob;
     h = std::max(std::fabs(grob) * 1e-3L, 1e-9L);
-    for (i = 0; i < kKlammerGrenze && !(F(oben) >= p); ++i, h *= 2) oben = grob + h;
+    for (i = 0; i < kKlammerGrenze && !(F(oben) >= p); ++i, h *= 2)
+        oben = grob + h;
     if (i == kKlammerGrenze) return grob;
     for (i = 0; i < kBisektionGrenze; ++i) {
         const Extended mitte = (unten + oben) / 2;
@@ -71,8 +77,10 @@ Extended QuantilGenau(Integer typ, Extended par1, Extended par2, Extended t0, Ex
 void PoissonStatistik(Integer k, double& lambda, double& lambdaO, double T, double niveau,
                       double tF, double& P, double& PO, double& N, double& NO, QString& meldung) {
     meldung.clear();
-    if (k < 0) Anhaengen(meldung, kPoisson + QStringLiteral("Ausfallanzahl darf nicht negativ sein"));
-    if (!(T > 0)) Anhaengen(meldung, kPoisson + QStringLiteral("Beobachtungsdauer muss positiv sein"));
+    if (k < 0)
+        Anhaengen(meldung, kPoisson + QStringLiteral("Ausfallanzahl darf nicht negativ sein"));
+    if (!(T > 0))
+        Anhaengen(meldung, kPoisson + QStringLiteral("Beobachtungsdauer muss positiv sein"));
     if (!(niveau > 0 && niveau < 1))
         Anhaengen(meldung, kPoisson + QStringLiteral("Vertauensniveau falsch eingestellt"));
     if (!(tF > 0)) Anhaengen(meldung, kPoisson + QStringLiteral("Prognosezeit muss positiv sein"));
@@ -101,16 +109,18 @@ void PoissonStatistik(Integer k, double& lambda, double& lambdaO, double T, doub
 }
 
 void ExponentialSchaetzung(double& lambda, double& lambdaO, double& P, double tF, double& PO,
-                           double& N, double& NO, bool ppm, bool ausStichprobe, double T,
-                           Integer k, QString& meldung) {
+                           double& N, double& NO, bool ppm, bool ausStichprobe, double T, Integer k,
+                           QString& meldung) {
     meldung.clear();
     const double niveau = static_cast<double>(AnalyseVorgabe->fSicherVor);
     if (ausStichprobe) {
         const Integer na = static_cast<Integer>(DatenMatrixLesen(1, 0));
         const Integer nr = static_cast<Integer>(DatenMatrixLesen(2, 0));
         Extended summe = 0;
-        for (Integer i = 1; i <= na; ++i) summe += DatenMatrixLesen(1, i);
-        for (Integer i = 1; i <= nr; ++i) summe += DatenMatrixLesen(2, i);
+        for (Integer i = 1; i <= na; ++i)
+            summe += DatenMatrixLesen(1, i);
+        for (Integer i = 1; i <= nr; ++i)
+            summe += DatenMatrixLesen(2, i);
         k = na;
         T = static_cast<double>(summe);
     }
@@ -124,8 +134,7 @@ void ExponentialSchaetzung(double& lambda, double& lambdaO, double& P, double tF
 }
 
 void WeibayesKern(const std::vector<Extended>& ausfaelle, const std::vector<Extended>& zensiert,
-                  Extended beta, Extended niveau, Extended& eta, Extended& etaU,
-                  QString& meldung) {
+                  Extended beta, Extended niveau, Extended& eta, Extended& etaU, QString& meldung) {
     meldung.clear();
     const auto r = static_cast<Integer>(ausfaelle.size());
     const auto c = static_cast<Integer>(zensiert.size());
@@ -261,6 +270,7 @@ void VorgabenSichern(bool sichern) {
         else
             feld = slot;
     };
+    uebertragen(RechenStatus, s.status);
     uebertragen(a.fIVert, s.iVert);
     uebertragen(a.fPSchaetzVer, s.pSchaetzVer);
     uebertragen(a.fVpSch, s.vpSch);

@@ -32,15 +32,14 @@ void PoissonStatistik(Integer k, double& lambda, double& lambdaO, double T, doub
 // the data matrix (failures; sum of failures and right-censored values). With `ppm` N and NU
 // are given per million units.
 void ExponentialSchaetzung(double& lambda, double& lambdaO, double& P, double tF, double& PO,
-                           double& N, double& NO, bool ppm, bool ausStichprobe, double T,
-                           Integer k, QString& meldung);
+                           double& N, double& NO, bool ppm, bool ausStichprobe, double T, Integer k,
+                           QString& meldung);
 
 // WeiBayes core: scale eta = (S/r)^(1/beta) (S^(1/beta) for r = 0) with S = sum t^beta over
 // failures and right-censored values, lower bound (2S / chi2(niveau; 2r + 2))^(1/beta).
 // Messages leave eta and etaU untouched.
 void WeibayesKern(const std::vector<Extended>& ausfaelle, const std::vector<Extended>& zensiert,
-                  Extended beta, Extended niveau, Extended& eta, Extended& etaU,
-                  QString& meldung);
+                  Extended beta, Extended niveau, Extended& eta, Extended& etaU, QString& meldung);
 
 // WeiBayes estimate of the current sample with shape `beta`: the scale, or the undefined value
 // with status 21. On success the model becomes Weibull (2) with beta, eta, 0.
@@ -57,6 +56,6 @@ bool VerteilungMitParameternSetzen(char16_t frage, Integer modell, Extended par1
                                    Extended par3, Extended untergrenze, Extended obergrenze,
                                    Extended restdauer, Extended reparaturdauer);
 
-// true: saves the model presets, the parametric results and the sample and drawing limits
-// that `VerteilungMitParameternSetzen` changes; false: restores them.
+// true: saves the status code, the model presets, the parametric results and the sample and
+// drawing limits that `VerteilungMitParameternSetzen` changes; false: restores them.
 void VorgabenSichern(bool sichern);

@@ -67,9 +67,10 @@ void TFunktion::Erneuerungsfunktion(TFunktion& ergebnis, Integer& fehler) const 
 }
 
 void TFunktion::Interpolieren(double& wert, Integer fehler, double x) const {
-    if (fehler != 0 || ErsterAbstieg(XValues) <= Letzter) return;
+    if (fehler != 0 || std::isnan(x) || ErsterAbstieg(XValues) <= Letzter) return;
     int i = 0;
-    while (i < Letzter && !(x <= XValues[i])) ++i;
+    while (i < Letzter && !(x <= XValues[i]))
+        ++i;
     if (i == 0) {
         if (x == XValues[0]) wert = YValues[0];
         return;

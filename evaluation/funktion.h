@@ -9,9 +9,9 @@
 
 // Error codes of `TFunktion` (0 none); a later code replaces an earlier one.
 namespace FunktionsFehler {
-inline constexpr Integer Sprung = 1;           // F rises by more than 0.1 between two points
-inline constexpr Integer NichtSteigend = 2;    // the x values are not ascending
-inline constexpr Integer Rechenfehler = 4;     // an arithmetic error occurred
+inline constexpr Integer Sprung = 1;            // F rises by more than 0.1 between two points
+inline constexpr Integer NichtSteigend = 2;     // the x values are not ascending
+inline constexpr Integer Rechenfehler = 4;      // an arithmetic error occurred
 inline constexpr Integer NichtAequidistant = 8; // the x values are no grid i*h starting at 0
 } // namespace FunktionsFehler
 
@@ -19,7 +19,7 @@ class TFunktion {
 public:
     static constexpr int Letzter = 100;
 
-    QString Caption;                       // name of the function (up to 255 characters)
+    QString Caption;                           // name of the function (up to 255 characters)
     std::array<double, Letzter + 1> XValues{}; // arguments, ascending
     std::array<double, Letzter + 1> YValues{}; // function values at XValues
 

@@ -29,9 +29,13 @@ void WeibullNetzInitialisieren() {
 
 namespace {
 
-bool IstReihenModell(Integer modell) { return modell > 36; }
+bool IstReihenModell(Integer modell) {
+    return modell > 36;
+}
 
-bool GueltigerEintrag(Integer n) { return n >= 1 && n <= 100; }
+bool GueltigerEintrag(Integer n) {
+    return n >= 1 && n <= 100;
+}
 
 } // namespace
 
@@ -82,8 +86,8 @@ bool WeibullNetzAuswertung(bool mitGrenzen, Integer modell, Integer& gezeigtesMo
         }
         for (size_t k = 1; k < p.size(); ++k)
             ergebnis.grenzMarke[k] = QuantilMitVertrauensgrenzenDienst(
-                mitGrenzen, ergebnis.quantil[k], ergebnis.obereGrenze[k],
-                ergebnis.untereGrenze[k], p[k]);
+                mitGrenzen, ergebnis.quantil[k], ergebnis.obereGrenze[k], ergebnis.untereGrenze[k],
+                p[k]);
     }
     PlotRecordGueltig = true;
     WeibullNetzModell = gezeigtesModell;
@@ -117,11 +121,27 @@ void VergleichslisteEintragen(bool mitName, Integer n, TVergleichsliste& liste) 
 
     const Integer modell = AnalyseVorgabe->fIVert;
     e.modell = modell;
-    for (Extended* feld :
-         {&e.par1, &e.par2, &e.par3, &e.par1Unten, &e.par1Oben, &e.par2Unten, &e.par2Oben, &e.uGr,
-          &e.oGr, &e.uGrSchaetz, &e.oGrSchaetz, &e.erwartungswert, &e.quantil[0], &e.quantil[1],
-          &e.quantil[2], &e.standardabweichung, &e.variationskoeffizient, &e.modalwert,
-          &e.anpassungsniveau, &e.uGrReihe, &e.oGrReihe})
+    for (Extended* feld : {&e.par1,
+                           &e.par2,
+                           &e.par3,
+                           &e.par1Unten,
+                           &e.par1Oben,
+                           &e.par2Unten,
+                           &e.par2Oben,
+                           &e.uGr,
+                           &e.oGr,
+                           &e.uGrSchaetz,
+                           &e.oGrSchaetz,
+                           &e.erwartungswert,
+                           &e.quantil[0],
+                           &e.quantil[1],
+                           &e.quantil[2],
+                           &e.standardabweichung,
+                           &e.variationskoeffizient,
+                           &e.modalwert,
+                           &e.anpassungsniveau,
+                           &e.uGrReihe,
+                           &e.oGrReihe})
         *feld = UndefiniertWert;
     const QString kurz = VerteilungsTypKurztext(modell);
     e.bezeichnung = KanalText(mitName ? KanalText(AktStichKopf.KNam) + "|" + kurz : kurz);
@@ -134,7 +154,8 @@ void VergleichslisteEintragen(bool mitName, Integer n, TVergleichsliste& liste) 
     e.uGrSchaetz = s.fUGrSchaetz;
     e.oGrSchaetz = s.fOGrSchaetz;
     for (Integer i = 0; i < 3; ++i)
-        e.quantil[static_cast<size_t>(i)] = AktuellesQuantilDienst(QuantilProzentDienst(i + 1) / 100);
+        e.quantil[static_cast<size_t>(i)] =
+            AktuellesQuantilDienst(QuantilProzentDienst(i + 1) / 100);
 
     if (IstReihenModell(modell)) {
         const TNipaRech& r = *NipaRech;

@@ -11,10 +11,9 @@
 
 Port<Integer(const std::vector<double>&, bool, Integer, double, double, double,
              std::vector<double>&, QString&)>
-    InflationUndDiskontierungDienst([](const std::vector<double>&, bool, Integer, double,
-                                       double, double, std::vector<double>&, QString&) {
-        return Integer{98};
-    });
+    InflationUndDiskontierungDienst([](const std::vector<double>&, bool, Integer, double, double,
+                                       double, std::vector<double>&,
+                                       QString&) { return Integer{98}; });
 
 namespace {
 
@@ -65,9 +64,8 @@ bool ZinsInflationsRechnung(TZellenTabelle& tabelle, const TZinsInflationVorgabe
         int belegt = 0;
         for (size_t i = 0; i < n; ++i) {
             const int spalte = v.spaltenVersatz + 1 + static_cast<int>(i);
-            const Extended wert = spalte <= letzteSpalte
-                                      ? TextInZahl(tabelle.Zelle(spalte, zeile))
-                                      : UndefiniertWert;
+            const Extended wert =
+                spalte <= letzteSpalte ? TextInZahl(tabelle.Zelle(spalte, zeile)) : UndefiniertWert;
             quelle[i] = WertUndefiniert(wert) ? 0.0 : static_cast<double>(wert);
             if (std::fabs(quelle[i]) > 1e-40) ++belegt;
         }
@@ -77,17 +75,16 @@ bool ZinsInflationsRechnung(TZellenTabelle& tabelle, const TZinsInflationVorgabe
         QString meldung;
         Integer fehler = 0;
         try {
-            fehler = InflationUndDiskontierungDienst(quelle, v.kumuliert, v.zeitpunkt,
-                                                     v.lebensdauerProIntervall,
-                                                     v.inflationProzent / 100,
-                                                     v.zinsProzent / 100, ziel, meldung);
+            fehler = InflationUndDiskontierungDienst(
+                quelle, v.kumuliert, v.zeitpunkt, v.lebensdauerProIntervall,
+                v.inflationProzent / 100, v.zinsProzent / 100, ziel, meldung);
         } catch (const std::exception& ausnahme) {
             fehler = 98;
             meldung = QString::fromLocal8Bit(ausnahme.what());
         }
         if (fehler != 0) {
-            const QString kopf = QStringLiteral("Inflations-/Diskontierungsrechnung fehlerhaft:") +
-                                 kZeilenende;
+            const QString kopf =
+                QStringLiteral("Inflations-/Diskontierungsrechnung fehlerhaft:") + kZeilenende;
             DiagnoseTextSetzen(kopf);
             Berichten(memo, kopf + meldung + kZeilenende + QStringLiteral("FC = ") +
                                 QString::number(fehler));

@@ -3,6 +3,8 @@
 #include "binomialplanung.h"
 #include "rechenstatus.h"
 
+#include <cmath>
+
 namespace {
 
 // References by Clopper-Pearson (scipy 1.10): the smallest n with binom.cdf(k, n, OKG) <=
@@ -20,7 +22,7 @@ TEST_F(BinomialTest, StichprobenUmfang) {
     const Fall faelle[] = {
         {0, 0.1L, 0.9L, 22, {}},
         {1, 0.1L, 0.9L, 38, {}},
-        {0, 0.5L, 0.5L, 1, {}},   // C(k + 1) already holds
+        {0, 0.5L, 0.5L, 1, {}}, // C(k + 1) already holds
         // 9210 lies between the doubling probes 8192 and 16384; it is found below the cap.
         {0, 2.5e-4L, 0.9L, 9210, {}},
         {0, 1e-4L, 0.9L, -1, QStringLiteral("SP_Umfang zu hoch")}, // 23025 needed
@@ -28,6 +30,7 @@ TEST_F(BinomialTest, StichprobenUmfang) {
         {3, 0.1L, 0, 0, {}},
         {0, 0.1L, -0.1L, -1, QStringLiteral("KonfNiv darf nicht negativ sein")},
         {0, 0.1L, 1, -1, QStringLiteral("KonfNiv muß kleiner 1 sein")},
+        {0, 0.1L, std::nanl(""), -1, QStringLiteral("KonfNiv muß kleiner 1 sein")},
         {-1, 0.1L, 0.9L, -1, QStringLiteral("EreigAnzahl darf nicht negativ sein")},
         {0, 1.1L, 0.9L, -1, QStringLiteral("OKG darf nicht größer 1 sein")},
         {0, 0, 0.9L, -1, QStringLiteral("OKG muß positiv sein")},

@@ -11,9 +11,10 @@ namespace {
 using ErsatzteilTest = AuswertungTest;
 
 TEST_F(ErsatzteilTest, FrageArtZuErneuerungsfrage) {
-    const std::pair<Byte, Integer> faelle[] = {{0, 0}, {1, 1}, {4, 4}, {5, 5}, {9, 9},
-                                               {10, 21}, {11, 0}};
-    for (const auto& [art, frage] : faelle) EXPECT_EQ(ErneuerungsFrageFuerPlanung(art), frage);
+    const std::pair<Byte, Integer> faelle[] = {{0, 0}, {1, 1},   {4, 4}, {5, 5},
+                                               {9, 9}, {10, 21}, {11, 0}};
+    for (const auto& [art, frage] : faelle)
+        EXPECT_EQ(ErneuerungsFrageFuerPlanung(art), frage);
 }
 
 TEST_F(ErsatzteilTest, PlanungSetztVerteilungenUndGibtStueckzahlZurueck) {
@@ -28,8 +29,8 @@ TEST_F(ErsatzteilTest, PlanungSetztVerteilungenUndGibtStueckzahlZurueck) {
     TErsatzteilPlanung plan{1, 0, 0.9L, 10, 5000};
     QString meldung;
     // Exponential with rate 0.01 (mean 100) as F; repair and residual switches 1 skip F1, G.
-    EXPECT_TRUE(ErsatzteilBedarfNeu(false, 1, plan, {0.01, 0, 0}, 1, true, 3, {9, 9, 9}, 6,
-                                    true, 0, {9, 9, 9}, 6, meldung));
+    EXPECT_TRUE(ErsatzteilBedarfNeu(false, 1, plan, {0.01, 0, 0}, 1, true, 3, {9, 9, 9}, 6, true, 0,
+                                    {9, 9, 9}, 6, meldung));
     EXPECT_TRUE(meldung.isEmpty());
     EXPECT_EQ(einzelLaeufe, 1);
     EXPECT_EQ(plan.stueck, 17);
@@ -64,8 +65,8 @@ TEST_F(ErsatzteilTest, FehlerGibtStatustextUndLaesstPlanung) {
     AnalyseVorgabe->fP3Sch = 0;
     TErsatzteilPlanung plan{1, 5, 0.9L, 10, 5000};
     QString meldung;
-    EXPECT_FALSE(ErsatzteilBedarfNeu(false, 1, plan, {0.01, 0, 0}, 1, true, 0, {}, 1, true, 0,
-                                     {}, 1, meldung));
+    EXPECT_FALSE(ErsatzteilBedarfNeu(false, 1, plan, {0.01, 0, 0}, 1, true, 0, {}, 1, true, 0, {},
+                                     1, meldung));
     EXPECT_EQ(meldung, StatusText(56));
     EXPECT_FALSE(meldung.isEmpty());
     EXPECT_EQ(plan.stueck, 5);
@@ -76,9 +77,9 @@ TEST_F(ErsatzteilTest, SystemwertTeilen) {
     ErneuerungsWerte = {10, 20, 30};
     SystemwertTeilen(true, 1, 4);
     SystemwertTeilen(false, 0, 2);
-    SystemwertTeilen(true, 3, 2);  // outside: nothing
+    SystemwertTeilen(true, 3, 2); // outside: nothing
     SystemwertTeilen(true, -1, 2);
-    SystemwertTeilen(true, 2, 0);  // zero divisor: unchanged
+    SystemwertTeilen(true, 2, 0); // zero divisor: unchanged
     EXPECT_EQ(ErneuerungsWerte, (std::vector<Extended>{10, 5, 30}));
 }
 

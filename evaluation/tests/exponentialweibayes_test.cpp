@@ -64,7 +64,8 @@ TEST_F(ExponentialTest, PoissonUngueltigeEingabenLassenAusgabenStehen) {
         QString meldung;
         PoissonStatistik(f.k, a.l, a.lO, f.T, f.niveau, f.tF, a.p, a.pO, a.n, a.nO, meldung);
         EXPECT_EQ(meldung, f.meldung);
-        for (double wert : {a.l, a.lO, a.p, a.pO, a.n, a.nO}) EXPECT_EQ(wert, 42);
+        for (double wert : {a.l, a.lO, a.p, a.pO, a.n, a.nO})
+            EXPECT_EQ(wert, 42);
     }
 }
 
@@ -86,6 +87,7 @@ TEST_F(ExponentialTest, AusStichprobeInPpmUndVorgabenBleiben) {
     StichEin->fOGrSchaetz = 9;
     AnalyseVorgabe->fUGrZeich = 2;
     AnalyseVorgabe->fOGrZeich = 8;
+    RechenStatus = 5; // the fit was rejected: the caller's status must survive
 
     PoissonAusgabe a;
     QString meldung;
@@ -109,6 +111,7 @@ TEST_F(ExponentialTest, AusStichprobeInPpmUndVorgabenBleiben) {
     EXPECT_EQ(StichEin->fOGrSchaetz, 9);
     EXPECT_EQ(AnalyseVorgabe->fUGrZeich, 2);
     EXPECT_EQ(AnalyseVorgabe->fOGrZeich, 8);
+    EXPECT_EQ(RechenStatus, 5);
 }
 
 TEST_F(ExponentialTest, PpmEinMillionstelProStunde) {
@@ -145,14 +148,21 @@ TEST_F(WeibayesTest, KernMeldungenInReihenfolge) {
     };
     const Fall faelle[] = {
         {{}, {}, 2, 0.9L, QStringLiteral("Stichprobenumfang 0")},
-        {{1}, {}, 0, 0.9L,
+        {{1},
+         {},
+         0,
+         0.9L,
          QStringLiteral("Steigungsparameter der Weibullverteilung nicht größer 0")},
         {{1}, {}, 2, 1, QStringLiteral("Konfidenzniveau nicht im Bereich (0;1)")},
         {{1, -2, -3}, {5}, 2, 0.9L, QStringLiteral("Lebensdauerwert < 0")},
         {{1}, {-5}, 2, 0.9L, QStringLiteral("Rechtszensierung < 0")},
-        {{-1}, {-1}, -1, 0, QStringLiteral("Steigungsparameter der Weibullverteilung nicht "
-                                           "größer 0\r\nKonfidenzniveau nicht im Bereich "
-                                           "(0;1)\r\nLebensdauerwert < 0\r\nRechtszensierung < 0")},
+        {{-1},
+         {-1},
+         -1,
+         0,
+         QStringLiteral("Steigungsparameter der Weibullverteilung nicht "
+                        "größer 0\r\nKonfidenzniveau nicht im Bereich "
+                        "(0;1)\r\nLebensdauerwert < 0\r\nRechtszensierung < 0")},
     };
     for (const Fall& f : faelle) {
         Extended eta = 7, etaU = 7;
@@ -196,7 +206,8 @@ TEST_F(WeibayesTest, LeereStichprobeGibtStatus21) {
 using ParameterSetzenTest = AuswertungTest;
 
 TEST_F(ParameterSetzenTest, QuantilMitVorgegebenenParametern) {
-    // Weibull shape 2, scale 100: F^-1(0.5) = 100 sqrt(ln 2); normal 10/2: 10 + 2 * 1.2815515655446004.
+    // Weibull shape 2, scale 100: F^-1(0.5) = 100 sqrt(ln 2); normal 10/2: 10 + 2
+    // * 1.2815515655446004.
     EXPECT_NEAR(static_cast<double>(QuantilFuerParameter(2, 2, 100, 0, 0.5L)),
                 100 * std::sqrt(std::log(2.0)), 1e-9);
     EXPECT_EQ(AnalyseVorgabe->fFrageSch, -1);

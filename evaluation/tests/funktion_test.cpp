@@ -53,7 +53,8 @@ TEST(TFunktion, AbsteigendeAbszisseBrichtAb) {
 TEST(TFunktion, GitterNichtAequidistantAbNullAbgelehnt) {
     // The recursion is only valid on x_i = i*h; these grids used to give a wrong H with code 0.
     TFunktion verschoben = Exponential(0.5);
-    for (double& x : verschoben.XValues) x += 5;
+    for (double& x : verschoben.XValues)
+        x += 5;
     TFunktion ungleich = Exponential(0.5);
     ungleich.XValues[30] = 15.2;
     TFunktion gleicheNachbarn = Exponential(0.5);
@@ -88,12 +89,13 @@ TEST(TFunktion, Interpolieren) {
         Integer fehler;
     };
     const Fall faelle[] = {
-        {1, 0, 0},       // x_0 exactly
-        {2.5, 4.5, 0},   // between x_1 and x_2
-        {101, 300, 0},   // x_100 exactly
-        {0.5, -1, 0},    // below x_0: unchanged
-        {101.5, -1, 0},  // above x_100: unchanged
-        {2.5, -1, 1},    // error code set: unchanged
+        {1, 0, 0},      // x_0 exactly
+        {2.5, 4.5, 0},  // between x_1 and x_2
+        {101, 300, 0},  // x_100 exactly
+        {0.5, -1, 0},   // below x_0: unchanged
+        {101.5, -1, 0}, // above x_100: unchanged
+        {2.5, -1, 1},   // error code set: unchanged
+        {std::nan(""), -1, 0},
     };
     for (const Fall& c : faelle) {
         double wert = -1;

@@ -10,8 +10,7 @@ namespace {
 // A plain table of texts, column-major access like the grid.
 class TextTabelle : public TZellenTabelle {
 public:
-    TextTabelle(int spalten, int zeilen)
-        : zellen_(zeilen, QVector<QString>(spalten)) {}
+    TextTabelle(int spalten, int zeilen) : zellen_(zeilen, QVector<QString>(spalten)) {}
     int RowCount() const override { return zellen_.size(); }
     int ColCount() const override { return zellen_.isEmpty() ? 0 : zellen_[0].size(); }
     QString Zelle(int s, int z) const override { return zellen_[z][s]; }
@@ -50,14 +49,15 @@ TEST_F(ZinsInflationTest, ZeilenMitKostenWerdenUmgerechnet) {
     // The fake doubles every value; the rates reach it as fractions.
     std::vector<std::vector<double>> aufrufe;
     InflationUndDiskontierungDienst.installieren(
-        [&](const std::vector<double>& q, bool, Integer zeitpunkt, double laenge,
-            double inflation, double zins, std::vector<double>& z, QString&) {
+        [&](const std::vector<double>& q, bool, Integer zeitpunkt, double laenge, double inflation,
+            double zins, std::vector<double>& z, QString&) {
             EXPECT_EQ(zeitpunkt, 0);
             EXPECT_EQ(laenge, 1);
             EXPECT_DOUBLE_EQ(inflation, 0.02);
             EXPECT_DOUBLE_EQ(zins, 0.05);
             aufrufe.push_back(q);
-            for (size_t i = 0; i < q.size(); ++i) z[i] = 2 * q[i];
+            for (size_t i = 0; i < q.size(); ++i)
+                z[i] = 2 * q[i];
             return Integer{0};
         });
     TextTabelle t = Kosten();
@@ -99,12 +99,12 @@ TEST_F(ZinsInflationTest, UngueltigeVorgabenAendernNichts) {
          },
          QStringLiteral("Ungültige Intervallvorgabe\r\nIntervallanzahl ist ungültig\r\n")},
     };
-    InflationUndDiskontierungDienst.installieren(
-        [](const std::vector<double>& q, bool, Integer, double, double, double,
-           std::vector<double>& z, QString&) {
-            z = q;
-            return Integer{0};
-        });
+    InflationUndDiskontierungDienst.installieren([](const std::vector<double>& q, bool, Integer,
+                                                    double, double, double, std::vector<double>& z,
+                                                    QString&) {
+        z = q;
+        return Integer{0};
+    });
     for (const Fall& f : faelle) {
         TZinsInflationVorgabe v = Vorgabe();
         f.aendern(v);
@@ -132,16 +132,16 @@ TEST_F(ZinsInflationTest, UngueltigeVorgabenAendernNichts) {
 }
 
 TEST_F(ZinsInflationTest, FehlerhafteZeileBleibtUnveraendert) {
-    InflationUndDiskontierungDienst.installieren(
-        [](const std::vector<double>& q, bool, Integer, double, double, double,
-           std::vector<double>& z, QString& meldung) -> Integer {
-            if (q[0] == 100) {
-                meldung = QStringLiteral("kaputt");
-                return 8;
-            }
-            z = q;
-            return 0;
-        });
+    InflationUndDiskontierungDienst.installieren([](const std::vector<double>& q, bool, Integer,
+                                                    double, double, double, std::vector<double>& z,
+                                                    QString& meldung) -> Integer {
+        if (q[0] == 100) {
+            meldung = QStringLiteral("kaputt");
+            return 8;
+        }
+        z = q;
+        return 0;
+    });
     TextTabelle t = Kosten();
     QStringList memo;
     EXPECT_FALSE(ZinsInflationsRechnung(t, Vorgabe(), &memo));
