@@ -208,7 +208,10 @@ Extended InNo(Extended p) {
 Extended AufStellenRunden(Integer a, Extended x) {
     if (a >= 0) return 0;
     const Extended b = std::exp(-a * std::log(10.0L));
-    return static_cast<Extended>(std::llrint(b * static_cast<Extended>(std::llrint(x / b))));
+    const Extended q = std::nearbyint(x / b);
+    // Beyond the 64-bit integer range the value has no digits left to round away.
+    if (!std::isfinite(q) || std::fabs(q) > 9.2e18L) return x;
+    return std::nearbyint(b * q);
 }
 
 Integer AutoNachkommastellen(Extended x) {
