@@ -1,6 +1,7 @@
 #include "auswertungsdienste.h"
 
 #include "analyseobjekte.h"
+#include "erneuerungsrechnung.h"
 #include "meldung.h"
 #include "nipaverteilung.h"
 #include "parameterbereiche.h"
@@ -19,10 +20,8 @@ Port<void(bool, bool, bool)> ErneuMerkerLoeschenDienst([](bool, bool, bool) {});
 Port<void(bool)> ErneuVerteilungenMerkenDienst([](bool) {});
 Port<bool()> ErneuStandardVorgabenDienst([] { return true; });
 Port<Extended(bool)> ErwartungswertWahlDienst([](bool) { return ParaRech->fEW; });
-Port<void()> ErneuerungsRechnungDienst([] { RechenStatus = 56; });
-Port<void(bool, Integer, Integer)> ErsatzteilReiheDienst([](bool, Integer, Integer) {
-    RechenStatus = 56;
-});
+Port<void()> ErneuerungsRechnungDienst(ErneuerungsRechnung);
+Port<void(bool, Integer, Integer)> ErsatzteilReiheDienst(ErsatzteilReiheRechnen);
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
-// Services of the statistics core and the renewal calculation that the evaluation procedures
-// call but that live in units not built yet. Each is a port with a headless stand-in; the
-// owning unit installs the real routine at start-up, tests install fakes.
+// Services that the evaluation procedures call in other units: those not built yet are ports
+// with a headless stand-in that the owning unit replaces at start-up; the renewal calculation
+// is reached through ports whose default is the real routine, so tests can install fakes.
 
 #include "basistypen.h"
 #include "port.h"
@@ -23,10 +23,10 @@ extern Port<bool()> ErneuStandardVorgabenDienst;
 // The mean of the parametric (true) or the series estimate. Headless: `ParaRech->fEW`.
 extern Port<Extended(bool parametrisch)> ErwartungswertWahlDienst;
 // One run of the renewal calculation on the current renewal presets; reports through
-// `RechenStatus`. Headless: status 56 (not computable).
+// `RechenStatus`. Default: `ErneuerungsRechnung`.
 extern Port<void()> ErneuerungsRechnungDienst;
 // The spare-part series over `intervalle` intervals (mean flag, digits); reports through
-// `RechenStatus`. Headless: status 56.
+// `RechenStatus`. Default: `ErsatzteilReiheRechnen`.
 extern Port<void(bool mittelwert, Integer intervalle, Integer stellen)> ErsatzteilReiheDienst;
 
 // Restores every headless stand-in (tests).

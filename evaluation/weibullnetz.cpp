@@ -2,13 +2,13 @@
 
 #include "analyseobjekte.h"
 #include "auswertungsdienste.h"
+#include "empirisch.h"
 #include "exponentialweibayes.h"
 #include "kennwerte.h"
 #include "nachrichten.h"
 #include "parameterbereiche.h"
 #include "rechenstatus.h"
 #include "schaetzschalter.h"
-#include "stichprobendienste.h"
 #include "stichprobeneingabe.h"
 #include "stichvorgaben.h"
 
@@ -146,7 +146,7 @@ void VergleichslisteEintragen(bool mitName, Integer n, TVergleichsliste& liste) 
     const QString kurz = VerteilungsTypKurztext(modell);
     e.bezeichnung = KanalText(mitName ? KanalText(AktStichKopf.KNam) + "|" + kurz : kurz);
     if (!RechenStatusZulaessig()) {
-        e.urteil = KanalText(" (" + EmpirFehlerTextPort(RechenStatus) + ")");
+        e.urteil = KanalText(" (" + EmpirFehlerText(RechenStatus) + ")");
         return;
     }
     e.uGr = s.fUGr;

@@ -1,19 +1,14 @@
 #include "zinsinflation.h"
 
+#include "inflationdiskont.h"
 #include "meldung.h"
 #include "protokoll.h"
 #include "undefiniert.h"
 #include "werkzeuge.h"
 #include "zahlentext.h"
 
+#include <algorithm>
 #include <cmath>
-#include <exception>
-
-Port<Integer(const std::vector<double>&, bool, Integer, double, double, double,
-             std::vector<double>&, QString&)>
-    InflationUndDiskontierungDienst([](const std::vector<double>&, bool, Integer, double, double,
-                                       double, std::vector<double>&,
-                                       QString&) { return Integer{98}; });
 
 namespace {
 
@@ -56,7 +51,11 @@ bool ZinsInflationsRechnung(TZellenTabelle& tabelle, const TZinsInflationVorgabe
     }
 
     const auto n = static_cast<size_t>(v.intervalle);
-    std::vector<double> quelle(n), ziel(n);
+    LCCArray quelle{v.intervalle, 1.0, v.kumuliert, std::vector<double>(n)};
+    // Room for every new interval (more than N when an interval is shorter than 1); only the
+    // first N are read back.
+    const double neueAnzahl = std::ceil(v.intervalle / v.lebensdauerProIntervall);
+    LCCArray ziel;
     bool ergebnis = true;
     const int letzteZeile = tabelle.RowCount() - 1 - v.fusszeilen;
     const int letzteSpalte = tabelle.ColCount() - 1;
@@ -66,28 +65,20 @@ bool ZinsInflationsRechnung(TZellenTabelle& tabelle, const TZinsInflationVorgabe
             const int spalte = v.spaltenVersatz + 1 + static_cast<int>(i);
             const Extended wert =
                 spalte <= letzteSpalte ? TextInZahl(tabelle.Zelle(spalte, zeile)) : UndefiniertWert;
-            quelle[i] = WertUndefiniert(wert) ? 0.0 : static_cast<double>(wert);
-            if (std::fabs(quelle[i]) > 1e-40) ++belegt;
+            quelle.LCCDaten[i] = WertUndefiniert(wert) ? 0.0 : static_cast<double>(wert);
+            if (std::fabs(quelle.LCCDaten[i]) > 1e-40) ++belegt;
         }
         if (belegt == 0) continue;
 
-        std::fill(ziel.begin(), ziel.end(), 0.0);
-        QString meldung;
+        ziel.LCCDaten.assign(std::max(n, static_cast<size_t>(neueAnzahl) + 1), 0.0);
         Integer fehler = 0;
-        try {
-            fehler = InflationUndDiskontierungDienst(
-                quelle, v.kumuliert, v.zeitpunkt, v.lebensdauerProIntervall,
-                v.inflationProzent / 100, v.zinsProzent / 100, ziel, meldung);
-        } catch (const std::exception& ausnahme) {
-            fehler = 98;
-            meldung = QString::fromLocal8Bit(ausnahme.what());
-        }
+        InflationUndDiskontierung(quelle, v.kumuliert, v.zeitpunkt, v.lebensdauerProIntervall,
+                                  v.inflationProzent / 100, v.zinsProzent / 100, ziel, fehler);
         if (fehler != 0) {
             const QString kopf =
                 QStringLiteral("Inflations-/Diskontierungsrechnung fehlerhaft:") + kZeilenende;
             DiagnoseTextSetzen(kopf);
-            Berichten(memo, kopf + meldung + kZeilenende + QStringLiteral("FC = ") +
-                                QString::number(fehler));
+            Berichten(memo, kopf + kZeilenende + QStringLiteral("FC = ") + QString::number(fehler));
             ergebnis = false;
             continue;
         }
@@ -97,12 +88,13 @@ bool ZinsInflationsRechnung(TZellenTabelle& tabelle, const TZinsInflationVorgabe
         for (size_t i = 0; i < n; ++i) {
             const int spalte = v.spaltenVersatz + 1 + static_cast<int>(i);
             if (spalte > letzteSpalte) break;
-            tabelle.ZelleSetzen(spalte, zeile, VariantZahlFest(ziel[i], v.stellen));
-            summe += ziel[i];
+            tabelle.ZelleSetzen(spalte, zeile, VariantZahlFest(ziel.LCCDaten[i], v.stellen));
+            summe += ziel.LCCDaten[i];
         }
         if (v.summeSchreiben)
-            tabelle.ZelleSetzen(letzteSpalte, zeile,
-                                VariantZahlFest(v.kumuliert ? ziel[n - 1] : summe, v.stellen));
+            tabelle.ZelleSetzen(
+                letzteSpalte, zeile,
+                VariantZahlFest(v.kumuliert ? ziel.LCCDaten[n - 1] : summe, v.stellen));
     }
     tabelle.SpaltenbreitenOptimieren();
     return ergebnis;

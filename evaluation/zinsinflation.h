@@ -4,11 +4,9 @@
 // inflation and discounting of cost series.
 
 #include "basistypen.h"
-#include "port.h"
 
 #include <QString>
 #include <QStringList>
-#include <vector>
 
 // The cells the calculation reads and writes; the spare-parts tab adapts its grid to it.
 class TZellenTabelle {
@@ -21,15 +19,6 @@ public:
     // Fits the column widths to their contents (nothing for a table without display).
     virtual void SpaltenbreitenOptimieren() {}
 };
-
-// Inflation and discounting of one cost series (one value per interval of length 1):
-// (source values, source cumulative, payment timing -1/0/1, new interval length, inflation
-// and interest as fractions, out values with room for the result) -> error code, 0 = success;
-// the out message carries an exception text. Headless: code 98 (not available).
-extern Port<Integer(const std::vector<double>& quelle, bool kumuliert, Integer zeitpunkt,
-                    double neueLaenge, double inflation, double zins, std::vector<double>& ziel,
-                    QString& meldung)>
-    InflationUndDiskontierungDienst;
 
 // The parameters of one interest and inflation run.
 struct TZinsInflationVorgabe {

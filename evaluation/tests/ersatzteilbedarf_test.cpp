@@ -8,16 +8,16 @@
 
 namespace {
 
-using ErsatzteilTest = AuswertungTest;
+using ErsatzteilBedarfTest = AuswertungTest;
 
-TEST_F(ErsatzteilTest, FrageArtZuErneuerungsfrage) {
+TEST_F(ErsatzteilBedarfTest, FrageArtZuErneuerungsfrage) {
     const std::pair<Byte, Integer> faelle[] = {{0, 0}, {1, 1},   {4, 4}, {5, 5},
                                                {9, 9}, {10, 21}, {11, 0}};
     for (const auto& [art, frage] : faelle)
         EXPECT_EQ(ErneuerungsFrageFuerPlanung(art), frage);
 }
 
-TEST_F(ErsatzteilTest, PlanungSetztVerteilungenUndGibtStueckzahlZurueck) {
+TEST_F(ErsatzteilBedarfTest, PlanungSetztVerteilungenUndGibtStueckzahlZurueck) {
     AnalyseVorgabe->fP3Sch = 2;
     int einzelLaeufe = 0;
     ErneuerungsRechnungDienst.installieren([&] {
@@ -43,7 +43,7 @@ TEST_F(ErsatzteilTest, PlanungSetztVerteilungenUndGibtStueckzahlZurueck) {
     EXPECT_EQ(AnalyseVorgabe->fP3Sch, 2);
 }
 
-TEST_F(ErsatzteilTest, ReiheUndVerteilungG) {
+TEST_F(ErsatzteilBedarfTest, ReiheUndVerteilungG) {
     Integer reihenIntervalle = 0;
     ErsatzteilReiheDienst.installieren([&](bool, Integer n, Integer stellen) {
         reihenIntervalle = n;
@@ -61,7 +61,8 @@ TEST_F(ErsatzteilTest, ReiheUndVerteilungG) {
     EXPECT_EQ(ErneuRech->fPa11, static_cast<Extended>(0.1));
 }
 
-TEST_F(ErsatzteilTest, FehlerGibtStatustextUndLaesstPlanung) {
+TEST_F(ErsatzteilBedarfTest, FehlerGibtStatustextUndLaesstPlanung) {
+    ErneuerungsRechnungDienst.installieren([] { RechenStatus = 56; });
     AnalyseVorgabe->fP3Sch = 0;
     TErsatzteilPlanung plan{1, 5, 0.9L, 10, 5000};
     QString meldung;
@@ -73,7 +74,7 @@ TEST_F(ErsatzteilTest, FehlerGibtStatustextUndLaesstPlanung) {
     EXPECT_EQ(AnalyseVorgabe->fP3Sch, 0);
 }
 
-TEST_F(ErsatzteilTest, SystemwertTeilen) {
+TEST_F(ErsatzteilBedarfTest, SystemwertTeilen) {
     ErneuerungsWerte = {10, 20, 30};
     SystemwertTeilen(true, 1, 4);
     SystemwertTeilen(false, 0, 2);
@@ -83,7 +84,7 @@ TEST_F(ErsatzteilTest, SystemwertTeilen) {
     EXPECT_EQ(ErneuerungsWerte, (std::vector<Extended>{10, 5, 30}));
 }
 
-TEST_F(ErsatzteilTest, MehrwertsteuerImSpeicher) {
+TEST_F(ErsatzteilBedarfTest, MehrwertsteuerImSpeicher) {
     QTemporaryDir ordner;
     RegistrySpeicherSetzen(ordner.filePath(QStringLiteral("reg.ini")));
     Mehrwertsteuersatz = 0;

@@ -46,32 +46,31 @@ TZinsInflationVorgabe Vorgabe() {
 using ZinsInflationTest = AuswertungTest;
 
 TEST_F(ZinsInflationTest, ZeilenMitKostenWerdenUmgerechnet) {
-    // The fake doubles every value; the rates reach it as fractions.
-    std::vector<std::vector<double>> aufrufe;
-    InflationUndDiskontierungDienst.installieren(
-        [&](const std::vector<double>& q, bool, Integer zeitpunkt, double laenge, double inflation,
-            double zins, std::vector<double>& z, QString&) {
-            EXPECT_EQ(zeitpunkt, 0);
-            EXPECT_EQ(laenge, 1);
-            EXPECT_DOUBLE_EQ(inflation, 0.02);
-            EXPECT_DOUBLE_EQ(zins, 0.05);
-            aufrufe.push_back(q);
-            for (size_t i = 0; i < q.size(); ++i)
-                z[i] = 2 * q[i];
-            return Integer{0};
-        });
+    // Continuous payment, r = ln(1.02 / 1.05): interval j gets a_j (e^(r(j+1)) - e^(rj)) / r,
+    // for 100, 200, 300: 98.56, 191.50, 279.04, total 569.10; for 10: 9.86.
     TextTabelle t = Kosten();
     QStringList memo;
     EXPECT_TRUE(ZinsInflationsRechnung(t, Vorgabe(), &memo));
     EXPECT_TRUE(memo.isEmpty());
-    ASSERT_EQ(aufrufe.size(), 2u); // row B holds no cost, the footer is skipped
-    EXPECT_EQ(aufrufe[0], (std::vector<double>{100, 200, 300}));
-    EXPECT_EQ(t.zellen_[1], (QVector<QString>{"A", "200,00", "400,00", "600,00", "1200,00"}));
-    EXPECT_EQ(t.zellen_[2], (QVector<QString>{"B", "", "0", "x", ""}));
+    EXPECT_EQ(t.zellen_[1], (QVector<QString>{"A", "98,56", "191,50", "279,04", "569,10"}));
+    EXPECT_EQ(t.zellen_[2], (QVector<QString>{"B", "", "0", "x", ""})); // no cost: untouched
     // The row total holds this row only.
-    EXPECT_EQ(t.zellen_[3], (QVector<QString>{"C", "20,00", "0,00", "0,00", "20,00"}));
-    EXPECT_EQ(t.zellen_[4][1], "9");
+    EXPECT_EQ(t.zellen_[3], (QVector<QString>{"C", "9,86", "0,00", "0,00", "9,86"}));
+    EXPECT_EQ(t.zellen_[4][1], "9"); // footer
     EXPECT_EQ(t.optimiert, 1);
+}
+
+TEST_F(ZinsInflationTest, KuerzereIntervalleLesenDieErstenNWerte) {
+    // Half-length intervals without rates, paid at the start: each amount splits in two halves;
+    // the six new values do not fit the three columns, the first three are written.
+    TZinsInflationVorgabe v = Vorgabe();
+    v.lebensdauerProIntervall = 0.5;
+    v.inflationProzent = v.zinsProzent = 0;
+    v.zeitpunkt = -1;
+    v.summeSchreiben = false;
+    TextTabelle t = Kosten();
+    EXPECT_TRUE(ZinsInflationsRechnung(t, v, nullptr));
+    EXPECT_EQ(t.zellen_[1], (QVector<QString>{"A", "50,00", "50,00", "100,00", ""}));
 }
 
 TEST_F(ZinsInflationTest, UngueltigeVorgabenAendernNichts) {
@@ -99,12 +98,6 @@ TEST_F(ZinsInflationTest, UngueltigeVorgabenAendernNichts) {
          },
          QStringLiteral("Ungültige Intervallvorgabe\r\nIntervallanzahl ist ungültig\r\n")},
     };
-    InflationUndDiskontierungDienst.installieren([](const std::vector<double>& q, bool, Integer,
-                                                    double, double, double, std::vector<double>& z,
-                                                    QString&) {
-        z = q;
-        return Integer{0};
-    });
     for (const Fall& f : faelle) {
         TZinsInflationVorgabe v = Vorgabe();
         f.aendern(v);
@@ -132,23 +125,16 @@ TEST_F(ZinsInflationTest, UngueltigeVorgabenAendernNichts) {
 }
 
 TEST_F(ZinsInflationTest, FehlerhafteZeileBleibtUnveraendert) {
-    InflationUndDiskontierungDienst.installieren([](const std::vector<double>& q, bool, Integer,
-                                                    double, double, double, std::vector<double>& z,
-                                                    QString& meldung) -> Integer {
-        if (q[0] == 100) {
-            meldung = QStringLiteral("kaputt");
-            return 8;
-        }
-        z = q;
-        return 0;
-    });
+    // A negative amount is an invalid source (code 1): that row stays, the next is converted.
     TextTabelle t = Kosten();
+    t.zellen_[1][2] = QStringLiteral("-5");
+    const auto vorher = t.zellen_[1];
     QStringList memo;
     EXPECT_FALSE(ZinsInflationsRechnung(t, Vorgabe(), &memo));
     EXPECT_EQ(memo, QStringList{QStringLiteral(
-                        "Inflations-/Diskontierungsrechnung fehlerhaft:\r\nkaputt\r\nFC = 8")});
-    EXPECT_EQ(t.zellen_[1], Kosten().zellen_[1]);
-    EXPECT_EQ(t.zellen_[3][1], "10,00");
+                        "Inflations-/Diskontierungsrechnung fehlerhaft:\r\n\r\nFC = 1")});
+    EXPECT_EQ(t.zellen_[1], vorher);
+    EXPECT_EQ(t.zellen_[3][1], "9,86");
 }
 
 } // namespace
