@@ -157,7 +157,8 @@ void WeibayesKern(const std::vector<Extended>& ausfaelle, const std::vector<Exte
     const Extended e = std::pow(r > 0 ? s / r : s, 1 / beta);
     const Extended chi2 = QuantilFuerParameter(28, 2.0L * r + 2, 0, 0, niveau);
     const Extended eU = std::pow(2 * s / chi2, 1 / beta);
-    if (!Endlich(e) || !Endlich(chi2) || !(chi2 > 0) || !Endlich(eU)) {
+    // Only zero values give S = 0 and a scale of 0, which is no Weibull distribution.
+    if (!(s > 0) || !Endlich(e) || !Endlich(chi2) || !(chi2 > 0) || !Endlich(eU)) {
         meldung = QStringLiteral("Berechnungsfehler");
         return;
     }

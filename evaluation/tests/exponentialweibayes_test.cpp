@@ -156,6 +156,7 @@ TEST_F(WeibayesTest, KernMeldungenInReihenfolge) {
         {{1}, {}, 2, 1, QStringLiteral("Konfidenzniveau nicht im Bereich (0;1)")},
         {{1, -2, -3}, {5}, 2, 0.9L, QStringLiteral("Lebensdauerwert < 0")},
         {{1}, {-5}, 2, 0.9L, QStringLiteral("Rechtszensierung < 0")},
+        {{0, 0}, {0}, 2, 0.9L, QStringLiteral("Berechnungsfehler")}, // scale 0 is no estimate
         {{-1},
          {-1},
          -1,
