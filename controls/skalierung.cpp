@@ -17,9 +17,9 @@ const QString kSektion = QStringLiteral("Optionen");
 } // namespace
 
 void AnpassungsOptionenLesenSchreiben(TIniDatei& ini, char modus) {
-    // Keys that the environment's services read too live in `DienstOptionen`.
+    // "DPIModusAktivieren" and "TreeStandardZeilenHoehePlus" belong to the program options
+    // table (they live in `DienstOptionen`), so they are not read or written here.
     const TAnpassungsOptionen vorgabe;
-    const TDienstOptionen dienstVorgabe;
     struct Schalter {
         const char* schluessel;
         bool& wert;
@@ -28,7 +28,6 @@ void AnpassungsOptionenLesenSchreiben(TIniDatei& ini, char modus) {
     TAnpassungsOptionen& o = AnpassungsOptionen;
     const Schalter schalter[] = {
         {"FontAnpassungAktivieren", o.FontAnpassungAktivieren, vorgabe.FontAnpassungAktivieren},
-        {"DPIModusAktivieren", DienstOptionen.dpiModusAktivieren, dienstVorgabe.dpiModusAktivieren},
         {"BitMapsSkalieren", o.BitMapsSkalieren, vorgabe.BitMapsSkalieren},
         {"DoubleBufferedVorgabe", o.DoubleBufferedVorgabe, vorgabe.DoubleBufferedVorgabe},
         {"AlignwithMarginsVorgabe", o.AlignwithMarginsVorgabe, vorgabe.AlignwithMarginsVorgabe},
@@ -41,8 +40,6 @@ void AnpassungsOptionenLesenSchreiben(TIniDatei& ini, char modus) {
     };
     const Zahl zahlen[] = {
         {"RegisterPositionsIndex", o.RegisterPositionsIndex, vorgabe.RegisterPositionsIndex},
-        {"TreeStandardZeilenHoehePlus", DienstOptionen.treeZeilenHoehePlus,
-         dienstVorgabe.treeZeilenHoehePlus},
     };
     if (modus == 'R') {
         for (const Schalter& s : schalter)

@@ -178,17 +178,14 @@ TEST_F(Skalierung, OptionenLesenUndSchreiben) {
     QTemporaryDir dir;
     TIniDatei ini(dir.filePath("p.INI"));
     ASSERT_TRUE(ini.WriteBool("Optionen", "FontAnpassungAktivieren", false));
-    ASSERT_TRUE(ini.WriteInteger("Optionen", "TreeStandardZeilenHoehePlus", 20));
     AnpassungsOptionenLesenSchreiben(ini, 'R');
     EXPECT_FALSE(AnpassungsOptionen.FontAnpassungAktivieren);
-    EXPECT_EQ(DienstOptionen.treeZeilenHoehePlus, 20);
-    EXPECT_TRUE(DienstOptionen.dpiModusAktivieren);
     AnpassungsOptionen.RegisterPositionsIndex = 2;
-    DienstOptionen.dpiModusAktivieren = false;
     AnpassungsOptionenLesenSchreiben(ini, 'W');
     TIniDatei gelesen(dir.filePath("p.INI"));
     EXPECT_EQ(gelesen.ReadInteger("Optionen", "RegisterPositionsIndex", 0), 2);
-    EXPECT_FALSE(gelesen.ReadBool("Optionen", "DPIModusAktivieren", true));
+    // Keys of the program options table are left to it.
+    EXPECT_FALSE(gelesen.ValueExists("Optionen", "DPIModusAktivieren"));
 }
 
 TEST_F(Skalierung, VorgabenUndGridMasse) {
