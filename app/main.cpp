@@ -1,13 +1,47 @@
-// Program body: start-up in the fixed order, the main window, shutdown in reverse order.
+// Program body: start-up in the fixed order, the single-instance check, the main window, and
+// shutdown in reverse order.
+#include "appumgebung.h"
+#include "einzelinstanz.h"
+#include "homeordner.h"
+#include "protokoll.h"
+#include "registrierung.h"
 #include "statistik.h"
+#include "stichproben.h"
 #include "stringtabelle.h"
 
 #include <QApplication>
+#include <QLockFile>
 #include <QMainWindow>
+#include <memory>
+
+namespace {
+
+// Unit start-up in link order: statistics core, base environment and home folder, protocol.
+void ProgrammStarten() {
+    StatistikInitialisieren();
+    StichprobenInitialisieren();
+    BasisInitialisieren();
+    RegistrierungInitialisieren();
+    HomeordnerInitialisieren();
+    SystemInfoProtokollieren();
+}
+
+void ProgrammBeenden() {
+    ProgrammEndeProtokollieren();
+    HomeordnerFinalisieren();
+    RegistrierungFinalisieren();
+    BasisFinalisieren();
+    StichprobenFinalisieren();
+    StatistikFinalisieren();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    StatistikInitialisieren();
+    std::unique_ptr<QLockFile> sperre;
+    if (!ErsterAufrufPruefen(sperre, true)) return 0;
+    ProgrammStarten();
     int rc = 0;
     {
         QMainWindow fenster;
@@ -16,6 +50,6 @@ int main(int argc, char** argv) {
         fenster.show();
         rc = app.exec();
     }
-    StatistikFinalisieren();
+    ProgrammBeenden();
     return rc;
 }

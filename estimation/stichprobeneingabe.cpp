@@ -5,12 +5,14 @@
 #include "formatkopie.h"
 #include "meldung.h"
 #include "rechenstatus.h"
+#include "schaetzschalter.h"
 #include "stichprobendienste.h"
 #include "stichvorgaben.h"
 #include "stichzahltext.h"
 #include "stichzugriff.h"
 #include "stringtabelle.h"
 #include "undefiniert.h"
+#include "zahlentext.h"
 #include "zensuranpassung.h"
 
 #include <QDir>
@@ -45,20 +47,10 @@ Word Fehler(const QString& text) {
     return StichprobenMeldung(text, 1, false);
 }
 
-// Keeps '+' to '9', "E", "e", the decimal separator, ':' and '#'; cuts from "//" on.
-QString ZahlTextBereinigen(const QString& text) {
-    const QChar dez = FormatKopie.DecimalSeparator;
-    QString ergebnis;
-    ergebnis.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if ((u >= 43 && u <= 57) || u == u'E' || u == u'e' || u == u':' || u == u'#' ||
-            (!dez.isNull() && c == dez))
-            ergebnis.append(c);
-    }
-    const qsizetype kommentar = ergebnis.indexOf(QStringLiteral("//"));
-    if (kommentar >= 0) ergebnis.truncate(kommentar);
-    return ergebnis;
+// The line with only number characters left and any "//" comment cut.
+QString Bereinigt(QString text) {
+    ZahlTextBereinigen(text);
+    return text;
 }
 
 // Unit names of `BetriebsZeiteinheitIndex`, unit 0 first.
@@ -192,7 +184,7 @@ bool StichprobeAusStringliste(const QStringList& zeilen, const QString& name) {
     std::array<std::vector<Extended>, 4> werte;
     bool rechts = false, links = false;
     for (qsizetype i = 4; i < zeilen.size(); ++i) {
-        const QString zeile = ZahlTextBereinigen(zeilen[i]);
+        const QString zeile = Bereinigt(zeilen[i]);
         if (zeile == u'#') {
             if (art == 1)
                 rechts = true;
@@ -210,7 +202,7 @@ bool StichprobeAusStringliste(const QStringList& zeilen, const QString& name) {
         const qsizetype dp = zeile.indexOf(u':');
         if (dp >= 0) {
             wertText = zeile.left(dp);
-            anzahl = ZahlTextBereinigen(zeile.mid(dp + 1)).toInt(&ok);
+            anzahl = Bereinigt(zeile.mid(dp + 1)).toInt(&ok);
             if (!ok) anzahl = 1;
         }
         Extended wert = 0;
@@ -455,7 +447,7 @@ bool StichprobeAufbereiten() {
         SanduhrSetzen(false);
     }
     LetzterSchritt = QStringLiteral("AnzahlZuweisungN 10");
-    if (!RechenStatusZulaessig() && !MeldungenUnterdrueckt)
+    if (!RechenStatusZulaessig() && !MeldungenUnterdrueckt())
         Fehler(StringTabellenText("Fehlernummer: ") + QString::number(RechenStatus) + crlf +
                StringTabellenText("bei Bestimmung der Empirischen Verteilung") + crlf +
                EmpirFehlerTextPort(RechenStatus));

@@ -1,5 +1,6 @@
 #include "stichprobenliste.h"
 
+#include "schaetzschalter.h"
 #include "stichprobendienste.h"
 #include "stichprobeneingabe.h"
 #include "stichvorgaben.h"

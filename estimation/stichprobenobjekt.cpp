@@ -2,6 +2,7 @@
 
 #include "analyseobjekte.h"
 #include "rechenstatus.h"
+#include "schaetzschalter.h"
 #include "stichprobendienste.h"
 #include "stichprobeneingabe.h"
 #include "stichprobenliste.h"

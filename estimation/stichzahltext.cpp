@@ -1,47 +1,32 @@
 #include "stichzahltext.h"
 
 #include "formatkopie.h"
-#include "undefiniert.h"
-
-#include <cstdlib>
+#include "zahlentext.h"
+#include "zahlformat.h"
 
 namespace {
 
-QChar Dezimaltrenner() {
-    return FormatKopie.DecimalSeparator.isNull() ? QChar(u'.') : FormatKopie.DecimalSeparator;
-}
-
-// A lone "." or "," becomes the user's decimal separator (the format writes no grouping).
+// A lone "." or "," becomes the user's decimal separator: the sample formats write no
+// thousands separators, so it cannot be one (not even before exactly three digits).
 QString TrennerAngleichen(const QString& text) {
     const qsizetype punkte = text.count(u'.'), kommas = text.count(u',');
-    if (punkte + kommas != 1) return text;
+    const QChar dezimal = FormatKopie.DecimalSeparator;
+    if (punkte + kommas != 1 || dezimal.isNull()) return text;
     QString t = text;
-    t.replace(punkte == 1 ? u'.' : u',', Dezimaltrenner());
+    t.replace(punkte == 1 ? u'.' : u',', dezimal);
     return t;
-}
-
-bool ZahlLesen(const QString& text, Extended& wert) {
-    QByteArray b = text.trimmed().toLatin1();
-    b.replace(Dezimaltrenner().toLatin1(), '.');
-    if (b.isEmpty()) return false;
-    char* ende = nullptr;
-    wert = std::strtold(b.constData(), &ende);
-    return ende == b.constData() + b.size();
 }
 
 } // namespace
 
 bool StichTextInWert(const QString& text, Extended& wert) {
-    return ZahlLesen(TrennerAngleichen(text), wert);
+    return TextInWert(TrennerAngleichen(text), wert);
 }
 
 Extended StichTextInZahl(const QString& text) {
-    Extended wert = 0;
-    return ZahlLesen(TrennerAngleichen(text), wert) ? wert : UndefiniertWert;
+    return TextInZahl(TrennerAngleichen(text));
 }
 
 QString StichWertText(Extended wert) {
-    QString t = QString::number(static_cast<double>(wert), 'g', 15);
-    t.replace(u'.', Dezimaltrenner());
-    return t;
+    return GleitTextAllgemein(wert);
 }

@@ -3,6 +3,9 @@
 # mapped, saves a screenshot next to the build, and closes the program again.
 # Usage: scripts/fenster_test.sh <program> <screenshot.png>
 set -euo pipefail
+for d in "${XDG_RUNTIME_DIR:-}" "${XDG_CONFIG_HOME:-}" "${XDG_DATA_HOME:-}"; do
+    [ -n "$d" ] && mkdir -p "$d" && chmod 700 "$d"
+done
 programm="$1"
 bild="$2"
 exec xvfb-run -a -s "-screen 0 1280x800x24" bash -c '

@@ -77,8 +77,7 @@ bool KlammerVerdoppeln(Funktion&& f, Extended p, Extended& oben, Extended& wertO
 }
 
 // Bracket by doubling from U = 2, then bisection on u in [0, U] (types 4, 5 and 28).
-template <class Funktion>
-Extended KlammerUndBisektion(Funktion&& f, Extended p, Extended m) {
+template <class Funktion> Extended KlammerUndBisektion(Funktion&& f, Extended p, Extended m) {
     Extended oben = 0;
     Extended wertOben = 0;
     if (!KlammerVerdoppeln(f, p, oben, wertOben)) return StatusFehler(StatusIterationsGrenze);
@@ -87,8 +86,7 @@ Extended KlammerUndBisektion(Funktion&& f, Extended p, Extended m) {
 
 // Bracket by doubling h = 1, 2, 4, ... while F(h) <= p, lower end h/2 (0 below 0.7), then
 // bisection (Kolmogorov and F distribution).
-template <class Funktion>
-Extended VerdoppelnAbEins(Funktion&& f, Extended p, Extended m) {
+template <class Funktion> Extended VerdoppelnAbEins(Funktion&& f, Extended p, Extended m) {
     Extended h = 1;
     int schritt = 0;
     while (f(h) <= p) {
@@ -157,8 +155,10 @@ Extended ParaQuantil(Integer typ, Extended par1, Extended par2, Extended t0, Ext
     }
     const Extended q = 1 - p;
     switch (typ) {
-    case 1: return t0 - std::log(q) / par1;
-    case 2: return t0 + std::exp(std::log(par2) + std::log(-std::log(q)) / par1);
+    case 1:
+        return t0 - std::log(q) / par1;
+    case 2:
+        return t0 + std::exp(std::log(par2) + std::log(-std::log(q)) / par1);
     case 3: {
         const Extended h = MaxwellQuantil(p, m);
         return WertUndefiniert(h) ? h : t0 + par1 * h;
@@ -174,8 +174,10 @@ Extended ParaQuantil(Integer typ, Extended par1, Extended par2, Extended t0, Ext
             [&](Extended v) { return GammaVerteilung(par1, par2, t0, t0 + v); }, p, m);
         return WertUndefiniert(u) ? u : t0 + u;
     }
-    case 6: return t0 + par1 + par2 * InNo(p);
-    case 7: return t0 + std::exp(par1 + par2 * InNo(p));
+    case 6:
+        return t0 + par1 + par2 * InNo(p);
+    case 7:
+        return t0 + std::exp(par1 + par2 * InNo(p));
     case 8:
         // Phi(z) = Q0 + p (1 - Q0) solved in the upper tail, 1 - Phi(z) = q Phi(m/s): near
         // m/s = -10 the sum Q0 + p (1 - Q0) rounds to 1.
@@ -186,23 +188,29 @@ Extended ParaQuantil(Integer typ, Extended par1, Extended par2, Extended t0, Ext
         const Extended w = std::sqrt(par1 / par2 + r * r) - r;
         const Extended grenze = w * w;
         if (typ == 10) return t0 + grenze;
-        const Extended u = Bisektion(
-            [&](Extended v) { return InverseGaussVerteilung(par1, par2, 0, v); }, 0, grenze, p,
-            Abbruch{1e-4L, 0});
+        const Extended u =
+            Bisektion([&](Extended v) { return InverseGaussVerteilung(par1, par2, 0, v); }, 0,
+                      grenze, p, Abbruch{1e-4L, 0});
         return WertUndefiniert(u) ? u : t0 + u;
     }
-    case 11: return t0 + par1 - par2 * std::log(-std::log(p));
-    case 12: return t0 + par2 * std::exp(-std::log(-std::log(p)) / par1);
+    case 11:
+        return t0 + par1 - par2 * std::log(-std::log(p));
+    case 12:
+        return t0 + par2 * std::exp(-std::log(-std::log(p)) / par1);
     case 13:
         return p <= 0.5L ? t0 + par1 + par2 * std::log(2 * p) : t0 + par1 - par2 * std::log(2 * q);
-    case 14: return t0 + par1 + p * (par2 - par1);
-    case 15: return t0 + par2 * std::exp(-std::log(q) / par1);
+    case 14:
+        return t0 + par1 + p * (par2 - par1);
+    case 15:
+        return t0 + par2 * std::exp(-std::log(q) / par1);
     case 16: {
         const Extended winkel = (p - 0.5L) * kPi;
         return t0 + par1 + par2 * std::sin(winkel) / std::cos(winkel);
     }
-    case 17: return t0 + par1 - 0.551329L * par2 * std::log(1 / p - 1);
-    case 18: return t0 + par2 * std::exp(std::log(p) / par1);
+    case 17:
+        return t0 + par1 - 0.551329L * par2 * std::log(1 / p - 1);
+    case 18:
+        return t0 + par2 * std::exp(std::log(p) / par1);
     case 19: {
         const Extended og = StichEin->fOGrSchaetz;
         // The width relative to the upper limit, taken by magnitude so that a negative limit
@@ -228,16 +236,17 @@ Extended ParaQuantil(Integer typ, Extended par1, Extended par2, Extended t0, Ext
         const Extended a = p * mm + std::fabs(c);
         return t0 + par2 * (a * a - c * c) / (2 * c + 1);
     }
-    case 27: return VerdoppelnAbEins([](Extended h) { return KolmogorowVerteilung(h); }, p, m);
+    case 27:
+        return VerdoppelnAbEins([](Extended h) { return KolmogorowVerteilung(h); }, p, m);
     case 28: {
         if (par1 / 2 > 900) return GammaQuantilGross(par1 / 2, 0.5L, p);
         return KlammerUndBisektion(
             [&](Extended v) { return GammaVerteilung(par1 / 2, 0.5L, 0, v); }, p, m);
     }
     case 29:
-        return VerdoppelnAbEins([&](Extended h) { return FisherVerteilung(par1, par2, h); }, p,
-                                m);
-    case 30: return StudentQuantil(par1, p, m);
+        return VerdoppelnAbEins([&](Extended h) { return FisherVerteilung(par1, par2, h); }, p, m);
+    case 30:
+        return StudentQuantil(par1, p, m);
     default:
         RechenStatus = 3;
         return 0;

@@ -48,7 +48,9 @@ bool KleinerGleichTolerant(Extended a, Extended b) {
     return a <= grenze;
 }
 
-Extended KleinWertNullen(Extended x) { return std::fabs(x) < 1e-8L ? 0 : x; }
+Extended KleinWertNullen(Extended x) {
+    return std::fabs(x) < 1e-8L ? 0 : x;
+}
 
 Int64 Floor(Extended x) {
     const Extended b = std::fabs(x);
@@ -63,7 +65,8 @@ Int64 Floor(Extended x) {
         return 0;
     }
     Int64 potenz = 1;
-    for (int i = 1; i < n; ++i) potenz *= 10;
+    for (int i = 1; i < n; ++i)
+        potenz *= 10;
     Int64 summe = 0;
     for (; potenz >= 1; potenz /= 10) {
         Int64 ziffer = 9;
@@ -93,12 +96,13 @@ Extended GammaFunktion(bool& ok, Extended x) {
         f *= x;
     }
     const Extended t = x - 1;
-    return f * (1 + t * (-0.577192L +
-                         t * (0.988206L +
-                              t * (-0.897057L +
-                                   t * (0.918207L +
-                                        t * (-0.756704L +
-                                             t * (0.482199L + t * (-0.193528L + 0.0358683L * t))))))));
+    return f *
+           (1 + t * (-0.577192L +
+                     t * (0.988206L +
+                          t * (-0.897057L +
+                               t * (0.918207L +
+                                    t * (-0.756704L +
+                                         t * (0.482199L + t * (-0.193528L + 0.0358683L * t))))))));
 }
 
 Extended PsiFunktion(bool& ok, Extended x) {
@@ -204,7 +208,10 @@ Extended InNo(Extended p) {
 Extended AufStellenRunden(Integer a, Extended x) {
     if (a >= 0) return 0;
     const Extended b = std::exp(-a * std::log(10.0L));
-    return static_cast<Extended>(std::llrint(b * static_cast<Extended>(std::llrint(x / b))));
+    const Extended q = std::nearbyint(x / b);
+    // Beyond the 64-bit integer range the value has no digits left to round away.
+    if (!std::isfinite(q) || std::fabs(q) > 9.2e18L) return x;
+    return std::nearbyint(b * q);
 }
 
 Integer AutoNachkommastellen(Extended x) {

@@ -3,6 +3,7 @@
 #include "analyseobjekte.h"
 #include "dynmatrix.h"
 #include "formatkopie.h"
+#include "umgebungsanbindung.h"
 #include "rechenstatus.h"
 #include "schaetzschalter.h"
 #include "zahlentext.h"
@@ -18,6 +19,7 @@ void StatistikInitialisieren() {
     StatusZuruecksetzen();
     SchrittZaehler = 0;
     SchrittText.clear();
+    UmgebungAnbinden();
     // Defaults that the presets units set at start-up.
     AnalyseVorgabe->fQuMRest = 2;
     AnalyseVorgabe->fMethSch1 = AnalyseVorgabe->fMethSch2 = AnalyseVorgabe->fMethSch3 = u'P';
@@ -28,6 +30,7 @@ void StatistikInitialisieren() {
 
 void StatistikFinalisieren() {
     ZufallFinalisieren();
+    UmgebungLoesen();
     AnalyseObjekteFinalisieren();
     DatenMatrixFinalisieren();
 }

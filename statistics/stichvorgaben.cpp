@@ -17,9 +17,7 @@ QString MerkInitialDir;
 
 Kanal_Head AktStichKopf, TestreihenStichKopf;
 Word TestreihenNummer = 0;
-bool StichDatenGeladen = false;
 bool StichAuswertungBereit = false;
-bool MeldungenUnterdrueckt = false;
 Extended ErsterStichWert = UndefiniertWert;
 
 void StichVorgabenZuruecksetzen() {
@@ -35,9 +33,7 @@ void StichVorgabenZuruecksetzen() {
     KanalKopfLoeschen(AktStichKopf);
     KanalKopfLoeschen(TestreihenStichKopf);
     TestreihenNummer = 0;
-    StichDatenGeladen = false;
     StichAuswertungBereit = false;
-    MeldungenUnterdrueckt = false;
     ErsterStichWert = UndefiniertWert;
 }
 

@@ -28,12 +28,8 @@ extern QString MerkInitialDir;
 extern Kanal_Head AktStichKopf, TestreihenStichKopf;
 // Number of the built-in test series chosen as current sample, 0 = none.
 extern Word TestreihenNummer;
-// A current sample is loaded and prepared.
-extern bool StichDatenGeladen;
 // The sample analysis frames are ready; false after a reset.
 extern bool StichAuswertungBereit;
-// Suppresses the messages of the sample preparation.
-extern bool MeldungenUnterdrueckt;
 // First value of the sample as read.
 extern Extended ErsterStichWert;
 

@@ -39,7 +39,8 @@ Extended LnGammaDichte(Extended k) {
     if (k < 1) return std::log(GammaErweitert(k));
     const Int64 g = Floor(k);
     Extended summe = 0;
-    for (Int64 j = 1; j <= g - 1; ++j) summe += std::log(k - static_cast<Extended>(j));
+    for (Int64 j = 1; j <= g - 1; ++j)
+        summe += std::log(k - static_cast<Extended>(j));
     return summe + std::log(GammaErweitert(k - static_cast<Extended>(g) + 1));
 }
 
@@ -147,15 +148,16 @@ Extended BetaReihe(Extended a, Extended b, Extended y) {
     return StatusFehler(StatusIterationsGrenze);
 }
 
-// I_z(a, b) for 0 < z < 1 (1 - z given separately). Beta II differs in three points: tiny
-// 1 - z gives 1 at once, the reduced sum is not cut to 1, and a reduced sum that runs away
-// makes it evaluate the unreduced series instead.
+// I_z(a, b) for 0 < z < 1 (1 - z given separately). Beta II differs in two points: the
+// reduced sum is not cut to 1, and a reduced sum that runs away makes it evaluate the
+// unreduced series instead. The upper tail 1 - F is about y^b, which for b < 1 is far from 0
+// even at 1 - z = 1e-14, so only 1 - z = 0 (infinite u) gives 1 at once.
 Extended BetaVerhaeltnis(Extended a, Extended b, Extended z, Extended einsMinusZ, bool betaZwei) {
     const bool gespiegelt = z >= 0.5L;
     const Extended y = gespiegelt ? einsMinusZ : z;
-    if (betaZwei && gespiegelt && y <= 1e-14L) return 1;
-    Extended gross = gespiegelt ? a : b;  // A: exponent of 1 - y
-    Extended klein = gespiegelt ? b : a;  // B: exponent of y
+    if (betaZwei && gespiegelt && !(y > 0)) return 1;
+    Extended gross = gespiegelt ? a : b; // A: exponent of 1 - y
+    Extended klein = gespiegelt ? b : a; // B: exponent of y
     const Extended gross0 = gross;
     const Extended klein0 = klein;
     Extended glied = BetaEinheitsDichte(a, b, z, einsMinusZ) * y / klein;
@@ -231,8 +233,7 @@ Extended GammaVerteilung(Extended k, Extended rate, Extended t0, Extended x) {
 Extended GammaDichte(Extended k, Extended rate, Extended t0, Extended x) {
     const Extended u = x - t0;
     if (!(u > 0)) return 0;
-    return ExpBegrenzt(std::log(rate) + (k - 1) * std::log(rate * u) - rate * u -
-                       LnGammaDichte(k));
+    return ExpBegrenzt(std::log(rate) + (k - 1) * std::log(rate * u) - rate * u - LnGammaDichte(k));
 }
 
 Extended Beta1Verteilung(Extended a, Extended b, Extended x) {

@@ -16,14 +16,18 @@ constexpr Extended kLogistikFaktor = 1.8137993L; // pi/sqrt(3) as the engine wri
 constexpr Int64 kErlangStufenGrenze = 10000000;
 
 // phi(z) with the engine's constant for 1/sqrt(2 pi).
-Extended Phi0(Extended z) { return kEinsDurchWurzel2Pi * ExpBegrenzt(-z * z / 2); }
+Extended Phi0(Extended z) {
+    return kEinsDurchWurzel2Pi * ExpBegrenzt(-z * z / 2);
+}
 
 // Kolmogorov series: a term below 1e-9 ends them; exp(-2 k^2) makes that happen by k = 4
 // (and j = 5 for the small-x form), so the bound of 100 terms never cuts one short.
 constexpr int kKolmogorowGlieder = 100;
 
 // The integer nearest to x (degrees of freedom).
-Extended Naechste(Extended x) { return std::round(x); }
+Extended Naechste(Extended x) {
+    return std::round(x);
+}
 
 } // namespace
 
@@ -60,8 +64,8 @@ Extended WeibullDichte(Extended form, Extended skala, Extended t0, Extended x) {
 Extended MaxwellVerteilung(Extended skala, Extended t0, Extended x) {
     const Extended z = (x - t0) / skala;
     if (!(z > 0)) return 0;
-    return 2 * (StandardNormalVerteilung(z) - kEinsDurchWurzel2Pi * z * ExpBegrenzt(-z * z / 2) -
-                0.5L);
+    return 2 *
+           (StandardNormalVerteilung(z) - kEinsDurchWurzel2Pi * z * ExpBegrenzt(-z * z / 2) - 0.5L);
 }
 
 Extended MaxwellDichte(Extended skala, Extended t0, Extended x) {
@@ -93,7 +97,8 @@ Extended ErlangDichte(Extended k, Extended rate, Extended t0, Extended x) {
     if (!(w > 0)) return 0;
     if (n > kErlangStufenGrenze) return StatusFehler(StatusIterationsGrenze);
     Extended lnFakultaet = 0;
-    for (Int64 j = 2; j <= n - 1; ++j) lnFakultaet += std::log(static_cast<Extended>(j));
+    for (Int64 j = 2; j <= n - 1; ++j)
+        lnFakultaet += std::log(static_cast<Extended>(j));
     return ExpBegrenzt(std::log(rate) + static_cast<Extended>(n - 1) * std::log(w) - w -
                        lnFakultaet);
 }
@@ -307,9 +312,13 @@ Extended KolmogorowDichte(Extended x) {
     return summe / (kEinsDurchWurzel2Pi * x * x);
 }
 
-Extended ChiQuadratVerteilung(Extended n, Extended x) { return GammaVerteilung(n / 2, 0.5L, 0, x); }
+Extended ChiQuadratVerteilung(Extended n, Extended x) {
+    return GammaVerteilung(n / 2, 0.5L, 0, x);
+}
 
-Extended ChiQuadratDichte(Extended n, Extended x) { return GammaDichte(n / 2, 0.5L, 0, x); }
+Extended ChiQuadratDichte(Extended n, Extended x) {
+    return GammaDichte(n / 2, 0.5L, 0, x);
+}
 
 Extended FisherVerteilung(Extended d1, Extended d2, Extended x) {
     return Beta2Verteilung(d1 / 2, d2 / 2, 0, x * d1 / d2);
@@ -366,67 +375,121 @@ Extended StudentDichte(Extended n, Extended x) {
     return ExpBegrenzt(-(fg + 1) / 2 * std::log(x * x / fg + 1)) * r;
 }
 
-bool TypHatFunktionen(Integer typ) { return (typ >= 1 && typ <= 21) || (typ >= 27 && typ <= 30); }
+bool TypHatFunktionen(Integer typ) {
+    return (typ >= 1 && typ <= 21) || (typ >= 27 && typ <= 30);
+}
 
 Extended TypVerteilung(Integer typ, Extended par1, Extended par2, Extended t0, Extended x) {
     switch (typ) {
-    case 1: return ExpVerteilung(par1, t0, x);
-    case 2: return WeibullVerteilung(par1, par2, t0, x);
-    case 3: return MaxwellVerteilung(par1, t0, x);
-    case 4: return ErlangVerteilung(par1, par2, t0, x);
-    case 5: return GammaVerteilung(par1, par2, t0, x);
-    case 6: return NormalVerteilung(par1, par2, t0, x);
-    case 7: return LogNormalVerteilung(par1, par2, t0, x);
-    case 8: return GestNormalVerteilung(par1, par2, t0, x);
-    case 9: return InverseGaussVerteilung(par1, par2, t0, x);
-    case 10: return BirnbaumSaundersVerteilung(par1, par2, t0, x);
-    case 11: return ExtremwertTyp1Verteilung(par1, par2, t0, x);
-    case 12: return ExtremwertTyp2Verteilung(par1, par2, t0, x);
-    case 13: return LaplaceVerteilung(par1, par2, t0, x);
-    case 14: return GleichVerteilung(par1, par2, t0, x);
-    case 15: return ParetoVerteilung(par1, par2, t0, x);
-    case 16: return CauchyVerteilung(par1, par2, t0, x);
-    case 17: return LogistischeVerteilung(par1, par2, t0, x);
-    case 18: return PotenzVerteilung(par1, par2, t0, x);
-    case 19: return Beta1Verteilung(par1, par2, x);
-    case 20: return Beta2Verteilung(par1, par2, t0, x);
-    case 21: return BadewannenVerteilung(par1, par2, t0, x);
-    case 27: return KolmogorowVerteilung(x);
-    case 28: return ChiQuadratVerteilung(par1, x);
-    case 29: return FisherVerteilung(par1, par2, x);
-    case 30: return StudentVerteilung(par1, x);
-    default: return UndefiniertWert;
+    case 1:
+        return ExpVerteilung(par1, t0, x);
+    case 2:
+        return WeibullVerteilung(par1, par2, t0, x);
+    case 3:
+        return MaxwellVerteilung(par1, t0, x);
+    case 4:
+        return ErlangVerteilung(par1, par2, t0, x);
+    case 5:
+        return GammaVerteilung(par1, par2, t0, x);
+    case 6:
+        return NormalVerteilung(par1, par2, t0, x);
+    case 7:
+        return LogNormalVerteilung(par1, par2, t0, x);
+    case 8:
+        return GestNormalVerteilung(par1, par2, t0, x);
+    case 9:
+        return InverseGaussVerteilung(par1, par2, t0, x);
+    case 10:
+        return BirnbaumSaundersVerteilung(par1, par2, t0, x);
+    case 11:
+        return ExtremwertTyp1Verteilung(par1, par2, t0, x);
+    case 12:
+        return ExtremwertTyp2Verteilung(par1, par2, t0, x);
+    case 13:
+        return LaplaceVerteilung(par1, par2, t0, x);
+    case 14:
+        return GleichVerteilung(par1, par2, t0, x);
+    case 15:
+        return ParetoVerteilung(par1, par2, t0, x);
+    case 16:
+        return CauchyVerteilung(par1, par2, t0, x);
+    case 17:
+        return LogistischeVerteilung(par1, par2, t0, x);
+    case 18:
+        return PotenzVerteilung(par1, par2, t0, x);
+    case 19:
+        return Beta1Verteilung(par1, par2, x);
+    case 20:
+        return Beta2Verteilung(par1, par2, t0, x);
+    case 21:
+        return BadewannenVerteilung(par1, par2, t0, x);
+    case 27:
+        return KolmogorowVerteilung(x);
+    case 28:
+        return ChiQuadratVerteilung(par1, x);
+    case 29:
+        return FisherVerteilung(par1, par2, x);
+    case 30:
+        return StudentVerteilung(par1, x);
+    default:
+        return UndefiniertWert;
     }
 }
 
 Extended TypDichte(Integer typ, Extended par1, Extended par2, Extended t0, Extended x) {
     switch (typ) {
-    case 1: return ExpDichte(par1, t0, x);
-    case 2: return WeibullDichte(par1, par2, t0, x);
-    case 3: return MaxwellDichte(par1, t0, x);
-    case 4: return ErlangDichte(par1, par2, t0, x);
-    case 5: return GammaDichte(par1, par2, t0, x);
-    case 6: return NormalDichte(par1, par2, t0, x);
-    case 7: return LogNormalDichte(par1, par2, t0, x);
-    case 8: return GestNormalDichte(par1, par2, t0, x);
-    case 9: return InverseGaussDichte(par1, par2, t0, x);
-    case 10: return BirnbaumSaundersDichte(par1, par2, t0, x);
-    case 11: return ExtremwertTyp1Dichte(par1, par2, t0, x);
-    case 12: return ExtremwertTyp2Dichte(par1, par2, t0, x);
-    case 13: return LaplaceDichte(par1, par2, t0, x);
-    case 14: return GleichDichte(par1, par2, t0, x);
-    case 15: return ParetoDichte(par1, par2, t0, x);
-    case 16: return CauchyDichte(par1, par2, t0, x);
-    case 17: return LogistischeDichte(par1, par2, t0, x);
-    case 18: return PotenzDichte(par1, par2, t0, x);
-    case 19: return Beta1Dichte(par1, par2, x);
-    case 20: return Beta2Dichte(par1, par2, t0, x);
-    case 21: return BadewannenDichte(par1, par2, t0, x);
-    case 27: return KolmogorowDichte(x);
-    case 28: return ChiQuadratDichte(par1, x);
-    case 29: return FisherDichte(par1, par2, x);
-    case 30: return StudentDichte(par1, x);
-    default: return UndefiniertWert;
+    case 1:
+        return ExpDichte(par1, t0, x);
+    case 2:
+        return WeibullDichte(par1, par2, t0, x);
+    case 3:
+        return MaxwellDichte(par1, t0, x);
+    case 4:
+        return ErlangDichte(par1, par2, t0, x);
+    case 5:
+        return GammaDichte(par1, par2, t0, x);
+    case 6:
+        return NormalDichte(par1, par2, t0, x);
+    case 7:
+        return LogNormalDichte(par1, par2, t0, x);
+    case 8:
+        return GestNormalDichte(par1, par2, t0, x);
+    case 9:
+        return InverseGaussDichte(par1, par2, t0, x);
+    case 10:
+        return BirnbaumSaundersDichte(par1, par2, t0, x);
+    case 11:
+        return ExtremwertTyp1Dichte(par1, par2, t0, x);
+    case 12:
+        return ExtremwertTyp2Dichte(par1, par2, t0, x);
+    case 13:
+        return LaplaceDichte(par1, par2, t0, x);
+    case 14:
+        return GleichDichte(par1, par2, t0, x);
+    case 15:
+        return ParetoDichte(par1, par2, t0, x);
+    case 16:
+        return CauchyDichte(par1, par2, t0, x);
+    case 17:
+        return LogistischeDichte(par1, par2, t0, x);
+    case 18:
+        return PotenzDichte(par1, par2, t0, x);
+    case 19:
+        return Beta1Dichte(par1, par2, x);
+    case 20:
+        return Beta2Dichte(par1, par2, t0, x);
+    case 21:
+        return BadewannenDichte(par1, par2, t0, x);
+    case 27:
+        return KolmogorowDichte(x);
+    case 28:
+        return ChiQuadratDichte(par1, x);
+    case 29:
+        return FisherDichte(par1, par2, x);
+    case 30:
+        return StudentDichte(par1, x);
+    default:
+        return UndefiniertWert;
     }
 }
 
@@ -471,8 +534,10 @@ Extended ParaFunktionsWert(char16_t art, Extended x) {
     if (art == u'D') return f;
     if (art == u'V') return vf;
     switch (typ) {
-    case 1: return par1;
-    case 2: return WeibullAusfallrate(par1, par2, x - t0);
+    case 1:
+        return par1;
+    case 2:
+        return WeibullAusfallrate(par1, par2, x - t0);
     case 17:
         return kLogistikFaktor /
                (par2 * (1 + ExpBegrenzt(-kLogistikFaktor * (x - t0 - par1) / par2)));

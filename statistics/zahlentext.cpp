@@ -1,5 +1,7 @@
 #include "zahlentext.h"
 
+#include "spezialfunktionen.h"
+
 #include "datumtext.h"
 #include "formatkopie.h"
 #include "stringtabelle.h"
@@ -28,29 +30,6 @@ namespace {
 
 bool IstZiffer(QChar c) {
     return c >= u'0' && c <= u'9';
-}
-
-// Decimals for showing x: 0 from 1e5, 1 from 1e4, 2 from 1000, 3 from 0.1, then one more per
-// decade below, at most 12.
-Integer AutoNachkommastellen(Extended x) {
-    static const Extended grenzen[] = {1e-1L, 1e-2L, 1e-3L, 1e-4L, 1e-5L,
-                                       1e-6L, 1e-7L, 1e-8L, 1e-9L};
-    const Extended a = std::fabs(x);
-    if (a >= 1e5L) return 0;
-    if (a >= 1e4L) return 1;
-    if (a >= 1e3L) return 2;
-    for (int k = 0; k < 9; ++k)
-        if (a >= grenzen[k]) return 3 + k;
-    return 12;
-}
-
-// x rounded to a multiple of 10^(-a) for a < 0 (tens, hundreds, ...); 0 for a >= 0.
-Extended AufStellenRunden(Integer a, Extended x) {
-    if (a >= 0) return 0;
-    const Extended b = std::exp(-a * std::log(10.0L));
-    const Extended q = std::nearbyint(x / b);
-    if (!std::isfinite(q) || std::fabs(q) > 9.2e18L) return x;
-    return std::nearbyint(b * q);
 }
 
 // A lone separator at `pos` is a decimal separator unless it reads as a thousands separator:

@@ -4,6 +4,7 @@
 
 #include "../../statistics/tests/statistik_fixture.h"
 
+#include "schaetzschalter.h"
 #include "stichproben.h"
 #include "stichprobendienste.h"
 #include "stichprobenobjekt.h"

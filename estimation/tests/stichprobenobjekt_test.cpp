@@ -245,3 +245,20 @@ TEST_F(Stichprobendatei, KopfTexte) {
     s.WriteDatenQuelle(QStringLiteral("/x/y/probe.txt"));
     EXPECT_EQ(s.ReadDatenQuelleKurz(), QStringLiteral("probe.txt"));
 }
+
+TEST_F(Stichprobendatei, LoserTrennerIstDezimaltrenner) {
+    // The format groups no thousands, so a lone point or comma is decimal under any settings;
+    // a text with both keeps the tolerant reading of grouped numbers.
+    const QStringList werte = {"123.456", "123,456", "1.234,5", "1,234.5", "2.5e3", "-0,75"};
+    const W erwartet = {123.456L, 123.456L, 1234.5L, 1234.5L, 2500, -0.75L};
+    for (bool deutsch : {true, false}) {
+        FormatKopieSetzen(deutsch ? DeutscheFormatEinstellungen() : EnglischeFormatEinstellungen());
+        const QString pfad = Datei("trenner.txt", QStringList{"N", "K", "E", "0"} + werte);
+        TStichprobenobjekt s;
+        ASSERT_TRUE(Lesen(s, pfad));
+        const W gelesen = Werte(*s.InternMatrix, 1);
+        ASSERT_EQ(gelesen.size(), erwartet.size());
+        for (size_t i = 0; i < erwartet.size(); ++i)
+            EXPECT_NEAR(gelesen[i], erwartet[i], 1e-15L) << deutsch << " " << i;
+    }
+}

@@ -13,16 +13,33 @@ TEST_F(ParameterbereicheTest, Zulaessigkeit) {
         Extended par1, par2;
         bool zulaessig;
     } faelle[] = {
-        {2, 200, 1, true},         {2, 200.0001L, 1, false}, {2, 2, 0, false},
-        {4, 3.0000000005L, 1, true}, {4, 3.01L, 1, false},  {4, 1e-9L, 1, false},
-        {5, 1e-9L, 1, true},       {5, 100000.1L, 1, false},
-        {7, 997, 1, true},         {7, 998, 1, false},       {8, -20, 2, true},
-        {14, 3, 3, false},         {14, 3, 3.5L, true},      {19, 5000, 2, true},
-        {20, 10000, 10000, true},  {20, 10000.5L, 1, false}, {21, -0.333333L, 1, true},
-        {21, -0.3334L, 1, false},  {27, -5, std::nanl(""), true},
-        {28, 2000000, 0, true},    {28, 2.5L, 0, false},     {29, 20000, 1, true},
-        {29, 3, 20001, false},     {30, 1000, 0, true},      {30, 0, 0, false},
-        {1, 0.5L, std::nanl(""), true}, {11, std::nanl(""), 1, false},
+        {2, 200, 1, true},
+        {2, 200.0001L, 1, false},
+        {2, 2, 0, false},
+        {4, 3.0000000005L, 1, true},
+        {4, 3.01L, 1, false},
+        {4, 1e-9L, 1, false},
+        {5, 1e-9L, 1, true},
+        {5, 100000.1L, 1, false},
+        {7, 997, 1, true},
+        {7, 998, 1, false},
+        {8, -20, 2, true},
+        {14, 3, 3, false},
+        {14, 3, 3.5L, true},
+        {19, 5000, 2, true},
+        {20, 10000, 10000, true},
+        {20, 10000.5L, 1, false},
+        {21, -0.333333L, 1, true},
+        {21, -0.3334L, 1, false},
+        {27, -5, std::nanl(""), true},
+        {28, 2000000, 0, true},
+        {28, 2.5L, 0, false},
+        {29, 20000, 1, true},
+        {29, 3, 20001, false},
+        {30, 1000, 0, true},
+        {30, 0, 0, false},
+        {1, 0.5L, std::nanl(""), true},
+        {11, std::nanl(""), 1, false},
         {39, -1, -1, true},
     };
     for (const auto& f : faelle) {
@@ -53,11 +70,11 @@ TEST_F(ParameterbereicheTest, AusfallratenKlassen) {
         Extended form;
         bool nichtFallend, steigend;
     } faelle[] = {
-        {1, 1, true, false},   {2, 1, true, false},   {2, 1.000000001L, true, true},
-        {2, 0.9L, false, false}, {5, 2, true, true},  {7, 1, false, false},
-        {16, 1, true, false},  {18, 0.5L, false, true}, {20, 3, true, false},
-        {28, 1, false, true},  {29, 2, true, true},   {30, 1, true, true},
-        {0, 1, false, true},   {38, 1, false, true},
+        {1, 1, true, false},     {2, 1, true, false},     {2, 1.000000001L, true, true},
+        {2, 0.9L, false, false}, {5, 2, true, true},      {7, 1, false, false},
+        {16, 1, true, false},    {18, 0.5L, false, true}, {20, 3, true, false},
+        {28, 1, false, true},    {29, 2, true, true},     {30, 1, true, true},
+        {0, 1, false, true},     {38, 1, false, true},
     };
     for (const auto& f : faelle) {
         Setze(f.typ, f.form, 1);
@@ -70,9 +87,9 @@ TEST_F(ParameterbereicheTest, ParameterRollen) {
     const struct {
         Integer typ;
         bool p1, p2, t0;
-    } faelle[] = {{1, true, false, true},  {3, true, false, true},   {6, true, true, false},
+    } faelle[] = {{1, true, false, true},  {3, true, false, true},    {6, true, true, false},
                   {17, true, true, false}, {27, false, false, false}, {28, true, false, false},
-                  {29, true, true, false}, {30, true, false, false}, {38, false, false, false},
+                  {29, true, true, false}, {30, true, false, false},  {38, false, false, false},
                   {2, true, true, true},   {19, true, true, true},    {0, true, true, true}};
     for (const auto& f : faelle) {
         Setze(f.typ, 1, 1);
@@ -105,9 +122,9 @@ TEST_F(ParameterbereicheTest, ZeitachseSkalieren) {
     const struct {
         Integer typ;
         Extended par1, par2, t0, x;
-    } faelle[] = {{1, 0.02L, 0, 3, 40},  {3, 2, 0, 1, 3},      {5, 2.5L, 0.2L, 1, 10},
-                  {7, 1, 0.5L, 0, 4},    {8, 1, 2, 0, 2},      {9, 3, 0.5L, 0, 5},
-                  {10, 3, 0.5L, 0, 5},   {12, 3, 10, 0, 12},   {21, 0.5L, 10, 0, 4}};
+    } faelle[] = {{1, 0.02L, 0, 3, 40}, {3, 2, 0, 1, 3},    {5, 2.5L, 0.2L, 1, 10},
+                  {7, 1, 0.5L, 0, 4},   {8, 1, 2, 0, 2},    {9, 3, 0.5L, 0, 5},
+                  {10, 3, 0.5L, 0, 5},  {12, 3, 10, 0, 12}, {21, 0.5L, 10, 0, 4}};
     for (const auto& f : faelle) {
         Setze(f.typ, f.par1, f.par2, f.t0);
         const Extended vorher = ParaFunktionsWert('V', f.x);

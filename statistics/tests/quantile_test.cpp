@@ -10,8 +10,8 @@
 using QuantilTest = VerteilungTest;
 
 TEST_F(QuantilTest, GeschlosseneFormen) {
-    EXPECT_NEAR(ParaQuantil(1, 0.01L, 0, 0, 0.5L), 69.3147L, 1e-4);          // ln 2/0.01
-    EXPECT_NEAR(ParaQuantil(2, 2, 100, 0, 0.1L), 32.459285L, 1e-6);          // 100 sqrt(-ln 0.9)
+    EXPECT_NEAR(ParaQuantil(1, 0.01L, 0, 0, 0.5L), 69.3147L, 1e-4); // ln 2/0.01
+    EXPECT_NEAR(ParaQuantil(2, 2, 100, 0, 0.1L), 32.459285L, 1e-6); // 100 sqrt(-ln 0.9)
     for (Extended p : {0.01L, 0.3L, 0.77L, 0.999L})
         EXPECT_NEAR(ParaQuantil(2, 1, 80, 3, p), ParaQuantil(1, 1 / 80.0L, 0, 3, p), 1e-12);
     EXPECT_NEAR(ParaQuantil(6, 10, 2, 0, 0.975L), 13.919927969080108L, 3e-6); // norm.ppf
@@ -59,7 +59,10 @@ TEST_F(QuantilTest, BisektionenGegenScipy) {
     };
     for (const auto& c : faelle) {
         // M = 0.01/10^i for i decimals of p; inverse Gauss stops at |F - p| < 1e-4.
-        const Extended m = c.typ == 9 ? 1e-4L : c.p == 0.975L ? 1e-5L : c.p == 0.95L ? 1e-4L : 1e-3L;
+        const Extended m = c.typ == 9      ? 1e-4L
+                           : c.p == 0.975L ? 1e-5L
+                           : c.p == 0.95L  ? 1e-4L
+                                           : 1e-3L;
         const Extended xq = ParaQuantil(c.typ, c.par1, c.par2, c.t0, c.p);
         const Extended tol = c.f > 0 ? 2.5L * m / c.f : 1e-4L * c.x;
         EXPECT_NEAR(xq, c.x, tol) << c.quelle;

@@ -25,8 +25,14 @@ TEST_F(SpezialfunktionenTest, FloorToleriertDarstellungsfehler) {
     const struct {
         Extended x;
         Int64 erwartet;
-    } faelle[] = {{12345.999999999999999L, 12346}, {-0.5L, -1}, {0.5L, 0}, {-3, -3},
-                  {-2.5L, -3},  {0, 0},     {7.9999L, 7},   {9999999999999.0L, 9999999999999}};
+    } faelle[] = {{12345.999999999999999L, 12346},
+                  {-0.5L, -1},
+                  {0.5L, 0},
+                  {-3, -3},
+                  {-2.5L, -3},
+                  {0, 0},
+                  {7.9999L, 7},
+                  {9999999999999.0L, 9999999999999}};
     for (const auto& f : faelle) {
         RechenStatus = 0;
         EXPECT_EQ(Floor(f.x), f.erwartet) << double(f.x);
@@ -60,8 +66,10 @@ TEST_F(SpezialfunktionenTest, PsiFunktionUndUmkehrung) {
     EXPECT_NEAR(PsiFunktion(ok, 1000), std::log(1000.0L), 1e-18);
     // 505 lies in the blend zone: the midpoint of psi(505) and ln(505).
     EXPECT_NEAR(PsiFunktion(ok, 505), 6.2240632163877994L, 1e-6);
-    EXPECT_NEAR(PsiFunktion(ok, -3), 0.42278433509846713L, 1e-6);
-    EXPECT_FALSE(ok);
+    for (Extended x : {-3.0L, 0.0L, std::nanl("")}) {
+        EXPECT_NEAR(PsiFunktion(ok, x), 0.42278433509846713L, 1e-6) << double(x); // psi(2)
+        EXPECT_FALSE(ok);
+    }
 
     EXPECT_EQ(PsiUmkehr(7), std::exp(7.0L));
     EXPECT_NEAR(PsiUmkehr(1.1671535393615113L), 3.7L, 3.7 * 2e-6);

@@ -17,9 +17,9 @@ constexpr Extended kE1 = 0.36787944117144232160L; // exp(-1)
 struct Referenz {
     Integer typ;
     Extended par1, par2, t0, x;
-    Extended vf, f;     // F(x), f(x)
-    Extended tolF;      // absolute tolerance of F
-    Extended tolf;      // relative tolerance of f
+    Extended vf, f; // F(x), f(x)
+    Extended tolF;  // absolute tolerance of F
+    Extended tolf;  // relative tolerance of f
     const char* quelle;
 };
 
@@ -88,19 +88,22 @@ const Referenz kReferenzen[] = {
      "betaprime(25, 30) at 1.2"},
     {20, 0.5L, 4, 2, 2.3L, 0.84007150694466759L, 0.61321441204549587L, 2e-5L, 1e-6L,
      "betaprime(0.5, 4) at 0.3"},
+    // Heavy upper tail: at 1 - z = 1e-14 the tail y^b still holds 0.18 %.
+    {20, 3284.86L, 0.266719L, 0, 1e14L, 0.99822985627249927L, 4.7223166593318595e-18L, 2e-5L, 1e-6L,
+     "betaprime(3284.86, 0.266719) at 1e14"},
+    {29, 1, 1, 0, 1e14L, 0.99999993636346962L, 3.1830988618378648e-22L, 1e-9L, 1e-6L,
+     "f(1, 1) at 1e14"},
     {21, 0.5L, 10, 0, 4, std::sqrt(1.05L) - 0.5L, 2 / (20 * std::sqrt(1.05L)), 1e-15L, 1e-15L,
      "closed form sqrt(c^2 + (2c+1)u/T) - c"},
     {27, 0, 0, 0, 0.5L, 0.036054756335124914L, 0.63958285094045675L, 1e-9L, 1e-8L,
      "kstwobign at 0.5"},
-    {27, 0, 0, 0, 1, 0.7300003283226455L, 1.0719485583585628L, 1e-9L, 1e-8L,
-     "kstwobign at 1"},
+    {27, 0, 0, 0, 1, 0.7300003283226455L, 1.0719485583585628L, 1e-9L, 1e-8L, "kstwobign at 1"},
     {27, 0, 0, 0, 1.36L, 0.95051412324462214L, 0.26919093518097603L, 1e-9L, 1e-8L,
      "kstwobign at 1.36"},
     {28, 2, 0, 0, 2, 1 - kE1, kE1 / 2, 1e-9L, 1e-6L, "closed form 1 - exp(-x/2)"},
     {28, 1, 0, 0, 1, 0.68268949213708590L, std::exp(-0.5L) / std::sqrt(2 * kPi), 1e-6L, 1e-6L,
      "chi2.cdf(1, 1); density closed form"},
-    {28, 5, 0, 0, 3.2L, 0.33081709796675679L, 0.1536889372678556L, 1e-6L, 1e-6L,
-     "chi2(5) at 3.2"},
+    {28, 5, 0, 0, 3.2L, 0.33081709796675679L, 0.1536889372678556L, 1e-6L, 1e-6L, "chi2(5) at 3.2"},
     {28, 2500, 0, 0, 2600, 0.92001652374807052L, 0.0020479191151716565L, 1e-4L, 1e-6L,
      "chi2(2500) at 2600 (shape above 900)"},
     {29, 12, 10, 0, 2.9L, 0.94931904640590925L, 0.052891983881859506L, 2e-5L, 1e-6L,
@@ -108,14 +111,13 @@ const Referenz kReferenzen[] = {
     {29, 3, 40, 0, 1.5L, 0.77076274406846901L, 0.26133462969192572L, 2e-5L, 1e-6L,
      "f(3, 40) at 1.5"},
     {29, 7, 7, 0, 1, 0.5L, 0, 2e-5L, -1, "symmetry: d1 = d2 gives 0.5 at 1"},
-    {30, 5, 0, 0, 1.3L, 0.87484968291466148L, 0.15847673572898241L, 1e-15L, 1e-6L,
-     "t(5) at 1.3"},
+    {30, 5, 0, 0, 1.3L, 0.87484968291466148L, 0.15847673572898241L, 1e-15L, 1e-6L, "t(5) at 1.3"},
     {30, 30, 0, 0, -2.1L, 0.022121235631161782L, 0.047212678193653178L, 1e-15L, 1e-6L,
      "t(30) at -2.1"},
     {30, 100, 0, 0, 0.7L, 0.7572236967728132L, 0.31089992218151391L, 1e-15L, 1e-6L,
      "t(100) at 0.7 (density recurrence above 20)"},
-    {30, 2, 0, 0, 1.5L, 0.5L + 0.5L * 1.5L / std::sqrt(4.25L), 1 / std::pow(4.25L, 1.5L),
-     1e-15L, 1e-6L, "closed form t(2): x/sqrt(2 + x^2), (2 + x^2)^-1.5"},
+    {30, 2, 0, 0, 1.5L, 0.5L + 0.5L * 1.5L / std::sqrt(4.25L), 1 / std::pow(4.25L, 1.5L), 1e-15L,
+     1e-6L, "closed form t(2): x/sqrt(2 + x^2), (2 + x^2)^-1.5"},
 };
 
 } // namespace
@@ -143,7 +145,7 @@ TEST_F(VerteilungTest, RandwerteDerTraeger) {
     EXPECT_EQ(WeibullDichte(2, 50, 3, 3), 0);
     EXPECT_TRUE(WertUndefiniert(WeibullDichte(0.5L, 50, 3, 3)));
     EXPECT_EQ(NormalVerteilung(0, 1, 7, 7), 1 - NormalSchwanzFaktor(0));
-    EXPECT_GT(NormalDichte(5, 1, 0, -1), 0);        // not cut at u = 0
+    EXPECT_GT(NormalDichte(5, 1, 0, -1), 0); // not cut at u = 0
     EXPECT_EQ(LogNormalDichte(0, 1, 0, -1), 0);
     EXPECT_EQ(GestNormalDichte(5, 1, 0, -1), 0);
     EXPECT_EQ(GleichVerteilung(2, 6, 0, 2), 0);
@@ -243,14 +245,14 @@ struct Muster {
 };
 
 const Muster kMuster[] = {
-    {1, 0.02L, 0, 5, 5, 200},     {2, 2.5L, 100, 10, 10, 300},   {3, 2, 0, 1, 1, 12},
-    {4, 3, 0.5L, 2, 2, 30},       {5, 2.5L, 0.2L, 1, 1, 80},     {6, 10, 2, 0, 2, 18},
-    {7, 1, 0.5L, 0, 0.3L, 20},    {8, 1, 2, 0, 0.01L, 10},       {9, 3, 0.5L, 0, 0.5L, 30},
-    {10, 3, 0.5L, 0, 0.5L, 30},   {11, 5, 2, 0, -2, 20},         {12, 3, 10, 0, 3, 60},
-    {13, 5, 2, 0, -5, 15},        {14, 2, 6, 0, 2.5L, 5.5L},     {15, 2.5L, 10, 0, 10.01L, 80},
-    {16, 1, 2, 0, -20, 20},       {17, 50, 10, 0, 10, 90},       {18, 2.5L, 10, 0, 0, 9.9L},
-    {19, 2.5L, 3.5L, 10, 10, 110}, {20, 2.5L, 3.5L, 0, 0, 8},    {21, -0.2L, 10, 0, 0.01L, 9.9L},
-    {27, 0, 0, 0, 0.3L, 2.5L},    {28, 5, 0, 0, 0, 20},          {29, 12, 10, 0, 0, 8},
+    {1, 0.02L, 0, 5, 5, 200},      {2, 2.5L, 100, 10, 10, 300}, {3, 2, 0, 1, 1, 12},
+    {4, 3, 0.5L, 2, 2, 30},        {5, 2.5L, 0.2L, 1, 1, 80},   {6, 10, 2, 0, 2, 18},
+    {7, 1, 0.5L, 0, 0.3L, 20},     {8, 1, 2, 0, 0.01L, 10},     {9, 3, 0.5L, 0, 0.5L, 30},
+    {10, 3, 0.5L, 0, 0.5L, 30},    {11, 5, 2, 0, -2, 20},       {12, 3, 10, 0, 3, 60},
+    {13, 5, 2, 0, -5, 15},         {14, 2, 6, 0, 2.5L, 5.5L},   {15, 2.5L, 10, 0, 10.01L, 80},
+    {16, 1, 2, 0, -20, 20},        {17, 50, 10, 0, 10, 90},     {18, 2.5L, 10, 0, 0, 9.9L},
+    {19, 2.5L, 3.5L, 10, 10, 110}, {20, 2.5L, 3.5L, 0, 0, 8},   {21, -0.2L, 10, 0, 0.01L, 9.9L},
+    {27, 0, 0, 0, 0.3L, 2.5L},     {28, 5, 0, 0, 0, 20},        {29, 12, 10, 0, 0, 8},
     {30, 5, 0, 0, -6, 6},
 };
 
@@ -294,12 +296,15 @@ TEST_F(VerteilungTest, IdentitaetenFuerJedenTyp) {
             if (vf > 1e-6L && vf < 1 - 1e-6L) {
                 // p with few decimals (0.5 at a symmetric centre) stops at M = 0.001.
                 const bool rund = std::fabs(vf * 1e7L - std::round(vf * 1e7L)) < 1e-2L;
-                const Extended tolP = rund ? 1e-3L : m.typ == 9 ? 1e-4L : m.typ == 17 ? 1e-6L : 1e-8L;
+                const Extended tolP = rund          ? 1e-3L
+                                      : m.typ == 9  ? 1e-4L
+                                      : m.typ == 17 ? 1e-6L
+                                                    : 1e-8L;
                 const Extended xq = ParaQuantil(m.typ, m.par1, m.par2, m.t0, vf);
                 EXPECT_NEAR(fw('V', xq), vf, tolP) << "Typ " << m.typ << " x " << double(x);
                 if (m.typ != 9) {
-                    EXPECT_NEAR(xq, x, std::max(1e-6L * std::max(Extended(1), std::fabs(x)),
-                                                2 * tolP / f))
+                    EXPECT_NEAR(xq, x,
+                                std::max(1e-6L * std::max(Extended(1), std::fabs(x)), 2 * tolP / f))
                         << "Typ " << m.typ << " x " << double(x);
                 }
             }
@@ -317,13 +322,32 @@ struct Unzulaessig {
 
 // One inadmissible parameter pair per type (the estimate range [10, 110] is admissible).
 const Unzulaessig kUnzulaessig[] = {
-    {1, 0, 0},           {2, 200.0001L, 1},   {3, -1, 0},         {4, 2.5L, 1},
-    {5, 0.5e-9L, 1},     {6, 0, 0},           {7, 998, 1},        {8, -21, 2},
-    {9, 1, 0},           {10, 100001, 1},     {11, 0, -1},        {12, 0, 1},
-    {13, 0, 0},          {14, 3, 3},          {15, 1, 0},         {16, 0, 0},
-    {17, 0, -2},         {18, 0, 1},          {19, 5000, 10001},  {20, 0, 1},
-    {21, -0.34L, 1},     {28, 1.5L, 0},       {29, 1, 0.5L},      {30, 1001, 0},
-    {6, std::nanl(""), 1}, {2, std::nanl(""), 5},
+    {1, 0, 0},
+    {2, 200.0001L, 1},
+    {3, -1, 0},
+    {4, 2.5L, 1},
+    {5, 0.5e-9L, 1},
+    {6, 0, 0},
+    {7, 998, 1},
+    {8, -21, 2},
+    {9, 1, 0},
+    {10, 100001, 1},
+    {11, 0, -1},
+    {12, 0, 1},
+    {13, 0, 0},
+    {14, 3, 3},
+    {15, 1, 0},
+    {16, 0, 0},
+    {17, 0, -2},
+    {18, 0, 1},
+    {19, 5000, 10001},
+    {20, 0, 1},
+    {21, -0.34L, 1},
+    {28, 1.5L, 0},
+    {29, 1, 0.5L},
+    {30, 1001, 0},
+    {6, std::nanl(""), 1},
+    {2, std::nanl(""), 5},
 };
 
 } // namespace

@@ -1,0 +1,3 @@
+#include "dienstoptionen.h"
+
+TDienstOptionen DienstOptionen;

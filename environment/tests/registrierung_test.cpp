@@ -1,0 +1,49 @@
+// Registry values in the per-user store: defaults, key paths, Booleans, types, case.
+#include "registrierung.h"
+#include "umgebung_fixture.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+TEST_F(UmgebungTest, LesenFehlenderWerteGibtVorgabeUndLegtNichtsAn) {
+    EXPECT_EQ(RegistryStringWert(true, true, QStringLiteral("Server"), QStringLiteral("std")),
+              QStringLiteral("std"));
+    EXPECT_EQ(RegistryIntegerWert(false, true, QStringLiteral("Port"), 42), 42);
+    EXPECT_TRUE(RegistryBoolWert(false, true, QStringLiteral("An"), true));
+    EXPECT_FALSE(QFileInfo::exists(RegistrySpeicherDatei()));
+    TRegistry reg;
+    EXPECT_FALSE(reg.KeyExists(TRegistrierung::RegistrySchluessel(false)));
+}
+
+TEST_F(UmgebungTest, SchreibenLegtDenProgrammschluesselAnUndGibtDenWert) {
+    EXPECT_EQ(TRegistrierung::RegistrySchluessel(false),
+              QStringLiteral("SOFTWARE\\KXV Orlenz\\durmex.exe"));
+    const QString wert = QStringLiteral(" C:\\Daten, 2; a=b ");
+    EXPECT_EQ(RegistryProgrammString(false, QStringLiteral("Pfad"), wert), wert);
+    EXPECT_EQ(RegistryIntegerWert(true, false, QStringLiteral("Zahl"), -7), -7);
+
+    // The store keeps the key path as given.
+    QSettings roh(RegistrySpeicherDatei(), QSettings::IniFormat);
+    EXPECT_EQ(roh.value(QStringLiteral("SOFTWARE/KXV Orlenz/durmex.exe/Pfad")).toString(), wert);
+    EXPECT_EQ(roh.value(QStringLiteral("SOFTWARE/KXV Orlenz/Zahl")).toInt(), -7);
+
+    EXPECT_EQ(RegistryProgrammString(true, QStringLiteral("Pfad"), QString()), wert);
+    // Key paths and value names are found without regard to case, as in the registry.
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKeyReadOnly(QStringLiteral("software\\kxv orlenz\\DURMEX.EXE")));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("PFAD")), wert);
+    EXPECT_THROW(reg.WriteString(QStringLiteral("x"), QStringLiteral("y")), ERegistryException);
+}
+
+TEST_F(UmgebungTest, BoolAlsZweiIstWahrFalscherTypWirft) {
+    RegistryIntegerWert(false, false, QStringLiteral("Flag"), 2);
+    EXPECT_TRUE(RegistryBoolWert(false, true, QStringLiteral("Flag"), false));
+    RegistryIntegerWert(false, false, QStringLiteral("Flag"), 0);
+    EXPECT_FALSE(RegistryBoolWert(false, true, QStringLiteral("Flag"), true));
+
+    RegistryStringWert(false, false, QStringLiteral("Text"), QStringLiteral("abc"));
+    TRegistrierung r;
+    EXPECT_THROW(r.IntegerWertLesen(false, true, QStringLiteral("Text"), 1), ERegistryException);
+    EXPECT_FALSE(r.RegOpen); // closed before the error reached the caller
+    EXPECT_EQ(r.MyReg, nullptr);
+}
