@@ -30,7 +30,9 @@ void Punkt(Integer k, Extended& x, Extended& masse) {
     x = StichEin->fUGrSchaetz + (StichEin->fOGrSchaetz - StichEin->fUGrSchaetz) * 0.01L * pos;
 }
 
-Extended F(Extended x) { return Funktionswert(u'V', AnalyseVorgabe->fIVert, x); }
+Extended F(Extended x) {
+    return Funktionswert(u'V', AnalyseVorgabe->fIVert, x);
+}
 
 void AbstandBerechnen() {
     if (StichEin->fIEnd <= 0) return;
@@ -75,6 +77,9 @@ void ChiQuadratTest() {
 Extended KolmogorowSignifikanz(Extended d, Extended nStrich, Extended e0, Extended en) {
     const Extended z = std::sqrt(nStrich) * d;
     if (z < 1e-14L) return 1e-14L;
+    // Tail masses of 1 would leave no observed range; keep the square roots finite.
+    e0 = std::clamp<Extended>(e0, 0, 1 - 1e-12L);
+    en = std::clamp<Extended>(en, 0, 1 - 1e-12L);
     const Int64 m = static_cast<Int64>(std::floor(std::sqrt(8 / (z * z))));
     if (m > kKolmogorowTermeMax) return 0;
     const Extended a = 2 * z * std::sqrt(e0 / (1 - e0));
@@ -119,8 +124,8 @@ TChiQuadrat ChiQuadratStatistik() {
     std::array<Extended, 21> o{};
     grenze[0] = StichEin->fUGrSchaetz;
     for (Integer j = 1; j < kl; ++j) {
-        grenze[static_cast<size_t>(j)] = ParaQuantil(typ, ParaRech->fPar1, ParaRech->fPar2,
-                                                     ParaRech->fPar3, fLo + j * w);
+        grenze[static_cast<size_t>(j)] =
+            ParaQuantil(typ, ParaRech->fPar1, ParaRech->fPar2, ParaRech->fPar3, fLo + j * w);
         if (!RechenStatusZulaessig()) return erg;
     }
     grenze[static_cast<size_t>(kl)] = 1e301L;
@@ -134,7 +139,8 @@ TChiQuadrat ChiQuadratStatistik() {
     Extended x = 0, masse = 0;
     for (Integer k = erster; k <= letzter; ++k) {
         Punkt(k, x, masse);
-        while (c < kl && !(x < grenze[static_cast<size_t>(c)])) ++c;
+        while (c < kl && !(x < grenze[static_cast<size_t>(c)]))
+            ++c;
         o[static_cast<size_t>(c)] += masse;
         klasse[static_cast<size_t>(k)] = c;
     }
@@ -166,8 +172,7 @@ TChiQuadrat ChiQuadratStatistik() {
                 eigene = nach;
                 bewegt = true;
             };
-            if (iMin > 1)
-                verschieben(x < L(iMin - 1) && x >= L(iMin - 1) - g, iMin - 1, iMin);
+            if (iMin > 1) verschieben(x < L(iMin - 1) && x >= L(iMin - 1) - g, iMin - 1, iMin);
             if (iMin < kl) verschieben(x >= L(iMin) && x < L(iMin) + g, iMin + 1, iMin);
             if (iMax > 1) verschieben(x >= L(iMax - 1) && x < L(iMax - 1) + g, iMax, iMax - 1);
             if (iMax < kl) verschieben(x < L(iMax) && x >= L(iMax) - g, iMax, iMax + 1);
@@ -177,7 +182,8 @@ TChiQuadrat ChiQuadratStatistik() {
     const Extended n = StichEin->fNa + StichEin->fReN + StichEin->fLiN;
     if (w > 0) {
         Extended summe = 0;
-        for (Integer j = 1; j <= kl; ++j) summe += (O(j) - w) * (O(j) - w) / w;
+        for (Integer j = 1; j <= kl; ++j)
+            summe += (O(j) - w) * (O(j) - w) / w;
         erg.chi2 = n * summe;
     } else {
         // The model puts no mass on the observed range: as far from the sample as it gets.

@@ -5,7 +5,9 @@
 #include "empirpunkte.h"
 #include "meldung.h"
 #include "rechenstatus.h"
+#include "schaetzschalter.h"
 #include "stringtabelle.h"
+#include "zahlentext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +40,8 @@ void SpalteEinlesen(Integer spalte, Integer anzahl, std::vector<Extended>& ziel)
 void PunkteSchreiben(const Arbeit& a) {
     const Integer d = a.direktUmfang;
     const Integer iEnd = a.iEnd;
-    for (Integer w : {0, 4, 7}) DatenMatrixSpaltenReset(w, iEnd + 1);
+    for (Integer w : {0, 4, 7})
+        DatenMatrixSpaltenReset(w, iEnd + 1);
     DatenMatrixSpaltenReset(5, d + 1);
     DatenMatrixSpaltenReset(6, d + 1);
     DatenMatrixSchreiben(4, 0, a.e0);
@@ -93,13 +96,13 @@ void Ausreissertest(const Arbeit& ganz) {
         rest.ogr = a;
         if (!rest.rohL.empty()) rest.ogr = std::max(rest.ogr, rest.rohL.back());
         if (AusreisserRest(rest)) {
-            const WeibullErgebnis fit = WeibullAnpassen(
-                rest, rest.ugrSchaetz, 100 / (rest.ogrSchaetz - rest.ugrSchaetz));
+            const WeibullErgebnis fit =
+                WeibullAnpassen(rest, rest.ugrSchaetz, 100 / (rest.ogrSchaetz - rest.ugrSchaetz));
             const Extended y = (a - rest.ugrSchaetz) * SkalaFaktor;
             const Extended f = y < 1e-9L ? 0 : 1 - std::exp(-std::pow(y / fit.skala, fit.form));
             if (f > std::pow(p, 1 / static_cast<Extended>(rest.umfang + 1))) {
                 StichEin->fAusReiExist = 1;
-                StichEin->fAusO = AusreisserWertText(a);
+                StichEin->fAusO = ZahlFormatieren(a);
             }
         }
     }
@@ -117,24 +120,18 @@ void Ausreissertest(const Arbeit& ganz) {
         }
         rest.ugr = r;
         if (!rest.rohR.empty()) rest.ugr = std::min(rest.ugr, rest.rohR.front());
-        if (AusreisserRest(rest)) {
+        if (AusreisserRest(rest) && rest.ogrSchaetz > 0) {
             const WeibullErgebnis fit = WeibullAnpassen(rest, 0, 100 / rest.ogrSchaetz);
             const Extended y = r * SkalaFaktor;
-            const Extended rest_r = y < 1e-9L ? 1 : std::exp(-std::pow(y / fit.skala, fit.form));
-            if (rest_r > std::pow(p, 1 / static_cast<Extended>(rest.umfang + 1))) {
+            const Extended ueberleben =
+                y < 1e-9L ? 1 : std::exp(-std::pow(y / fit.skala, fit.form));
+            if (ueberleben > std::pow(p, 1 / static_cast<Extended>(rest.umfang + 1))) {
                 StichEin->fAusReiExist = StichEin->fAusReiExist == 1 ? 2 : -1;
-                StichEin->fAusU = AusreisserWertText(r);
+                StichEin->fAusU = ZahlFormatieren(r);
             }
         }
     }
     AusreisserTestLaeuft = false;
-}
-
-// Marks the location for a first-time start value and switches the empirical band request
-// off, as every new sample needs.
-void P3ErstMarkieren() {
-    ParaRech->fP3Erst = true;
-    AnalyseVorgabe->fEmpKonf = false;
 }
 
 bool Berechnen() {
@@ -181,7 +178,7 @@ bool EmpirischeVerteilungBerechnen(Integer /*wieder*/) {
         RechenStatus = 98;
     }
     AusreisserTestLaeuft = false;
-    if (ok) P3ErstMarkieren();
+    if (ok) P3ErstSetzen();
     StichEin->fWieder = 0;
     return ok;
 }
@@ -194,7 +191,7 @@ Extended PunktWert(Integer i) {
            DatenMatrixLesen(7, i) * 0.01L * (StichEin->fOGrSchaetz - StichEin->fUGrSchaetz);
 }
 
-// Sums x m and x^2 m over the points and the censored tails; false without events.
+// Sums x m and x^2 m over the points and the censored tails.
 struct Momente {
     Extended s1 = 0, s2 = 0;
     Extended rechts = 0, links = 0; // tail contributions of the mean
@@ -209,14 +206,17 @@ Momente MomenteSummieren() {
         m.s2 += x * x * masse;
     }
     if (StichEin->fNr > 0) {
-        const Extended x = StichLetzterWert(2, 0);
+        Extended x = DatenMatrixLesen(2, 1);
+        for (Integer i = 2; i <= StichEin->fNr; ++i)
+            x = std::max(x, DatenMatrixLesen(2, i));
         m.rechts = x * StichEin->fEn;
         m.s1 += m.rechts;
         m.s2 += x * m.rechts;
     }
     if (StichEin->fNl > 0) {
         Extended x = DatenMatrixLesen(3, 1);
-        for (Integer i = 2; i <= StichEin->fNl; ++i) x = std::min(x, DatenMatrixLesen(3, i));
+        for (Integer i = 2; i <= StichEin->fNl; ++i)
+            x = std::min(x, DatenMatrixLesen(3, i));
         m.links = x * StichEin->fE0;
         m.s1 += m.links;
         m.s2 += x * m.links;
@@ -264,9 +264,13 @@ Extended EmpirStreuung() {
     return v;
 }
 
-Extended EmpirStandardabweichung() { return EmpirAktuell ? EmpirStdAbw : UndefiniertWert; }
+Extended EmpirStandardabweichung() {
+    return EmpirAktuell ? EmpirStdAbw : UndefiniertWert;
+}
 
-Extended EmpirVariationskoeffizient() { return EmpirAktuell ? EmpirVarKoeff : UndefiniertWert; }
+Extended EmpirVariationskoeffizient() {
+    return EmpirAktuell ? EmpirVarKoeff : UndefiniertWert;
+}
 
 Extended EmpirSpannweite() {
     Extended gross = UndefiniertWert, klein = -UndefiniertWert;
@@ -318,10 +322,15 @@ QString EmpirFehlerText(Integer code) {
 
 QString AusreisserText() {
     switch (StichEin->fAusReiExist) {
-    case 0: return StringTabellenText("Keine Ausreißer erkennbar");
-    case 1: return StatusText(71);
-    case 2: return StatusText(72);
-    case -1: return StatusText(70);
-    default: return QString();
+    case 0:
+        return StringTabellenText("Keine Ausreißer erkennbar");
+    case 1:
+        return StatusText(71);
+    case 2:
+        return StatusText(72);
+    case -1:
+        return StatusText(70);
+    default:
+        return QString();
     }
 }

@@ -2,10 +2,9 @@
 
 #include "analyseobjekte.h"
 #include "empirisch.h"
-#include "formatkopie.h"
+#include "rechenstatus.h"
 #include "spezialfunktionen.h"
 #include "verteilungen.h"
-#include "rechenstatus.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,9 +63,12 @@ void KlassenAnteile(const Arbeit& a, Extended skala) {
         Integer iA = a.na - 1, iR = a.nr - 1, iL = a.nl - 1;
         for (Integer k = 100; k >= 1; --k) {
             Extended cA = 0, cL = 0;
-            while (iA >= 0 && pos(a.rohA[static_cast<size_t>(iA)]) > k - 1e-9L) --iA, ++cA;
-            while (iR >= 0 && pos(a.rohR[static_cast<size_t>(iR)]) > k - 1e-9L) --iR, ++cA;
-            while (iL >= 0 && pos(a.rohL[static_cast<size_t>(iL)]) > k - 1e-9L) --iL, ++cL;
+            while (iA >= 0 && pos(a.rohA[static_cast<size_t>(iA)]) > k - 1e-9L)
+                --iA, ++cA;
+            while (iR >= 0 && pos(a.rohR[static_cast<size_t>(iR)]) > k - 1e-9L)
+                --iR, ++cA;
+            while (iL >= 0 && pos(a.rohL[static_cast<size_t>(iL)]) > k - 1e-9L)
+                --iL, ++cL;
             Extended anteil = KlassenLinksAnteil[static_cast<size_t>(k + 1)];
             if (anteil > 1e-9L) n -= cA / anteil;
             if (cL > 0) anteil = n < 1e-9L ? 0 : anteil - cL / n;
@@ -79,9 +81,12 @@ void KlassenAnteile(const Arbeit& a, Extended skala) {
         Integer iA = 0, iR = 0, iL = 0;
         for (Integer k = 1; k <= 100; ++k) {
             Extended cA = 0, cR = 0;
-            while (iA < a.na && pos(a.rohA[static_cast<size_t>(iA)]) < k + 1e-9L) ++iA, ++cA;
-            while (iL < a.nl && pos(a.rohL[static_cast<size_t>(iL)]) < k + 1e-9L) ++iL, ++cA;
-            while (iR < a.nr && pos(a.rohR[static_cast<size_t>(iR)]) < k + 1e-9L) ++iR, ++cR;
+            while (iA < a.na && pos(a.rohA[static_cast<size_t>(iA)]) < k + 1e-9L)
+                ++iA, ++cA;
+            while (iL < a.nl && pos(a.rohL[static_cast<size_t>(iL)]) < k + 1e-9L)
+                ++iL, ++cA;
+            while (iR < a.nr && pos(a.rohR[static_cast<size_t>(iR)]) < k + 1e-9L)
+                ++iR, ++cR;
             Extended anteil = KlassenRechtsAnteil[static_cast<size_t>(k - 1)];
             if (1 - anteil > 1e-9L) n -= cA / (1 - anteil);
             if (cR > 0) anteil = n < 1e-9L ? 1 : anteil + cR / n;
@@ -119,7 +124,9 @@ void KlassenElemente(const std::array<Integer, 102>& zaehler, const Arbeit& a,
 
 } // namespace
 
-bool KleinerGleichTol(Extended a, Extended b) { return KleinerGleichTolerant(a, b); }
+bool KleinerGleichTol(Extended a, Extended b) {
+    return KleinerGleichTolerant(a, b);
+}
 
 void Grundlagen(Arbeit& a) {
     a.umfang = static_cast<Integer>(a.rohA.size() + a.rohR.size() + a.rohL.size());
@@ -186,9 +193,12 @@ void Vorbereiten(Arbeit& a) {
     StichEin->fReZens.fill(0);
     StichEin->fLiZens.fill(0);
     const Extended skala100 = 100 / a.w;
-    for (Extended x : a.rohA) ++StichEin->fAusfall[static_cast<size_t>(Klasse(x, a.ugr, skala100, 1))];
-    for (Extended x : a.rohR) ++StichEin->fReZens[static_cast<size_t>(Klasse(x, a.ugr, skala100, 1))];
-    for (Extended x : a.rohL) ++StichEin->fLiZens[static_cast<size_t>(Klasse(x, a.ugr, skala100, 1))];
+    for (Extended x : a.rohA)
+        ++StichEin->fAusfall[static_cast<size_t>(Klasse(x, a.ugr, skala100, 1))];
+    for (Extended x : a.rohR)
+        ++StichEin->fReZens[static_cast<size_t>(Klasse(x, a.ugr, skala100, 1))];
+    for (Extended x : a.rohL)
+        ++StichEin->fLiZens[static_cast<size_t>(Klasse(x, a.ugr, skala100, 1))];
 
     Extended klassenSkala = skala100;
     KlassenAusfaelle.fill(0);
@@ -197,9 +207,12 @@ void Vorbereiten(Arbeit& a) {
     if (a.umfang > EmpirUmfMax) {
         // Large sample: 100 classes on the scale 99 / w take the place of the values.
         klassenSkala = 99 / a.w;
-        for (Extended x : a.rohA) ++KlassenAusfaelle[static_cast<size_t>(Klasse(x, a.ugr, klassenSkala, 1))];
-        for (Extended x : a.rohR) ++KlassenRechtsZens[static_cast<size_t>(Klasse(x, a.ugr, klassenSkala, 1))];
-        for (Extended x : a.rohL) ++KlassenLinksZens[static_cast<size_t>(Klasse(x, a.ugr, klassenSkala, 0))];
+        for (Extended x : a.rohA)
+            ++KlassenAusfaelle[static_cast<size_t>(Klasse(x, a.ugr, klassenSkala, 1))];
+        for (Extended x : a.rohR)
+            ++KlassenRechtsZens[static_cast<size_t>(Klasse(x, a.ugr, klassenSkala, 1))];
+        for (Extended x : a.rohL)
+            ++KlassenLinksZens[static_cast<size_t>(Klasse(x, a.ugr, klassenSkala, 0))];
         a.gross = true;
         KlassenElemente(KlassenAusfaelle, a, a.wertA, a.anzA);
         KlassenElemente(KlassenRechtsZens, a, a.wertR, a.anzR);
@@ -239,7 +252,8 @@ void Verteilung(Arbeit& a) {
         risiko -= a.anzR[k];
         if (risiko > 0) einheit += a.mR[k] / risiko;
     }
-    for (size_t i = iA; i < nA; ++i) a.mA[i] = einheit * a.anzA[i];
+    for (size_t i = iA; i < nA; ++i)
+        a.mA[i] = einheit * a.anzA[i];
     if (nR > 0 && iA == nA) a.en = a.mR[nR - 1];
 
     // Left-censored values, descending: their mass goes to everything below them. The share
@@ -260,7 +274,8 @@ void Verteilung(Arbeit& a) {
         risiko -= a.anzL[k];
         if (risiko > 0) zusatz += a.mL[k] / risiko;
     }
-    for (size_t i = 0; i < oben; ++i) a.mA[i] += zusatz * a.anzA[i];
+    for (size_t i = 0; i < oben; ++i)
+        a.mA[i] += zusatz * a.anzA[i];
     if (nL > 0 && oben == 0) a.e0 = a.mL[0];
 
     // Distinct points; ties keep the cumulative value of the last tied event.
@@ -362,8 +377,6 @@ void Band(Arbeit& a) {
     const Extended n = a.umfang;
     if (n <= 0) return;
     const Extended q = (AnalyseVorgabe->fSicherVor + 1) * 0.5L;
-    const Integer typ = AnalyseVorgabe->fIVert;
-    AnalyseVorgabe->fIVert = 29;
     const Extended z = n >= 40 ? InNo(q) : 0;
     Extended hVorher = -1;
     for (Integer i = 0; i <= d && RechenStatus == 0; ++i) {
@@ -394,7 +407,6 @@ void Band(Arbeit& a) {
             a.bandUnten[zi] = 1 - bk - (BinomialGrenze(k + 1, n, q) - bk) * (n - c - k);
         }
     }
-    AnalyseVorgabe->fIVert = typ;
     if (RechenStatus > 0) {
         // A failed evaluation leaves no half-computed band behind.
         std::fill(a.bandUnten.begin(), a.bandUnten.end(), UndefiniertWert);
@@ -409,28 +421,30 @@ WeibullErgebnis WeibullAnpassen(Arbeit& a, Extended lage, Extended skala) {
     WeibullErgebnis erg;
     const Integer d = a.direktUmfang;
     const Extended n = std::max<Integer>(a.umfang, 1);
+    // Logarithms of the positions once per fit: every power below is exp(b ln x).
     a.xs.resize(static_cast<size_t>(d + 1));
     a.yr.resize(static_cast<size_t>(a.reN));
     a.yl.resize(static_cast<size_t>(a.liN));
     for (Integer i = 1; i <= d; ++i)
-        a.xs[static_cast<size_t>(i)] =
-            std::max<Extended>(1e-9L, (a.punktWert[static_cast<size_t>(i)] - lage) * skala);
+        a.xs[static_cast<size_t>(i)] = std::log(
+            std::max<Extended>(1e-9L, (a.punktWert[static_cast<size_t>(i)] - lage) * skala));
     const Extended zensLage = d == 1 ? lage - 1e-9L : lage;
     for (Integer k = 0; k < a.reN; ++k)
-        a.yr[static_cast<size_t>(k)] = std::max<Extended>(
-            1e-9L, (a.rohR[static_cast<size_t>(a.nr - a.reN + k)] - zensLage) * skala);
+        a.yr[static_cast<size_t>(k)] = std::log(std::max<Extended>(
+            1e-9L, (a.rohR[static_cast<size_t>(a.nr - a.reN + k)] - zensLage) * skala));
     for (Integer k = 0; k < a.liN; ++k)
-        a.yl[static_cast<size_t>(k)] =
-            std::max<Extended>(1e-9L, (a.rohL[static_cast<size_t>(k)] - zensLage) * skala);
+        a.yl[static_cast<size_t>(k)] = std::log(
+            std::max<Extended>(1e-9L, (a.rohL[static_cast<size_t>(k)] - zensLage) * skala));
 
     Extended masse = a.e0, logSumme = 0;
     for (Integer i = 1; i <= d; ++i) {
         masse += a.punktMasse[static_cast<size_t>(i)];
-        logSumme += a.punktMasse[static_cast<size_t>(i)] * std::log(a.xs[static_cast<size_t>(i)]);
+        logSumme += a.punktMasse[static_cast<size_t>(i)] * a.xs[static_cast<size_t>(i)];
     }
     if (a.liN > 0) {
         Extended lnMittel = 0;
-        for (Extended y : a.yl) lnMittel += std::log(y);
+        for (Extended lnY : a.yl)
+            lnMittel += lnY;
         logSumme += a.e0 * lnMittel / a.liN;
     }
     const Extended tailMasse = a.reN > 0 ? (1 - masse) / a.reN : 0;
@@ -438,15 +452,15 @@ WeibullErgebnis WeibullAnpassen(Arbeit& a, Extended lage, Extended skala) {
     auto summen = [&](Extended b) {
         erg.s = erg.sLn = erg.a = erg.b = 0;
         for (Integer i = 1; i <= d; ++i) {
-            const Extended x = a.xs[static_cast<size_t>(i)];
-            const Extended t = a.punktMasse[static_cast<size_t>(i)] * std::pow(x, b);
+            const Extended lnX = a.xs[static_cast<size_t>(i)];
+            const Extended t = a.punktMasse[static_cast<size_t>(i)] * std::exp(b * lnX);
             erg.s += t;
-            erg.sLn += t * std::log(x);
+            erg.sLn += t * lnX;
         }
-        for (Extended y : a.yr) {
-            const Extended t = tailMasse * std::pow(y, b);
+        for (Extended lnY : a.yr) {
+            const Extended t = tailMasse * std::exp(b * lnY);
             erg.a += t;
-            erg.b += t * std::log(y);
+            erg.b += t * lnY;
         }
     };
     const Extended konst = kPiQuadrat / (6 * n) - 1;
@@ -469,7 +483,7 @@ WeibullErgebnis WeibullAnpassen(Arbeit& a, Extended lage, Extended skala) {
 
     Extended kum = a.e0, abstand = 0;
     for (Integer i = 1; i <= d; ++i) {
-        const Extended f = 1 - std::exp(-std::pow(a.xs[static_cast<size_t>(i)], b) / erg.mittel);
+        const Extended f = 1 - std::exp(-std::exp(b * a.xs[static_cast<size_t>(i)]) / erg.mittel);
         const Extended nachher = kum + a.punktMasse[static_cast<size_t>(i)];
         abstand = std::max({abstand, std::fabs(f - kum), std::fabs(nachher - f)});
         kum = nachher;
@@ -561,8 +575,10 @@ void Bereich(Arbeit& a) {
         x1 = std::max(letzte, std::pow(u * g, 1 / b));
         x2 = std::max(letzte, std::pow((2 - u) * g, 1 / b));
     }
-    a.ogrSchaetz = lage + (a.ogr - lage) * 0.01L * x2;
-    a.tailWert1 = lage + (a.ogr - lage) * 0.01L * x1;
+    // Without a tail both points sit exactly at the sample's upper limit.
+    auto wert = [&](Extended x) { return x == 100 ? a.ogr : lage + (a.ogr - lage) * 0.01L * x; };
+    a.ogrSchaetz = wert(x2);
+    a.tailWert1 = wert(x1);
     a.tailWert2 = a.ogrSchaetz;
 
     // Lower tail below the first event when left-censored values lie there.
@@ -570,8 +586,11 @@ void Bereich(Arbeit& a) {
     if (a.liN > 0 && a.e0 > 0) {
         SkalaFaktor = 100 / (a.ogrSchaetz - lage);
         const Extended b = fit.form;
-        auto posNeu = [&](Extended x) { return std::max<Extended>(1e-9L, (x - lage) * SkalaFaktor); };
-        Extended v = (std::pow(posNeu(a.tailWert1), b) + std::pow(posNeu(a.tailWert2), b)) * a.en / 2;
+        auto posNeu = [&](Extended x) {
+            return std::max<Extended>(1e-9L, (x - lage) * SkalaFaktor);
+        };
+        Extended v =
+            (std::pow(posNeu(a.tailWert1), b) + std::pow(posNeu(a.tailWert2), b)) * a.en / 2;
         for (Integer i = 1; i <= d; ++i)
             v += std::pow(posNeu(a.punktWert[static_cast<size_t>(i)]), b) *
                  a.punktMasse[static_cast<size_t>(i)];
@@ -585,7 +604,8 @@ void Bereich(Arbeit& a) {
             return (1 - a.e0) * mu - v + a.e0 / a.liN * summe;
         };
         Extended mu = v / (1 - a.e0);
-        for (int k = 0; k < kHalbierungenMax && gFunktion(mu) > 0; ++k) mu /= 2;
+        for (int k = 0; k < kHalbierungenMax && gFunktion(mu) > 0; ++k)
+            mu /= 2;
         Extended lo = mu, hi = 2 * mu;
         for (int k = 0; k < kHalbierungenMax && (hi - lo) / hi >= 1e-4L; ++k) {
             const Extended mitte = (lo + hi) / 2;
@@ -648,14 +668,6 @@ void Arbeit::inStichprobe() const {
     StichEin->fE0 = e0;
     StichEin->fEn = en;
     NipaRech->fAnfVerNop = anfVer;
-}
-
-QString AusreisserWertText(Extended x) {
-    // Plain fixed-point text with the program's decimal separator.
-    QString text = QString::number(static_cast<double>(x), 'f', std::clamp(StichEin->fStiStel, 0, 12));
-    if (!FormatKopie.DecimalSeparator.isNull())
-        text.replace(QLatin1Char('.'), FormatKopie.DecimalSeparator);
-    return text;
 }
 
 } // namespace empir

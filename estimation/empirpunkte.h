@@ -4,7 +4,6 @@
 
 #include "basistypen.h"
 
-#include <QString>
 #include <vector>
 
 namespace empir {
@@ -27,8 +26,8 @@ struct Arbeit {
 
     // Elements of the mass redistribution: one per value, or one per class of a large sample.
     Integer umfang = 0;
-    Extended w = 0;       // span of the first percent scale
-    bool gross = false;   // grouped into classes
+    Extended w = 0;     // span of the first percent scale
+    bool gross = false; // grouped into classes
     std::vector<Extended> wertA, wertR, wertL, anzA, anzR, anzL, mA, mR, mL;
     Extended gesA = 0, gesR = 0, gesL = 0; // ungrouped counts
     Extended e0 = 0, en = 0;
@@ -45,7 +44,7 @@ struct Arbeit {
     Extended tailWert1 = 0, tailWert2 = 0;
     std::vector<Extended> ergPos, ergMasse;
 
-    // Scratch positions of the Weibull fit (reused, so the fit allocates nothing).
+    // Logarithms of the fit positions (reused, so the fit allocates nothing).
     std::vector<Extended> xs, yr, yl;
 
     // Writes the results owned by the sample description into `StichEin`.
@@ -67,8 +66,6 @@ void Bereich(Arbeit& a);
 WeibullErgebnis WeibullAnpassen(Arbeit& a, Extended lage, Extended skala);
 // The rest of an outlier test through distribution and range; false without events.
 bool AusreisserRest(Arbeit& a);
-// A suspected outlier as text in the program's number format.
-QString AusreisserWertText(Extended x);
 // a <= b with a relative tolerance of 1e-14.
 bool KleinerGleichTol(Extended a, Extended b);
 

@@ -6,7 +6,9 @@
 #include "spezialfunktionen.h"
 #include "verteilungen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -17,32 +19,27 @@ Extended Skalenfaktor = 1;
 
 constexpr Extended kUndef = UndefiniertWert;
 
-bool Definiert(Extended x) { return x > -1e300L && std::isfinite(x); }
+bool Definiert(Extended x) {
+    return x > -1e300L && std::isfinite(x);
+}
 
 // Types whose moments are about zero and are turned into central moments.
 bool RohmomentTyp(Integer typ) {
-    switch (typ) {
-    case 1: case 2: case 3: case 4: case 5: case 7: case 9: case 10: case 12: case 15:
-    case 18: case 20: case 21: case 27: case 28: case 29: case 30:
-        return true;
-    default:
-        return false;
-    }
+    static constexpr Integer kTypen[] = {1,  2,  3,  4,  5,  7,  9,  10, 12,
+                                         15, 18, 20, 21, 27, 28, 29, 30};
+    return std::find(std::begin(kTypen), std::end(kTypen), typ) != std::end(kTypen);
 }
 
 // Types whose moments are central already and whose mean receives the location afterwards.
 bool LageVerschiebungsTyp(Integer typ) {
-    switch (typ) {
-    case 6: case 11: case 13: case 14: case 16: case 17:
-        return true;
-    default:
-        return false;
-    }
+    static constexpr Integer kTypen[] = {6, 11, 13, 14, 16, 17};
+    return std::find(std::begin(kTypen), std::end(kTypen), typ) != std::end(kTypen);
 }
 
 Extended Binomial(int n, int k) {
     Extended c = 1;
-    for (int j = 1; j <= k; ++j) c = c * (n - k + j) / j;
+    for (int j = 1; j <= k; ++j)
+        c = c * (n - k + j) / j;
     return c;
 }
 
@@ -64,7 +61,8 @@ bool TypMomente(Integer typ, Extended p1, Extended p2, Extended& modus) {
     switch (typ) {
     case 1:
         s = 1 / p1;
-        for (int k = 1; k <= 6; ++k) m[k] = m[k - 1] * k;
+        for (int k = 1; k <= 6; ++k)
+            m[k] = m[k - 1] * k;
         modus = 0;
         break;
     case 2:
@@ -90,7 +88,8 @@ bool TypMomente(Integer typ, Extended p1, Extended p2, Extended& modus) {
     case 4:
     case 5:
         s = 1 / p2;
-        for (int k = 1; k <= 6; ++k) m[k] = (k + p1 - 1) * m[k - 1];
+        for (int k = 1; k <= 6; ++k)
+            m[k] = (k + p1 - 1) * m[k - 1];
         modus = p1 > 1 ? (p1 - 1) / p2 : 0;
         break;
     case 6:
@@ -130,12 +129,14 @@ bool TypMomente(Integer typ, Extended p1, Extended p2, Extended& modus) {
         s = u * v;
         const int n = typ == 9 ? 6 : 7;
         Kumulanten[1] = 1 / v;
-        for (int k = 2; k <= n; ++k) Kumulanten[k] = (2 * k - 3) * Kumulanten[k - 1];
+        for (int k = 2; k <= n; ++k)
+            Kumulanten[k] = (2 * k - 3) * Kumulanten[k - 1];
         MomenteAusKumulanten(n, Kumulanten, m);
         if (typ == 9) {
             modus = u * (std::sqrt(1 + 2.25L * v * v) - 1.5L * v);
         } else {
-            for (int k = 1; k <= 6; ++k) m[k] = (m[k] + v * m[k + 1]) * 0.5L;
+            for (int k = 1; k <= 6; ++k)
+                m[k] = (m[k] + v * m[k + 1]) * 0.5L;
             Extended lo = 0, hi = u, w = 0;
             for (int schritt = 0; schritt < 50; ++schritt) {
                 w = (lo + hi) / 2;
@@ -152,8 +153,8 @@ bool TypMomente(Integer typ, Extended p1, Extended p2, Extended& modus) {
     }
     case 11: {
         s = p2;
-        static const Extended kKum[7] = {0,           -0.57721567L, 1.64493407L,  -2.40411379L,
-                                         6.4939394L,  -24.88626612L, 122.08116743L};
+        static const Extended kKum[7] = {0,          -0.57721567L,  1.64493407L,  -2.40411379L,
+                                         6.4939394L, -24.88626612L, 122.08116743L};
         TMomentFeld roh{};
         roh[0] = 1;
         for (int i = 1; i <= 6; ++i) {
@@ -195,12 +196,14 @@ bool TypMomente(Integer typ, Extended p1, Extended p2, Extended& modus) {
         break;
     case 15:
         s = p2;
-        for (int k = 1; k <= 6; ++k) m[k] = p1 > k ? p1 / (p1 - k) : kUndef;
+        for (int k = 1; k <= 6; ++k)
+            m[k] = p1 > k ? p1 / (p1 - k) : kUndef;
         modus = p2;
         break;
     case 16:
         s = 1;
-        for (int k = 1; k <= 6; ++k) m[k] = kUndef;
+        for (int k = 1; k <= 6; ++k)
+            m[k] = kUndef;
         modus = p1;
         break;
     case 17:
@@ -210,7 +213,8 @@ bool TypMomente(Integer typ, Extended p1, Extended p2, Extended& modus) {
         break;
     case 18:
         s = p2;
-        for (int k = 1; k <= 6; ++k) m[k] = p1 / (k + p1);
+        for (int k = 1; k <= 6; ++k)
+            m[k] = p1 / (k + p1);
         modus = p1 >= 1 ? p2 : 0;
         break;
     case 19: {
@@ -252,8 +256,12 @@ bool TypMomente(Integer typ, Extended p1, Extended p2, Extended& modus) {
         break;
     }
     case 27: {
-        static const Extended kZeta[7] = {0, 0, 1.64493406684823L, 1.20205690315959L,
-                                          1.08232323371114L, 1.03692775514337L,
+        static const Extended kZeta[7] = {0,
+                                          0,
+                                          1.64493406684823L,
+                                          1.20205690315959L,
+                                          1.08232323371114L,
+                                          1.03692775514337L,
                                           1.01734306198445L};
         s = 1;
         m[1] = 0.8687311606361592L;
@@ -267,7 +275,8 @@ bool TypMomente(Integer typ, Extended p1, Extended p2, Extended& modus) {
     }
     case 28:
         s = 2;
-        for (int k = 1; k <= 6; ++k) m[k] = (p1 / 2 + k - 1) * m[k - 1];
+        for (int k = 1; k <= 6; ++k)
+            m[k] = (p1 / 2 + k - 1) * m[k - 1];
         modus = p1 > 2 ? 2 * (p1 / 2 - 1) : 0;
         break;
     case 29: {
@@ -327,16 +336,15 @@ void KennwerteAusMomenten() {
                   ? m[5] / (m[2] * m[2] * std::sqrt(m[2])) - 10 * r.fSchiefe
                   : kUndef;
     r.fEta4 = m2 && Definiert(m[6]) && Definiert(r.fExzess) && Definiert(r.fSchiefe)
-                  ? m[6] / (m[2] * m[2] * m[2]) - 15 * r.fExzess -
-                        10 * r.fSchiefe * r.fSchiefe - 15
+                  ? m[6] / (m[2] * m[2] * m[2]) - 15 * r.fExzess - 10 * r.fSchiefe * r.fSchiefe - 15
                   : kUndef;
     if (Definiert(standAb)) standAb *= s;
     r.fStandAb = standAb;
     r.fVariaKoeff = Definiert(m[2]) && Definiert(r.fEW) && std::fabs(r.fEW) > 1e-9L
                         ? r.fStandAb / r.fEW
                         : kUndef;
-    for (Extended* wert : {&r.fEW, &r.fStreu, &r.fStandAb, &r.fSchiefe, &r.fExzess, &r.fEta3,
-                           &r.fEta4, &r.fModal})
+    for (Extended* wert :
+         {&r.fEW, &r.fStreu, &r.fStandAb, &r.fSchiefe, &r.fExzess, &r.fEta3, &r.fEta4, &r.fModal})
         if (Definiert(*wert)) *wert = KleinWertNullen(*wert);
 }
 

@@ -14,14 +14,19 @@ namespace {
 constexpr Extended kPi = 3.141592653589793238462643383279502884L;
 
 // Series length of type j (1..4), kept inside the coefficient arrays.
-int Reihenlaenge(int j) { return std::clamp<int>(NipaRech->fReiLang[static_cast<size_t>(j)], 0, 200); }
+int Reihenlaenge(int j) {
+    return std::clamp<int>(NipaRech->fReiLang[static_cast<size_t>(j)], 0, 200);
+}
 
-const TReihenKoff& DichteZeile(int j) { return NipaDichteKoeff[static_cast<size_t>(j - 1)]; }
+const TReihenKoff& DichteZeile(int j) {
+    return NipaDichteKoeff[static_cast<size_t>(j - 1)];
+}
 
 // Horner value of c_0 + c_1 y + ... + c_n y^n.
 Extended Horner(const TReihenKoff& c, int n, Extended y) {
     Extended s = 0;
-    for (int k = n; k >= 0; --k) s = s * y + c[static_cast<size_t>(k)];
+    for (int k = n; k >= 0; --k)
+        s = s * y + c[static_cast<size_t>(k)];
     return s;
 }
 
@@ -64,7 +69,8 @@ Extended TrigDichte(Extended x) {
     const Extended t = kPi / (b - a) * (x - a);
     const TReihenKoff& c = DichteZeile(1);
     Extended s = 0;
-    for (int k = Reihenlaenge(1); k >= 0; --k) s += c[static_cast<size_t>(k)] * std::cos(k * t);
+    for (int k = Reihenlaenge(1); k >= 0; --k)
+        s += c[static_cast<size_t>(k)] * std::cos(k * t);
     return s;
 }
 
@@ -76,7 +82,8 @@ Extended TrigVerteilung(Extended x) {
     const TReihenKoff& c = DichteZeile(1);
     Extended s = c[0] * t;
     const int n = Reihenlaenge(1);
-    for (int k = 1; k <= n; ++k) s += c[static_cast<size_t>(k)] * std::sin(k * t) / k;
+    for (int k = 1; k <= n; ++k)
+        s += c[static_cast<size_t>(k)] * std::sin(k * t) / k;
     return VerteilungAbschliessen(s / w);
 }
 
@@ -202,7 +209,8 @@ void NipaKoeffizientenVorbereiten() {
             }
         }
         TReihenKoff& m = NipaVerteilKoeff[1];
-        for (int k = 1; k <= n; ++k) m[static_cast<size_t>(k)] = p[static_cast<size_t>(k - 1)] / k;
+        for (int k = 1; k <= n; ++k)
+            m[static_cast<size_t>(k)] = p[static_cast<size_t>(k - 1)] / k;
         m[0] = 0;
         m[0] = -Horner(m, n, -0.5L);
     }
@@ -221,18 +229,26 @@ Extended NipaFunktionsWert(char16_t art, Extended x) {
 
     auto dichte = [&](Extended t) {
         switch (typ) {
-        case 37: return TrigDichte(t);
-        case 38: return LegendreDichte(t);
-        case 39: return LaguerreDichte(t);
-        default: return HermiteDichte(t);
+        case 37:
+            return TrigDichte(t);
+        case 38:
+            return LegendreDichte(t);
+        case 39:
+            return LaguerreDichte(t);
+        default:
+            return HermiteDichte(t);
         }
     };
     auto verteilung = [&](Extended t) {
         switch (typ) {
-        case 37: return TrigVerteilung(t);
-        case 38: return LegendreVerteilung(t);
-        case 39: return LaguerreVerteilung(t);
-        default: return HermiteVerteilung(t);
+        case 37:
+            return TrigVerteilung(t);
+        case 38:
+            return LegendreVerteilung(t);
+        case 39:
+            return LaguerreVerteilung(t);
+        default:
+            return HermiteVerteilung(t);
         }
     };
     if (art == u'D') return dichte(x);

@@ -82,7 +82,8 @@ TEST_F(AnpassungsTestFixture, ChiQuadratFreiheitsgrade) {
     EXPECT_EQ(ChiQuadratKlassenzahl(100), 20);
 
     std::vector<Extended> a;
-    for (int i = 1; i <= 30; ++i) a.push_back(i);
+    for (int i = 1; i <= 30; ++i)
+        a.push_back(i);
     Laden(a);
     ASSERT_TRUE(EmpirischeVerteilungBerechnen());
     AnalyseVorgabe->fIAnp = 1;

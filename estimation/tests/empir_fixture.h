@@ -53,7 +53,8 @@ protected:
     // Cumulative mass of the empirical distribution up to and including point row `zeile`.
     static Extended Kumuliert(Integer zeile) {
         Extended s = StichEin->fE0;
-        for (Integer i = 2; i <= zeile; ++i) s += DatenMatrixLesen(4, i);
+        for (Integer i = 2; i <= zeile; ++i)
+            s += DatenMatrixLesen(4, i);
         return s;
     }
 };

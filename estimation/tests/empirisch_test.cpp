@@ -26,7 +26,8 @@ TEST_F(EmpirischTest, RechtsZensierteMasseWirdVerteilt) {
 
     Laden({10, 20, 30}, {40});
     ASSERT_TRUE(EmpirischeVerteilungBerechnen());
-    for (Integer i = 2; i <= 4; ++i) EXPECT_NEAR(DatenMatrixLesen(4, i), 0.25, 1e-15);
+    for (Integer i = 2; i <= 4; ++i)
+        EXPECT_NEAR(DatenMatrixLesen(4, i), 0.25, 1e-15);
     EXPECT_NEAR(StichEin->fEn, 0.25, 1e-15);
     EXPECT_EQ(StichEin->fReN, 1);
     // The two tail points carry half of fEn each, at the top of the estimation range.
@@ -45,23 +46,49 @@ TEST_F(EmpirischTest, LinksZensierteMasseWirdVerteilt) {
     EXPECT_EQ(StichEin->fE0, 0);
 }
 
+// A left-censored value below every event becomes the mass below the first event: row 1 of
+// the points carries it at position 0, and the estimation range starts at or below the
+// censored value.
+TEST_F(EmpirischTest, LinksZensiertUnterAllenAusfaellen) {
+    Laden({10, 20, 30}, {}, {5});
+    ASSERT_TRUE(EmpirischeVerteilungBerechnen());
+    EXPECT_EQ(RechenStatus, 0);
+    EXPECT_NEAR(StichEin->fE0, 0.25, 1e-15);
+    EXPECT_EQ(StichEin->fLiN, 1);
+    EXPECT_EQ(DatenMatrixLesen(7, 1), 0);
+    EXPECT_NEAR(DatenMatrixLesen(4, 1), 0.25, 1e-15);
+    EXPECT_NEAR(Kumuliert(4), 1, 1e-15);
+    EXPECT_LE(StichEin->fUGrSchaetz, 5);
+    EXPECT_EQ(StichEin->fUgrSch1, StichEin->fUGrSchaetz);
+    EXPECT_EQ(StichEin->fOGrSchaetz, 30);
+    for (Integer i = 2; i <= StichEin->fIEnd; ++i) {
+        EXPECT_GT(DatenMatrixLesen(7, i), DatenMatrixLesen(7, i - 1) - 1e-12);
+        EXPECT_LE(DatenMatrixLesen(7, i), 100);
+    }
+    // The mean rests on the censored value: an upper bound.
+    EXPECT_EQ(EmpirRech->fGroeM, u'<');
+}
+
 // Test series 12 (23 failures, 10 right-censored): the cumulative empirical mass at each
 // failure is the Kaplan-Meier estimate 1 - S(t).
 TEST_F(EmpirischTest, TestreiheZwoelfIstKaplanMeier) {
     // R 4.2, survival::survfit(Surv(t, s) ~ 1) on the series; 1 - surv at the failure times.
-    const Extended km[23] = {
-        0.033333333333L, 0.066666666667L, 0.100000000000L, 0.133333333333L, 0.166666666667L,
-        0.200000000000L, 0.234782608696L, 0.269565217391L, 0.310144927536L, 0.350724637681L,
-        0.394009661836L, 0.437294685990L, 0.480579710145L, 0.523864734300L, 0.567149758454L,
-        0.610434782609L, 0.653719806763L, 0.697004830918L, 0.740289855072L, 0.783574879227L,
-        0.826859903382L, 0.870144927536L, 0.935072463768L};
+    const Extended km[23] = {0.033333333333L, 0.066666666667L, 0.100000000000L, 0.133333333333L,
+                             0.166666666667L, 0.200000000000L, 0.234782608696L, 0.269565217391L,
+                             0.310144927536L, 0.350724637681L, 0.394009661836L, 0.437294685990L,
+                             0.480579710145L, 0.523864734300L, 0.567149758454L, 0.610434782609L,
+                             0.653719806763L, 0.697004830918L, 0.740289855072L, 0.783574879227L,
+                             0.826859903382L, 0.870144927536L, 0.935072463768L};
     std::vector<Extended> a, r;
-    for (Integer i = 1; i <= 23; ++i) a.push_back(Testreihenwert(12, i, false));
-    for (Integer i = 1; i <= 10; ++i) r.push_back(Testreihenwert(12, i, true));
+    for (Integer i = 1; i <= 23; ++i)
+        a.push_back(Testreihenwert(12, i, false));
+    for (Integer i = 1; i <= 10; ++i)
+        r.push_back(Testreihenwert(12, i, true));
     Laden(a, r);
     ASSERT_TRUE(EmpirischeVerteilungBerechnen());
     ASSERT_EQ(StichEin->fDirektUmfang, 23);
-    for (Integer i = 0; i < 23; ++i) EXPECT_NEAR(Kumuliert(i + 2), km[i], 1e-11) << i;
+    for (Integer i = 0; i < 23; ++i)
+        EXPECT_NEAR(Kumuliert(i + 2), km[i], 1e-11) << i;
     // The censored 3650 lies above the last failure 1881 and carries the rest.
     EXPECT_NEAR(StichEin->fEn, 1 - km[22], 1e-11);
 }
@@ -83,7 +110,8 @@ TEST_F(EmpirischTest, BinomialesBandBeiKleinerStichprobe) {
 // n = 40 switches to the widened Wilson interval; it still encloses the distribution.
 TEST_F(EmpirischTest, WilsonBandAbVierzig) {
     std::vector<Extended> a;
-    for (int i = 1; i <= 40; ++i) a.push_back(i);
+    for (int i = 1; i <= 40; ++i)
+        a.push_back(i);
     Laden(a);
     ASSERT_TRUE(EmpirischeVerteilungBerechnen());
     for (Integer i = 1; i <= 40; ++i) {
@@ -109,7 +137,8 @@ TEST_F(EmpirischTest, BandFehlerMachtAlleZeilenUndefiniert) {
 // stay, the total mass stays 1.
 TEST_F(EmpirischTest, AusduennenAufTausendPunkte) {
     std::vector<Extended> a;
-    for (int i = 1; i <= 1200; ++i) a.push_back(i);
+    for (int i = 1; i <= 1200; ++i)
+        a.push_back(i);
     Laden(a);
     ASSERT_TRUE(EmpirischeVerteilungBerechnen());
     ASSERT_EQ(StichEin->fDirektUmfang, 1000);
@@ -123,7 +152,8 @@ TEST_F(EmpirischTest, AusduennenAufTausendPunkte) {
         EXPECT_NEAR(wert(1001 - 50 + i), 1150 + i, 1e-9);
     }
     EXPECT_NEAR(Kumuliert(1001), 1, 1e-12);
-    for (Integer i = 2; i <= 1001; ++i) EXPECT_GE(DatenMatrixLesen(7, i), DatenMatrixLesen(7, i - 1));
+    for (Integer i = 2; i <= 1001; ++i)
+        EXPECT_GE(DatenMatrixLesen(7, i), DatenMatrixLesen(7, i - 1));
 }
 
 // A large sample is grouped into 100 classes; the class positions are percent of the range,
@@ -131,7 +161,8 @@ TEST_F(EmpirischTest, AusduennenAufTausendPunkte) {
 TEST_F(EmpirischTest, GrosseStichprobeKlassenImBereich) {
     EmpirUmfMax = 100;
     std::vector<Extended> a;
-    for (int i = 0; i <= 1000; ++i) a.push_back(1000 + i);
+    for (int i = 0; i <= 1000; ++i)
+        a.push_back(1000 + i);
     Laden(a);
     ASSERT_TRUE(EmpirischeVerteilungBerechnen());
     EXPECT_EQ(StichEin->fDirektUmfang, 100);
@@ -157,8 +188,8 @@ TEST_F(EmpirischTest, AusreisserTest) {
     Laden({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 1000});
     ASSERT_TRUE(EmpirischeVerteilungBerechnen());
     EXPECT_TRUE(StichEin->fAusReiExist == 1 || StichEin->fAusReiExist == 2);
-    EXPECT_EQ(StichEin->fAusO, QStringLiteral("1000,000"));
-    EXPECT_TRUE(AusreisserText().contains(QStringLiteral("1000,000")));
+    EXPECT_EQ(StichEin->fAusO, QStringLiteral("1.000,000"));
+    EXPECT_TRUE(AusreisserText().contains(QStringLiteral("1.000,000")));
     // The test leaves the sample as it was.
     EXPECT_EQ(StichEin->fNa, 12);
     EXPECT_EQ(StichEin->fOGr, 1000);
@@ -238,4 +269,18 @@ TEST_F(EmpirischTest, StatusTexte) {
     EXPECT_EQ(RechenStatus, 0);
     RechenStatus = 7;
     EXPECT_FALSE(StatusKontrolle());
+}
+
+// Every new empirical distribution asks for a fresh location start value and switches the
+// empirical bounds request off (its previous state saved).
+TEST_F(EmpirischTest, NachDerRechnung) {
+    Laden({1, 2, 3});
+    AnalyseVorgabe->fEmpKonf = true;
+    ParaRech->fP3Erst = false;
+    ASSERT_TRUE(EmpirischeVerteilungBerechnen());
+    EXPECT_TRUE(EmpirAktuell);
+    EXPECT_TRUE(ParaRech->fP3Erst);
+    EXPECT_FALSE(AnalyseVorgabe->fEmpKonf);
+    EXPECT_EQ(StichEin->fWieder, 0);
+    EXPECT_FALSE(AusreisserTestLaeuft);
 }

@@ -46,8 +46,7 @@ TEST_F(KennwerteTest, Referenzwerte) {
         {17, 0, 1, 0, 0, 1, 0, 1.2L, 0, 1e-7L},
         {9, 2, 1, 0, 2, 2, U, U, 1, 1e-12L},
         {21, 0, 10, 0, 10.0L / 3, 8.88888888888902L, 0.6388765649999294L, U, 0, 1e-9L},
-        {21, -0.25L, 10, 0, 4.166666666666667L, 8.472222222222223L, 0.33926786553023L, U, 0,
-         1e-9L},
+        {21, -0.25L, 10, 0, 4.166666666666667L, 8.472222222222223L, 0.33926786553023L, U, 0, 1e-9L},
         {20, 2, 2.5L, 0, 1.3333333333333333L, 6.222222222222222L, U, U, 1.0L / 3.5L, 1e-12L},
     };
     for (const Fall& f : faelle) {
@@ -132,7 +131,7 @@ TEST_F(KennwerteTest, BetaEinsAufDemSchaetzbereich) {
     StichEin->fUGrSchaetz = 10;
     StichEin->fOGrSchaetz = 20;
     Modell(19, 2, 3);
-    EXPECT_NEAR(ParaRech->fEW, 14, 1e-15);           // 10 + 10 * 2 / 5
+    EXPECT_NEAR(ParaRech->fEW, 14, 1e-15);                  // 10 + 10 * 2 / 5
     EXPECT_NEAR(ParaRech->fStreu, 100 * 6.0L / 150, 1e-14); // 100 * ab / ((a+b)^2 (a+b+1))
     EXPECT_NEAR(ParaRech->fModal, 10 + 10.0L / 3, 1e-14);
 }
@@ -150,7 +149,8 @@ TEST_F(KennwerteTest, MomenteAusKumulanten) {
     // Poisson(2): every cumulant is 2, raw moments 2, 6, 22, 94.
     TMomentFeld k{};
     TMomentFeld m{};
-    for (int i = 1; i <= 4; ++i) k[static_cast<size_t>(i)] = 2;
+    for (int i = 1; i <= 4; ++i)
+        k[static_cast<size_t>(i)] = 2;
     m[5] = 7;
     MomenteAusKumulanten(4, k, m);
     EXPECT_EQ(m[1], 2);

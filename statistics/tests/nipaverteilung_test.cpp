@@ -58,7 +58,8 @@ TEST_F(NipaTest, VerteilungNullAmAnfangUndHoechstensEins) {
         NipaRech->fAnfVerNop = 0.4L;
         EXPECT_EQ(NipaFunktionsWert('V', 0), 0);
         EXPECT_EQ(NipaFunktionsWert('V', -3), 0);
-        for (Extended x : {0.1L, 0.5L, 0.9L, 1.0L, 7.0L}) EXPECT_LE(NipaFunktionsWert('V', x), 1);
+        for (Extended x : {0.1L, 0.5L, 0.9L, 1.0L, 7.0L})
+            EXPECT_LE(NipaFunktionsWert('V', x), 1);
         EXPECT_EQ(NipaFunktionsWert('V', 7), 1);
         // Beyond the upper end the failure rate has no value.
         EXPECT_TRUE(WertUndefiniert(NipaFunktionsWert('L', 7)));
@@ -74,9 +75,8 @@ TEST_F(NipaTest, VerteilungIstIntegralDerDichte) {
         Integer n;
         Extended c0, c1, c2;
     };
-    const Fall faelle[] = {{37, 3, 0.25L, 0.1L, -0.05L},
-                           {38, 3, 0.25L, 0.05L, 0.02L},
-                           {40, 2, 0.25L, 0.08L, 0}};
+    const Fall faelle[] = {
+        {37, 3, 0.25L, 0.1L, -0.05L}, {38, 3, 0.25L, 0.05L, 0.02L}, {40, 2, 0.25L, 0.08L, 0}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.typ);
         Traeger(f.typ, 1, 5);
