@@ -585,23 +585,27 @@ void BetaMLSchaetzung() {
     }
     bool ok = true;
     auto psi = [&](Extended x) { return PsiFunktion(ok, x); };
-    // Sum p + q of a given p from the first equation, and the left side of the second.
-    auto summe = [&](Extended pp) { return PsiUmkehr(psi(pp) + a); };
-    auto g = [&](Extended pp, Extended pq) { return psi(pq) - psi(pq - pp); };
-    const Integer grenzStatus = 39; // the bracket limit reports 39 for both beta types
+    // For a given p: p + q from the first equation, and the left side of the second
+    // (undefined when the digamma inverse fails, which leaves status 4 standing).
+    Extended pq = 0;
+    auto g = [&](Extended pp) {
+        pq = PsiUmkehr(psi(pp) + a);
+        return WertUndefiniert(pq) ? UndefiniertWert : psi(pq) - psi(pq - pp);
+    };
 
     Extended pp = 2;
-    Extended wert = g(pp, summe(pp));
+    Extended wert = g(pp);
     Extended unten = 0, oben = 0;
     int schritte = 0;
     if (wert <= b) {
         while (wert <= b) {
-            if (++schritte > kBisektionMax || !RechenStatusZulaessig()) {
-                if (RechenStatusZulaessig()) RechenStatus = StatusIterationsGrenze;
+            if (WertUndefiniert(wert)) return;
+            if (++schritte > kBisektionMax) {
+                RechenStatus = StatusIterationsGrenze;
                 return;
             }
             pp /= 2;
-            wert = g(pp, summe(pp));
+            wert = g(pp);
         }
         unten = pp;
         oben = 2 * pp;
@@ -609,33 +613,40 @@ void BetaMLSchaetzung() {
         do {
             pp *= 2;
             if (pp > 10000) {
-                // The shape has left every useful range: stop at the limit.
+                // The bracket has left every useful range: stop at the limit, for both types.
                 Par1() = 10000;
-                Par2() = summe(10000) - 10000;
-                RechenStatus = grenzStatus;
+                g(10000);
+                Par2() = pq - 10000;
+                RechenStatus = 39;
                 return;
             }
-            wert = g(pp, summe(pp));
+            wert = g(pp);
+            if (WertUndefiniert(wert)) return;
         } while (!(wert < b || pp > 9000));
         unten = pp / 2;
         oben = pp;
     }
-    Extended cUnten = summe(unten), cOben = summe(oben);
+    g(unten);
+    Extended cUnten = pq;
+    g(oben);
+    Extended cOben = pq;
+    if (WertUndefiniert(cUnten) || WertUndefiniert(cOben)) return;
     Extended q = cOben - oben;
     for (schritte = 0; oben - unten >= 1e-5L * pp; ++schritte) {
-        if (schritte > kBisektionMax || !RechenStatusZulaessig()) {
-            if (RechenStatusZulaessig()) RechenStatus = StatusIterationsGrenze;
+        if (schritte > kBisektionMax) {
+            RechenStatus = StatusIterationsGrenze;
             return;
         }
         pp = (unten + oben) / 2;
-        const Extended pq = PsiUmkehrIntervall(psi(pp) + a, cUnten, cOben);
-        q = pq - pp;
-        if (g(pp, pq) < b) {
+        const Extended summe = PsiUmkehrIntervall(psi(pp) + a, cUnten, cOben);
+        if (WertUndefiniert(summe)) return;
+        q = summe - pp;
+        if (psi(summe) - psi(q) < b) {
             oben = pp;
-            cOben = pq;
+            cOben = summe;
         } else {
             unten = pp;
-            cUnten = pq;
+            cUnten = summe;
         }
     }
     if (!ok) {

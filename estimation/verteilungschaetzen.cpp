@@ -64,7 +64,9 @@ void LageSuchen(Integer& verfahren) {
         }
         if (nichtNegativ && t0 < 0) stop = true;
     }
-    if (!RechenStatusZulaessig()) {
+    // Beta parameters at their limit (39) end the walk but still get the bisection, after
+    // which the code is cleared; any other stopping code takes the last step back.
+    if (!RechenStatusZulaessig() && RechenStatus != 39) {
         // The last step is taken back and the final estimate follows.
         t0 += d;
         return;

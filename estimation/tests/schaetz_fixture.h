@@ -31,6 +31,7 @@ protected:
     // Loads the values and computes the empirical distribution with a clean status.
     static void Stichprobe(std::vector<Extended> a, std::vector<Extended> r = {},
                            std::vector<Extended> l = {}) {
+        RechenStatus = 0;
         Laden(std::move(a), std::move(r), std::move(l));
         ASSERT_TRUE(EmpirischeVerteilungBerechnen());
         ASSERT_TRUE(RechenStatusZulaessig()) << RechenStatus;
