@@ -3,8 +3,10 @@
 #include "analyseobjekte.h"
 #include "auswertungsdienste.h"
 #include "dynmatrix.h"
+#include "ergebnistexte.h"
 #include "kennwerte.h"
 #include "meldung.h"
+#include "modellvorgaben.h"
 #include "nachrichten.h"
 #include "parameterbereiche.h"
 #include "quantile.h"
@@ -34,9 +36,10 @@ bool Endlich(Extended x) {
 
 // What `VerteilungMitParameternSetzen` overwrites: the status code, model presets, the whole
 // parametric result (parameters, bounds, characteristic values), sample size, sample, estimate
-// and drawing limits.
+// and drawing limits with the drawing step.
 struct TVorgabenSlot {
     Integer status = 0;
+    Extended zeichenSchritt = 0;
     Integer iVert = 0, pSchaetzVer = 0, vpSch = 0, p3Sch = 0, iAnp = 0;
     bool empKonf = false;
     Extended uGrZeich = 0, oGrZeich = 0;
@@ -219,7 +222,7 @@ bool VerteilungMitParameternSetzen(char16_t frage, Integer modell, Extended par1
         StichEin->fOGr = obergrenze;
         AnalyseVorgabe->fUGrZeich = StichEin->fUGr;
         AnalyseVorgabe->fOGrZeich = StichEin->fOGr;
-        ZeichenSchrittweiteDienst();
+        ZeichenSchrittweiteSetzen();
     }
     if (modell == 19) {
         StichEin->fUGrSchaetz = StichEin->fUGr = AnalyseVorgabe->fUGrZeich = untergrenze;
@@ -235,28 +238,30 @@ bool VerteilungMitParameternSetzen(char16_t frage, Integer modell, Extended par1
     }
 
     // Renewal with the given parameters as distribution F.
-    ErneuMerkerLoeschenDienst(true, true, true);
+    ErneuMerkerLoeschen(true, true, true);
     AnalyseVorgabe->fVpSch = 0;
     AnalyseVorgabe->fFrageSch = 5;
     AnalyseVorgabe->fMiNuZeit = restdauer;
     AnalyseVorgabe->fRepDauer = reparaturdauer;
     AnalyseVorgabe->fIVer2 = AnalyseVorgabe->fIVert;
-    if (!ErneuStandardVorgabenDienst()) return false;
-    ErneuVerteilungenMerkenDienst(true);
+    if (!ErneuStandardVorgaben()) return false;
+    ErneuVerteilungenMerken(true);
     ErneuRech->fEWRep = AnalyseVorgabe->fRepDauer;
     if (!ParameterZulaessig(AnalyseVorgabe->fIVert, ParaRech->fPar1, ParaRech->fPar2)) {
         MeldungImmer(QStringLiteral("Ungültige Parametervorgabe!"), 0);
         return ok;
     }
+    // Taking back the remembered distributions replaced F's type too; F is the given model.
+    AnalyseVorgabe->fIVer2 = AnalyseVorgabe->fIVert;
     AnalyseVorgabe->fMethSch2 = u'P';
     ErneuRech->fPa21 = ParaRech->fPar1;
     ErneuRech->fPa22 = ParaRech->fPar2;
     ErneuRech->fPa23 = ParaRech->fPar3;
-    ErneuRech->fEWErneu = ErwartungswertWahlDienst(true);
+    ErneuRech->fEWErneu = ErwartungswertWahl(true);
     ErneuRech->fStreuErneu = ParaRech->fStreu;
     AnalyseVorgabe->fReSch = true;
     AnalyseVorgabe->fRepSch = true;
-    ErneuVerteilungenMerkenDienst(false);
+    ErneuVerteilungenMerken(false);
     ErneuerungsRechnungDienst();
     return true;
 }
@@ -272,6 +277,7 @@ void VorgabenSichern(bool sichern) {
             feld = slot;
     };
     uebertragen(RechenStatus, s.status);
+    uebertragen(ZeichenSchrittweite, s.zeichenSchritt);
     uebertragen(a.fIVert, s.iVert);
     uebertragen(a.fPSchaetzVer, s.pSchaetzVer);
     uebertragen(a.fVpSch, s.vpSch);
@@ -286,5 +292,4 @@ void VorgabenSichern(bool sichern) {
     uebertragen(e.fOGr, s.oGr);
     uebertragen(e.fUGrSchaetz, s.uGrSchaetz);
     uebertragen(e.fOGrSchaetz, s.oGrSchaetz);
-    if (!sichern) ZeichenSchrittweiteDienst();
 }

@@ -5,14 +5,16 @@
 #include "empirisch.h"
 #include "exponentialweibayes.h"
 #include "kennwerte.h"
+#include "modellvorgaben.h"
 #include "nachrichten.h"
+#include "optionswerte.h"
 #include "parameterbereiche.h"
 #include "rechenstatus.h"
 #include "schaetzschalter.h"
 #include "stichprobeneingabe.h"
 #include "stichvorgaben.h"
 
-TWeibullNetzKurven WeibullNetzKurven;
+FunktionsKurvenRecord KonfidenzRecord{};
 bool PlotRecordGueltig = false;
 Integer WeibullNetzModell = 0;
 Extended VergleichsUntergrenze = UndefiniertWert;
@@ -20,7 +22,7 @@ Extended VergleichsObergrenze = UndefiniertWert;
 TVerteilungsVorgabe VerteilungsVorgabe;
 
 void WeibullNetzInitialisieren() {
-    WeibullNetzKurven = {};
+    KonfidenzRecord.fill(0);
     PlotRecordGueltig = false;
     WeibullNetzModell = 0;
     VergleichsUntergrenze = VergleichsObergrenze = UndefiniertWert;
@@ -53,7 +55,7 @@ bool WeibullNetzAuswertung(bool mitGrenzen, Integer modell, Integer& gezeigtesMo
     StichprobeAuswertbar(VerteilungstypHinweisDienst(modell));
     EmpKonfNachModus();
     BesteVerteilungBestimmenDienst(gruppe, modell);
-    if (WeiBayesSchalterDienst()) {
+    if (WeiBayesSchalter) {
         QString meldung;
         WeibullBayesSchaetzung(meldung, WeiBayesVorgabe.form);
         if (RechenStatusZulaessig()) {
@@ -69,8 +71,8 @@ bool WeibullNetzAuswertung(bool mitGrenzen, Integer modell, Integer& gezeigtesMo
     if (IstReihenModell(a.fIVert)) {
         for (Integer i = 1; i <= 100; ++i) {
             const Extended t = s.fUGr + (i - 1) * s.fKlaBr;
-            WeibullNetzKurven.verteilung[i] = Funktionswert(u'V', a.fIVert, t);
-            WeibullNetzKurven.dichte[i] = Funktionswert(u'D', a.fIVert, t);
+            KonfidenzRecord[static_cast<size_t>(600 + i)] = Funktionswert(u'V', a.fIVert, t);
+            KonfidenzRecord[static_cast<size_t>(700 + i)] = Funktionswert(u'D', a.fIVert, t);
         }
         for (size_t k = 1; k < p.size(); ++k) {
             ergebnis.quantil[k] = AktuellesQuantilDienst(p[k]);
@@ -85,9 +87,9 @@ bool WeibullNetzAuswertung(bool mitGrenzen, Integer modell, Integer& gezeigtesMo
                                    VerteilungsTypKurztext(a.fIVert));
         }
         for (size_t k = 1; k < p.size(); ++k)
-            ergebnis.grenzMarke[k] = QuantilMitVertrauensgrenzenDienst(
-                mitGrenzen, ergebnis.quantil[k], ergebnis.obereGrenze[k], ergebnis.untereGrenze[k],
-                p[k]);
+            ergebnis.grenzMarke[k] =
+                QuantilMitVertrauensgrenzen(KonfidenzRecord, mitGrenzen, ergebnis.quantil[k], p[k],
+                                            ergebnis.untereGrenze[k], ergebnis.obereGrenze[k]);
     }
     PlotRecordGueltig = true;
     WeibullNetzModell = gezeigtesModell;
@@ -153,9 +155,9 @@ void VergleichslisteEintragen(bool mitName, Integer n, TVergleichsliste& liste) 
     e.oGr = s.fOGr;
     e.uGrSchaetz = s.fUGrSchaetz;
     e.oGrSchaetz = s.fOGrSchaetz;
-    for (Integer i = 0; i < 3; ++i)
-        e.quantil[static_cast<size_t>(i)] =
-            AktuellesQuantilDienst(QuantilProzentDienst(i + 1) / 100);
+    const std::array<Integer, 3> prozente{QW1, QW2, QW3};
+    for (size_t i = 0; i < prozente.size(); ++i)
+        e.quantil[i] = AktuellesQuantilDienst(prozente[i] / 100.0L);
 
     if (IstReihenModell(modell)) {
         const TNipaRech& r = *NipaRech;

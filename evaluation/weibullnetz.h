@@ -4,6 +4,7 @@
 // comparison evaluation: one entry per evaluated sample or model.
 
 #include "basistypen.h"
+#include "vertrauensgrenzen.h"
 
 #include <QString>
 #include <array>
@@ -20,12 +21,9 @@ struct TWeibullNetzErgebnis {
     std::array<char16_t, 11> grenzMarke{}; // bound character of each quantile
 };
 
-// Distribution function and density of a series model at the points 1..100 of the paper.
-struct TWeibullNetzKurven {
-    std::array<Extended, 101> verteilung{};
-    std::array<Extended, 101> dichte{};
-};
-extern TWeibullNetzKurven WeibullNetzKurven;
+// The result record of the bound routines that the evaluation passes through; a series model
+// leaves its F and f at the points 1..100 of the paper in entries 600 + i and 700 + i.
+extern FunktionsKurvenRecord KonfidenzRecord;
 
 // True once an evaluation has succeeded; false at start-up and when an evaluation begins.
 extern bool PlotRecordGueltig;

@@ -1,6 +1,7 @@
 #include "auswertung_fixture.h"
 
 #include "exponentialweibayes.h"
+#include "modellvorgaben.h"
 #include "rechenstatus.h"
 
 #include <cmath>
@@ -224,6 +225,7 @@ TEST_F(ParameterSetzenTest, QuantilMitVorgegebenenParametern) {
 TEST_F(ParameterSetzenTest, ErneuerungMitVorgabeRechnet) {
     int laeufe = 0;
     ErneuerungsRechnungDienst.installieren([&] { ++laeufe; });
+    ErneuMerk.IVer2M = 7; // remembered renewal settings must not replace the given F
     EXPECT_TRUE(VerteilungMitParameternSetzen(u'E', 2, 1.5L, 200, 0, 0, 1000, 30, 5));
     EXPECT_EQ(laeufe, 1);
     EXPECT_EQ(AnalyseVorgabe->fFrageSch, 5);

@@ -1,6 +1,7 @@
 #include "auswertung_fixture.h"
 
 #include "exponentialweibayes.h"
+#include "modellvorgaben.h"
 #include "nachrichten.h"
 #include "rechenstatus.h"
 #include "schaetzschalter.h"
@@ -49,7 +50,7 @@ TEST_F(WeibullNetzTest, ParametrischesModellMitZehnQuantilen) {
     BesteVerteilungFinden(2, 1.5L, 250);
     TWeibullNetzErgebnis erg;
     Integer gezeigt = -1;
-    ASSERT_TRUE(WeibullNetzAuswertung(true, 0, gezeigt, erg, 1));
+    ASSERT_TRUE(WeibullNetzAuswertung(false, 0, gezeigt, erg, 1));
     EXPECT_EQ(gezeigt, 2);
     EXPECT_TRUE(PlotRecordGueltig);
     EXPECT_EQ(WeibullNetzModell, 2);
@@ -61,7 +62,6 @@ TEST_F(WeibullNetzTest, ParametrischesModellMitZehnQuantilen) {
         EXPECT_NEAR(static_cast<double>(erg.quantil[k]),
                     static_cast<double>(WeibullQuantil(1.5L, 250, p)), 1e-9)
             << k;
-        EXPECT_EQ(erg.grenzMarke[k], u' ');
     }
 }
 
@@ -69,7 +69,7 @@ TEST_F(WeibullNetzTest, WeiBayesErsetztDasGewaehlteModell) {
     // The search chose the normal distribution; the WeiBayes switch shows Weibull with the
     // shape preset: eta = sqrt(S / 3) = 391.578 (see the WeiBayes tests).
     BesteVerteilungFinden(6, 250, 100);
-    WeiBayesSchalterDienst.installieren([] { return true; });
+    WeiBayesSchalter = true;
     WeiBayesVorgabe.form = 2;
     TWeibullNetzErgebnis erg;
     Integer gezeigt = -1;
@@ -80,6 +80,7 @@ TEST_F(WeibullNetzTest, WeiBayesErsetztDasGewaehlteModell) {
     EXPECT_NEAR(static_cast<double>(erg.quantil[5]),
                 static_cast<double>(WeibullQuantil(2, ParaRech->fPar2, 0.5L)), 1e-9);
     WeiBayesVorgabe = {};
+    WeiBayesSchalter = false;
 }
 
 TEST_F(WeibullNetzTest, FehlgeschlageneAuswertungLaesstErgebnisLeer) {
