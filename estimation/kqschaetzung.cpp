@@ -1,0 +1,341 @@
+#include "kqschaetzung.h"
+
+#include "analyseobjekte.h"
+#include "parameterbereiche.h"
+#include "rechenstatus.h"
+#include "schaetzpunkte.h"
+#include "spezialfunktionen.h"
+#include "verteilungen.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr Extended kLogistikFaktor = 1.8137993L;
+constexpr Extended kEinsDurchWurzel2Pi = 0.3989422804L;
+constexpr Extended kEuler = 0.5772156649L;
+
+// Ordinate Y, abscissa X and regressor R of a point at plotting position n.
+void Koordinaten(Integer typ, Extended n, Extended u, Extended& y, Extended& x, Extended& r) {
+    r = 1;
+    x = u;
+    switch (typ) {
+    case 1:
+        y = -std::log(1 - n);
+        break;
+    case 2:
+        y = std::log(-std::log(1 - n));
+        x = std::log(u);
+        break;
+    case 6:
+        y = InNo(n);
+        break;
+    case 7:
+        y = InNo(n);
+        x = std::log(u);
+        break;
+    case 10:
+        y = InNo(n);
+        x = 1 / std::sqrt(u);
+        r = std::sqrt(u);
+        break;
+    case 11:
+        y = -std::log(-std::log(n));
+        break;
+    case 12:
+        y = std::log(-std::log(n));
+        x = std::log(u);
+        break;
+    case 13:
+        y = n <= 0.5L ? std::log(2 * n) : -std::log(2 * (1 - n));
+        break;
+    case 14:
+        y = n;
+        break;
+    case 15:
+        y = std::log(1 - n);
+        x = std::log(u);
+        break;
+    case 16: {
+        const Extended s = std::sin((n - 0.5L) * kPi);
+        y = s / std::sqrt(1 - s * s);
+        break;
+    }
+    case 17:
+        y = -std::log((1 - n) / n) / kLogistikFaktor;
+        break;
+    case 18:
+        y = std::log(n);
+        x = std::log(u);
+        break;
+    case 21:
+        y = n * n;
+        r = n;
+        break;
+    }
+}
+
+// r(b) = Gamma(1 + 1/b)^2 / Gamma(1 + 2/b), increasing in the Weibull shape b.
+Extended WeibullVerhaeltnis(Extended b) {
+    bool ok = true;
+    const Extended g1 = GammaFunktion(ok, 1 + 1 / b);
+    return g1 * g1 / GammaFunktion(ok, 1 + 2 / b);
+}
+
+Extended WeibullMomentenForm(Extended c) {
+    if (WeibullVerhaeltnis(50) < c) return 50;
+    if (WeibullVerhaeltnis(0.01L) > c) return 0.01L;
+    Extended unten = 0.01L, oben = 50, mitte = oben;
+    while (oben - unten >= 1e-4L) {
+        mitte = (unten + oben) / 2;
+        if (WeibullVerhaeltnis(mitte) > c)
+            oben = mitte;
+        else
+            unten = mitte;
+    }
+    return mitte;
+}
+
+Extended ErlangStufen(Extended k) {
+    if (k < 0.500000001L) k = 1;
+    return std::nearbyint(k); // halves to the even integer
+}
+
+} // namespace
+
+bool KQRegelVorhanden(Integer typ) {
+    switch (typ) {
+    case 1:
+    case 2:
+    case 6:
+    case 7:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 21:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MomentenRegelVorhanden(Integer typ) {
+    switch (typ) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 9:
+    case 10:
+    case 11:
+    case 13:
+    case 14:
+    case 15:
+    case 17:
+    case 18:
+    case 21:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void KQSchaetzung(Integer& verfahren) {
+    const Integer typ = AnalyseVorgabe->fIVert;
+    if (!KQRegelVorhanden(typ)) {
+        RechenStatus = 3;
+        return;
+    }
+    const TSchaetzpunkte p = SchaetzpunkteHolen();
+    const Extended k = Arbeitsskala;
+    // With fewer than five points no point qualifies and the masses test below fails.
+    Extended n = p.n < 5 ? 2 : StichEin->fE0;
+    Extended srr = 0, srx = 0, sxx = 0, sry = 0, sxy = 0;
+    for (Integer i = 2; i <= p.n - 2; ++i) {
+        const Extended w = p.w[i];
+        n += w / 2; // mid-point plotting position
+        if (w > 1.5e-8L && n > 1.5e-8L && n < 1) {
+            Extended y = 0, x = 0, r = 1;
+            Koordinaten(typ, n, p.u[i], y, x, r);
+            srr += w * r * r;
+            srx += w * r * x;
+            sxx += w * x * x;
+            sry += w * r * y;
+            sxy += w * x * y;
+        }
+        n += w / 2;
+    }
+    if (n > 1.000000001L) {
+        verfahren = 0;
+        return;
+    }
+    const Extended det = srr * sxx - srx * srx;
+    // A singular system (no spread among the used points) hands over to maximum likelihood.
+    if (!(std::fabs(det) > 0) || !std::isfinite(det)) {
+        verfahren = 0;
+        return;
+    }
+    const Extended a = (sxx * sry - srx * sxy) / det;
+    const Extended b = (srr * sxy - srx * sry) / det;
+    Extended& par1 = ParaRech->fPar1;
+    Extended& par2 = ParaRech->fPar2;
+    switch (typ) {
+    case 1:
+        par1 = k * sxy / sxx;
+        par2 = UndefiniertWert;
+        break;
+    case 2:
+        par1 = b > 200 ? 200 : b;
+        par2 = ExpBegrenzt(-a / b) / k;
+        break;
+    case 6:
+    case 11:
+    case 13:
+    case 16:
+    case 17:
+        par2 = 1 / (b * k);
+        par1 = -a * par2;
+        break;
+    case 7:
+        par2 = 1 / b;
+        par1 = -a * par2 - std::log(k);
+        break;
+    case 10:
+        par1 = -b / std::sqrt(k);
+        par2 = a * std::sqrt(k);
+        break;
+    case 12:
+    case 15:
+        par1 = -b;
+        par2 = ExpBegrenzt(-a / b) / k;
+        break;
+    case 14: {
+        const Extended d = 1 / (b * k);
+        par1 = -a * d;
+        par2 = par1 + d;
+        break;
+    }
+    case 18:
+        par1 = b;
+        par2 = std::exp(-a / b) / k;
+        break;
+    case 21:
+        par1 = -a / 2;
+        par2 = (1 - a) / (b * k);
+        break;
+    }
+    if (!ParameterZulaessig(typ, par1, par2)) verfahren = 0;
+}
+
+void MomentenSchaetzung(Integer& verfahren) {
+    const Integer typ = AnalyseVorgabe->fIVert;
+    const TSchaetzpunkte p = SchaetzpunkteHolen();
+    const Extended k = Arbeitsskala;
+    Extended m1 = 0, m2 = 0;
+    for (Integer i = 1; i <= p.n; ++i) {
+        m1 += p.w[i] * p.u[i];
+        m2 += p.w[i] * p.u[i] * p.u[i];
+    }
+    m1 /= k;
+    m2 /= k * k;
+    const Extended v = m2 - m1 * m1;
+    Extended c = m1 * m1 / m2;
+    if (!(c < 1)) {
+        RechenStatus = 95;
+        return;
+    }
+    Extended& par1 = ParaRech->fPar1;
+    Extended& par2 = ParaRech->fPar2;
+    switch (typ) {
+    case 1:
+        par1 = 1 / m1;
+        par2 = UndefiniertWert;
+        break;
+    case 2: {
+        par1 = WeibullMomentenForm(c);
+        bool ok = true;
+        par2 = m1 / GammaFunktion(ok, 1 + 1 / par1);
+        break;
+    }
+    case 3:
+        par1 = m1 * 0.25L / kEinsDurchWurzel2Pi;
+        par2 = UndefiniertWert;
+        break;
+    case 4:
+        par2 = m1 / v;
+        par1 = ErlangStufen(m1 * par2);
+        break;
+    case 5:
+        par2 = m1 / v;
+        par1 = m1 * par2;
+        break;
+    case 6:
+        par1 = m1;
+        par2 = std::sqrt(v);
+        break;
+    case 7: {
+        const Extended s2 = -std::log(c);
+        par1 = 0.5L * std::log(m2) - s2;
+        par2 = std::sqrt(s2);
+        break;
+    }
+    case 9:
+        par2 = std::sqrt(m1 / v);
+        par1 = m1 * par2;
+        break;
+    case 10: {
+        const Extended q = (std::sqrt(3 * v + m1 * m1) - m1) * 2 / 3;
+        par2 = std::sqrt(1 / q);
+        par1 = (m1 - q / 2) * par2;
+        break;
+    }
+    case 11:
+        par2 = std::sqrt(6 * v) / kPi;
+        par1 = m1 - kEuler * par2;
+        break;
+    case 13:
+        par1 = m1;
+        par2 = std::sqrt(v / 2);
+        break;
+    case 14:
+        par1 = m1 - std::sqrt(3 * v);
+        par2 = 2 * m1 - par1;
+        break;
+    case 15:
+        par1 = 1 / std::sqrt(1 - c) + 1;
+        par2 = (par1 - 1) * m1 / par1;
+        break;
+    case 17:
+        par1 = m1;
+        par2 = std::sqrt(v);
+        break;
+    case 18:
+        par1 = 1 / std::sqrt(1 - c) - 1;
+        par2 = (par1 + 1) * m1 / par1;
+        break;
+    case 21: {
+        if (!(c < 0.75L)) c = 0.7499L;
+        const Extended a = -0.5L * (3 * c - 2) / (4 * c - 3);
+        const Extended form = a + std::sqrt(a * a - (9 * c - 5) / (15 * (4 * c - 3)));
+        if (form < -0.333333L) {
+            verfahren = 0;
+            return;
+        }
+        par1 = form;
+        par2 = 3 * m1 * (2 * form + 1) / (3 * form + 1);
+        break;
+    }
+    default:
+        RechenStatus = 3;
+        break;
+    }
+}

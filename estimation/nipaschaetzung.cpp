@@ -1,0 +1,290 @@
+#include "nipaschaetzung.h"
+
+#include "analyseobjekte.h"
+#include "anpassungstest.h"
+#include "nipaverteilung.h"
+#include "rechenfehler.h"
+#include "rechenstatus.h"
+#include "schaetzpunkte.h"
+#include "spezialfunktionen.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr Extended kPiN = 3.1415926535897932385L;
+constexpr Extended kWurzel2 = 1.4142135623730950488L;
+constexpr Extended kPiViertelWurzel = 1.3313353638003897L; // pi^(1/4)
+constexpr int kBasisAnzahl = 100;
+// Passes of the support search; the walks it makes take a few dozen.
+constexpr int kDurchlaeufeMax = 1000;
+
+std::array<Extended, kBasisAnzahl> Quadratsummen{};
+// 0 in the first pass of an estimate, 1 afterwards.
+Integer Phase = 0;
+// Distribution function of the last estimate at the upper support end.
+Extended MasseBisOben = 0;
+
+Integer ReihenIndex() {
+    return AnalyseVorgabe->fIVert - 36;
+}
+
+// Basis values phi_0..phi_99 of series j at y (0..100 on the support).
+void Basis(Integer j, Extended y, std::array<Extended, kBasisAnzahl>& phi) {
+    switch (j) {
+    case 1: {
+        const Extended z = y * kPiN / 100;
+        phi[0] = 1 / kPiN;
+        for (int k = 1; k < kBasisAnzahl; ++k)
+            phi[static_cast<size_t>(k)] = 2 / kPiN * std::cos(k * z);
+        break;
+    }
+    case 2: {
+        const Extended s = 0.02L * y - 1;
+        phi[0] = 1;
+        phi[1] = s;
+        for (int k = 2; k < kBasisAnzahl; ++k)
+            phi[static_cast<size_t>(k)] = ((2 * k - 1) * s * phi[static_cast<size_t>(k - 1)] -
+                                           (k - 1) * phi[static_cast<size_t>(k - 2)]) /
+                                          k;
+        break;
+    }
+    case 3: {
+        const Extended v = 0.01L * y;
+        const Extended e = ExpBegrenzt(-v / 2);
+        phi[0] = e;
+        phi[1] = (1 - v) * e;
+        for (int k = 2; k < kBasisAnzahl; ++k)
+            phi[static_cast<size_t>(k)] = ((2 * k - 1 - v) * phi[static_cast<size_t>(k - 1)] -
+                                           (k - 1) * phi[static_cast<size_t>(k - 2)]) /
+                                          k;
+        break;
+    }
+    default: {
+        const Extended v = 0.01L * y - 0.5L;
+        phi[0] = ExpBegrenzt(-v * v / 2) / kPiViertelWurzel;
+        phi[1] = kWurzel2 * v * phi[0];
+        for (int k = 2; k < kBasisAnzahl; ++k)
+            phi[static_cast<size_t>(k)] =
+                (kWurzel2 * v * phi[static_cast<size_t>(k - 1)] -
+                 std::sqrt(static_cast<Extended>(k - 1)) * phi[static_cast<size_t>(k - 2)]) /
+                std::sqrt(static_cast<Extended>(k));
+        break;
+    }
+    }
+}
+
+// One pass: coefficients, series length and correction for the support [a, b]; then the
+// distance of the fit.
+void Durchlauf(Integer j, Integer erster, Extended a, Extended b) {
+    TNipaRech& nr = *NipaRech;
+    TReihenKoff& c = nr.fReiKoff;
+    c.fill(0);
+    Quadratsummen.fill(0);
+    nr.fVerSch = j;
+    const TSchaetzpunkte p = SchaetzpunkteHolen();
+    const TStichEin& s = *StichEin;
+    std::array<Extended, kBasisAnzahl> phi{};
+    for (Integer i = erster; i <= p.n; ++i) {
+        const Extended x = p.u[i] * 0.01L * (s.fOGrSchaetz - s.fUGrSchaetz) + s.fUGrSchaetz;
+        if (x > b) continue; // beyond the support: no mass, yet it still counts in n
+        const Extended w = p.w[i];
+        Basis(j, (x - a) * 100 / (b - a), phi);
+        for (int k = 0; k < kBasisAnzahl; ++k) {
+            c[static_cast<size_t>(k)] += w * phi[static_cast<size_t>(k)];
+            Quadratsummen[static_cast<size_t>(k)] +=
+                w * phi[static_cast<size_t>(k)] * phi[static_cast<size_t>(k)];
+        }
+    }
+    Extended faktor = 1 / (b - a);
+    if (j == 1) faktor = kPiN / (b - a);
+    if (j == 2) {
+        faktor = 2 / (b - a);
+        for (int k = 0; k < kBasisAnzahl; ++k) {
+            c[static_cast<size_t>(k)] *= k + 0.5L;
+            Quadratsummen[static_cast<size_t>(k)] *= (k + 0.5L) * (k + 0.5L);
+        }
+    }
+    // Series length: the index that makes the estimated integrated squared error smallest.
+    Extended summe = 0, bezug = 0;
+    Integer m = 0;
+    const Extended n = s.fUmfang;
+    for (int k = 0; k < kBasisAnzahl; ++k) {
+        const Extended ck = c[static_cast<size_t>(k)];
+        summe += 2 * (Quadratsummen[static_cast<size_t>(k)] - ck * ck) / (n - 1) - ck * ck;
+        if (k < 4) bezug = summe + 1e-5L;
+        if (KleinerGleichTolerant(summe, bezug)) {
+            m = k;
+            bezug = summe;
+        }
+    }
+    if (m < 10) m = 10;
+    for (int k = m + 1; k < kBasisAnzahl; ++k)
+        c[static_cast<size_t>(k)] = 0;
+    const Integer laenge = m + 1;
+    nr.fReiI = laenge;
+    nr.fReiLang[static_cast<size_t>(j)] = laenge;
+    TReihenKoff& zeile = NipaDichteKoeff[static_cast<size_t>(j - 1)];
+    zeile.fill(0);
+    for (Integer k = 0; k <= laenge; ++k) {
+        c[static_cast<size_t>(k)] *= faktor;
+        zeile[static_cast<size_t>(k)] = c[static_cast<size_t>(k)];
+    }
+    nr.fUGrNop = a;
+    nr.fOGrNop = b;
+    NipaDichteKorrektur();
+    AnpassungsTest(true);
+}
+
+// State of the search for the upper support end b.
+struct TTraegerSuche {
+    Integer zustand = -1;
+    bool verfeinern = false, behalten = true;
+    Extended vorherAbstand = 2, besteGrenze = 0, schritt = 0, ziel = 0;
+};
+
+// The rules after one pass; true when the search has reached its end.
+bool TraegerSchritt(TTraegerSuche& t, Extended& b, Extended abstand) {
+    const TStichEin& s = *StichEin;
+    if (t.zustand == -1) {
+        const Extended z = MasseBisOben > 1 ? 1 / MasseBisOben : MasseBisOben;
+        const Extended q = NipaQuantil(0.9L * z);
+        b = b + 10 * (1 - z) * (b - q) / z;
+        t.zustand = 0;
+        Phase = 1;
+        t.vorherAbstand = 2.0L;
+        t.besteGrenze = b;
+        const Extended mitte = (s.fUGr + s.fOGr) / 2;
+        t.schritt = 0.05L * (b - mitte);
+        t.ziel = mitte + t.schritt / 2;
+        return false;
+    }
+    auto besser = [&](Extended d) { return !KleinerGleichTolerant(t.vorherAbstand, d); };
+    if (t.zustand == 0 || t.zustand == 1) {
+        if (besser(abstand)) {
+            if (t.vorherAbstand < 1.5L) t.behalten = false;
+            t.vorherAbstand = abstand;
+            t.besteGrenze = b;
+        }
+        b -= t.schritt;
+        t.zustand = KleinerGleichTolerant(t.ziel, b) ? 0 : 1;
+        if (t.zustand == 1 && t.verfeinern) b = t.besteGrenze;
+    }
+    ++t.zustand;
+    if (t.zustand == 2 && !t.verfeinern && !t.behalten) {
+        // The coarse walk passed its target after several improvements: refine around the best.
+        b = t.besteGrenze;
+        t.schritt *= 0.05L;
+        t.ziel = b - 19.5L * t.schritt;
+        t.zustand = 0;
+        t.verfeinern = true;
+    } else if (t.zustand >= 2 && !t.verfeinern && t.behalten) {
+        // Only the first estimate improved: walk upwards instead.
+        if (t.zustand == 2) {
+            ParaRech->fMaxDiff = 0;
+            abstand = 0;
+            b = t.besteGrenze;
+        }
+        b += t.schritt;
+        if (!besser(abstand)) {
+            t.behalten = false;
+            b -= 2 * t.schritt;
+        } else if (t.zustand == 3) {
+            t.vorherAbstand = abstand;
+        }
+        t.zustand = 2;
+    }
+    return t.zustand == 3;
+}
+
+} // namespace
+
+void NipaDichteKorrektur() {
+    TNipaRech& nr = *NipaRech;
+    const Integer j = ReihenIndex();
+    const Extended a = nr.fUGrNop, b = nr.fOGrNop;
+    nr.fUNop[static_cast<size_t>(j)] = a;
+    nr.fONop[static_cast<size_t>(j)] = b;
+    const Extended f0 = nr.fAnfVerNop;
+    nr.fAnfVerNop = 0;
+    // With fVerSch = j this turns the Laguerre and Hermite basis coefficients into power form.
+    const Extended t = NipaFunktionsWert(u'V', b);
+    const Integer laenge = nr.fReiLang[static_cast<size_t>(j)];
+    TReihenKoff& zeile = NipaDichteKoeff[static_cast<size_t>(j - 1)];
+    TReihenKoff& c = nr.fReiKoff;
+    for (Integer k = 0; k <= laenge; ++k)
+        zeile[static_cast<size_t>(k)] = c[static_cast<size_t>(k)];
+    Extended m = 1e301L;
+    for (Integer i = 0; i <= 300; ++i) {
+        const Extended d = NipaFunktionsWert(u'D', a + i * (b - a) / 300);
+        if (d < m) m = d;
+    }
+    if (m > 0) m = 0;
+    const Extended g = ((1 - f0) * Phase + (1 - Phase) * t) / (t - m * (b - a));
+    Extended d = 1;
+    c[0] = (c[0] - m) * g;
+    for (Integer k = 1; k <= laenge; ++k) {
+        Extended dk = 0;
+        if (j == 3) {
+            d *= 0.5L / k;
+            dk = d;
+        }
+        c[static_cast<size_t>(k)] = (c[static_cast<size_t>(k)] - m * dk) * g;
+    }
+    for (Integer k = 0; k <= laenge; ++k)
+        zeile[static_cast<size_t>(k)] = c[static_cast<size_t>(k)];
+    nr.fVerSch = 9;
+    nr.fAnfVerNop = f0;
+    MasseBisOben = NipaFunktionsWert(u'V', b);
+}
+
+void NichtparametrischeSchaetzung() {
+    if (!RechenStatusZulaessig()) return;
+    const Integer typ = AnalyseVorgabe->fIVert;
+    if (typ < 37 || typ > 40) {
+        RechenStatus = 3;
+        return;
+    }
+    TRechenfehlerWache wache;
+    const Integer j = typ - 36;
+    const TStichEin& s = *StichEin;
+    TNipaRech& nr = *NipaRech;
+    const Extended a = s.fUgrSch1;
+    Extended b = s.fOGrSchaetz > 100 * s.fOGr ? s.fOGr : s.fOGrSchaetz;
+    Integer erster = 1;
+    if (s.fE0 == 0) ++erster;
+    if (nr.fAnfVerNop > 0) ++erster;
+    Phase = 0;
+    TTraegerSuche suche;
+    for (int durchlauf = 0;; ++durchlauf) {
+        if (durchlauf >= kDurchlaeufeMax) {
+            RechenStatus = StatusIterationsGrenze;
+            return;
+        }
+        Durchlauf(j, erster, a, b);
+        if (wache.Pruefen() || !RechenStatusZulaessig()) return;
+        if (TraegerSchritt(suche, b, ParaRech->fMaxDiff)) break;
+    }
+    nr.fVerSch = 9;
+
+    // Mode, mean and spread from a scan of the density over the support.
+    const Extended bb = nr.fONop[static_cast<size_t>(j)];
+    const Extended h = 0.005L * (bb - a);
+    Extended groesste = 0, ew = 0, m2 = 0;
+    for (Integer i = 0; i <= 200; ++i) {
+        const Extended x = a + i * h;
+        const Extended f = NipaFunktionsWert(u'D', x);
+        if (i == 0 || f > groesste) {
+            groesste = f;
+            ParaRech->fModal = i == 0 ? x : x - h / 2;
+        }
+        ew += x * f;
+        m2 += x * x * f;
+    }
+    nr.fNopEW = h * ew;
+    nr.fNopStreu = h * m2 - nr.fNopEW * nr.fNopEW;
+    nr.fNopStandAb = std::sqrt(nr.fNopStreu);
+    nr.fNopVariaKoeff = nr.fNopStandAb / nr.fNopEW;
+    wache.Pruefen();
+}
