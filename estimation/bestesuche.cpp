@@ -2,6 +2,7 @@
 
 #include "analyseobjekte.h"
 #include "anpassungstest.h"
+#include "chiquadrat.h"
 #include "dynmatrix.h"
 #include "empirisch.h"
 #include "kennwerte.h"
@@ -14,13 +15,11 @@
 #include "rechenstatus.h"
 #include "schaetzschalter.h"
 #include "undefiniert.h"
-#include "verteilungen.h"
 #include "verteilungschaetzen.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <limits>
 
 Integer SchaetzMethode = 0;
 TExpoReferenz ExpoReferenz;
@@ -61,26 +60,10 @@ enum class TSchritt { Weiter, Rechenfehler, Abbruch };
 
 bool IstReihe(Integer typ) { return typ >= 37 && typ <= 40; }
 
-// Chi-square quantile to full precision (the general quantile stops at a tolerance that
-// follows the decimals of p): Newton steps on F(x) = p, kept inside the bracket they narrow.
+// Chi-square quantiles of the exact exponential bounds, to full precision also for many
+// degrees of freedom (the general quantile stops at a tolerance that follows the decimals of p).
 Extended ChiQuadratQuantil(Extended freiheitsgrade, Extended p) {
-    if (!(p > 0 && p < 1)) return StatusFehler(96);
-    if (!(freiheitsgrade > 0)) return 0; // no degrees of freedom: all mass at 0
-    Extended unten = 0, oben = std::numeric_limits<Extended>::infinity();
-    Extended x = freiheitsgrade; // near the median for every number of degrees of freedom
-    for (int i = 0; i < 200; ++i) {
-        const Extended f = ChiQuadratVerteilung(freiheitsgrade, x) - p;
-        if (f < 0) unten = x;
-        else oben = x;
-        const Extended dichte = ChiQuadratDichte(freiheitsgrade, x);
-        Extended neu = dichte > 0 ? x - f / dichte : x;
-        if (!(neu > unten && neu < oben))
-            neu = std::isinf(oben) ? 2 * x + 1 : (unten + oben) / 2;
-        if (std::fabs(neu - x) <= 1e-17L * x) return neu;
-        if (!std::isinf(oben) && oben - unten <= 1e-17L * oben) return neu;
-        x = neu;
-    }
-    return StatusFehler(StatusRechenfehler);
+    return ChiQuadratQuantilGenau(freiheitsgrade, p);
 }
 
 // Values 1..n of a data-matrix column, read without growing the matrix.
