@@ -86,13 +86,14 @@ static void BM_GanzerWeg(benchmark::State& state) {
     DateiverweisDialog.installieren([pfad](bool, const QString&, const QString&, const QString&,
                                            const QString&, Integer) { return pfad; });
     double bytesJeWert = 0;
-    Integer sieger = 0;
+    Integer sieger = 0, schritte = 0;
     for (auto _ : state) {
         state.PauseTiming();
         LeereDatenMatrix();
         malloc_trim(0);
         SpitzeZuruecksetzen();
         const long vorher = SpeicherKB("VmRSS");
+        const Integer schritteVorher = SchrittZaehler;
         state.ResumeTiming();
 
         TStichprobenobjekt objekt;
@@ -113,10 +114,12 @@ static void BM_GanzerWeg(benchmark::State& state) {
 
         state.PauseTiming();
         bytesJeWert = (SpeicherKB("VmHWM") - vorher) * 1024.0 / n;
+        schritte = SchrittZaehler - schritteVorher;
         state.ResumeTiming();
     }
     state.counters["Bytes/Wert"] = bytesJeWert;
     state.counters["Sieger"] = sieger;
+    state.counters["Fortschrittsschritte"] = schritte;
     state.counters["Status"] = RechenStatus;
     Ruhemodus = false;
     FensterRuhemodus = false;
