@@ -20,16 +20,10 @@ Port<void(Integer, bool)> HauptfensterNachricht([](Integer, bool) {});
 
 Port<void(const QString&)> StichprobeZuletztVerwendet([](const QString&) {});
 
-Port<bool(Integer)> EmpirischeVerteilungRechnen([](Integer) { return true; });
-
-Port<QString(Integer)> EmpirFehlerTextPort([](Integer code) { return StatusText(code); });
-
 void StichprobenDiensteZuruecksetzen() {
     DateiverweisDialog.zuruecksetzen();
     OrdnerDialog.zuruecksetzen();
     StichprobenMeldung.zuruecksetzen();
     HauptfensterNachricht.zuruecksetzen();
     StichprobeZuletztVerwendet.zuruecksetzen();
-    EmpirischeVerteilungRechnen.zuruecksetzen();
-    EmpirFehlerTextPort.zuruecksetzen();
 }

@@ -30,11 +30,5 @@ extern Port<void(Integer nummer, bool alleFenster)> HauptfensterNachricht;
 // Enters a source name into the recent-samples list. Headless: nothing.
 extern Port<void(const QString& name)> StichprobeZuletztVerwendet;
 
-// Computes the empirical distribution of the current sample (mode 0); false on failure.
-// Headless: true without computing anything.
-extern Port<bool(Integer modus)> EmpirischeVerteilungRechnen;
-// Text of an empirical-distribution status code. Headless: `StatusText`.
-extern Port<QString(Integer code)> EmpirFehlerTextPort;
-
 // Resets every port above to its headless default.
 void StichprobenDiensteZuruecksetzen();

@@ -1,5 +1,6 @@
 #include "stichprobeneingabe.h"
 
+#include "empirisch.h"
 #include "analyseobjekte.h"
 #include "dynmatrix.h"
 #include "formatkopie.h"
@@ -223,7 +224,7 @@ bool StichprobeAusStringliste(const QStringList& zeilen, const QString& name) {
     if (umfang <= 1) {
         RechenStatus = 9;
         StichprobenHinweis = StringTabellenText("Zu wenig Stichprobenwerte");
-        Fehler(StringTabellenText("Fehler beim Dateneinlesen") + crlf + EmpirFehlerTextPort(9));
+        Fehler(StringTabellenText("Fehler beim Dateneinlesen") + crlf + EmpirFehlerText(9));
         return false;
     }
 
@@ -430,7 +431,7 @@ bool StichprobeAufbereiten() {
         NutzRechtsZens = KlassenSumme(se.fReZens);
         NutzLinksZens = KlassenSumme(se.fLiZens);
         se.fUmfang = NutzAnzahl = NutzAusfaelle + NutzRechtsZens + NutzLinksZens;
-        if (!EmpirischeVerteilungRechnen(0)) {
+        if (!EmpirischeVerteilungBerechnen(0)) {
             ergebnis = false;
             RechenStatus = 98;
             LetzterSchritt =
@@ -450,7 +451,7 @@ bool StichprobeAufbereiten() {
     if (!RechenStatusZulaessig() && !MeldungenUnterdrueckt())
         Fehler(StringTabellenText("Fehlernummer: ") + QString::number(RechenStatus) + crlf +
                StringTabellenText("bei Bestimmung der Empirischen Verteilung") + crlf +
-               EmpirFehlerTextPort(RechenStatus));
+               EmpirFehlerText(RechenStatus));
     LetzterSchritt = QStringLiteral("AnzahlZuweisungN 11");
     return ergebnis;
 }

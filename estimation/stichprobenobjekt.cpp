@@ -1,5 +1,6 @@
 #include "stichprobenobjekt.h"
 
+#include "empirisch.h"
 #include "analyseobjekte.h"
 #include "rechenstatus.h"
 #include "schaetzschalter.h"
@@ -323,7 +324,7 @@ bool TStichprobenobjekt::Stichprobenempirik() {
     DatenmatrixArt = u'A';
     Stichprobenfile = Textdateiname;
     StichprobeSortieren(1);
-    return EmpirischeVerteilungRechnen(0);
+    return EmpirischeVerteilungBerechnen(0);
 }
 
 bool TStichprobenobjekt::Stichprobenkontrolle() {
