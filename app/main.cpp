@@ -1,22 +1,58 @@
 // Program body: start-up in the fixed order, the single-instance check, the main window, and
 // shutdown in reverse order.
 #include "appumgebung.h"
+#include "controlsstart.h"
 #include "einzelinstanz.h"
+#include "ergebnistexte.h"
 #include "homeordner.h"
+#include "inidatei.h"
 #include "protokoll.h"
 #include "registrierung.h"
+#include "skalierung.h"
 #include "statistik.h"
+#include "statistikoptionen.h"
 #include "stichproben.h"
 #include "stringtabelle.h"
+#include "werkzeuge.h"
 
 #include <QApplication>
 #include <QLockFile>
 #include <QMainWindow>
+#include <QSocketNotifier>
+#include <csignal>
 #include <memory>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
-// Unit start-up in link order: statistics core, base environment and home folder, protocol.
+int SignalPaar[2] = {-1, -1};
+
+void SignalEmpfangen(int) {
+    const char c = 1;
+    [[maybe_unused]] const auto n = ::write(SignalPaar[0], &c, 1);
+}
+
+// SIGTERM and SIGINT (session end, Ctrl+C) close the program like its window does, so the
+// settings are written back and nothing is lost.
+void BeendenBeiSignal(QApplication& app) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, SignalPaar) != 0) return;
+    auto* melder = new QSocketNotifier(SignalPaar[1], QSocketNotifier::Read, &app);
+    QObject::connect(melder, &QSocketNotifier::activated, &app, [&app] {
+        char c;
+        [[maybe_unused]] const auto n = ::read(SignalPaar[1], &c, 1);
+        app.quit();
+    });
+    struct sigaction aktion = {};
+    aktion.sa_handler = SignalEmpfangen;
+    sigemptyset(&aktion.sa_mask);
+    aktion.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &aktion, nullptr);
+    ::sigaction(SIGINT, &aktion, nullptr);
+}
+
+// Unit start-up in link order: statistics core and sample code, base environment and home
+// folder, protocol, then the program options and the controls' settings.
 void ProgrammStarten() {
     StatistikInitialisieren();
     StichprobenInitialisieren();
@@ -24,9 +60,21 @@ void ProgrammStarten() {
     RegistrierungInitialisieren();
     HomeordnerInitialisieren();
     SystemInfoProtokollieren();
+    ProgrammDatumQuelle.installieren(ProgrammDatumText);
+    OptionenEinrichten();
+    DyndatenInit();
+    TIniDatei ini(ProgrammIniDatei());
+    ControlsInitialisieren(ini);
 }
 
+// Shutdown in reverse order; the options are written back first, in one save.
 void ProgrammBeenden() {
+    {
+        TIniDatei ini(ProgrammIniDatei());
+        AnpassungsOptionenLesenSchreiben(ini, 'W');
+    }
+    DyndatenEnde();
+    ControlsFinalisieren();
     ProgrammEndeProtokollieren();
     HomeordnerFinalisieren();
     RegistrierungFinalisieren();
@@ -42,6 +90,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<QLockFile> sperre;
     if (!ErsterAufrufPruefen(sperre, true)) return 0;
     ProgrammStarten();
+    BeendenBeiSignal(app);
     int rc = 0;
     {
         QMainWindow fenster;

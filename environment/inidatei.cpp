@@ -3,6 +3,19 @@
 #include "textcodec.h"
 
 #include <QFileInfo>
+#include <limits>
+
+bool GanzzahlTextLesen(const QString& text, qint64& wert) {
+    const QString t = text.trimmed();
+    bool ok = false;
+    if (t.startsWith(u'$'))
+        wert = t.mid(1).toLongLong(&ok, 16);
+    else if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        wert = t.mid(2).toLongLong(&ok, 16);
+    else
+        wert = t.toLongLong(&ok, 10);
+    return ok;
+}
 
 TIniDatei::TIniDatei(QString pfad) : pfad_(std::move(pfad)) {
     QStringList zeilen;
@@ -44,17 +57,11 @@ QString TIniDatei::ReadString(const QString& sektion, const QString& schluessel,
 }
 
 int TIniDatei::ReadInteger(const QString& sektion, const QString& schluessel, int vorgabe) const {
-    const QString t = ReadString(sektion, schluessel, QString()).trimmed();
-    if (t.isEmpty()) return vorgabe;
-    bool ok = false;
-    int wert = 0;
-    if (t.startsWith(u'$'))
-        wert = t.mid(1).toInt(&ok, 16);
-    else if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        wert = t.mid(2).toInt(&ok, 16);
-    else
-        wert = t.toInt(&ok, 10);
-    return ok ? wert : vorgabe;
+    qint64 wert = 0;
+    if (!GanzzahlTextLesen(ReadString(sektion, schluessel, QString()), wert) ||
+        wert < std::numeric_limits<int>::min() || wert > std::numeric_limits<int>::max())
+        return vorgabe;
+    return static_cast<int>(wert);
 }
 
 bool TIniDatei::ReadBool(const QString& sektion, const QString& schluessel, bool vorgabe) const {

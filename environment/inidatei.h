@@ -7,6 +7,10 @@
 #include <QStringList>
 #include <vector>
 
+// Reads a whole number the way INI values and colour texts are written: "$" or "0x" before
+// hexadecimal digits, else decimal; surrounding blanks are ignored. False when it is none.
+bool GanzzahlTextLesen(const QString& text, qint64& wert);
+
 class TIniDatei {
 public:
     // Opens (reads) the file; a missing file is an empty INI file that is created on write.

@@ -7,7 +7,9 @@
 #include "schaetzpunkte.h"
 #include "spezialfunktionen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -80,43 +82,57 @@ void Exponential(const TSchaetzpunkte& p, Extended k) {
 
 // The Weibull equation at shape b: S0 = sum x^b, S1 = sum x^b ln x over the raw values (the
 // direct mode) or the points; its value e(b) and the sum S0 that gives the scale.
+// Logarithms and weights of the values the Weibull equation sums over; kept between fits so
+// that a fit allocates only when a larger sample than before comes along.
+std::vector<Extended> WeibullLogs, WeibullGewichte;
+
 class TWeibullGleichung {
 public:
-    TWeibullGleichung(const TSchaetzpunkte& p, Extended k) : p_(p), k_(k) {
-        const Integer na = StichEin->fNa;
-        direkt_ = StichEin->fUmfang == na + StichEin->fNr &&
-                  StichEin->fDirektUmfang <= kDirektUmfangMax && StichEin->fUmfang <= EmpirUmfMax;
+    TWeibullGleichung(const TSchaetzpunkte& p, Extended k) : k_(k) {
+        const Integer na = StichEin->fNa, nr = StichEin->fNr;
+        direkt_ = StichEin->fUmfang == na + nr && StichEin->fDirektUmfang <= kDirektUmfangMax &&
+                  StichEin->fUmfang <= EmpirUmfMax;
+        // The logarithms are taken once per fit; the bisection only exponentiates.
+        n_ = direkt_ ? na + nr : p.n;
+        WeibullLogs.resize(static_cast<size_t>(n_));
+        WeibullGewichte.resize(static_cast<size_t>(n_));
         if (direkt_) {
-            a_ = Rohwerte(1, na);
-            r_ = Rohwerte(2, StichEin->fNr);
+            const Extended* a = Rohwerte(1, na);
+            const Extended* r = Rohwerte(2, nr);
             // Values at t0 are lifted to a small floor so no logarithm of 0 is taken.
-            boden_ = na > 0 ? (a_[na] - a_[1]) * 1e-11L + 1e-9L : 1e-9L;
+            const Extended boden = na > 0 ? (a[na] - a[1]) * 1e-11L + 1e-9L : 1e-9L;
+            const Extended t0 = ParaRech->fPar3;
+            auto lnX = [&](Extended wert) {
+                const Extended x = wert - t0;
+                return std::log(x > boden ? x : boden);
+            };
             Extended summe = 0;
-            for (Integer i = 1; i <= na; ++i)
-                summe += std::log(X(a_[i]));
+            for (Integer i = 0; i < na; ++i) {
+                WeibullLogs[static_cast<size_t>(i)] = lnX(a[i + 1]);
+                summe += WeibullLogs[static_cast<size_t>(i)];
+            }
+            for (Integer i = 0; i < nr; ++i)
+                WeibullLogs[static_cast<size_t>(na + i)] = lnX(r[i + 1]);
+            std::fill(WeibullGewichte.begin(), WeibullGewichte.end(), Extended(1));
             mittelLog_ = summe / na;
         } else {
-            mittelLog_ = Momente(p).l;
+            mittelLog_ = 0;
+            for (Integer i = 0; i < n_; ++i) {
+                WeibullLogs[static_cast<size_t>(i)] = std::log(p.u[i + 1]);
+                WeibullGewichte[static_cast<size_t>(i)] = p.w[i + 1];
+                mittelLog_ += p.w[i + 1] * WeibullLogs[static_cast<size_t>(i)];
+            }
         }
     }
 
     Extended Wert(Extended b) {
         s0_ = 0;
         Extended s1 = 0;
-        auto summieren = [&](Extended x, Extended gewicht) {
-            const Extended lnx = std::log(x);
-            const Extended xb = gewicht * ExpBegrenzt(b * lnx);
+        for (size_t i = 0; i < static_cast<size_t>(n_); ++i) {
+            const Extended lnx = WeibullLogs[i];
+            const Extended xb = WeibullGewichte[i] * ExpBegrenzt(b * lnx);
             s0_ += xb;
             s1 += xb * lnx;
-        };
-        if (direkt_) {
-            for (Integer i = 1; i <= StichEin->fNa; ++i)
-                summieren(X(a_[i]), 1);
-            for (Integer i = 1; i <= StichEin->fNr; ++i)
-                summieren(X(r_[i]), 1);
-        } else {
-            for (Integer i = 1; i <= p_.n; ++i)
-                summieren(p_.u[i], p_.w[i]);
         }
         Extended e = s1 / s0_ - mittelLog_ - 1 / b;
         // The bias correction of the shape is the only thing the option changes.
@@ -131,17 +147,10 @@ public:
     }
 
 private:
-    Extended X(Extended wert) const {
-        const Extended x = wert - ParaRech->fPar3;
-        return x > boden_ ? x : boden_;
-    }
-
-    const TSchaetzpunkte& p_;
     Extended k_;
     bool direkt_ = false;
-    const Extended* a_ = nullptr;
-    const Extended* r_ = nullptr;
-    Extended boden_ = 0, mittelLog_ = 0, s0_ = 0;
+    Integer n_ = 0;
+    Extended mittelLog_ = 0, s0_ = 0;
 };
 
 void Weibull(const TSchaetzpunkte& p, Extended k) {

@@ -34,10 +34,18 @@ Integer ReihenIndex() {
 void Basis(Integer j, Extended y, std::array<Extended, kBasisAnzahl>& phi) {
     switch (j) {
     case 1: {
+        // cos(k z) by the Chebyshev recurrence: one cosine per point instead of a hundred.
         const Extended z = y * kPiN / 100;
+        const Extended c1 = std::cos(z);
+        Extended vorvorher = 1, vorher = c1;
         phi[0] = 1 / kPiN;
-        for (int k = 1; k < kBasisAnzahl; ++k)
-            phi[static_cast<size_t>(k)] = 2 / kPiN * std::cos(k * z);
+        phi[1] = 2 / kPiN * c1;
+        for (int k = 2; k < kBasisAnzahl; ++k) {
+            const Extended ck = 2 * c1 * vorher - vorvorher;
+            phi[static_cast<size_t>(k)] = 2 / kPiN * ck;
+            vorvorher = vorher;
+            vorher = ck;
+        }
         break;
     }
     case 2: {

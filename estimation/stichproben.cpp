@@ -1,5 +1,6 @@
 #include "stichproben.h"
 
+#include "statistikoptionen.h"
 #include "stichprobeneingabe.h"
 #include "stichprobenliste.h"
 #include "stichvorgaben.h"
@@ -11,8 +12,11 @@ void StichprobenInitialisieren() {
     ZensuranpassungInitialisieren();
     StichprobenlisteFreigeben();
     AktBlattName.clear();
+    // The option "Datenquelle" is the source kind of the current sample.
+    DatenquellenArtOrt = &DatenmatrixArt;
 }
 
 void StichprobenFinalisieren() {
+    DatenquellenArtOrt = nullptr;
     StichprobenlisteFreigeben();
 }

@@ -399,7 +399,7 @@ char16_t QuantilMitVertrauensgrenzen(FunktionsKurvenRecord& rec, bool mitGrenzen
         return mitte;
     };
 
-    if (!v.fEmpKonf) {
+    if (!v.fEmpKonf && KonfGrenzenMoeglich) {
         Extended lo = 0, hi = q;
         r.fOGrVer = 2 * p;
         if (q > 0) grenzenBei(0);

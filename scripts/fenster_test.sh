@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts a program on a virtual display, waits until its main window titled "DUR-MEX" is
-# mapped, saves a screenshot next to the build, and closes the program again.
+# mapped, saves a screenshot next to the build, and stops the program with SIGTERM, which must
+# end it normally.
 # Usage: scripts/fenster_test.sh <program> <screenshot.png>
 set -euo pipefail
 for d in "${XDG_RUNTIME_DIR:-}" "${XDG_CONFIG_HOME:-}" "${XDG_DATA_HOME:-}"; do
@@ -14,7 +15,9 @@ exec xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
         if xwininfo -root -tree 2>/dev/null | grep -q "\"DUR-MEX\""; then
             import -window root "$1"
             echo "Hauptfenster gefunden, Bildschirmfoto: $1"
-            kill "$pid"; wait "$pid" 2>/dev/null || true
+            # A polite stop must end the program normally, writing its settings back.
+            kill -TERM "$pid"
+            wait "$pid" || { echo "Programm endete nicht normal"; exit 1; }
             exit 0
         fi
         kill -0 "$pid" 2>/dev/null || { echo "Programm endete vorzeitig"; exit 1; }

@@ -6,6 +6,7 @@
 #include "umgebungsanbindung.h"
 #include "rechenstatus.h"
 #include "schaetzschalter.h"
+#include "statistikoptionen.h"
 #include "zahlentext.h"
 #include "zufall.h"
 
@@ -26,6 +27,7 @@ void StatistikInitialisieren() {
     AnalyseVorgabe->fSicherVor = 0.9L;
     ParaRech->fP3Erst = true;
     AnalyseVorgabe->fEmpKonf = false;
+    StatistikVorgabenInitialisieren();
 }
 
 void StatistikFinalisieren() {

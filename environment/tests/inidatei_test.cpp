@@ -52,3 +52,27 @@ TEST(IniDatei, StapelSpeichertEinmal) {
     EXPECT_TRUE(ini.BatchEnde());
     EXPECT_EQ(TIniDatei(pfad).ReadInteger("S", "A", 0), 1);
 }
+
+TEST(IniDatei, GanzzahlTexte) {
+    struct Fall {
+        const char* text;
+        bool ok;
+        qint64 wert;
+    };
+    const Fall faelle[] = {
+        {" 42 ", true, 42},  {"-7", true, -7},    {"$1F", true, 31},
+        {"0xff", true, 255}, {"0XFF", true, 255}, {"$FFFFFFFF", true, 0xFFFFFFFFLL},
+        {"", false, 0},      {"12a", false, 0},   {"$", false, 0}};
+    for (const Fall& f : faelle) {
+        qint64 wert = 0;
+        EXPECT_EQ(GanzzahlTextLesen(QString::fromLatin1(f.text), wert), f.ok) << f.text;
+        if (f.ok) {
+            EXPECT_EQ(wert, f.wert) << f.text;
+        }
+    }
+    // An INI integer outside the int range is no integer: the default comes back.
+    QTemporaryDir dir;
+    TIniDatei ini(dir.filePath(QStringLiteral("g.INI")));
+    ASSERT_TRUE(ini.WriteString("S", "Gross", QStringLiteral("$FFFFFFFF")));
+    EXPECT_EQ(ini.ReadInteger("S", "Gross", 3), 3);
+}

@@ -145,6 +145,8 @@ TEST(TastenFilter, DatumUndZahl) {
     EXPECT_EQ(gleit(u'x', u','), 0);
     EXPECT_EQ(gleit(u'-', u','), u'-');
     EXPECT_EQ(gleit(u' ', u','), 0);
+    EXPECT_EQ(gleit(u'#', u','), u'#'); // 33..40 (cursor keys) pass
+    EXPECT_EQ(gleit(u'q', u','), 0);
 
     QChar zweiter(u'.');
     ZahlTasteFiltern(zweiter, QStringLiteral("1,5"), u',');

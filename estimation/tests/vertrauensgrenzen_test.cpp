@@ -152,6 +152,13 @@ TEST_F(VertrauensgrenzenTest, EmpirischeGrenzenMitMarken) {
     EXPECT_GE(oben, q);
     EXPECT_GT(unten, StichEin->fUGr);
     EXPECT_LT(oben, StichEin->fOGr);
+
+    // Without parametric bounds the parametric quantile gets the bounds of the band too.
+    AnalyseVorgabe->fEmpKonf = false;
+    KonfGrenzenMoeglich = false;
+    EXPECT_EQ(QuantilMitVertrauensgrenzen(*rec, true, q, 0.1L, unten, oben), u'<');
+    EXPECT_NEAR(q, 100 * std::sqrt(-std::log(0.9L)), 1e-9);
+    EXPECT_EQ(unten, q); // the lower sample limit 91, limited to the quantile
 }
 
 TEST_F(VertrauensgrenzenTest, QuantilwertNachTyp) {

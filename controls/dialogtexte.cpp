@@ -1,0 +1,5 @@
+#include "dialogtexte.h"
+
+QString LetzterDialogText;
+
+void UmschaltStrgLoesen() {}

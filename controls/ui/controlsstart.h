@@ -1,0 +1,12 @@
+#pragma once
+// Start-up and exit of the controls: options, month names, system colours from the style's
+// palette, and the user fonts.
+
+class TIniDatei;
+
+// Reads the adaptation options and the user fonts, sets the month names from the locale,
+// connects the system colours to the application palette and the start wait window to the
+// environment's port `StartFensterZeigen`.
+void ControlsInitialisieren(TIniDatei& ini);
+// Frees the user fonts and restores the headless system colours and start window.
+void ControlsFinalisieren();
