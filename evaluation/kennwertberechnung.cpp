@@ -129,13 +129,15 @@ Extended AktuellerErwartungswert(Extended empirischM) {
     return Reihentyp(AnalyseVorgabe->fIVert) ? NipaRech->fNopEW : ParaRech->fEW;
 }
 
-// The user's renewal presets and the drawing limits, costs and planning quantities that the
-// renewal-based figures change, put back when the figure is done.
+// The user's renewal presets, drawing limits, costs, model parameters and planning quantities
+// that the renewal-based figures change, put back when the figure is done.
 class ErneuerungsVorgabenSicherung {
 public:
-    ErneuerungsVorgabenSicherung() : vorgabe_(*AnalyseVorgabe), erneu_(*ErneuRech) {}
+    ErneuerungsVorgabenSicherung()
+        : vorgabe_(*AnalyseVorgabe), para_(*ParaRech), erneu_(*ErneuRech) {}
     ~ErneuerungsVorgabenSicherung() {
         *AnalyseVorgabe = vorgabe_;
+        *ParaRech = para_;
         TErneuRech& e = *ErneuRech;
         for (auto feld :
              {&TErneuRech::fSicherErneu, &TErneuRech::fAnzObjekt, &TErneuRech::fStuck,
@@ -150,6 +152,7 @@ public:
 
 private:
     TAnalyseVorgabe vorgabe_;
+    TParaRech para_;
     TErneuRech erneu_;
 };
 

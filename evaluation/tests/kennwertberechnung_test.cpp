@@ -86,6 +86,7 @@ TEST_F(KennwertBerechnungTest, ErneuerungsfigurenLassenDieVorgabenStehen) {
     a.fIVer1 = 5, a.fIVer2 = 6, a.fIVer3 = 7;
     ErneuRech->fSicherErneu = 0.95L;
     ErneuRech->fAnzObjekt = 3;
+    ParaRech->fPar2 = 42; // not used by the exponential model, still the user's
     const TAnalyseVorgabe vorher = a;
     for (Integer art = 1; art <= 7; ++art)
         IHOPT_Wert(art, 150);
@@ -109,6 +110,21 @@ TEST_F(KennwertBerechnungTest, ErneuerungsfigurenLassenDieVorgabenStehen) {
     EXPECT_EQ(a.fIVer3, vorher.fIVer3);
     EXPECT_EQ(ErneuRech->fSicherErneu, 0.95L);
     EXPECT_EQ(ErneuRech->fAnzObjekt, 3);
+    EXPECT_EQ(ParaRech->fPar1, 0.01L);
+    EXPECT_EQ(ParaRech->fPar2, 42);
+}
+
+// The empirical-only model: the mean of the censored sample with the mark of the mean in its
+// value text; the returned value carries no mark.
+TEST_F(KennwertBerechnungTest, EmpirischerErwartungswertMitMarke) {
+    Stichprobe({100, 150, 200}, {400, 500});
+    NurEmpirischDienst.installieren([] { return true; });
+    const Extended v = KennwerteBerechnung(7, false);
+    ASSERT_FALSE(WertUndefiniert(v));
+    const QChar marke = EmpirRech->fGroeM;
+    EXPECT_EQ(KennwertText, (marke == u' ' ? QString() : QString(marke)) + ZahlFormatieren(v));
+    EXPECT_NEAR(static_cast<double>(v), static_cast<double>(EmpirErwartungswert()), 1e-3);
+    EXPECT_TRUE(WertUndefiniert(KennwerteBerechnung(9, false))) << "no deviation of its own";
 }
 
 // One event: the renewal items run on a Weibull estimate, yet the user's normal model with its
