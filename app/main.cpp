@@ -4,6 +4,8 @@
 #include "controlsstart.h"
 #include "einzelinstanz.h"
 #include "ergebnistexte.h"
+#include "erneuerungskerne.h"
+#include "erneuerungsrechnung.h"
 #include "homeordner.h"
 #include "inidatei.h"
 #include "protokoll.h"
@@ -51,11 +53,13 @@ void BeendenBeiSignal(QApplication& app) {
     ::sigaction(SIGINT, &aktion, nullptr);
 }
 
-// Unit start-up in link order: statistics core and sample code, base environment and home
+// Unit start-up in link order: statistics core, sample code and evaluation, base environment and home
 // folder, protocol, then the program options and the controls' settings.
 void ProgrammStarten() {
     StatistikInitialisieren();
     StichprobenInitialisieren();
+    AnagrenzInitialisieren();
+    ErneuerungsKerneAnschliessen();
     BasisInitialisieren();
     RegistrierungInitialisieren();
     HomeordnerInitialisieren();
@@ -79,6 +83,7 @@ void ProgrammBeenden() {
     HomeordnerFinalisieren();
     RegistrierungFinalisieren();
     BasisFinalisieren();
+    ErneuerungsRechnungFinalisieren();
     StichprobenFinalisieren();
     StatistikFinalisieren();
 }

@@ -11,7 +11,9 @@ function(durmex_add_test name)
     else()
         set(testmain durmex_testmain)
     endif()
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${testmain} GTest::gtest GTest::gmock)
+    # The string table is an object library: linked straight into the executable, so it is
+    # always there whatever order the static libraries resolve in.
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${testmain} durmex_strings_de GTest::gtest GTest::gmock)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60

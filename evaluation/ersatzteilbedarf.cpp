@@ -1,0 +1,152 @@
+#include "ersatzteilbedarf.h"
+
+#include "analyseobjekte.h"
+#include "auswertungsdienste.h"
+#include "kennwerte.h"
+#include "rechenstatus.h"
+#include "registry.h"
+
+#include <QLocale>
+#include <cmath>
+#include <utility>
+
+Extended Mehrwertsteuersatz = 16;
+
+namespace {
+
+// Makes one distribution the current parametric model, computes its characteristic values and
+// copies its type and parameters into the renewal slots of that distribution.
+void ModellSetzen(const TVerteilungsParameter& par, Integer modell, Integer& typ, Extended& pa1,
+                  Extended& pa2, Extended& pa3) {
+    ParaRech->fPar1 = par[0];
+    ParaRech->fPar2 = par[1];
+    ParaRech->fPar3 = par[2];
+    AnalyseVorgabe->fIVert = typ = modell;
+    ParKennwerte();
+    pa1 = ParaRech->fPar1;
+    pa2 = ParaRech->fPar2;
+    pa3 = ParaRech->fPar3;
+}
+
+// The quantities of question kinds 1..4 in the planning record and in the renewal results.
+constexpr std::array<std::pair<Extended TErsatzteilPlanung::*, Extended TErneuRech::*>, 4>
+    kGroessen{{{&TErsatzteilPlanung::stueck, &TErneuRech::fStuck},
+               {&TErsatzteilPlanung::sicherheit, &TErneuRech::fSicherErneu},
+               {&TErsatzteilPlanung::objekte, &TErneuRech::fAnzObjekt},
+               {&TErsatzteilPlanung::planungsZeit, &TErneuRech::fPlanungsZeit}}};
+
+// Restores `fP3Sch` on every exit of the planning.
+class P3SchSicherung {
+public:
+    P3SchSicherung() : wert_(AnalyseVorgabe->fP3Sch) { AnalyseVorgabe->fP3Sch = 1; }
+    ~P3SchSicherung() { AnalyseVorgabe->fP3Sch = wert_; }
+    P3SchSicherung(const P3SchSicherung&) = delete;
+    P3SchSicherung& operator=(const P3SchSicherung&) = delete;
+
+private:
+    Integer wert_;
+};
+
+} // namespace
+
+Integer ErneuerungsFrageFuerPlanung(Byte frageArt) {
+    if (frageArt == 10) return 21;
+    if (frageArt == 11) return 0;
+    return frageArt;
+}
+
+bool ErsatzteilBedarfNeu(bool mittelwert, Integer intervalle, TErsatzteilPlanung& planung,
+                         const TVerteilungsParameter& parF, Integer modellF, bool reparatur,
+                         Extended reparaturDauer, const TVerteilungsParameter& parF1,
+                         Integer modellF1, bool restleben, Extended restlebensDauer,
+                         const TVerteilungsParameter& parG, Integer modellG, QString& meldung) {
+    meldung.clear();
+    StatusZuruecksetzen();
+    P3SchSicherung p3Sch;
+    TAnalyseVorgabe& a = *AnalyseVorgabe;
+    TErneuRech& e = *ErneuRech;
+    a.fFrageSch = ErneuerungsFrageFuerPlanung(planung.frageArt);
+    for (const auto& [ziel, quelle] : kGroessen)
+        e.*quelle = planung.*ziel;
+
+    a.fSti1 = false;
+    a.fMethSch1 = u'P';
+    ModellSetzen(parF, modellF, a.fIVer2, e.fPa21, e.fPa22, e.fPa23);
+    e.fEWErneu = ParaRech->fEW;
+    e.fStreuErneu = ParaRech->fStreu;
+
+    a.fSti2 = false;
+    a.fMethSch2 = u'P';
+    a.fRepSch = reparatur;
+    a.fRepDauer = reparaturDauer;
+    if (!restleben) {
+        ModellSetzen(parF1, modellF1, a.fIVer1, e.fPa11, e.fPa12, e.fPa13);
+    }
+    a.fSti3 = false;
+    a.fMethSch3 = u'P';
+    a.fReSch = restleben;
+    a.fMiNuZeit = restlebensDauer;
+    e.fEWRep = a.fRepDauer;
+    if (!reparatur) {
+        ModellSetzen(parG, modellG, a.fIVer3, e.fPa31, e.fPa32, e.fPa33);
+        e.fEWRep = ParaRech->fEW;
+    }
+
+    if (intervalle > 1)
+        ErsatzteilReiheDienst(mittelwert, intervalle, -1);
+    else
+        ErneuerungsRechnungDienst();
+
+    if (!RechenStatusZulaessig()) {
+        meldung = StatusText(RechenStatus);
+        return false;
+    }
+    const Byte art = planung.frageArt;
+    if (art >= 1 && art <= kGroessen.size()) {
+        const auto [ziel, quelle] = kGroessen[art - 1];
+        planung.*ziel = e.*quelle;
+    }
+    return true;
+}
+
+void SystemwertTeilen(bool teilen, Integer index, Extended divisor) {
+    if (!teilen || index < 0 || static_cast<size_t>(index) >= ErneuerungsWerte.size()) return;
+    if (divisor == 0 || std::isnan(divisor)) return;
+    ErneuerungsWerte[static_cast<size_t>(index)] /= divisor;
+}
+
+QString UmrechnungsSchluessel() {
+    return QStringLiteral("SOFTWARE\\KXV\\UMRECHNUNG");
+}
+
+// The store has no binary values: the double is kept as its shortest exact decimal text.
+Extended UmrechnungLesen(const QString& name, Extended vorgabe) {
+    TRegistry reg;
+    if (!reg.OpenKeyReadOnly(UmrechnungsSchluessel())) return vorgabe;
+    const QString wertName = name.toUpper();
+    if (!reg.ValueExists(wertName)) return vorgabe;
+    bool ok = false;
+    const double wert = reg.ReadString(wertName).toDouble(&ok);
+    return ok && std::isfinite(wert) ? wert : vorgabe;
+}
+
+bool UmrechnungSchreiben(const QString& name, Extended wert) {
+    try {
+        TRegistry reg;
+        if (!reg.OpenKey(UmrechnungsSchluessel(), true)) return false;
+        reg.WriteString(name.toUpper(), QString::number(static_cast<double>(wert), 'g',
+                                                        QLocale::FloatingPointShortest));
+        reg.CloseKey();
+        return true;
+    } catch (const ERegistryException&) {
+        return false;
+    }
+}
+
+void UmrechnungswerteInitialisieren() {
+    Mehrwertsteuersatz = UmrechnungLesen(QStringLiteral("MEHRWERTSTEUER"), 16);
+}
+
+void UmrechnungswerteFinalisieren() {
+    UmrechnungSchreiben(QStringLiteral("MEHRWERTSTEUER"), Mehrwertsteuersatz);
+}
