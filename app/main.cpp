@@ -15,6 +15,7 @@
 #include "statistikoptionen.h"
 #include "stichproben.h"
 #include "stringtabelle.h"
+#include "verteilungsnamen.h"
 #include "werkzeuge.h"
 
 #include <QApplication>
@@ -62,6 +63,7 @@ void ProgrammStarten() {
     ErneuerungsKerneAnschliessen();
     BasisInitialisieren();
     RegistrierungInitialisieren();
+    VerteilungsnamenInitialisieren();
     HomeordnerInitialisieren();
     SystemInfoProtokollieren();
     ProgrammDatumQuelle.installieren(ProgrammDatumText);
@@ -81,6 +83,7 @@ void ProgrammBeenden() {
     ControlsFinalisieren();
     ProgrammEndeProtokollieren();
     HomeordnerFinalisieren();
+    VerteilungsnamenFinalisieren();
     RegistrierungFinalisieren();
     BasisFinalisieren();
     ErneuerungsRechnungFinalisieren();
