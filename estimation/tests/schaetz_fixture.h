@@ -17,14 +17,15 @@ protected:
         AnalyseVorgabe->fBiasKorr = false;
     }
 
-    // Values of a test series (the right-censored part with `zensiert`).
+    // Values of a test series (the right-censored part with `zensiert`), as many as its header
+    // lists.
     static std::vector<Extended> Reihe(Integer nummer, bool zensiert = false) {
+        Kanal_Head kopf;
+        TestreihenKopf(nummer, kopf, false);
+        const Integer anzahl = zensiert ? kopf.AnzReze : kopf.Anz;
         std::vector<Extended> w;
-        for (Integer i = 1;; ++i) {
-            const Extended x = Testreihenwert(nummer, i, zensiert);
-            if (x == TestreiheKeinWert) break;
-            w.push_back(x);
-        }
+        for (Integer i = 1; i <= anzahl; ++i)
+            w.push_back(Testreihenwert(nummer, i, zensiert));
         return w;
     }
 

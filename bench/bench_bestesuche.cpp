@@ -1,0 +1,135 @@
+// Speed and memory of the whole road of one sample: a sample text file read from disk and
+// taken into the data matrix, its empirical distribution, and the best-distribution search over
+// every parametric type with characteristic values and bounds. Run by hand
+// (build/bench/durmex_bench --benchmark_filter=GanzerWeg), never by the tests.
+#include "analyseobjekte.h"
+#include "bestesuche.h"
+#include "formatkopie.h"
+#include "meldung.h"
+#include "rechenstatus.h"
+#include "statistik.h"
+#include "stichproben.h"
+#include "stichprobendienste.h"
+#include "stichprobeneingabe.h"
+#include "stichprobenobjekt.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <fstream>
+#include <malloc.h>
+#include <random>
+#include <string>
+
+namespace {
+
+// A kind-1 sample file of n values, written line by line (no list of lines in memory):
+// Weibull values (shape 1.8, scale 1000) with one decimal, every tenth value right-censored,
+// every fifth line of events a value with the multiplicity 3 ("x:3").
+void Stichprobendatei(const QString& pfad, Integer n) {
+    std::ofstream aus(pfad.toStdString(), std::ios::binary);
+    aus << "Weibull-Lauf\r\nBank 3\r\nBetriebsstunden\r\n1\r\n";
+    std::mt19937_64 zufall(4711);
+    std::uniform_real_distribution<double> gleich(1e-12, 1.0);
+    const auto weibull = [&] { return 1000.0 * std::pow(-std::log(gleich(zufall)), 1 / 1.8); };
+    const Integer rechts = n / 10;
+    char zeile[64];
+    Integer zeilen = 0;
+    for (Integer rest = n - rechts; rest > 0; ++zeilen) {
+        const int mal = (zeilen % 5 == 4 && rest >= 3) ? 3 : 1;
+        if (mal > 1) std::snprintf(zeile, sizeof zeile, "%.1f:%d\r\n", weibull(), mal);
+        else std::snprintf(zeile, sizeof zeile, "%.1f\r\n", weibull());
+        aus << zeile;
+        rest -= mal;
+    }
+    aus << "#\r\n";
+    for (Integer i = 0; i < rechts; ++i) {
+        std::snprintf(zeile, sizeof zeile, "%.1f\r\n", weibull());
+        aus << zeile;
+    }
+}
+
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM").
+long SpeicherKB(const std::string& feld) {
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    long wert = 0;
+    while (status >> name) {
+        if (name == feld + ":") {
+            status >> wert;
+            return wert;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+// Starts a new peak of the resident size (Linux: "5" into clear_refs resets VmHWM).
+void SpitzeZuruecksetzen() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+} // namespace
+
+// range(0) values; range(1) the method (0 maximum likelihood, 9 best method per candidate).
+static void BM_GanzerWeg(benchmark::State& state) {
+    StatistikInitialisieren();
+    FormatKopieSetzen(EnglischeFormatEinstellungen());
+    StichprobenInitialisieren();
+    Ruhemodus = true;
+    FensterRuhemodus = true;
+    const auto n = static_cast<Integer>(state.range(0));
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("weibull.txt"));
+    Stichprobendatei(pfad, n);
+    DateiverweisDialog.installieren([pfad](bool, const QString&, const QString&, const QString&,
+                                           const QString&, Integer) { return pfad; });
+    double bytesJeWert = 0;
+    Integer sieger = 0, schritte = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        LeereDatenMatrix();
+        malloc_trim(0);
+        SpitzeZuruecksetzen();
+        const long vorher = SpeicherKB("VmRSS");
+        const Integer schritteVorher = SchrittZaehler;
+        state.ResumeTiming();
+
+        TStichprobenobjekt objekt;
+        if (!objekt.StichprobeFromTextFile()) state.SkipWithError("sample not read");
+        for (Integer t = 1; t <= 40; ++t)
+            ParaRech->fFuMark[t] = t <= 21 ? 1 : 0;
+        AnalyseVorgabe->fPSchaetzVer = static_cast<Integer>(state.range(1));
+        AnalyseVorgabe->fP3Sch = 0;
+        FunktionsKurvenRecord aus{};
+        Verteilungsanpassung(1, 0, aus);
+        FunktionsVertrauensgrenzen(aus, StichEin->fUGr, StichEin->fOGr);
+        for (Extended p : {0.1L, 0.5L, 0.9L}) {
+            Extended q = 0, unten = 0, oben = 0;
+            QuantilMitVertrauensgrenzen(aus, true, q, p, unten, oben);
+            benchmark::DoNotOptimize(q);
+        }
+        sieger = AnalyseVorgabe->fIVert;
+
+        state.PauseTiming();
+        bytesJeWert = (SpeicherKB("VmHWM") - vorher) * 1024.0 / n;
+        schritte = SchrittZaehler - schritteVorher;
+        state.ResumeTiming();
+    }
+    state.counters["Bytes/Wert"] = bytesJeWert;
+    state.counters["Sieger"] = sieger;
+    state.counters["Fortschrittsschritte"] = schritte;
+    state.counters["Status"] = RechenStatus;
+    Ruhemodus = false;
+    FensterRuhemodus = false;
+    StichprobenDiensteZuruecksetzen();
+    StichprobenFinalisieren();
+    StatistikFinalisieren();
+}
+BENCHMARK(BM_GanzerWeg)
+    ->Args({1000, 0})
+    ->Args({100000, 0})
+    ->Args({1000000, 0})
+    ->Args({1000000, 9})
+    ->Unit(benchmark::kMillisecond);

@@ -1,0 +1,496 @@
+#include "bestesuche.h"
+
+#include "analyseobjekte.h"
+#include "anpassungstest.h"
+#include "chiquadrat.h"
+#include "dynmatrix.h"
+#include "empirisch.h"
+#include "kennwerte.h"
+#include "kqschaetzung.h"
+#include "lageparameter.h"
+#include "nipaschaetzung.h"
+#include "parameterbereiche.h"
+#include "quantile.h"
+#include "rechenfehler.h"
+#include "rechenstatus.h"
+#include "schaetzschalter.h"
+#include "undefiniert.h"
+#include "verteilungschaetzen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+Integer SchaetzMethode = 0;
+TExpoReferenz ExpoReferenz;
+
+namespace {
+
+constexpr Integer kWeibull = 2;
+constexpr Integer kLetzterTyp = 40;
+// Distances closer than this are a tie: models that coincide on the sample (Erlang with one
+// stage and the exponential) differ only by rounding, and the lower model number must win.
+constexpr Extended kGleichstand = 1e-12L;
+
+// Puts `fPSchaetzVer` back to its value on entry on every way out of the search.
+class TVerfahrenWache {
+public:
+    TVerfahrenWache() : wert_(AnalyseVorgabe->fPSchaetzVer) {}
+    ~TVerfahrenWache() { AnalyseVorgabe->fPSchaetzVer = wert_; }
+    TVerfahrenWache(const TVerfahrenWache&) = delete;
+    TVerfahrenWache& operator=(const TVerfahrenWache&) = delete;
+    Integer Wert() const { return wert_; }
+
+private:
+    Integer wert_;
+};
+
+// The kept estimate of the candidate under way.
+struct TKandidat {
+    Extended abstand = 2.5;
+    Extended sicherErg = 2.0;
+    Extended t0 = 0;
+    Integer methode = -1;
+    bool mlFertig = false;
+    bool hilfsWeibull = false; // estimated only for its parameters, never ranked
+};
+
+// How one method step ended.
+enum class TSchritt { Weiter, Rechenfehler, Abbruch };
+
+bool IstReihe(Integer typ) { return typ >= 37 && typ <= 40; }
+
+// Chi-square quantiles of the exact exponential bounds, to full precision also for many
+// degrees of freedom (the general quantile stops at a tolerance that follows the decimals of p).
+Extended ChiQuadratQuantil(Extended freiheitsgrade, Extended p) {
+    return ChiQuadratQuantilGenau(freiheitsgrade, p);
+}
+
+// Values 1..n of a data-matrix column, read without growing the matrix.
+template <class F> void SpalteDurchlaufen(Integer spalte, Integer n, F f) {
+    const auto& werte = DatenMatrix->Spalte(spalte);
+    const Integer bis = std::min<Integer>(n, static_cast<Integer>(werte.size()) - 1);
+    for (Integer i = 1; i <= bis; ++i)
+        f(werte[static_cast<std::size_t>(i)]);
+}
+
+Extended SpaltenSumme(Integer spalte, Integer n) {
+    Extended s = 0;
+    SpalteDurchlaufen(spalte, n, [&](Extended x) { s += x; });
+    return s;
+}
+
+Integer SpaltenAnzahl(Integer spalte) {
+    return static_cast<Integer>(std::lround(static_cast<double>(DatenMatrix->WertLesen(spalte, 0))));
+}
+
+// True when the failures all coincide (largest - smallest < 1e-14).
+bool AusfaelleGleich() {
+    Extended kleinster = 0, groesster = 0;
+    bool erster = true;
+    SpalteDurchlaufen(1, StichEin->fNa, [&](Extended x) {
+        kleinster = erster ? x : std::min(kleinster, x);
+        groesster = erster ? x : std::max(groesster, x);
+        erster = false;
+    });
+    return !erster && groesster - kleinster < 1e-14L;
+}
+
+// The model of a sample whose failures all coincide: exponential without right-censored
+// values or when these all lie at the failure, else Weibull unless exponential was asked for.
+Integer ModellBeiGleichenAusfaellen(Integer modell) {
+    bool rechtsGleich = true, ersterR = true;
+    Extended ersterRechts = 0;
+    SpalteDurchlaufen(2, StichEin->fNr, [&](Extended x) {
+        if (ersterR) ersterRechts = x;
+        else if (std::fabs(x - ersterRechts) >= 1e-9L) rechtsGleich = false;
+        ersterR = false;
+    });
+    const Extended ersterAusfall = DatenMatrix->WertLesen(1, 1);
+    if (StichEin->fNr == 0 || (rechtsGleich && std::fabs(ersterRechts - ersterAusfall) < 1e-9L))
+        return 1;
+    return modell == 1 ? 1 : kWeibull;
+}
+
+// One method m for the current candidate; runs when m is the method under way, or when that
+// is maximum likelihood and it has not run for this candidate yet.
+TSchritt VerfahrenBewerten(Integer m, TKandidat& k) {
+    TAnalyseVorgabe& a = *AnalyseVorgabe;
+    TParaRech& p = *ParaRech;
+    const bool ml = a.fPSchaetzVer == 0;
+    if (m != a.fPSchaetzVer && !(ml && !k.mlFertig)) return TSchritt::Weiter;
+    VerteilungSchaetzen(SchaetzMethode);
+    // The same estimate again would give the same result, so one maximum-likelihood run per
+    // candidate is enough whether or not it was kept.
+    if (ml) k.mlFertig = true;
+    if (RechenStatus == StatusNutzerAbbruch) return TSchritt::Abbruch;
+    if (RechenStatus == StatusRechenfehler) return TSchritt::Rechenfehler;
+    if (!ParameterZulaessig(a.fIVert, p.fPar1, p.fPar2)) RechenStatus = a.fIVert + 19;
+    if (!RechenStatusZulaessig() || k.hilfsWeibull) {
+        p.fSicherErg = p.fMaxDiff = 2.0;
+        RechenStatus = 0;
+        return TSchritt::Weiter;
+    }
+    if (p.fMaxDiff < k.abstand) {
+        k.sicherErg = p.fSicherErg;
+        k.abstand = p.fMaxDiff;
+        k.t0 = p.fPar3;
+        k.methode = a.fPSchaetzVer;
+    }
+    return TSchritt::Weiter;
+}
+
+// The parametric methods of candidate t, method `gefordert` asked for.
+TSchritt ParametrischBewerten(Integer t, Integer gefordert, TKandidat& k) {
+    TAnalyseVorgabe& a = *AnalyseVorgabe;
+    const Integer bestPS = ParaRech->fBestPS;
+    // Every candidate starts from the requested method: a type without a least-squares or
+    // moment rule must not turn the following candidates to maximum likelihood.
+    a.fPSchaetzVer = gefordert;
+    const Integer m = a.fPSchaetzVer;
+    if (bestPS == 9 || k.hilfsWeibull) a.fPSchaetzVer = 0;
+    if (a.fPSchaetzVer == 0) {
+        const TSchritt s = VerfahrenBewerten(0, k);
+        if (s != TSchritt::Weiter) return s;
+    }
+    a.fPSchaetzVer = m;
+    if (k.hilfsWeibull) return TSchritt::Weiter;
+    if (bestPS == 9) a.fPSchaetzVer = 1;
+    if (a.fPSchaetzVer == 1 && !KQRegelVorhanden(t)) a.fPSchaetzVer = 0;
+    const TSchritt s = VerfahrenBewerten(1, k);
+    if (s != TSchritt::Weiter) return s;
+    if (bestPS == 9) a.fPSchaetzVer = 2;
+    if (a.fPSchaetzVer == 2 && !MomentenRegelVorhanden(t)) a.fPSchaetzVer = 0;
+    return VerfahrenBewerten(2, k);
+}
+
+TSchritt ReiheBewerten(TKandidat& k) {
+    TParaRech& p = *ParaRech;
+    NichtparametrischeSchaetzung();
+    p.fSicherErg = UndefiniertWert;
+    if (RechenStatus == StatusNutzerAbbruch) return TSchritt::Abbruch;
+    if (RechenStatus == StatusRechenfehler) return TSchritt::Rechenfehler;
+    if (RechenStatusZulaessig() && p.fMaxDiff < k.abstand) {
+        k.sicherErg = p.fSicherErg;
+        k.abstand = p.fMaxDiff;
+        k.t0 = 0;
+        k.methode = 9;
+    } else {
+        p.fMaxDiff = 2.0;
+        RechenStatus = 0;
+    }
+    return TSchritt::Weiter;
+}
+
+// One candidate with all its methods; an arithmetic fault anywhere marks it failed.
+TSchritt KandidatBewerten(Integer t, Integer gefordert, TKandidat& k) {
+    TSchritt s = TSchritt::Weiter;
+    try {
+        TRechenfehlerWache wache;
+        s = IstReihe(t) ? ReiheBewerten(k) : ParametrischBewerten(t, gefordert, k);
+        if (s == TSchritt::Weiter && wache.Pruefen()) s = TSchritt::Rechenfehler;
+    } catch (const std::exception&) {
+        s = TSchritt::Rechenfehler;
+    }
+    return s;
+}
+
+} // namespace
+
+void BestenRanglisteBilden(Integer sieger) {
+    TParaRech& p = *ParaRech;
+    auto& rang = p.fSortBest;
+    std::fill(rang.begin(), rang.end(), 0);
+    for (Integer t = 1; t <= 21; ++t)
+        p.fBestFolge1[t] = std::fabs(p.fBestFolge1[t]);
+    rang[1] = sieger;
+    for (Integer t = kLetzterTyp; t >= 1; --t) {
+        const Extended d = p.fBestFolge2[t];
+        if (t == sieger || !(d > 0 && d < 1.5L)) continue;
+        for (Integer pos = 2; pos <= kLetzterTyp; ++pos) {
+            if (rang[pos] == 0) {
+                rang[pos] = t;
+                break;
+            }
+            if (p.fBestFolge2[rang[pos]] >= d - kGleichstand) {
+                std::copy_backward(rang.begin() + pos, rang.begin() + kLetzterTyp,
+                                   rang.begin() + kLetzterTyp + 1);
+                rang[pos] = t;
+                break;
+            }
+        }
+    }
+}
+
+void ExpoOhneAusfaelle() {
+    TAnalyseVorgabe& a = *AnalyseVorgabe;
+    TStichEin& s = *StichEin;
+    TParaRech& p = *ParaRech;
+    a.fIVert = 1;
+    p.fPar3 = 0;
+    s.fUmfang = s.fNl + s.fNr;
+    p.fPar2 = UndefiniertWert;
+    s.fNr = SpaltenAnzahl(2);
+    s.fNl = SpaltenAnzahl(3);
+    const Extended summe = SpaltenSumme(3, s.fNl) / 2 + SpaltenSumme(2, s.fNr);
+    s.fUGrSchaetz = 0;
+    s.fOGrSchaetz = s.fOGr;
+    p.fMaxDiff = UndefiniertWert;
+    // Without any value (or only values at 0) there is no exposure to divide by.
+    if (!(summe > 0) || !std::isfinite(summe)) {
+        p.fPar1 = p.fUPar1 = p.fOPar1 = StatusFehler(10);
+        return;
+    }
+    const Extended nu = 2 * (s.fNl + 1);
+    const Extended gamma = a.fSicherVor;
+    p.fUPar1 = 0.5L * ChiQuadratQuantil(nu, (1 - gamma) / 2) / summe;
+    p.fOPar1 = 0.5L * ChiQuadratQuantil(nu, (1 + gamma) / 2) / summe;
+    p.fPar1 = s.fNl == 0 ? 0.35L / summe : s.fNl / (summe * s.fUmfang);
+}
+
+void ExpoVersuchsplan() {
+    TAnalyseVorgabe& a = *AnalyseVorgabe;
+    TStichEin& s = *StichEin;
+    TParaRech& p = *ParaRech;
+    if (!(a.fVpSch >= 1 && a.fVpSch <= 4 && a.fIVert == 1)) RechenStatus = 45;
+    if (RechenStatus != 0) return;
+    p.fPar2 = UndefiniertWert;
+    p.fPar3 = 0;
+    const Integer r = a.fPPAus, n = a.fPPAnz;
+    const Extended tau = a.fPPZeit;
+    // A plan without units or test time has no exposure to divide by.
+    if (!(n * tau > 0) || r < 0) {
+        p.fPar1 = p.fUPar1 = p.fOPar1 = StatusFehler(19);
+        return;
+    }
+    if (r == 0) {
+        if (a.fVpSch <= 2) p.fPar1 = 0.3L / (n * tau);
+    } else if (StichprobeVorhanden()) {
+        Extended summe = SpaltenSumme(1, s.fNa) + SpaltenSumme(2, s.fNr);
+        if (s.fNa + s.fNr < n) {
+            summe += (n - s.fNa - s.fNr) * tau;
+            // The units still running at the end of the test are right-censored at tau.
+            const Integer rechts = n - s.fNa;
+            DatenMatrix->MatrixSpaltenReset(2, rechts + 1);
+            DatenMatrix->WertSchreiben(2, 0, rechts);
+            for (Integer i = 1; i <= rechts; ++i)
+                DatenMatrix->WertSchreiben(2, i, tau);
+            s.fNr = rechts;
+        }
+        if (RechenStatus > 0) return;
+        if (!(summe > 0)) {
+            p.fPar1 = StatusFehler(19);
+            return;
+        }
+        p.fPar1 = r / summe;
+    } else {
+        p.fPar1 = r / (n * tau);
+    }
+    const Extended gamma = a.fSicherVor;
+    const Extended b = 0.5L * r / (r + 1);
+    const Extended pUnten = (1 - gamma) * b;
+    const Extended pOben = (1 - gamma) * b + gamma;
+    const Extended nuOben = a.fVpSch <= 2 ? 2 * r + 2 : 2 * r;
+    if (r > 0) {
+        p.fUPar1 = p.fPar1 * 0.5L * ChiQuadratQuantil(2 * r, pUnten) / r;
+        p.fOPar1 = p.fPar1 * 0.5L * ChiQuadratQuantil(nuOben, pOben) / r;
+    } else {
+        p.fUPar1 = 0;
+        p.fOPar1 = 0.5L * ChiQuadratQuantil(nuOben, pOben) / (n * tau);
+    }
+    p.fUPar2 = p.fOPar2 = UndefiniertWert;
+    if (s.fNa > 0 && StichprobeVorhanden()) {
+        const Integer p3Sch = a.fP3Sch, iAnp = a.fIAnp;
+        a.fP3Sch = 4;
+        p.fPar3 = 0;
+        EmpirischeVerteilungBerechnen(0);
+        a.fIAnp = 0;
+        AnpassungsTest(false);
+        a.fP3Sch = p3Sch;
+        a.fIAnp = iAnp;
+    }
+}
+
+void BesteVerteilungSuchen(Integer art, Integer modell, FunktionsKurvenRecord& /*aus*/) {
+    TAnalyseVorgabe& a = *AnalyseVorgabe;
+    TStichEin& s = *StichEin;
+    TParaRech& p = *ParaRech;
+
+    if (a.fVpSch >= 1 && a.fVpSch <= 4) {
+        a.fIVert = 1;
+        ExpoVersuchsplan();
+        ParKennwerte();
+        return;
+    }
+    if (a.fVpSch != 0) return;
+
+    TVerfahrenWache verfahrenWache;
+    if (a.fPSchaetzVer == 4) a.fP3Sch = 2;
+    if ((s.fWieder == 0 || s.fWieder == 2) && a.fPSchaetzVer != 4 &&
+        ((a.fIVert == 0 && art < 2) || (a.fIVert >= 1 && a.fIVert <= 21)) &&
+        !Parameter3Abfragen()) {
+        RechenStatus = 14;
+        return;
+    }
+    a.fIVert = modell;
+    p.fSicherErg = UndefiniertWert;
+
+    if (s.fNa == 0) {
+        ExpoOhneAusfaelle();
+        if (!RechenStatusZulaessig()) return;
+        // The covariance has no information without failures and would drop the chi-square
+        // bounds just computed; it still gives the characteristic values.
+        const Extended unten = p.fUPar1, oben = p.fOPar1;
+        ParameterKovarianz();
+        p.fUPar1 = unten;
+        p.fOPar1 = oben;
+        return;
+    }
+    if (AusfaelleGleich()) {
+        // Coinciding failures leave no shape to estimate: maximum likelihood only.
+        modell = ModellBeiGleichenAusfaellen(modell);
+        a.fPSchaetzVer = 0;
+    }
+    const Integer gefordert = a.fPSchaetzVer;
+
+    std::array<bool, kLetzterTyp + 1> kandidat{};
+    for (Integer t = 1; t <= kLetzterTyp; ++t) {
+        if (modell > 0) kandidat[t] = t == modell;
+        else kandidat[t] = p.fFuMark[t] == 1 && !(art == 1 && IstReihe(t)) &&
+                           !(art == 2 && t <= 21);
+    }
+    for (Integer t = 1; t <= kLetzterTyp; ++t) {
+        p.fBestFolge1[t] = 2.0;
+        p.fBestFolge2[t] = 2.0;
+    }
+    Integer besterTyp = 0, besteMethode = 0;
+    Extended besterAbstand = 5.0, besterT0 = 0;
+    p.fBestPS = gefordert;
+    if (std::none_of(kandidat.begin(), kandidat.end(), [](bool b) { return b; })) {
+        RechenStatus = 54;
+        return;
+    }
+
+    p.fP3Weib = 0;
+    RechenStatus = 0;
+    bool hilfsWeibull = false;
+    if (!kandidat[kWeibull])
+        for (Integer t = 4; t <= kLetzterTyp && !hilfsWeibull; ++t)
+            hilfsWeibull = kandidat[t];
+
+    if (a.fPSchaetzVer == 4) {
+        // Preset parameters are not searched: the requested model is the result.
+        if (modell > 0) {
+            besterTyp = modell;
+            besteMethode = 4;
+        }
+    } else {
+        for (Integer t = 1; t <= kLetzterTyp; ++t) {
+            const bool hilfe = hilfsWeibull && t == kWeibull;
+            if (!kandidat[t] && !hilfe) continue;
+            if (AbbruchAbfragen()) return;
+            a.fIVert = t;
+            TKandidat k;
+            k.hilfsWeibull = hilfe;
+            const TSchritt schritt = KandidatBewerten(t, gefordert, k);
+            if (schritt == TSchritt::Abbruch) return;
+            if (schritt == TSchritt::Rechenfehler) {
+                p.fSicherErg = p.fMaxDiff = 2.0;
+                p.fBestFolge1[t] = p.fBestFolge2[t] = 2.0;
+                RechenStatus = 0;
+                continue;
+            }
+            p.fBestFolge1[t] = k.sicherErg;
+            p.fBestFolge2[t] = k.abstand;
+            RechenStatus = 0;
+            if (k.abstand < besterAbstand - kGleichstand && k.methode >= 0 && !k.hilfsWeibull) {
+                besterTyp = t;
+                besterAbstand = k.abstand;
+                besterT0 = k.t0;
+                besteMethode = k.methode;
+            }
+        }
+    }
+
+    a.fIVert = besterTyp;
+    if (besterTyp == 0) {
+        RechenStatus = 11;
+        return;
+    }
+    if (IstReihe(besterTyp)) {
+        a.fPSchaetzVer = 9;
+        SchaetzMethode = 9;
+        NichtparametrischeSchaetzung();
+        p.fSicherErg = UndefiniertWert;
+        ParameterKovarianz();
+    } else {
+        a.fPSchaetzVer = besteMethode;
+        const Integer p3Sch = a.fP3Sch;
+        if (a.fPSchaetzVer != 4) {
+            // The winner keeps its location; it is not searched again.
+            a.fP3Sch = 2;
+            p.fPar3 = besterT0;
+        }
+        VerteilungSchaetzen(SchaetzMethode);
+        ParameterKovarianz();
+        a.fP3Sch = p3Sch;
+    }
+    if (p.fBestPS < 3) a.fPSchaetzVer = SchaetzMethode;
+    p.fBestPS = a.fPSchaetzVer;
+    if (verfahrenWache.Wert() == 4) return;
+    BestenRanglisteBilden(besterTyp);
+}
+
+void ExpoVorschaetzung(FunktionsKurvenRecord& aus) {
+    TAnalyseVorgabe& a = *AnalyseVorgabe;
+    TParaRech& p = *ParaRech;
+    // The flag is read once: the estimate clears it, and the restore must match the save.
+    const bool p3Erst = p.fP3Erst;
+    const Integer iVert = a.fIVert;
+    const Extended par1 = p.fPar1, par2 = p.fPar2;
+    const auto zurueck = [&] {
+        if (p3Erst) return;
+        a.fIVert = iVert;
+        p.fPar1 = par1;
+        p.fPar2 = par2;
+    };
+    a.fIVert = 1;
+    BesteVerteilungSuchen(1, 1, aus);
+    if (RechenStatus == StatusNutzerAbbruch) {
+        zurueck();
+        return;
+    }
+    const Extended wkt = Funktionswert(u'V', 1, p.fEW);
+    Extended q = 0, unten = 0, oben = 0;
+    const char16_t code = QuantilMitVertrauensgrenzen(aus, true, q, wkt, unten, oben);
+    TExpoReferenz& r = ExpoReferenz;
+    r.Quantil = q;
+    r.UGrenze = unten;
+    r.OGrenze = oben;
+    switch (code) {
+    case u'#': r.UArt = u'<'; r.OArt = u'>'; break;
+    case u'+': r.UArt = u'<'; r.OArt = u'<'; break;
+    case u'-': r.UArt = u'>'; r.OArt = u'>'; break;
+    case u'<': r.UArt = u'<'; r.OArt = u' '; break;
+    case u'>': r.UArt = u' '; r.OArt = u'>'; break;
+    default: r.UArt = u' '; r.OArt = u' '; break;
+    }
+    // The bounds at the quantile are parametric; the caller's choice is put back afterwards.
+    const bool empKonf = a.fEmpKonf;
+    a.fEmpKonf = false;
+    FunktionsVertrauensgrenzen(aus, q, q);
+    a.fEmpKonf = empKonf;
+    r.UGrLam = p.fUGrLam;
+    r.OGrLam = p.fOGrLam;
+    zurueck();
+}
+
+void Verteilungsanpassung(Integer art, Integer modell, FunktionsKurvenRecord& aus) {
+    if (AnalyseVorgabe->fPSchaetzVer != 4) {
+        ExpoVorschaetzung(aus);
+        if (RechenStatus == StatusNutzerAbbruch) return;
+        // A failure of the reference is not one of the fit that follows.
+        RechenStatus = 0;
+    }
+    BesteVerteilungSuchen(art, modell, aus);
+}
