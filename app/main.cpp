@@ -1,6 +1,7 @@
 // Program body: start-up in the fixed order, the single-instance check, the main window, and
 // shutdown in reverse order.
 #include "appumgebung.h"
+#include "auswertungsdienste.h"
 #include "controlsstart.h"
 #include "einzelinstanz.h"
 #include "ergebnistexte.h"
@@ -60,6 +61,7 @@ void ProgrammStarten() {
     StichprobenInitialisieren();
     AnagrenzInitialisieren();
     ErneuerungsKerneAnschliessen();
+    AuswertungInitialisieren();
     BasisInitialisieren();
     RegistrierungInitialisieren();
     HomeordnerInitialisieren();
@@ -83,6 +85,7 @@ void ProgrammBeenden() {
     HomeordnerFinalisieren();
     RegistrierungFinalisieren();
     BasisFinalisieren();
+    AuswertungFinalisieren();
     ErneuerungsRechnungFinalisieren();
     StichprobenFinalisieren();
     StatistikFinalisieren();

@@ -1,40 +1,51 @@
 #include "auswertungsdienste.h"
 
 #include "analyseobjekte.h"
+#include "bestesuche.h"
+#include "bestesverteilung.h"
 #include "erneuerungsrechnung.h"
+#include "grafrec.h"
 #include "meldung.h"
-#include "parameterbereiche.h"
+#include "modellauswertung.h"
+#include "parametertexte.h"
+#include "protokoll.h"
 #include "rechenstatus.h"
-#include "vertrauensgrenzen.h"
 #include "weibullnetz.h"
 
 #include <QStringLiteral>
 
-Port<bool(bool)> ParameterVorgabenPruefenDienst([](bool zeigen) {
-    const bool ok = ParameterZulaessig(AnalyseVorgabe->fIVert, ParaRech->fPar1, ParaRech->fPar2);
-    if (!ok && zeigen) Meldung(QStringLiteral("Ungültige Parametervorgaben"), 1);
-    return ok;
-});
+Port<bool(bool)> ParameterVorgabenPruefenDienst(ParameterVorgabenPruefen);
 Port<void()> ErneuerungsRechnungDienst(ErneuerungsRechnung);
 Port<void(bool, Integer, Integer)> ErsatzteilReiheDienst(ErsatzteilReiheRechnen);
 
-Port<QString(Integer)> VerteilungstypHinweisDienst([](Integer) { return QString(); });
-Port<void(Integer, Integer)> BesteVerteilungBestimmenDienst([](Integer, Integer) {
-    RechenStatus = 11;
+Port<QString(Integer)> VerteilungstypHinweisDienst(VerteilungstypHinweis);
+Port<void(Integer, Integer)> BesteVerteilungBestimmenDienst([](Integer gruppe, Integer modell) {
+    BesteVerteilungBestimmen(gruppe, modell);
 });
 Port<bool(Extended, Extended)> AktuelleVertrauensgrenzenDienst([](Extended oben, Extended unten) {
     const Integer vorher = RechenStatus;
-    FunktionsVertrauensgrenzen(KonfidenzRecord, unten, oben);
+    AktuelleVertrauensgrenzen(KonfidenzRecord, unten, oben);
     if (RechenStatusZulaessig()) return true;
     RechenStatus = vorher;
     return false;
 });
-Port<Extended(Extended)> AktuellesQuantilDienst([](Extended p) {
-    return Quantilwert(AnalyseVorgabe->fIVert, p);
-});
-Port<bool()> AnpassungstestAngenommenDienst([] {
-    return ParaRech->fSicherErg <= AnalyseVorgabe->fSicherVor;
-});
+Port<Extended(Extended)> AktuellesQuantilDienst(AktuellesQuantil);
+Port<bool()> AnpassungstestAngenommenDienst(AnpassungstestAngenommen);
+Port<char16_t(FunktionsKurvenRecord&, bool, Extended&, Extended, Extended&, Extended&)>
+    QuantilGrenzenDienst(QuantilMitVertrauensgrenzen);
+Port<void(Integer, Integer, FunktionsKurvenRecord&)>
+    VerteilungsanpassungDienst(Verteilungsanpassung);
+Port<void(const QString&)> AusnahmeAnzeige([](const QString& text) { Meldung(text, 1); });
+
+void AuswertungInitialisieren() {
+    ProgrammprotokollSchritt(QStringLiteral("Auswertung"));
+    GrafikObjekteAnlegen();
+    AuswertungsVorgabenSetzen();
+}
+
+void AuswertungFinalisieren() {
+    GrafikObjekteFreigeben();
+}
 
 void AuswertungsDiensteZuruecksetzen() {
     ParameterVorgabenPruefenDienst.zuruecksetzen();
@@ -45,4 +56,7 @@ void AuswertungsDiensteZuruecksetzen() {
     AktuelleVertrauensgrenzenDienst.zuruecksetzen();
     AktuellesQuantilDienst.zuruecksetzen();
     AnpassungstestAngenommenDienst.zuruecksetzen();
+    VerteilungsanpassungDienst.zuruecksetzen();
+    QuantilGrenzenDienst.zuruecksetzen();
+    AusnahmeAnzeige.zuruecksetzen();
 }

@@ -6,11 +6,12 @@
 
 #include "basistypen.h"
 #include "port.h"
+#include "vertrauensgrenzen.h"
 
 #include <QString>
 
-// Checks the given parameters of the current model; with `zeigen` a refusal shows
-// "Ungültige Parametervorgaben". Headless: `ParameterZulaessig` of `fIVert`, `fPar1`, `fPar2`.
+// Checks the given parameters of the current model; with `zeigen` a refusal is shown.
+// Default: `ParameterVorgabenPruefen`.
 extern Port<bool(bool zeigen)> ParameterVorgabenPruefenDienst;
 // One run of the renewal calculation on the current renewal presets; reports through
 // `RechenStatus`. Default: `ErneuerungsRechnung`.
@@ -19,20 +20,36 @@ extern Port<void()> ErneuerungsRechnungDienst;
 // `RechenStatus`. Default: `ErsatzteilReiheRechnen`.
 extern Port<void(bool mittelwert, Integer intervalle, Integer stellen)> ErsatzteilReiheDienst;
 
-// The model hint that the sample check shows for a requested model. Headless: empty.
+// The model hint that the sample check shows for a requested model. Default:
+// `VerteilungstypHinweis`.
 extern Port<QString(Integer modell)> VerteilungstypHinweisDienst;
 // Fits the requested model (0 best) of the candidate group and leaves it in the analysis
-// objects with the status. Headless: status 11 (no candidate gave a result).
+// objects with the status. Default: `BesteVerteilungBestimmen`.
 extern Port<void(Integer gruppe, Integer modell)> BesteVerteilungBestimmenDienst;
 // Confidence bounds of the function values between the estimate limits (upper, lower) into
-// `KonfidenzRecord`; false when their computation failed. Default: `FunktionsVertrauensgrenzen`,
-// a failure status taken back.
+// `KonfidenzRecord`; false when their computation failed. Default: `AktuelleVertrauensgrenzen`
+// from the lower to the upper limit, a failure status taken back.
 extern Port<bool(Extended oben, Extended unten)> AktuelleVertrauensgrenzenDienst;
-// Quantile of the current model (parametric or series) at p. Default: `Quantilwert`.
+// Quantile of the current model at p. Default: `AktuellesQuantil`.
 extern Port<Extended(Extended p)> AktuellesQuantilDienst;
-// The goodness-of-fit test accepted the current model. Headless: significance at most the
-// confidence level.
+// Quantile at p with its confidence bounds and bound character (`QuantilMitVertrauensgrenzen`
+// arguments). Default: `QuantilMitVertrauensgrenzen`.
+extern Port<char16_t(FunktionsKurvenRecord& rec, bool mitGrenzen, Extended& q, Extended p,
+                     Extended& unten, Extended& oben)>
+    QuantilGrenzenDienst;
+// The goodness-of-fit test accepted the current model. Default: `AnpassungstestAngenommen`.
 extern Port<bool()> AnpassungstestAngenommenDienst;
+// The fit of the sample: group, model (0 best), confidence record. Default:
+// `Verteilungsanpassung`; tests install fits that change the marks or throw.
+extern Port<void(Integer gruppe, Integer modell, FunktionsKurvenRecord& rec)>
+    VerteilungsanpassungDienst;
+// The application's display of an unexpected exception (its message). Headless: error box.
+extern Port<void(const QString& text)> AusnahmeAnzeige;
+
+// Start-up of the evaluation units: the chart record and the example presets.
+void AuswertungInitialisieren();
+// Exit: frees the chart record.
+void AuswertungFinalisieren();
 
 // Restores every default (tests).
 void AuswertungsDiensteZuruecksetzen();
