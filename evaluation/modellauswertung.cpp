@@ -100,9 +100,11 @@ bool AnpassungAusfuehren(Integer gruppe, Integer modell, FunktionsKurvenRecord& 
     // failing the whole fit with status 18.
     const Extended mittel = ErwartungswertAktuell();
     if (RechenStatusZulaessig() && !WertUndefiniert(mittel)) {
-        EmpKonfSetzen(false, true);
+        // Kept locally: the save slot of `EmpKonfSetzen` may hold the caller's switch.
+        const bool empKonf = a.fEmpKonf;
+        a.fEmpKonf = false;
         FunktionsVertrauensgrenzen(rec, mittel, mittel);
-        EmpKonfSetzen(false, false);
+        a.fEmpKonf = empKonf;
     }
     return RechenStatusZulaessig() && a.fVpSch == 0;
 }
