@@ -1,5 +1,6 @@
 #include "ausfallrateneinheiten.h"
 
+#include "optionswerte.h"
 #include "rechenstatus.h"
 #include "stichprobeneingabe.h"
 #include "undefiniert.h"
@@ -8,8 +9,6 @@
 
 #include <QVariant>
 #include <cmath>
-
-Port<TAusfallrateOptionen()> AusfallrateOptionenAbfrage([] { return TAusfallrateOptionen{}; });
 
 namespace {
 
@@ -51,19 +50,19 @@ Extended Periodenfaktor(Integer art, Extended x) {
 Extended PeriodeUmrechnen(Extended x) {
     if (WertUndefiniert(x)) return x;
     const Integer art = StichZeiteinheit;
-    const Extended km = AusfallrateOptionenAbfrage().KM_Mittel;
+    const Extended km = KM_Mittel;
     // The mean use defaults to 0: a period unit then has no factor (never divide by it).
     if (art >= 1 && art <= 5 && !(km > 0 && std::isfinite(km))) return StatusFehler(19);
     return x * Periodenfaktor(art, km);
 }
 
 Extended StundenProTag() {
-    const Extended h = AusfallrateOptionenAbfrage().STU_proTag;
+    const Extended h = STU_proTag;
     return h > 0 && h <= 24 ? h : 24;
 }
 
 Extended StundenMittel() {
-    const Extended m = AusfallrateOptionenAbfrage().STU_Mittel;
+    const Extended m = STU_Mittel;
     return m > 0 ? m : 1;
 }
 
@@ -79,8 +78,7 @@ Extended LambdaInFid(Extended x) { return WertUndefiniert(x) ? x : MalZehnHoch(x
 
 Extended FitInLambda(Extended x) {
     if (WertUndefiniert(x)) return x;
-    const TAusfallrateOptionen o = AusfallrateOptionenAbfrage();
-    return DurchZehnHoch(x, 9) * o.STU_proTag * o.Tage_Pro_Jahr;
+    return DurchZehnHoch(x, 9) * STU_proTag * Tage_Pro_Jahr;
 }
 
 Extended AusfallrateUmrechnen(Integer einheit, Extended x) {

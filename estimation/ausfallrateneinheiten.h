@@ -4,22 +4,11 @@
 // distance kind). Conversion factors and texts; undefined values pass through unchanged.
 
 #include "basistypen.h"
-#include "port.h"
 
 #include <QString>
 
-// The program options the conversions read (keys "FIT", "KM_Mittel", "STU_proTag",
-// "STU_Mittel", "Tage_Pro_Jahr"), with their defaults.
-struct TAusfallrateOptionen {
-    Integer FIT = 0;                // output unit: 0 plain, 1 [fit], 2 [fid]
-    Extended KM_Mittel = 0;         // mean use (lifetime units) per period
-    Extended STU_proTag = 24;       // operating hours per day
-    Extended STU_Mittel = 1;        // lifetime units per operating hour
-    Extended Tage_Pro_Jahr = 365;   // days of use per year
-};
-// Where the option values come from; the options layer installs its reader. Headless: the
-// defaults above.
-extern Port<TAusfallrateOptionen()> AusfallrateOptionenAbfrage;
+// The option values read: `KM_Mittel`, `STU_proTag`, `STU_Mittel`, `Tage_Pro_Jahr` (program
+// options) and the unit kind `StichZeiteinheit` of the current sample.
 
 // Per-period factor: kind 1 (days) 1/x, 2 (months) 1/(30x), 3 (quarters) 1/(90x),
 // 4 (half-years) 1/(182x), 5 (years) 1/(365x), any other kind 1.

@@ -2,6 +2,7 @@
 
 #include "analyseobjekte.h"
 #include "meldung.h"
+#include "modellvorgaben.h"
 #include "parameterbereiche.h"
 #include "schaetzschalter.h"
 #include "undefiniert.h"
@@ -12,7 +13,6 @@
 #include <array>
 #include <exception>
 
-Port<TModellVorgabenSicht()> ModellVorgabenAbfrage([] { return TModellVorgabenSicht{}; });
 Port<void(const QString&)> ParameterHinweisDialog([](const QString& text) { Meldung(text, 0); });
 
 namespace {
@@ -74,7 +74,7 @@ void BiasKorrekturText(QString& text) {
 }
 
 void WeiBayesOderBiasText(QString& text) {
-    if (ModellVorgabenAbfrage().WeiBayesSchalter)
+    if (WeiBayesSchalter)
         text = QStringLiteral(" (") + QStringLiteral("WeiBayes") + QStringLiteral(")");
     else
         BiasKorrekturText(text);
@@ -142,8 +142,8 @@ Integer VerteilungsTypAusName(const QString& text, bool mitReihen) {
     const Integer letzter = mitReihen ? 40 : 30;
     for (Integer n = 1; n <= letzter; ++n)
         if (name == VerteilungsTypKurztext(n) || name == VerteilungsTypText(n)) return n;
-    const TModellVorgabenSicht vorgaben = ModellVorgabenAbfrage();
-    if (vorgaben.IVertVorgabe >= 1 && vorgaben.VertKlasVorgabe == 3) return vorgaben.IVertVorgabe;
+    if (ModellAuswahl.IVertVorgabe >= 1 && ModellAuswahl.VertKlasVorgabe == 3)
+        return ModellAuswahl.IVertVorgabe;
     return AnalyseVorgabe->fIVert < 1 ? 2 : AnalyseVorgabe->fIVert;
 }
 

@@ -9,14 +9,6 @@
 
 #include <QString>
 
-// The model-selection presets and the WeiBayes switch the captions read.
-struct TModellVorgabenSicht {
-    Integer IVertVorgabe = 0;    // preselected model number
-    Integer VertKlasVorgabe = 0; // 3 = one chosen distribution
-    bool WeiBayesSchalter = false; // the current Weibull fit is a WeiBayes estimate
-};
-// Where the presets come from; the options layer installs its reader. Headless: all zero.
-extern Port<TModellVorgabenSicht()> ModellVorgabenAbfrage;
 // Shows the refusal of `ParameterVorgabenPruefen` in a plain dialog. Headless: message box.
 extern Port<void(const QString& text)> ParameterHinweisDialog;
 

@@ -128,8 +128,12 @@ Extended Testreihenwert(Integer reihe, Integer element, bool zensiert) {
         return Element(reihe5, element);
     case 6:
         return Element(reihe6, element);
-    case 7:
-        return element >= 1 && element <= 3 ? 7000 : 1000 * Element(basisB, element);
+    case 7: {
+        // Outside the series the marker stays 9999; it must not be scaled like a value.
+        const Extended b = Element(basisB, element);
+        if (b == TestreiheKeinWert) return b;
+        return element <= 3 ? 7000 : 1000 * b;
+    }
     case 8:
         return Element(basisB, element);
     case 9:

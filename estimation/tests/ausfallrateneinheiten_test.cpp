@@ -3,19 +3,25 @@
 
 #include "ausfallrateneinheiten.h"
 #include "formatkopie.h"
+#include "optionswerte.h"
 #include "stichprobeneingabe.h"
 #include "undefiniert.h"
 
 class AusfallrateTest : public StatistikTest {
 protected:
-    TAusfallrateOptionen optionen;
+    static void Standard() {
+        KM_Mittel = 0;
+        STU_proTag = 24;
+        STU_Mittel = 1;
+        Tage_Pro_Jahr = 365;
+        StichZeiteinheit = 0;
+    }
     void SetUp() override {
         StatistikTest::SetUp();
-        AusfallrateOptionenAbfrage.installieren([this] { return optionen; });
+        Standard();
     }
     void TearDown() override {
-        AusfallrateOptionenAbfrage.zuruecksetzen();
-        StichZeiteinheit = 0;
+        Standard();
         StatistikTest::TearDown();
     }
 };
@@ -40,18 +46,18 @@ TEST_F(AusfallrateTest, FitUndFid) {
     // Per day with 24 hours: 1e-9 per hour per unit day rate 24e-9.
     EXPECT_NEAR(double(LambdaInFit(true, 1, 24e-9L)), 1.0, 1e-15);
     // Kind 0 converts through the use per hour.
-    optionen.STU_Mittel = 2;
+    STU_Mittel = 2;
     EXPECT_NEAR(double(LambdaInFit(true, 0, 1e-9L)), 2.0, 1e-15);
-    optionen.STU_Mittel = -1;
+    STU_Mittel = -1;
     EXPECT_NEAR(double(LambdaInFit(true, 0, 1e-9L)), 1.0, 1e-15);
     EXPECT_NEAR(double(LambdaInFid(3e-6L)), 3.0, 1e-15);
     EXPECT_EQ(LambdaInFid(UndefiniertWert), UndefiniertWert);
 
     // Hours per day outside (0, 24] count as 24 in the conversion, as stored in the way back.
-    for (Extended stunden : {0.0L, 30.0L}) {
-        optionen.STU_proTag = stunden;
-        EXPECT_NEAR(double(LambdaInFit(true, 1, 24e-9L)), 1.0, 1e-15) << double(stunden);
-        EXPECT_NEAR(double(FitInLambda(1e9L)), double(stunden * 365), 1e-9) << double(stunden);
+    for (double stunden : {0.0, 30.0}) {
+        STU_proTag = stunden;
+        EXPECT_NEAR(double(LambdaInFit(true, 1, 24e-9L)), 1.0, 1e-15) << stunden;
+        EXPECT_NEAR(double(FitInLambda(1e9L)), stunden * 365, 1e-9) << stunden;
     }
     EXPECT_EQ(FitInLambda(UndefiniertWert), UndefiniertWert);
 
@@ -64,15 +70,15 @@ TEST_F(AusfallrateTest, FitUndFid) {
 
 TEST_F(AusfallrateTest, PeriodeUmrechnenOhneMittlereNutzung) {
     StichZeiteinheit = 2; // months
-    optionen.KM_Mittel = 0;
+    KM_Mittel = 0;
     EXPECT_TRUE(WertUndefiniert(PeriodeUmrechnen(3)));
     EXPECT_EQ(RechenStatus, 19);
     RechenStatus = 0;
-    optionen.KM_Mittel = 100;
+    KM_Mittel = 100;
     EXPECT_DOUBLE_EQ(double(PeriodeUmrechnen(3)), 3.0 / 3000);
     EXPECT_EQ(RechenStatus, 0);
     StichZeiteinheit = 0; // lifetime units need no mean use
-    optionen.KM_Mittel = 0;
+    KM_Mittel = 0;
     EXPECT_EQ(PeriodeUmrechnen(3), 3);
     EXPECT_EQ(RechenStatus, 0);
 }

@@ -188,6 +188,21 @@ TEST_F(BesteSucheTest, KQBleibtNachTypOhneKQRegel) {
     EXPECT_EQ(ParaRech->fBestFolge2[6], allein);
 }
 
+// Values over sixty decades drive the Birnbaum-Saunders fit into an arithmetic fault: that
+// candidate is marked 2.0/2.0 (a method that merely fails keeps 2.5) and the search goes on.
+TEST_F(BesteSucheTest, RechenfehlerNurFuerDenKandidaten) {
+    Stichprobe({1e-30L, 1, 1e30L, 5, 7});
+    Kandidaten({2, 10, 13});
+    Verteilungsanpassung(0, 0, aus);
+    EXPECT_TRUE(RechenStatusZulaessig()) << RechenStatus;
+    EXPECT_EQ(ParaRech->fBestFolge1[10], 2.0L);
+    EXPECT_EQ(ParaRech->fBestFolge2[10], 2.0L);
+    EXPECT_LT(ParaRech->fBestFolge2[13], 1.5L) << "the candidate after it is still fitted";
+    EXPECT_NE(AnalyseVorgabe->fIVert, 10);
+    const std::vector<Integer> rang = Rangliste();
+    EXPECT_EQ(std::count(rang.begin(), rang.end(), 10), 0);
+}
+
 TEST_F(BesteSucheTest, KeineKandidatenUndVersuchsplanmethode) {
     Stichprobe(Reihe(4));
     Kandidaten({});

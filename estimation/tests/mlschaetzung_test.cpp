@@ -49,6 +49,32 @@ TEST_F(MLSchaetzungTest, ExponentialUndNormalGeschlosseneFormen) {
     EXPECT_EQ(ParaRech->fPar3, 0);
 }
 
+// Maximum likelihood on test series 5 with t0 at 0, against R 4.2: optim (reltol 1e-14) of
+// the log-likelihood of dlogis, dcauchy and the Gumbel density; the gamma shape from uniroot
+// (tol 1e-14) of log(a) - digamma(a) = log(mean x) - mean(log x), rate a / mean x; the
+// log-normal pair mean(log x), sd of log x with divisor n. Tolerances follow the stop rules of
+// each iteration (1e-5 in the working scale, |g| < 1e-4 for the gamma shape).
+TEST_F(MLSchaetzungTest, IterativeTypenAufTestreihe5) {
+    struct Fall {
+        Integer typ;
+        Extended par1, par2, tol1, tol2;
+    } faelle[] = {
+        {17, 149.209123L, 90.764110L, 5e-3L, 5e-3L}, // logistic: mean, standard deviation
+        {16, 126.745316L, 41.402013L, 2e-3L, 2e-3L}, // Cauchy: location, scale
+        {11, 118.550989L, 69.663863L, 1e-3L, 1e-3L}, // extreme value I: location, scale
+        {5, 2.70786894L, 0.01697723L, 2e-3L, 1e-5L}, // gamma: shape, rate
+        {7, 4.87617813L, 0.72222347L, 1e-8L, 1e-8L}, // log-normal
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.typ);
+        Stichprobe(Reihe(5));
+        EXPECT_EQ(Schaetzen(f.typ, 0, 2, 0), 0);
+        EXPECT_NEAR(ParaRech->fPar1, f.par1, f.tol1);
+        EXPECT_NEAR(ParaRech->fPar2, f.par2, f.tol2);
+        EXPECT_TRUE(RechenStatusZulaessig()) << RechenStatus;
+    }
+}
+
 TEST_F(MLSchaetzungTest, TypAusserhalbSetztStatus3) {
     Stichprobe(Reihe(4));
     AnalyseVorgabe->fIVert = 22;

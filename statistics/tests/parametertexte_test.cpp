@@ -1,6 +1,7 @@
 // Captions of a fit, single result values, model numbers from names and the parameter check.
 #include "statistik_fixture.h"
 
+#include "modellvorgaben.h"
 #include "parametertexte.h"
 #include "schaetzschalter.h"
 #include "zahlentext.h"
@@ -8,7 +9,7 @@
 class ParametertexteTest : public StatistikTest {
 protected:
     void TearDown() override {
-        ModellVorgabenAbfrage.zuruecksetzen();
+        ModellVorgabenInitialisieren();
         ParameterHinweisDialog.zuruecksetzen();
         StatistikTest::TearDown();
     }
@@ -49,15 +50,11 @@ TEST_F(ParametertexteTest, BiasUndWeiBayesHinweis) {
     AnalyseVorgabe->fBiasKorr = true;
     WeiBayesOderBiasText(text);
     EXPECT_EQ(text, QStringLiteral(" (mit Bias-Korrektur) "));
-    ModellVorgabenAbfrage.installieren([] {
-        TModellVorgabenSicht v;
-        v.WeiBayesSchalter = true;
-        return v;
-    });
+    WeiBayesSchalter = true;
     WeiBayesOderBiasText(text);
     EXPECT_EQ(text, QStringLiteral(" (WeiBayes)"));
     AnalyseVorgabe->fIVert = 6;
-    ModellVorgabenAbfrage.zuruecksetzen();
+    WeiBayesSchalter = false;
     WeiBayesOderBiasText(text);
     EXPECT_TRUE(text.isEmpty());
 }
@@ -130,12 +127,8 @@ TEST_F(ParametertexteTest, TypAusName) {
     EXPECT_EQ(VerteilungsTypAusName(QStringLiteral("Trigon.Funk."), false), 2);
     AnalyseVorgabe->fIVert = 7;
     EXPECT_EQ(VerteilungsTypAusName(QStringLiteral("weibull"), false), 7);
-    ModellVorgabenAbfrage.installieren([] {
-        TModellVorgabenSicht v;
-        v.IVertVorgabe = 5;
-        v.VertKlasVorgabe = 3;
-        return v;
-    });
+    ModellAuswahl.IVertVorgabe = 5;
+    ModellAuswahl.VertKlasVorgabe = 3;
     EXPECT_EQ(VerteilungsTypAusName(QStringLiteral("unbekannt"), false), 5);
 }
 

@@ -32,6 +32,9 @@ TEST_F(TestreihenTest, WerteUndGrenzen) {
         {7, 1, false, 7000},
         {7, 3, false, 7000},
         {7, 4, false, 27000},
+        // Past the end the marker is not scaled like a value (readers loop until 9999).
+        {7, 64, false, 9999},
+        {7, 0, false, 9999},
         {8, 1, false, 0},
         {6, 100, false, 179},
         {11, 43, false, 567},
