@@ -1,6 +1,7 @@
 // Program body: start-up in the fixed order, the single-instance check, the main window, and
 // shutdown in reverse order.
 #include "appumgebung.h"
+#include "auswertungsdienste.h"
 #include "controlsstart.h"
 #include "einzelinstanz.h"
 #include "ergebnistexte.h"
@@ -61,6 +62,7 @@ void ProgrammStarten() {
     StichprobenInitialisieren();
     AnagrenzInitialisieren();
     ErneuerungsKerneAnschliessen();
+    AuswertungInitialisieren();
     BasisInitialisieren();
     RegistrierungInitialisieren();
     VerteilungsnamenInitialisieren();
@@ -86,6 +88,7 @@ void ProgrammBeenden() {
     VerteilungsnamenFinalisieren();
     RegistrierungFinalisieren();
     BasisFinalisieren();
+    AuswertungFinalisieren();
     ErneuerungsRechnungFinalisieren();
     StichprobenFinalisieren();
     StatistikFinalisieren();

@@ -1,67 +1,62 @@
 #include "auswertungsdienste.h"
 
 #include "analyseobjekte.h"
+#include "bestesuche.h"
+#include "bestesverteilung.h"
 #include "erneuerungsrechnung.h"
+#include "grafrec.h"
 #include "meldung.h"
-#include "parameterbereiche.h"
+#include "modellauswertung.h"
+#include "parametertexte.h"
+#include "protokoll.h"
 #include "rechenstatus.h"
 #include "schaetzschalter.h"
 #include "undefiniert.h"
-#include "vertrauensgrenzen.h"
 #include "weibullnetz.h"
 
 #include <QStringLiteral>
 
-Port<bool(bool)> ParameterVorgabenPruefenDienst([](bool zeigen) {
-    const bool ok = ParameterZulaessig(AnalyseVorgabe->fIVert, ParaRech->fPar1, ParaRech->fPar2);
-    if (!ok && zeigen) Meldung(QStringLiteral("Ungültige Parametervorgaben"), 1);
-    return ok;
-});
+Port<bool(bool)> ParameterVorgabenPruefenDienst(ParameterVorgabenPruefen);
 Port<void()> ErneuerungsRechnungDienst(ErneuerungsRechnung);
 Port<void(bool, Integer, Integer)> ErsatzteilReiheDienst(ErsatzteilReiheRechnen);
 
-Port<QString(Integer)> VerteilungstypHinweisDienst([](Integer) { return QString(); });
-Port<void(Integer, Integer)> BesteVerteilungBestimmenDienst([](Integer, Integer) {
-    RechenStatus = 11;
+Port<QString(Integer)> VerteilungstypHinweisDienst(VerteilungstypHinweis);
+Port<void(Integer, Integer)> BesteVerteilungBestimmenDienst([](Integer gruppe, Integer modell) {
+    BesteVerteilungBestimmen(gruppe, modell);
 });
 Port<bool(Extended, Extended)> AktuelleVertrauensgrenzenDienst([](Extended oben, Extended unten) {
     const Integer vorher = RechenStatus;
-    FunktionsVertrauensgrenzen(KonfidenzRecord, unten, oben);
+    AktuelleVertrauensgrenzen(KonfidenzRecord, unten, oben);
     if (RechenStatusZulaessig()) return true;
     RechenStatus = vorher;
     return false;
 });
-Port<Extended(Extended)> AktuellesQuantilDienst([](Extended p) {
-    return Quantilwert(AnalyseVorgabe->fIVert, p);
+Port<Extended(Extended)> AktuellesQuantilDienst(AktuellesQuantil);
+Port<bool()> AnpassungstestAngenommenDienst(AnpassungstestAngenommen);
+Port<char16_t(FunktionsKurvenRecord&, bool, Extended&, Extended, Extended&, Extended&)>
+    QuantilGrenzenDienst(QuantilMitVertrauensgrenzen);
+Port<void(Integer, Integer, FunktionsKurvenRecord&)>
+    VerteilungsanpassungDienst(Verteilungsanpassung);
+Port<Word(const QString&, Byte, bool)> AuswertungsMeldung([](const QString& text, Byte art,
+                                                             bool immer) {
+    return immer ? MeldungImmer(text, art) : Meldung(text, art);
 });
-Port<bool()> AnpassungstestAngenommenDienst([] {
-    return ParaRech->fSicherErg <= AnalyseVorgabe->fSicherVor;
-});
+Port<void(const QString&)> AusnahmeAnzeige([](const QString& text) { Meldung(text, 1); });
 
-Port<bool()> NurEmpirischDienst([] { return false; });
-Port<bool()> VorgabeModellLaeuftDienst([] { return false; });
-Port<Extended()> Kennwert69ZeitpunktDienst([] { return UndefiniertWert; });
-
-QChar GrenzMarkeZeichen(char16_t c, char16_t seite) {
-    const bool links = seite == u'L';
-    switch (c) {
-    case u'#':
-        return links ? u'<' : u'>';
-    case u'-':
-        return u'>';
-    case u'+':
-        return u'<';
-    case u'<':
-        return links ? u'<' : u' ';
-    case u'>':
-        return links ? u' ' : u'>';
-    default:
-        return u' ';
-    }
+void AuswertungInitialisieren() {
+    ProgrammprotokollSchritt(QStringLiteral("Auswertung"));
+    GrafikObjekteAnlegen();
+    AuswertungsVorgabenSetzen();
 }
 
-Port<TQuantilGrenzen(bool, bool, Extended)> QuantilGrenzenDienst([](bool empirisch, bool mitGrenzen,
-                                                                    Extended p) {
+void AuswertungFinalisieren() {
+    GrafikObjekteFreigeben();
+}
+
+Port<bool()> NurEmpirischDienst([] { return false; });
+Port<Extended()> Kennwert69ZeitpunktDienst([] { return UndefiniertWert; });
+
+TQuantilGrenzen QuantilMarken(bool empirisch, bool mitGrenzen, Extended p) {
     TQuantilGrenzen g{UndefiniertWert, UndefiniertWert, UndefiniertWert, u' ', u' ', u' '};
     if (WertUndefiniert(p)) return g;
     const bool empKonf = AnalyseVorgabe->fEmpKonf;
@@ -69,13 +64,12 @@ Port<TQuantilGrenzen(bool, bool, Extended)> QuantilGrenzenDienst([](bool empiris
     Extended v = UndefiniertWert, u = UndefiniertWert, o = UndefiniertWert;
     char16_t c = u' ';
     if (empirisch) {
-        c = QuantilMitVertrauensgrenzen(KonfidenzRecord, mitGrenzen, v, p, u, o);
+        c = QuantilGrenzenDienst(KonfidenzRecord, mitGrenzen, v, p, u, o);
     } else {
-        v = AktuellesQuantilDienst(p);
-        const bool testVerteilung = AnalyseVorgabe->fIVert >= 27 && AnalyseVorgabe->fIVert <= 30;
-        if (!testVerteilung && !VorgabeModellLaeuftDienst()) {
+        v = AktuellesQuantil(p);
+        if (!IstTestverteilung() && !VorgabeModellLaeuft()) {
             Extended q = 0;
-            c = QuantilMitVertrauensgrenzen(KonfidenzRecord, mitGrenzen, q, p, u, o);
+            c = QuantilGrenzenDienst(KonfidenzRecord, mitGrenzen, q, p, u, o);
         }
     }
     AnalyseVorgabe->fEmpKonf = empKonf;
@@ -85,14 +79,15 @@ Port<TQuantilGrenzen(bool, bool, Extended)> QuantilGrenzenDienst([](bool empiris
     if (q != u' ' && q != 0 && BesteVerteilungGewaehlt()) g.wertMarke = q;
     if (!WertUndefiniert(u)) {
         g.unten = u <= v ? u : v;
-        g.untenMarke = u <= v ? GrenzMarkeZeichen(c, u'L') : QChar(u'<');
+        g.untenMarke = u <= v ? GrenzMarke(c, u'L') : QChar(u'<');
     }
     if (!WertUndefiniert(o)) {
         g.oben = o >= v ? o : v;
-        g.obenMarke = o >= v ? GrenzMarkeZeichen(c, u'R') : QChar(u'>');
+        g.obenMarke = o >= v ? GrenzMarke(c, u'R') : QChar(u'>');
     }
     return g;
-});
+}
+Port<TQuantilGrenzen(bool, bool, Extended)> QuantilMarkenDienst(QuantilMarken);
 
 Port<char16_t(const QString&, bool, char16_t)>
     FunktionsArtFrage([](const QString&, bool, char16_t vorwahl) { return vorwahl; });
@@ -111,10 +106,13 @@ void AuswertungsDiensteZuruecksetzen() {
     AktuelleVertrauensgrenzenDienst.zuruecksetzen();
     AktuellesQuantilDienst.zuruecksetzen();
     AnpassungstestAngenommenDienst.zuruecksetzen();
-    NurEmpirischDienst.zuruecksetzen();
-    VorgabeModellLaeuftDienst.zuruecksetzen();
-    Kennwert69ZeitpunktDienst.zuruecksetzen();
+    VerteilungsanpassungDienst.zuruecksetzen();
     QuantilGrenzenDienst.zuruecksetzen();
+    AuswertungsMeldung.zuruecksetzen();
+    AusnahmeAnzeige.zuruecksetzen();
+    NurEmpirischDienst.zuruecksetzen();
+    Kennwert69ZeitpunktDienst.zuruecksetzen();
+    QuantilMarkenDienst.zuruecksetzen();
     FunktionsArtFrage.zuruecksetzen();
     ZahlEingabeDienst.zuruecksetzen();
     ListenAuswahlDienst.zuruecksetzen();

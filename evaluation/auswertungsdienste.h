@@ -6,12 +6,13 @@
 
 #include "basistypen.h"
 #include "port.h"
+#include "vertrauensgrenzen.h"
 
 #include <QString>
 #include <QStringList>
 
-// Checks the given parameters of the current model; with `zeigen` a refusal shows
-// "Ungültige Parametervorgaben". Headless: `ParameterZulaessig` of `fIVert`, `fPar1`, `fPar2`.
+// Checks the given parameters of the current model; with `zeigen` a refusal is shown.
+// Default: `ParameterVorgabenPruefen`.
 extern Port<bool(bool zeigen)> ParameterVorgabenPruefenDienst;
 // One run of the renewal calculation on the current renewal presets; reports through
 // `RechenStatus`. Default: `ErneuerungsRechnung`.
@@ -20,42 +21,57 @@ extern Port<void()> ErneuerungsRechnungDienst;
 // `RechenStatus`. Default: `ErsatzteilReiheRechnen`.
 extern Port<void(bool mittelwert, Integer intervalle, Integer stellen)> ErsatzteilReiheDienst;
 
-// The model hint that the sample check shows for a requested model. Headless: empty.
+// The model hint that the sample check shows for a requested model. Default:
+// `VerteilungstypHinweis`.
 extern Port<QString(Integer modell)> VerteilungstypHinweisDienst;
 // Fits the requested model (0 best) of the candidate group and leaves it in the analysis
-// objects with the status. Headless: status 11 (no candidate gave a result).
+// objects with the status. Default: `BesteVerteilungBestimmen`.
 extern Port<void(Integer gruppe, Integer modell)> BesteVerteilungBestimmenDienst;
 // Confidence bounds of the function values between the estimate limits (upper, lower) into
-// `KonfidenzRecord`; false when their computation failed. Default: `FunktionsVertrauensgrenzen`,
-// a failure status taken back.
+// `KonfidenzRecord`; false when their computation failed. Default: `AktuelleVertrauensgrenzen`
+// from the lower to the upper limit, a failure status taken back.
 extern Port<bool(Extended oben, Extended unten)> AktuelleVertrauensgrenzenDienst;
-// Quantile of the current model (parametric or series) at p. Default: `Quantilwert`.
+// Quantile of the current model at p. Default: `AktuellesQuantil`.
 extern Port<Extended(Extended p)> AktuellesQuantilDienst;
-// The goodness-of-fit test accepted the current model. Headless: significance at most the
-// confidence level.
+// Quantile at p with its confidence bounds and bound character (`QuantilMitVertrauensgrenzen`
+// arguments). Default: `QuantilMitVertrauensgrenzen`.
+extern Port<char16_t(FunktionsKurvenRecord& rec, bool mitGrenzen, Extended& q, Extended p,
+                     Extended& unten, Extended& oben)>
+    QuantilGrenzenDienst;
+// The goodness-of-fit test accepted the current model. Default: `AnpassungstestAngenommen`.
 extern Port<bool()> AnpassungstestAngenommenDienst;
+// The fit of the sample: group, model (0 best), confidence record. Default:
+// `Verteilungsanpassung`; tests install fits that change the marks or throw.
+extern Port<void(Integer gruppe, Integer modell, FunktionsKurvenRecord& rec)>
+    VerteilungsanpassungDienst;
+// The application's display of an unexpected exception (its message). Headless: error box.
+extern Port<void(const QString& text)> AusnahmeAnzeige;
+
+// Start-up of the evaluation units: the chart record and the example presets.
+void AuswertungInitialisieren();
+// Exit: frees the chart record.
+void AuswertungFinalisieren();
 
 // The empirical-only model is switched on (model function values are undefined, the
 // characteristic values use the empirical moments). Headless: off.
 extern Port<bool()> NurEmpirischDienst;
-// An analysis run evaluates given parameters with a sample (no model bounds). Headless: no.
-extern Port<bool()> VorgabeModellLaeuftDienst;
 // The fixed time point of characteristic value 69, or the undefined value while its switch is
 // off. Headless: off.
 extern Port<Extended()> Kennwert69ZeitpunktDienst;
 
 // A quantile with its confidence bounds as numbers: the value with the mark of an empirical
-// quantile, and each bound with the mark shown in front of it (blank, '<' or '>').
+// quantile, and each bound with the mark shown in front of it (blank, '<' or '>'), as
+// `ParameterKonfidenzTexte` writes them.
 struct TQuantilGrenzen {
     Extended wert, unten, oben;
     QChar wertMarke, untenMarke, obenMarke;
 };
 // The quantile of the current model (or the empirical one with `empirisch`) at p with its
-// bounds. Default: `QuantilMitVertrauensgrenzen` with the marks of its bound character.
-extern Port<TQuantilGrenzen(bool empirisch, bool mitGrenzen, Extended p)> QuantilGrenzenDienst;
-// The prefix of a quantile bound for the bound character `c` of `QuantilMitVertrauensgrenzen`
-// on side 'L' (lower) or 'R' (upper).
-QChar GrenzMarkeZeichen(char16_t c, char16_t seite);
+// bounds. Default: `QuantilMarken`.
+extern Port<TQuantilGrenzen(bool empirisch, bool mitGrenzen, Extended p)> QuantilMarkenDienst;
+// The numbers and marks behind the texts of `ParameterKonfidenzTexte`: the quantile and its
+// bounds through `QuantilGrenzenDienst`, each bound with its `GrenzMarke`.
+TQuantilGrenzen QuantilMarken(bool empirisch, bool mitGrenzen, Extended p);
 
 // Asks which function value is wanted: the kind letter, or 27 when cancelled. `alleArten`
 // offers distribution, density, failure rate and reliability, else the first two; `vorwahl`

@@ -10,8 +10,9 @@
 #include "ergebnistexte.h"
 #include "erneuerungsrechnung.h"
 #include "ersatzteilbedarf.h"
+#include "grafrec.h"
 #include "kennwerte.h"
-#include "meldung.h"
+#include "modellauswertung.h"
 #include "optionswerte.h"
 #include "parameterbereiche.h"
 #include "rechenstatus.h"
@@ -107,21 +108,9 @@ Extended GrundISZeit() {
     return PeriodenZeit(GrundIS);
 }
 
-Extended AktuellesQuantil(Extended p) {
-    if (WertUndefiniert(p) || std::isnan(p) || p < 0 || p >= 1 || WertIstNull(p) ||
-        WerteGleich(1, p))
-        return UndefiniertWert;
-    if (BesteVerteilungGewaehlt()) return EmpirQuantil(p);
-    return AktuellesQuantilDienst(p);
-}
-
 // The six bound fields of `ParaRech` for the function values at t.
 void GrenzenBei(Extended t) {
-    StatusZuruecksetzen();
-    TParaRech& p = *ParaRech;
-    p.fUGrVer = p.fOGrVer = p.fUGrDi = p.fOGrDi = p.fUGrLam = p.fOGrLam = UndefiniertWert;
-    if (!StichprobeEingelesen() || ParameterVorgegeben() || t < -1e300) return;
-    AktuelleVertrauensgrenzenDienst(t, t);
+    AktuelleVertrauensgrenzen(KonfidenzRecord, t, t);
 }
 
 Extended AktuellerErwartungswert(Extended empirischM) {
@@ -173,7 +162,7 @@ bool BedarfRechnen(TErsatzteilPlanung& planung) {
 
 void RenewalFehler(const QString& text) {
     DiagnoseTextSetzen(text);
-    Meldung(text, 1);
+    AusnahmeAnzeige(text);
 }
 
 // What the maintenance run leaves besides the value of `IHOPT_Wert`.
@@ -297,7 +286,7 @@ void ErneuerungsModellWaehlen(ModellSicherung& sicherung) {
         gewaehlt = 2;
     if (gewaehlt == 0 || gewaehlt == typ) return;
     sicherung.Geschaetzt();
-    Verteilungsanpassung(0, gewaehlt, KonfidenzRecord);
+    VerteilungsanpassungDienst(0, gewaehlt, KonfidenzRecord);
 }
 
 // The number its display shows (step of the value post-processing).
@@ -365,7 +354,7 @@ void FunktionsGrenzen(char16_t art, Extended t, int stellen) {
 
 // Bounds of a quantile at p (the value text too), as the quantile texts give them.
 TQuantilGrenzen QuantilGrenzen(bool empirisch, Extended p) {
-    const TQuantilGrenzen g = QuantilGrenzenDienst(empirisch, true, p);
+    const TQuantilGrenzen g = QuantilMarkenDienst(empirisch, true, p);
     KennwertText = WertUndefiniert(g.wert) ? TextOhne()
                    : g.wertMarke == u' '   ? ZahlFormatieren(g.wert)
                                            : QString(g.wertMarke) + ZahlFormatieren(g.wert);
@@ -896,7 +885,7 @@ Extended KennwerteBerechnung(Integer nr, bool mitGrenzen) {
 
         const bool empirischeGrenzen = empirisch || (!Parametrisch(typ) && !Reihentyp(typ));
         const bool grenzen = mitGrenzen && !ParameterVorgegeben() && stichprobe &&
-                             !VorgabeModellLaeuftDienst() && !WertUndefiniert(v);
+                             !VorgabeModellLaeuft() && !WertUndefiniert(v);
         if (grenzen) {
             switch (nr) {
             case 7:

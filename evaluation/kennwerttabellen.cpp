@@ -5,6 +5,7 @@
 #include "ergebnistexte.h"
 #include "kennwertberechnung.h"
 #include "meldung.h"
+#include "modellauswertung.h"
 #include "modellvorgaben.h"
 #include "nachrichten.h"
 #include "optionswerte.h"
@@ -267,6 +268,7 @@ void KennwerteSeitenTabelle(TZellenTabelle& tabelle, bool alleKennwerte) {
     tabelle.ZelleSetzen(SpWert, 0, T("Kennwert"));
     tabelle.ZelleSetzen(SpOben, 0, T("Obere KG"));
 
+    ParameterSicherungVerwerfen();
     MerkerLoeschen merker;
     QList<Integer> kennwerte;
     if (alleKennwerte) {

@@ -219,7 +219,9 @@ TEST_F(ParameterSetzenTest, QuantilMitVorgegebenenParametern) {
     // A refused shape gives the undefined value and the box (shown when not quiet).
     Ruhemodus = false;
     EXPECT_TRUE(WertUndefiniert(QuantilFuerParameter(2, -1, 100, 0, 0.5L)));
-    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Ungültige Parametervorgaben")});
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Ungültige Parametervorgaben\n"
+                                                       "für gewählten Verteilungstyp !")));
 }
 
 TEST_F(ParameterSetzenTest, ErneuerungMitVorgabeRechnet) {

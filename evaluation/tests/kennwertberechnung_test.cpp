@@ -153,7 +153,7 @@ TEST_F(KennwertBerechnungTest, ErsatzmodellLaesstParameterUndGrenzenStehen) {
 TEST_F(KennwertBerechnungTest, GrenzenMitMarkeBleibenZahlen) {
     Stichprobe({100, 150, 200, 260, 330});
     Modell(2, 2, 250);
-    QuantilGrenzenDienst.installieren(
+    QuantilMarkenDienst.installieren(
         [](bool, bool, Extended) { return TQuantilGrenzen{123.4L, 100, 150, u' ', u'<', u'>'}; });
     const Extended q = KennwerteBerechnung(17, true);
     EXPECT_NEAR(static_cast<double>(q), 250 * std::pow(-std::log(0.9), 0.5), 1e-3);

@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(KennwertTabellenTest, KurzeTabelleMitKopfUndStandardliste) {
-    QuantilGrenzenDienst.installieren([](bool, bool, Extended) {
+    QuantilMarkenDienst.installieren([](bool, bool, Extended) {
         return TQuantilGrenzen{123.4L, 100.5L, 150, u' ', u'<', u' '};
     });
     Gitter g;

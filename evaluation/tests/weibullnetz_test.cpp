@@ -92,9 +92,10 @@ TEST_F(WeibullNetzTest, FehlgeschlageneAuswertungLaesstErgebnisLeer) {
     EXPECT_FALSE(WeibullNetzAuswertung(true, 0, gezeigt, erg, 0));
     EXPECT_FALSE(PlotRecordGueltig);
     EXPECT_EQ(erg.quantil[3], 0);
-    // The headless search (no model fitting built in) fails the same way.
+    // The real run refuses this sample (its size was never counted) the same way.
     BesteVerteilungBestimmenDienst.zuruecksetzen();
     EXPECT_FALSE(WeibullNetzAuswertung(true, 2, gezeigt, erg, 0));
+    EXPECT_EQ(RechenStatus, 9);
 }
 
 TEST_F(WeibullNetzTest, GrenzfehlerMarkiertP1UndTitel) {
