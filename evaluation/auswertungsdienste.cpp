@@ -35,6 +35,10 @@ Port<char16_t(FunktionsKurvenRecord&, bool, Extended&, Extended, Extended&, Exte
     QuantilGrenzenDienst(QuantilMitVertrauensgrenzen);
 Port<void(Integer, Integer, FunktionsKurvenRecord&)>
     VerteilungsanpassungDienst(Verteilungsanpassung);
+Port<Word(const QString&, Byte, bool)> AuswertungsMeldung([](const QString& text, Byte art,
+                                                             bool immer) {
+    return immer ? MeldungImmer(text, art) : Meldung(text, art);
+});
 Port<void(const QString&)> AusnahmeAnzeige([](const QString& text) { Meldung(text, 1); });
 
 void AuswertungInitialisieren() {
@@ -58,5 +62,6 @@ void AuswertungsDiensteZuruecksetzen() {
     AnpassungstestAngenommenDienst.zuruecksetzen();
     VerteilungsanpassungDienst.zuruecksetzen();
     QuantilGrenzenDienst.zuruecksetzen();
+    AuswertungsMeldung.zuruecksetzen();
     AusnahmeAnzeige.zuruecksetzen();
 }
