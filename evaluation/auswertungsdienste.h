@@ -44,6 +44,9 @@ extern Port<bool()> AnpassungstestAngenommenDienst;
 // `Verteilungsanpassung`; tests install fits that change the marks or throw.
 extern Port<void(Integer gruppe, Integer modell, FunktionsKurvenRecord& rec)>
     VerteilungsanpassungDienst;
+// The message box of the evaluation (text, kind as `Meldung`, `immer` also in quiet mode).
+// Default: `MeldungImmer` or `Meldung`.
+extern Port<Word(const QString& text, Byte art, bool immer)> AuswertungsMeldung;
 // The application's display of an unexpected exception (its message). Headless: error box.
 extern Port<void(const QString& text)> AusnahmeAnzeige;
 

@@ -3,7 +3,6 @@
 #include "analyseobjekte.h"
 #include "auswertungsdienste.h"
 #include "empirisch.h"
-#include "meldung.h"
 #include "modellauswertung.h"
 #include "nachrichten.h"
 #include "protokoll.h"
@@ -65,9 +64,9 @@ bool FunktionsmarkenPruefen(Integer gruppe, bool meldung) {
     if (anzahl > 0) return true;
     RechenStatus = 54;
     if (meldung)
-        Meldung(QStringLiteral("Keine gültigen Verteilungen ausgewählt,\r\n"
-                               "überprüfen Sie die Verteilungsauswahl !"),
-                1);
+        AuswertungsMeldung(QStringLiteral("Keine gültigen Verteilungen ausgewählt,\r\n"
+                                          "überprüfen Sie die Verteilungsauswahl !"),
+                           1, false);
     return false;
 }
 
@@ -120,10 +119,10 @@ Integer Verteilungsauswahlkontrolle(Integer gruppe, bool melden) {
     for (Integer i = 1; i <= 40; ++i)
         if (VerteilungsTypGueltig(gruppe, i, false) && ParaRech->fFuMark[i] == 1) ++anzahl;
     if (anzahl == 0 && melden)
-        MeldungImmer(QStringLiteral("Keine gültige Verteilungsauswahl vorhanden!\r\n"
-                                    "Bitte überprüfen Sie die Verteilungsauswahl für beste "
-                                    "Verteilung!"),
-                     1);
+        AuswertungsMeldung(QStringLiteral("Keine gültige Verteilungsauswahl vorhanden!\r\n"
+                                          "Bitte überprüfen Sie die Verteilungsauswahl für beste "
+                                          "Verteilung!"),
+                           1, true);
     return anzahl;
 }
 

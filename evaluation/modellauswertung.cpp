@@ -7,7 +7,6 @@
 #include "empirisch.h"
 #include "grafrec.h"
 #include "kennwerte.h"
-#include "meldung.h"
 #include "nachrichten.h"
 #include "optionswerte.h"
 #include "parameterbereiche.h"
@@ -299,7 +298,8 @@ TParameterAnzeige ParameterTexteBilden(bool meldung, bool zeichengrenzen) {
     TParameterAnzeige anzeige;
     const Integer modell = AnalyseVorgabe->fIVert;
     if (!IstParametrisch(modell) || !ParameterVorgabenPruefenDienst(true)) {
-        if (meldung) MeldungImmer(QStringLiteral("Keine gültigen Parameter vorhanden !"), 0);
+        if (meldung)
+            AuswertungsMeldung(QStringLiteral("Keine gültigen Parameter vorhanden !"), 0, true);
         return anzeige;
     }
     anzeige.gueltig = true;

@@ -183,6 +183,18 @@ TEST_F(BesteVerteilungTest, VerteilungsauswahlkontrolleUndVorgaben) {
     EXPECT_EQ(Verteilungsauswahlkontrolle(0, false), 25);
     EXPECT_EQ(Verteilungsauswahlkontrolle(1, false), 21);
 
+    // Both reports go through the evaluation's message port: the selection check always, the
+    // candidate check only outside quiet mode.
+    std::vector<bool> immer;
+    AuswertungsMeldung.installieren([&](const QString&, Byte, bool i) {
+        immer.push_back(i);
+        return Word(1);
+    });
+    ParaRech->fFuMark.fill(0);
+    Verteilungsauswahlkontrolle(1, true);
+    FunktionsmarkenPruefen(1, true);
+    EXPECT_EQ(immer, (std::vector<bool>{true, false}));
+
     AuswertungsVorgabenSetzen();
     EXPECT_EQ(StichEin->fUGr, 0);
     EXPECT_EQ(StichEin->fOGr, 500);

@@ -241,6 +241,47 @@ TEST_F(ModellAuswertungTest, WeibullAnpassungEinerVollstaendigenStichprobe) {
     EXPECT_LT(Zahl(vw), Zahl(vo));
 }
 
+TEST_F(ModellAuswertungTest, WeibullNetzUeberDieEchteAuswertung) {
+    // The Weibull paper reaches the real run, hint and quantile through its ports. References:
+    // the ML fit above, t_p = T (-ln(1 - p))^(1/b) at p = 0.1, 0.5, 0.9.
+    Stichprobe({23, 38, 56, 70, 88, 99, 112, 134, 145, 160});
+    AnalyseVorgabe->fP3Sch = 4;
+    TWeibullNetzErgebnis erg;
+    Integer gezeigt = -1;
+    ASSERT_TRUE(WeibullNetzAuswertung(false, 2, gezeigt, erg, 1)) << RechenStatus;
+    EXPECT_EQ(gezeigt, 2);
+    EXPECT_NEAR(static_cast<double>(erg.quantil[1]), 38.7884036556566, 1e-4);
+    EXPECT_NEAR(static_cast<double>(erg.quantil[5]), 88.93167483001474, 1e-4);
+    EXPECT_NEAR(static_cast<double>(erg.quantil[9]), 150.90503536211506, 1e-4);
+
+    // The best parametric model of all marked types: the marks come back unchanged.
+    ParaRech->fFuMark.fill(0);
+    for (Integer t = 1; t <= 21; t += 2)
+        ParaRech->fFuMark[t] = 1;
+    const TIntAnzFeld marken = ParaRech->fFuMark;
+    AnalyseVorgabe->fPSchaetzVer = 9;
+    ASSERT_TRUE(WeibullNetzAuswertung(true, 0, gezeigt, erg, 1)) << RechenStatus;
+    EXPECT_EQ(gezeigt % 2, 1) << gezeigt; // one of the marked types
+    EXPECT_EQ(ParaRech->fFuMark, marken);
+    EXPECT_EQ(ParaRech->fSortBest[1], gezeigt);
+}
+
+TEST_F(ModellAuswertungTest, LebensdauerTexte) {
+    // Weibull 2/100: F(100) = 1 - e^-1, whose quantile is t = 100 again.
+    Weibull2_100();
+    QuantilGrenzenDienst.installieren(
+        [](FunktionsKurvenRecord&, bool, Extended&, Extended, Extended& u, Extended& o) {
+            u = o = UndefiniertWert;
+            return u'&';
+        });
+    QString unten, wert, oben;
+    EXPECT_TRUE(LebensdauerKonfidenzTexte(false, 0, true, 100, unten, wert, oben));
+    EXPECT_NEAR(static_cast<double>(Zahl(wert)), 100, 1e-3);
+    EXPECT_EQ(unten, TextOhne());
+    LebensdauerKonfidenzTexte(false, 0, true, UndefiniertWert, unten, wert, oben);
+    EXPECT_EQ(QStringList({unten, wert, oben}), QStringList({TextOhne(), TextOhne(), TextOhne()}));
+}
+
 TEST_F(ModellAuswertungTest, BesteVerteilungOhneKandidatenWirdNichtAngepasst) {
     Stichprobe({23, 38, 56, 70, 88, 99, 112, 134, 145, 160});
     ParaRech->fFuMark.fill(0);
