@@ -4,7 +4,6 @@
 #include "auswertungsdienste.h"
 #include "ergebnistexte.h"
 #include "kennwertberechnung.h"
-#include "meldung.h"
 #include "modellauswertung.h"
 #include "modellvorgaben.h"
 #include "nachrichten.h"
@@ -320,7 +319,7 @@ Integer KennwerteAuswahlDialog() {
             if (gewaehlt) ++anzahl;
         }
     } else {
-        Meldung(T("Es wurden keine Kenngrößen ausgewählt !"), 1);
+        AuswertungsMeldung(T("Es wurden keine Kenngrößen ausgewählt !"), 1, false);
     }
     AlleFensterNachricht(1058);
     return anzahl;
