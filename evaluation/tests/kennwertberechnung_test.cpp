@@ -175,6 +175,41 @@ TEST_F(KennwertBerechnungTest, GrenzenMitMarkeBleibenZahlen) {
     EXPECT_EQ(UntereGrenzeText, QStringLiteral("ohne"));
 }
 
+// Numbers and marks behind the quantile texts: the bound character's marks, and a bound on the
+// wrong side of the quantile shown as the quantile itself, marked as a bound.
+TEST_F(KennwertBerechnungTest, QuantilMarkenDerGrenzen) {
+    Stichprobe({100, 150, 200, 260, 330});
+    Modell(2, 2, 250);
+    const Extended q = 250 * std::sqrt(std::log(2.0L)); // Weibull median
+    const Extended u = UndefiniertWert;
+    const struct {
+        char16_t c;
+        Extended unten, oben, wantU, wantO;
+        char16_t markeU, markeO;
+    } faelle[] = {
+        {u'#', q - 10, q + 10, q - 10, q + 10, u'<', u'>'},
+        {u' ', q - 10, q + 10, q - 10, q + 10, u' ', u' '},
+        {u'-', q - 10, q + 10, q - 10, q + 10, u'>', u'>'},
+        {u' ', q + 5, q - 5, q, q, u'<', u'>'},
+        {u'&', u, u, u, u, u' ', u' '},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(static_cast<char>(f.c));
+        QuantilGrenzenDienst.installieren([&](FunktionsKurvenRecord&, bool, Extended&, Extended,
+                                              Extended& unten, Extended& oben) {
+            unten = f.unten;
+            oben = f.oben;
+            return f.c;
+        });
+        const TQuantilGrenzen g = QuantilMarken(false, true, 0.5L);
+        EXPECT_NEAR(static_cast<double>(g.wert), static_cast<double>(q), 1e-3);
+        EXPECT_NEAR(static_cast<double>(g.unten), static_cast<double>(f.wantU), 1e-3);
+        EXPECT_NEAR(static_cast<double>(g.oben), static_cast<double>(f.wantO), 1e-3);
+        EXPECT_EQ(g.untenMarke, f.markeU);
+        EXPECT_EQ(g.obenMarke, f.markeO);
+    }
+}
+
 // The exponential reference: MTBF and its marked bounds, and the mean failure rate whose bounds
 // are in the same unit as the value.
 TEST_F(KennwertBerechnungTest, ExponentialreferenzMitMarkenUndEinheit) {
