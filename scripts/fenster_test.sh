@@ -11,7 +11,7 @@ programm="$1"
 bild="$2"
 exec xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     "$0" & pid=$!
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 1200); do
         if xwininfo -root -tree 2>/dev/null | grep -q "\"DUR-MEX\""; then
             import -window root "$1"
             echo "Hauptfenster gefunden, Bildschirmfoto: $1"
