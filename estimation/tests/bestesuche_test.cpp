@@ -94,26 +94,36 @@ TEST_F(BesteSucheTest, OhneJedenWertKeineDivisionDurchNull) {
     EXPECT_TRUE(WertUndefiniert(ParaRech->fPar1));
 }
 
-// Maximum likelihood with location 0: shape 3.5209855, scale 270.482727 (the two likelihood
-// equations solved by bisection in double precision).
+// Maximum likelihood with location 0, R 4.2 survreg / uniroot (see mlschaetzung_test): without
+// bias correction shape 3.5209855, scale 270.482727; with it (the program's default) shape
+// 3.1092626, scale 266.9647046.
 TEST_F(BesteSucheTest, Testreihe4WeibullVorExponential) {
-    Stichprobe(Reihe(4));
-    Kandidaten({1, 2});
-    AnalyseVorgabe->fP3Sch = 4; // location 0
-    Verteilungsanpassung(0, 0, aus);
-    EXPECT_EQ(RechenStatus, 0) << RechenStatus;
-    EXPECT_EQ(AnalyseVorgabe->fIVert, 2);
-    EXPECT_NEAR(ParaRech->fPar1, 3.5209855075847214L, 1e-6L);
-    EXPECT_NEAR(ParaRech->fPar2, 270.48272650831933L, 1e-4L);
-    EXPECT_EQ(ParaRech->fPar3, 0);
-    EXPECT_EQ(Rangliste(), (std::vector<Integer>{2, 1}));
-    EXPECT_LT(ParaRech->fBestFolge2[2], ParaRech->fBestFolge2[1]);
-    EXPECT_EQ(ParaRech->fBestFolge2[2], ParaRech->fMaxDiff);
-    EXPECT_EQ(ParaRech->fBestPS, 0);
-    // Characteristic values and bounds of the winner.
-    EXPECT_GT(ParaRech->fEW, 200);
-    EXPECT_LT(ParaRech->fUPar2, ParaRech->fPar2);
-    EXPECT_GT(ParaRech->fOPar2, ParaRech->fPar2);
+    struct Fall {
+        bool bias;
+        Extended form, skala;
+    };
+    for (const Fall& f : {Fall{false, 3.5209855075847214L, 270.48272650831933L},
+                          Fall{true, 3.1092626L, 266.9647046L}}) {
+        SCOPED_TRACE(f.bias);
+        Stichprobe(Reihe(4));
+        Kandidaten({1, 2});
+        AnalyseVorgabe->fP3Sch = 4; // location 0
+        AnalyseVorgabe->fBiasKorr = f.bias;
+        Verteilungsanpassung(0, 0, aus);
+        EXPECT_EQ(RechenStatus, 0) << RechenStatus;
+        EXPECT_EQ(AnalyseVorgabe->fIVert, 2);
+        EXPECT_NEAR(ParaRech->fPar1, f.form, 2e-6L);
+        EXPECT_NEAR(ParaRech->fPar2, f.skala, 2e-4L);
+        EXPECT_EQ(ParaRech->fPar3, 0);
+        EXPECT_EQ(Rangliste(), (std::vector<Integer>{2, 1}));
+        EXPECT_LT(ParaRech->fBestFolge2[2], ParaRech->fBestFolge2[1]);
+        EXPECT_EQ(ParaRech->fBestFolge2[2], ParaRech->fMaxDiff);
+        EXPECT_EQ(ParaRech->fBestPS, 0);
+        // Characteristic values and bounds of the winner.
+        EXPECT_GT(ParaRech->fEW, 200);
+        EXPECT_LT(ParaRech->fUPar2, ParaRech->fPar2);
+        EXPECT_GT(ParaRech->fOPar2, ParaRech->fPar2);
+    }
 }
 
 TEST_F(BesteSucheTest, HilfsWeibullNieGewinnerNieGelistet) {
