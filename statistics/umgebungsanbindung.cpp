@@ -1,6 +1,8 @@
 #include "umgebungsanbindung.h"
 
 #include "formatkopie.h"
+#include "meldung.h"
+#include "nachrichten.h"
 #include "protokoll.h"
 #include "rechenanbindung.h"
 #include "rechenstatus.h"
@@ -20,6 +22,9 @@ void UmgebungAnbinden() {
         FortschrittRueckruf.installieren(std::move(r));
     };
     RechenAnbindung = std::move(a);
+    // The hourglass and the abort question of the core are the environment's own.
+    SanduhrSetzen.installieren([](bool an) { an ? SanduhrAn() : SanduhrAus(); });
+    AbbruchFrage.installieren(FrageJaNein);
     LaenderEinstellungenListe.installieren([] {
         QStringList zeilen;
         LaenderEinstellungenProtokollieren(zeilen);
@@ -29,5 +34,7 @@ void UmgebungAnbinden() {
 
 void UmgebungLoesen() {
     RechenAnbindungZuruecksetzen();
+    SanduhrSetzen.zuruecksetzen();
+    AbbruchFrage.zuruecksetzen();
     LaenderEinstellungenListe.zuruecksetzen();
 }

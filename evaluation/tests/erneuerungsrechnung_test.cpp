@@ -59,8 +59,8 @@ TEST_F(ErneuerungTest, ExponentialRenewalFunctionIsLinearInAndBeyondTheTable) {
     EXPECT_EQ(AnalyseVorgabe->fOGrZeich, ErneuerungsRechnungAktuell().Horizont);
 }
 
-// Closed forms: Erlang-2 with rate 2 lambda per stage, H = lambda t/2 - 1/4 + exp(-2 lambda t)/4
-// (lambda = 1/100 for mean 100); uniform(0, 1) H(t) = e^t - 1 for t <= 1. With failures in the
+// Closed forms: Erlang-2 with stage rate m (m = 2/100 = 0.02 for mean 100),
+// H = m t/2 - 1/4 + exp(-2 m t)/4; uniform(0, 1) H(t) = e^t - 1 for t <= 1. With failures in the
 // sample the quantiles that bound the tables are exact; without, the core stops them at
 // |F - p| < 0.001 and the tables lose up to 1e-3 of mass.
 TEST_F(ErneuerungTest, RenewalFunctionMatchesClosedForms) {

@@ -4,6 +4,7 @@
 #include "fortschritt.h"
 #include "rechenstatus.h"
 #include "statistik_fixture.h"
+#include "umgebungsanbindung.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,16 @@ TEST_F(FortschrittAnbindungTest, AStandingRequestWithAnotherCodeIsConfirmed) {
     EXPECT_TRUE(SchrittMelden(""));
     EXPECT_EQ(fragen, QStringList{"Aktion beenden?"});
     EXPECT_EQ(RechenStatus, 9);
+}
+
+TEST_F(FortschrittAnbindungTest, HourglassAndAbortQuestionUseTheEnvironment) {
+    UmgebungAnbinden(); // the fixture's stand-ins are replaced by the start-up wiring
+    SanduhrSetzen(true);
+    SanduhrSetzen(false);
+    EXPECT_EQ(fakes.cursor, (std::vector<Byte>{1, 0}));
+    fakes.antworten = {7}; // "No"
+    EXPECT_FALSE(AbbruchFrage(QStringLiteral("Aktion beenden?")));
+    ASSERT_EQ(fakes.boxen.size(), 1u);
 }
 
 } // namespace
