@@ -257,6 +257,7 @@ void TErneuerungsRechnung::ErneuerungsLauf() {
 }
 
 Extended TErneuerungsRechnung::ErneuerungsdichteWert(Extended t) const {
+    if (std::isnan(t)) return UndefiniertWert; // a NaN index would be undefined behaviour
     const ListMatrix& h = ErneuerungsdichteTabelle();
     const Extended a = ErneuRech->fUgrH;
     if (t < a || h.empty() || !(ErneuerungsSchritt > 0)) return 0;
@@ -268,6 +269,7 @@ Extended TErneuerungsRechnung::ErneuerungsdichteWert(Extended t) const {
 }
 
 Extended TErneuerungsRechnung::ErneuerungsfunktionWert(Integer variante, Extended t) const {
+    if (std::isnan(t)) return UndefiniertWert;
     const Extended a = variante == 1 ? ErneuRech->fUgrHS : ErneuRech->fUgrH;
     if (t < a) return 0;
     const ListMatrix& tab =

@@ -218,7 +218,7 @@ void TErneuerungsRechnung::VerfuegbarkeitRechnen() {
 }
 
 Extended TErneuerungsRechnung::RueckwaertsRekurrenzWert(Extended t) const {
-    if (t < -1e-9L) return UndefiniertWert;
+    if (!(t >= -1e-9L)) return UndefiniertWert; // NaN included
     const TErneuRech& er = *ErneuRech;
     const Extended t0 = AnalyseVorgabe->fRekurZeit;
     // From t0 on the time since the last restart is certainly covered.
@@ -228,16 +228,16 @@ Extended TErneuerungsRechnung::RueckwaertsRekurrenzWert(Extended t) const {
 }
 
 Extended TErneuerungsRechnung::VorwaertsRekurrenzWert(Extended t) const {
-    if (t < -1e-9L) return UndefiniertWert;
+    if (!(t >= -1e-9L)) return UndefiniertWert; // NaN included
     return TabelleLesen(VorwaertsRekurrenz, std::max<Extended>(0, t), ErneuRech->fvordif, false);
 }
 
 Extended TErneuerungsRechnung::MomentanVerfuegbarkeitWert(Extended t) const {
-    if (t < 0) return UndefiniertWert;
+    if (!(t >= 0)) return UndefiniertWert;
     return TabelleLesen(MomentanVerfuegbarkeit, t, ErneuRech->fvdif, true);
 }
 
 Extended TErneuerungsRechnung::IntervallVerfuegbarkeitWert(Extended t) const {
-    if (t < 0) return UndefiniertWert;
+    if (!(t >= 0)) return UndefiniertWert;
     return TabelleLesen(IntervallVerfuegbarkeit, t, ErneuRech->fvdif, true);
 }

@@ -106,7 +106,7 @@ void TErneuerungsRechnung::RestnutzungsdauerRechnen() {
 
 Extended TErneuerungsRechnung::RestlebensdauerWert(char16_t art, Extended t) const {
     if (!RechenStatusZulaessig()) return 0;
-    if (t < 0) return UndefiniertWert;
+    if (!(t >= 0)) return UndefiniertWert; // NaN included
     if (t < UntergrenzeF1) return 0;
     const bool dichte = art == u'D' || art == u'd';
     const ListMatrix& l = dichte ? RestlebensdauerDichte() : RestlebensdauerVerteilung();
@@ -118,6 +118,7 @@ Extended TErneuerungsRechnung::RestlebensdauerWert(char16_t art, Extended t) con
 
 Extended TErneuerungsRechnung::RestnutzungsdauerWert(Extended t) const {
     const ListMatrix& l = RestlebensdauerPrognose();
+    if (std::isnan(t)) return UndefiniertWert;
     if (t < PrognoseStart) {
         if (t < 0 || l.empty()) return UndefiniertWert;
         const Extended w = Wert(l, 0);

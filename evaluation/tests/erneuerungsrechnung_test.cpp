@@ -4,6 +4,7 @@
 #include "undefiniert.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -224,6 +225,21 @@ TEST_F(ErneuerungTest, AvailabilityWithConstantRepair) {
     const Extended t = 100;
     EXPECT_GT(IntervallVerfuegbarkeitWert(t), MomentanVerfuegbarkeitWert(t));
     EXPECT_LT(IntervallVerfuegbarkeitWert(t), 1);
+}
+
+// A time point that is NaN (a failed computation upstream) has no value in any table.
+TEST_F(ErneuerungTest, NaNTimePointHasNoValue) {
+    Leben(1, 0.01L, 0, 100, 10000);
+    ErneuRech->fEWRep = 10;
+    Frage(7);
+    ASSERT_TRUE(RechenStatusZulaessig()) << RechenStatus;
+    const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+    for (Extended w : {ErneuerungsdichteWert(nan), ErneuerungsfunktionWert(0, nan),
+                       ErneuerungsfunktionWert(1, nan), RueckwaertsRekurrenzWert(nan),
+                       VorwaertsRekurrenzWert(nan), MomentanVerfuegbarkeitWert(nan),
+                       IntervallVerfuegbarkeitWert(nan), RestlebensdauerWert(u'V', nan),
+                       RestnutzungsdauerWert(nan)})
+        EXPECT_EQ(w, UndefiniertWert); // not NaN, and not the value at 0
 }
 
 // Exponential life, no restoration: both recurrence times are exponential,
