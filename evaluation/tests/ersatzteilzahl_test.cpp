@@ -53,7 +53,7 @@ TEST_F(ErsatzteilTest, PoissonAnzahlFuerEinUndMehrereObjekte) {
 }
 
 TEST_F(ErsatzteilTest, SicherheitDerAnzahlGibtDieVorgabeZurueck) {
-    for (Extended objekte : {1.0L, 5.0L, 31.0L}) {
+    for (Extended objekte : {1.0L, 5.0L, 30.0L, 31.0L}) {
         ErneuRech->fAnzObjekt = objekte;
         ErneuRech->fSicherErneu = 0.9L;
         Frage(0);
