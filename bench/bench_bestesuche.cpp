@@ -85,6 +85,9 @@ static void BM_GanzerWeg(benchmark::State& state) {
     Stichprobendatei(pfad, n);
     DateiverweisDialog.installieren([pfad](bool, const QString&, const QString&, const QString&,
                                            const QString&, Integer) { return pfad; });
+    // Counts the progress reports themselves (each may repaint a bar), not the steps they carry.
+    Integer meldungen = 0;
+    FortschrittRueckruf.installieren([&meldungen](const QString&, Integer) { ++meldungen; });
     double bytesJeWert = 0;
     Integer sieger = 0, schritte = 0;
     for (auto _ : state) {
@@ -93,7 +96,7 @@ static void BM_GanzerWeg(benchmark::State& state) {
         malloc_trim(0);
         SpitzeZuruecksetzen();
         const long vorher = SpeicherKB("VmRSS");
-        const Integer schritteVorher = SchrittZaehler;
+        meldungen = 0;
         state.ResumeTiming();
 
         TStichprobenobjekt objekt;
@@ -114,13 +117,14 @@ static void BM_GanzerWeg(benchmark::State& state) {
 
         state.PauseTiming();
         bytesJeWert = (SpeicherKB("VmHWM") - vorher) * 1024.0 / n;
-        schritte = SchrittZaehler - schritteVorher;
+        schritte = meldungen;
         state.ResumeTiming();
     }
     state.counters["Bytes/Wert"] = bytesJeWert;
     state.counters["Sieger"] = sieger;
-    state.counters["Fortschrittsschritte"] = schritte;
+    state.counters["Fortschrittsmeldungen"] = schritte;
     state.counters["Status"] = RechenStatus;
+    FortschrittRueckruf.installieren([](const QString&, Integer) {});
     Ruhemodus = false;
     FensterRuhemodus = false;
     StichprobenDiensteZuruecksetzen();

@@ -1,6 +1,7 @@
 #include "empirpunkte.h"
 
 #include "analyseobjekte.h"
+#include "chiquadrat.h"
 #include "empirisch.h"
 #include "rechenstatus.h"
 #include "spezialfunktionen.h"
@@ -142,6 +143,12 @@ void Grundlagen(Arbeit& a) {
     a.gesR = a.nr;
     a.gesL = a.nl;
     a.gross = false;
+    // A large sample takes classes in place of its values (`Vorbereiten`): no copy of them.
+    if (a.umfang > EmpirUmfMax) {
+        for (auto* v : {&a.wertA, &a.wertR, &a.wertL, &a.anzA, &a.anzR, &a.anzL})
+            v->clear();
+        return;
+    }
     EinzelElemente(a.rohA, a.wertA, a.anzA);
     EinzelElemente(a.rohR, a.wertR, a.anzR);
     EinzelElemente(a.rohL, a.wertL, a.anzL);
@@ -156,14 +163,13 @@ void Vorbereiten(Arbeit& a) {
     }
 
     // Resolution: the finest decimal step met among the values, halved.
+    // The finest step 10^-a is the one of the most decimal places (one power, not one per value).
     Extended stiGen = 1e301L;
     int aMax = -1000;
     for (const auto* spalte : {&a.rohA, &a.rohR, &a.rohL})
-        for (Extended x : *spalte) {
-            const int stellen = Nachkommastellen(x);
-            aMax = std::max(aMax, stellen);
-            stiGen = std::min(stiGen, std::pow(10.0L, -static_cast<Extended>(stellen)));
-        }
+        for (Extended x : *spalte)
+            aMax = std::max(aMax, Nachkommastellen(x));
+    if (aMax > -1000) stiGen = std::pow(10.0L, -static_cast<Extended>(aMax));
     if (aMax == 11) {
         stiGen = a.ogr > 0 ? std::pow(10.0L, std::floor(std::log10(a.ogr))) * 1e-9L : 1e-9L;
     }
@@ -339,30 +345,10 @@ void Verteilung(Arbeit& a) {
 
 namespace {
 
-// The q-quantile of the F distribution to working precision. The general quantile stops at a
-// tolerance that follows the decimals of q (1e-4 for 0.95), too coarse for a confidence bound.
-Extended FQuantil(Extended d1, Extended d2, Extended q) {
-    if (q < 1e-9L || q > 0.999999999L) return StatusFehler(96);
-    auto f = [&](Extended x) { return FisherVerteilung(d1, d2, x); };
-    Extended unten = 0, oben = 1;
-    for (int k = 0; k < 2000 && f(oben) <= q; ++k) {
-        unten = oben;
-        oben *= 2;
-    }
-    for (int k = 0; k < 200 && oben - unten > 1e-16L * oben; ++k) {
-        const Extended mitte = (unten + oben) / 2;
-        if (f(mitte) < q)
-            unten = mitte;
-        else
-            oben = mitte;
-    }
-    return (unten + oben) / 2;
-}
-
 // Binomial bound (m + 1) F / ((m + 1) F + n - m) with F the q-quantile of F(2(m+1), 2(n-m)).
 Extended BinomialGrenze(Extended m, Extended n, Extended q) {
     if (m >= n || RechenStatus != 0) return 1;
-    const Extended f = FQuantil(2 * (m + 1), 2 * (n - m), q);
+    const Extended f = FQuantilGenau(2 * (m + 1), 2 * (n - m), q);
     if (RechenStatus != 0) return 1;
     return (m + 1) * f / ((m + 1) * f + (n - m));
 }

@@ -59,21 +59,18 @@ void StichprobeSortieren(Integer richtung) {
         RechenStatus = 80;
         return;
     }
-    std::vector<Extended> puffer;
     for (Integer spalte = 1; spalte <= 3; ++spalte) {
         const auto m = static_cast<Integer>(std::nearbyint(StichWert(spalte, 0)));
         if (m < 2) continue;
-        StichWert(spalte, m); // grows the column so every row 1..m exists
-        const auto& werte = DatenMatrix->Spalte(spalte);
-        puffer.assign(werte.begin() + 1, werte.begin() + 1 + m);
+        // Sorted in place (rows 1..m): a copy would double the memory of a large sample.
+        auto& werte = DatenMatrix->SpalteBearbeiten(spalte, m);
+        const auto anfang = werte.begin() + 1, ende = werte.begin() + 1 + m;
         // NaN sorts last, so the order stays strict and weak.
         auto kleiner = [](Extended a, Extended b) {
             return std::isnan(b) ? !std::isnan(a) : a < b;
         };
-        std::sort(puffer.begin(), puffer.end(), kleiner);
-        if (richtung == 0) std::reverse(puffer.begin(), puffer.end());
-        for (Integer i = 1; i <= m; ++i)
-            StichWertSetzen(spalte, i, puffer[static_cast<size_t>(i - 1)]);
+        if (!std::is_sorted(anfang, ende, kleiner)) std::sort(anfang, ende, kleiner);
+        if (richtung == 0) std::reverse(anfang, ende);
     }
 }
 
