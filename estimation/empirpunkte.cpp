@@ -24,7 +24,7 @@ int Nachkommastellen(Extended x) {
     Extended c = std::fabs(x);
     Extended t, u;
     if (c > 1) {
-        t = c - std::floor(c);
+        t = c - Abgerundet(c);
         u = 1;
     } else {
         t = c;
@@ -47,10 +47,26 @@ int Nachkommastellen(Extended x) {
 
 // Class index 1..100 of x on the class scale `skala` (a value at the top stays in class 100).
 Integer Klasse(Extended x, Extended ugr, Extended skala, Integer kleinste) {
-    const Extended k = std::floor(skala * (x - ugr) + 1);
+    const Extended k = Abgerundet(skala * (x - ugr) + 1);
     if (k < 1) return kleinste;
-    if (k > 100) return 100;
-    return static_cast<Integer>(k);
+    if (!(k <= 100)) return 100;
+    return static_cast<Integer>(std::lrint(k)); // k is whole: no truncating conversion
+}
+
+// Adds one to the class of every value of `werte` in `zaehler`; runs of equal values (the
+// columns are sorted, large samples repeat values often) take their class once.
+template <class Zaehler>
+void KlassenZaehlen(const std::vector<Extended>& werte, Extended ugr, Extended skala,
+                    Integer kleinste, Zaehler& zaehler) {
+    for (size_t i = 0; i < werte.size();) {
+        const Extended x = werte[i];
+        size_t j = i + 1;
+        while (j < werte.size() && werte[j] == x)
+            ++j;
+        zaehler[static_cast<size_t>(Klasse(x, ugr, skala, kleinste))] +=
+            static_cast<Integer>(j - i);
+        i = j;
+    }
 }
 
 // Class censoring corrections for the covariance of the parametric bounds.
@@ -167,8 +183,9 @@ void Vorbereiten(Arbeit& a) {
     Extended stiGen = 1e301L;
     int aMax = -1000;
     for (const auto* spalte : {&a.rohA, &a.rohR, &a.rohL})
-        for (Extended x : *spalte)
-            aMax = std::max(aMax, Nachkommastellen(x));
+        for (size_t i = 0; i < spalte->size(); ++i)
+            if (i == 0 || (*spalte)[i] != (*spalte)[i - 1]) // a repeated value adds nothing
+                aMax = std::max(aMax, Nachkommastellen((*spalte)[i]));
     if (aMax > -1000) stiGen = std::pow(10.0L, -static_cast<Extended>(aMax));
     if (aMax == 11) {
         stiGen = a.ogr > 0 ? std::pow(10.0L, std::floor(std::log10(a.ogr))) * 1e-9L : 1e-9L;
@@ -199,12 +216,9 @@ void Vorbereiten(Arbeit& a) {
     StichEin->fReZens.fill(0);
     StichEin->fLiZens.fill(0);
     const Extended skala100 = 100 / a.w;
-    for (Extended x : a.rohA)
-        ++StichEin->fAusfall[static_cast<size_t>(Klasse(x, a.ugr, skala100, 1))];
-    for (Extended x : a.rohR)
-        ++StichEin->fReZens[static_cast<size_t>(Klasse(x, a.ugr, skala100, 1))];
-    for (Extended x : a.rohL)
-        ++StichEin->fLiZens[static_cast<size_t>(Klasse(x, a.ugr, skala100, 1))];
+    KlassenZaehlen(a.rohA, a.ugr, skala100, 1, StichEin->fAusfall);
+    KlassenZaehlen(a.rohR, a.ugr, skala100, 1, StichEin->fReZens);
+    KlassenZaehlen(a.rohL, a.ugr, skala100, 1, StichEin->fLiZens);
 
     Extended klassenSkala = skala100;
     KlassenAusfaelle.fill(0);
@@ -213,12 +227,9 @@ void Vorbereiten(Arbeit& a) {
     if (a.umfang > EmpirUmfMax) {
         // Large sample: 100 classes on the scale 99 / w take the place of the values.
         klassenSkala = 99 / a.w;
-        for (Extended x : a.rohA)
-            ++KlassenAusfaelle[static_cast<size_t>(Klasse(x, a.ugr, klassenSkala, 1))];
-        for (Extended x : a.rohR)
-            ++KlassenRechtsZens[static_cast<size_t>(Klasse(x, a.ugr, klassenSkala, 1))];
-        for (Extended x : a.rohL)
-            ++KlassenLinksZens[static_cast<size_t>(Klasse(x, a.ugr, klassenSkala, 0))];
+        KlassenZaehlen(a.rohA, a.ugr, klassenSkala, 1, KlassenAusfaelle);
+        KlassenZaehlen(a.rohR, a.ugr, klassenSkala, 1, KlassenRechtsZens);
+        KlassenZaehlen(a.rohL, a.ugr, klassenSkala, 0, KlassenLinksZens);
         a.gross = true;
         KlassenElemente(KlassenAusfaelle, a, a.wertA, a.anzA);
         KlassenElemente(KlassenRechtsZens, a, a.wertR, a.anzR);

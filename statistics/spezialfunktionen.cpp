@@ -52,6 +52,14 @@ Extended KleinWertNullen(Extended x) {
     return std::fabs(x) < 1e-8L ? 0 : x;
 }
 
+Extended Abgerundet(Extended x) {
+    // Rounding in the current mode and stepping back once is the floor (exact below 2^62).
+    if (!(std::fabs(x) < 4e18L)) return std::floor(x);
+    if (x == 0) return x; // keeps the sign of -0
+    const auto r = static_cast<Extended>(std::llrint(x));
+    return r > x ? r - 1 : r;
+}
+
 Int64 Floor(Extended x) {
     // The tolerant floor: the largest whole number v with KleinerGleichTolerant(v, |x|), taken
     // digit by digit from the top in the reference form. The predicate only compares v with a
@@ -68,7 +76,7 @@ Int64 Floor(Extended x) {
         grenze = 1e-14L;
     else
         grenze = b * 1.00000000000001L;
-    Int64 summe = static_cast<Int64>(std::floor(grenze));
+    auto summe = static_cast<Int64>(std::llrint(Abgerundet(grenze)));
     if (x >= 0) return summe;
     if (std::fabs(static_cast<Extended>(summe) - b) > 1e-14L) ++summe;
     return -summe;

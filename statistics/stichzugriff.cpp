@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 Extended StichWert(Integer spalte, Integer index) {
@@ -54,11 +57,62 @@ Extended StichSpalteSummeBis(Integer art, Extended x) {
     return summe;
 }
 
+namespace {
+
+// Below this count the comparison sort is quicker than the digit passes.
+constexpr Integer kRadixAb = 50000;
+
+// Sorts ascending by 16-bit digits of the 80-bit format (least significant first): the key of
+// a value is its bit pattern with the sign bit flipped, or all bits flipped for a negative
+// value. Linear in the count, where a comparison sort of a million extended values costs
+// more. False (nothing done) when a NaN is present, whose place the caller decides.
+bool RadixSortieren(Extended* werte, size_t n, std::vector<Extended>& puffer) {
+    static_assert(sizeof(Extended) == 16 && std::numeric_limits<Extended>::digits == 64);
+    constexpr int kStellen = 5;
+    auto schluessel = [](const Extended& x, uint16_t (&k)[kStellen]) {
+        std::memcpy(k, &x, sizeof k);
+        if (k[4] & 0x8000)
+            for (auto& s : k) s = static_cast<uint16_t>(~s);
+        else
+            k[4] |= 0x8000;
+    };
+    std::vector<size_t> zaehler(size_t(kStellen) << 16, 0);
+    uint16_t k[kStellen];
+    for (size_t i = 0; i < n; ++i) {
+        if (std::isnan(werte[i])) return false;
+        schluessel(werte[i], k);
+        for (int s = 0; s < kStellen; ++s) ++zaehler[(size_t(s) << 16) + k[s]];
+    }
+    puffer.resize(n);
+    Extended* von = werte;
+    Extended* nach = puffer.data();
+    for (int s = 0; s < kStellen; ++s) {
+        size_t* start = zaehler.data() + (size_t(s) << 16);
+        if (start[k[s]] == n) continue; // every value has this digit: no reordering
+        size_t summe = 0;
+        for (size_t j = 0; j < 65536; ++j) {
+            const size_t z = start[j];
+            start[j] = summe;
+            summe += z;
+        }
+        for (size_t i = 0; i < n; ++i) {
+            schluessel(von[i], k);
+            nach[start[k[s]]++] = von[i];
+        }
+        std::swap(von, nach);
+    }
+    if (von != werte) std::copy(von, von + n, werte);
+    return true;
+}
+
+} // namespace
+
 void StichprobeSortieren(Integer richtung) {
     if (richtung != 0 && richtung != 1) {
         RechenStatus = 80;
         return;
     }
+    std::vector<Extended> puffer;
     for (Integer spalte = 1; spalte <= 3; ++spalte) {
         const auto m = static_cast<Integer>(std::nearbyint(StichWert(spalte, 0)));
         if (m < 2) continue;
@@ -69,7 +123,10 @@ void StichprobeSortieren(Integer richtung) {
         auto kleiner = [](Extended a, Extended b) {
             return std::isnan(b) ? !std::isnan(a) : a < b;
         };
-        if (!std::is_sorted(anfang, ende, kleiner)) std::sort(anfang, ende, kleiner);
+        // Large columns go by digits; small ones, and any column with a NaN, by comparison.
+        if (!std::is_sorted(anfang, ende, kleiner) &&
+            (m < kRadixAb || !RadixSortieren(&*anfang, static_cast<size_t>(m), puffer)))
+            std::sort(anfang, ende, kleiner);
         if (richtung == 0) std::reverse(anfang, ende);
     }
 }
