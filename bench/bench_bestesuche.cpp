@@ -124,7 +124,7 @@ static void BM_GanzerWeg(benchmark::State& state) {
     state.counters["Sieger"] = sieger;
     state.counters["Fortschrittsmeldungen"] = schritte;
     state.counters["Status"] = RechenStatus;
-    FortschrittRueckruf.installieren([](const QString&, Integer) {});
+    FortschrittRueckruf.zuruecksetzen();
     Ruhemodus = false;
     FensterRuhemodus = false;
     StichprobenDiensteZuruecksetzen();
