@@ -196,6 +196,7 @@ Extended BetaVerhaeltnis(Extended a, Extended b, Extended z, Extended einsMinusZ
     Extended glied = BetaEinheitsDichte(a, b, z, einsMinusZ) * y / klein;
     Extended summe = 0;
     bool verworfen = false;
+    const Extended verhaeltnis = y / (1 - y);
     while (gross > 20) {
         if (betaZwei && summe > 1e35L - glied) {
             verworfen = true;
@@ -204,7 +205,18 @@ Extended BetaVerhaeltnis(Extended a, Extended b, Extended z, Extended einsMinusZ
         summe += glied;
         gross -= 1;
         klein += 1;
+        const Extended faktor = gross * verhaeltnis / klein;
         glied = glied * gross * y / ((1 - y) * klein);
+        // The factors only shrink from here (gross falls, klein grows); once a term is below
+        // half a unit in the last place of the sum, no later one changes it. The shapes still
+        // take their remaining steps, by additions alone, so they end where the full walk ends.
+        if (faktor <= 1 && glied < summe * 0x1p-65L) {
+            while (gross > 20) {
+                gross -= 1;
+                klein += 1;
+            }
+            break;
+        }
     }
     if (!betaZwei && summe > 1) summe = 1;
     if (betaZwei && summe > 1.00001L) verworfen = true;
