@@ -137,3 +137,37 @@ BENCHMARK(BM_GanzerWeg)
     ->Args({1000000, 0})
     ->Args({1000000, 9})
     ->Unit(benchmark::kMillisecond);
+
+// The share of one parametric type (range(0)) in the search over 1,000 values: the sample is
+// read once, then only that type is fitted with its characteristic values and bounds.
+static void BM_EinTyp1000(benchmark::State& state) {
+    StatistikInitialisieren();
+    FormatKopieSetzen(EnglischeFormatEinstellungen());
+    StichprobenInitialisieren();
+    Ruhemodus = true;
+    FensterRuhemodus = true;
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("weibull.txt"));
+    Stichprobendatei(pfad, 1000);
+    DateiverweisDialog.installieren([pfad](bool, const QString&, const QString&, const QString&,
+                                           const QString&, Integer) { return pfad; });
+    TStichprobenobjekt objekt;
+    if (!objekt.StichprobeFromTextFile()) state.SkipWithError("sample not read");
+    const auto typ = static_cast<Integer>(state.range(0));
+    for (auto _ : state) {
+        for (Integer t = 1; t <= 40; ++t)
+            ParaRech->fFuMark[t] = t == typ ? 1 : 0;
+        AnalyseVorgabe->fPSchaetzVer = 0;
+        AnalyseVorgabe->fP3Sch = 0;
+        FunktionsKurvenRecord aus{};
+        Verteilungsanpassung(1, 0, aus);
+        benchmark::DoNotOptimize(aus);
+    }
+    state.counters["Status"] = RechenStatus;
+    Ruhemodus = false;
+    FensterRuhemodus = false;
+    StichprobenDiensteZuruecksetzen();
+    StichprobenFinalisieren();
+    StatistikFinalisieren();
+}
+BENCHMARK(BM_EinTyp1000)->DenseRange(1, 21)->Unit(benchmark::kMillisecond);
