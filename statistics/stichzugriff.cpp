@@ -76,24 +76,30 @@ bool RadixSortieren(Extended* werte, size_t n, std::vector<Extended>& puffer) {
         else
             k[4] |= 0x8000;
     };
-    std::vector<size_t> zaehler(size_t(kStellen) << 16, 0);
-    uint16_t k[kStellen];
-    for (size_t i = 0; i < n; ++i) {
+    if (n > std::numeric_limits<uint32_t>::max()) return false;
+    for (size_t i = 0; i < n; ++i)
         if (std::isnan(werte[i])) return false;
-        schluessel(werte[i], k);
-        for (int s = 0; s < kStellen; ++s) ++zaehler[(size_t(s) << 16) + k[s]];
-    }
-    puffer.resize(n);
+    // One table of counts serves every digit in turn (256 kB, whatever the sample size).
+    std::vector<uint32_t> start(size_t(1) << 16);
     Extended* von = werte;
-    Extended* nach = puffer.data();
+    Extended* nach = nullptr;
+    uint16_t k[kStellen];
     for (int s = 0; s < kStellen; ++s) {
-        size_t* start = zaehler.data() + (size_t(s) << 16);
+        std::fill(start.begin(), start.end(), 0);
+        for (size_t i = 0; i < n; ++i) {
+            schluessel(von[i], k);
+            ++start[k[s]];
+        }
         if (start[k[s]] == n) continue; // every value has this digit: no reordering
-        size_t summe = 0;
-        for (size_t j = 0; j < 65536; ++j) {
-            const size_t z = start[j];
-            start[j] = summe;
-            summe += z;
+        uint32_t summe = 0;
+        for (auto& z : start) {
+            const uint32_t anzahl = z;
+            z = summe;
+            summe += anzahl;
+        }
+        if (nach == nullptr) {
+            puffer.resize(n);
+            nach = puffer.data();
         }
         for (size_t i = 0; i < n; ++i) {
             schluessel(von[i], k);
