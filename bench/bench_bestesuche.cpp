@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <malloc.h>
 #include <random>
@@ -112,6 +114,14 @@ static void BM_GanzerWeg(benchmark::State& state) {
             Extended q = 0, unten = 0, oben = 0;
             QuantilMitVertrauensgrenzen(aus, true, q, p, unten, oben);
             benchmark::DoNotOptimize(q);
+            // With DURMEX_BENCH_WERTE set, the winner's parameters and median with bounds go
+            // to stderr, so two builds can be compared digit by digit.
+            if (p == 0.5L && std::getenv("DURMEX_BENCH_WERTE"))
+                std::fprintf(
+                    stderr,
+                    "WERTE n=%d m=%d par=%.17Lg %.17Lg %.17Lg q50=%.17Lg [%.17Lg, %.17Lg]\n", n,
+                    int(state.range(1)), ParaRech->fPar1, ParaRech->fPar2, ParaRech->fPar3, q,
+                    unten, oben);
         }
         sieger = AnalyseVorgabe->fIVert;
 

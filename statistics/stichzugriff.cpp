@@ -69,10 +69,11 @@ constexpr Integer kRadixAb = 50000;
 bool RadixSortieren(Extended* werte, size_t n, std::vector<Extended>& puffer) {
     static_assert(sizeof(Extended) == 16 && std::numeric_limits<Extended>::digits == 64);
     constexpr int kStellen = 5;
-    auto schluessel = [](const Extended& x, uint16_t (&k)[kStellen]) {
+    auto schluessel = [](const Extended& x, uint16_t(&k)[kStellen]) {
         std::memcpy(k, &x, sizeof k);
         if (k[4] & 0x8000)
-            for (auto& s : k) s = static_cast<uint16_t>(~s);
+            for (auto& s : k)
+                s = static_cast<uint16_t>(~s);
         else
             k[4] |= 0x8000;
     };

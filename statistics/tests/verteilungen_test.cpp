@@ -161,12 +161,10 @@ TEST_F(VerteilungTest, RandwerteDerTraeger) {
     // cache); references scipy 1.10.1 `scipy.stats.betaprime.cdf(u, a, b)`.
     const struct {
         Extended a, b, u, f;
-    } grosseFormen[] = {{504.2L, 2.6L, 300, 0.6704831082624378L},
-                        {504.2L, 2.6L, 150, 0.26322349114649785L},
-                        {2.6L, 504.2L, 0.004L, 0.42805424742257264L},
-                        {40.5L, 60.25L, 0.7L, 0.5841384189323678L},
-                        {1200, 3.5L, 400, 0.5398951475691061L},
-                        {504.2L, 2.6L, 300, 0.6704831082624378L}};
+    } grosseFormen[] = {
+        {504.2L, 2.6L, 300, 0.6704831082624378L},     {504.2L, 2.6L, 150, 0.26322349114649785L},
+        {2.6L, 504.2L, 0.004L, 0.42805424742257264L}, {40.5L, 60.25L, 0.7L, 0.5841384189323678L},
+        {1200, 3.5L, 400, 0.5398951475691061L},       {504.2L, 2.6L, 300, 0.6704831082624378L}};
     for (const auto& g : grosseFormen)
         EXPECT_NEAR(Beta2Verteilung(g.a, g.b, 0, g.u), g.f, 1e-5)
             << double(g.a) << " " << double(g.u);
