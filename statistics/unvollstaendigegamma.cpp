@@ -6,6 +6,7 @@
 #include "verteilungen.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -99,7 +100,8 @@ struct TSkalierterWert {
 // the gamma values of the rests. A fit evaluates the same shapes at every point, so the last
 // few shape pairs are kept; the steps cost time in proportion to the shapes.
 struct TBetaKonstante {
-    Extended a = -1, b = -1;
+    // An empty place matches no shapes (NaN equals nothing).
+    Extended a = std::numeric_limits<Extended>::quiet_NaN(), b = a;
     Extended lnProdukt = 0; // ln of the step ratios
     Extended sRest = 0, aRest = 0, bRest = 0;
 };
