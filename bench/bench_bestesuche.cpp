@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <malloc.h>
 #include <random>
@@ -85,6 +87,9 @@ static void BM_GanzerWeg(benchmark::State& state) {
     Stichprobendatei(pfad, n);
     DateiverweisDialog.installieren([pfad](bool, const QString&, const QString&, const QString&,
                                            const QString&, Integer) { return pfad; });
+    // Counts the progress reports themselves (each may repaint a bar), not the steps they carry.
+    Integer meldungen = 0;
+    FortschrittRueckruf.installieren([&meldungen](const QString&, Integer) { ++meldungen; });
     double bytesJeWert = 0;
     Integer sieger = 0, schritte = 0;
     for (auto _ : state) {
@@ -93,7 +98,7 @@ static void BM_GanzerWeg(benchmark::State& state) {
         malloc_trim(0);
         SpitzeZuruecksetzen();
         const long vorher = SpeicherKB("VmRSS");
-        const Integer schritteVorher = SchrittZaehler;
+        meldungen = 0;
         state.ResumeTiming();
 
         TStichprobenobjekt objekt;
@@ -109,18 +114,27 @@ static void BM_GanzerWeg(benchmark::State& state) {
             Extended q = 0, unten = 0, oben = 0;
             QuantilMitVertrauensgrenzen(aus, true, q, p, unten, oben);
             benchmark::DoNotOptimize(q);
+            // With DURMEX_BENCH_WERTE set, the winner's parameters and median with bounds go
+            // to stderr, so two builds can be compared digit by digit.
+            if (p == 0.5L && std::getenv("DURMEX_BENCH_WERTE"))
+                std::fprintf(
+                    stderr,
+                    "WERTE n=%d m=%d par=%.17Lg %.17Lg %.17Lg q50=%.17Lg [%.17Lg, %.17Lg]\n", n,
+                    int(state.range(1)), ParaRech->fPar1, ParaRech->fPar2, ParaRech->fPar3, q,
+                    unten, oben);
         }
         sieger = AnalyseVorgabe->fIVert;
 
         state.PauseTiming();
         bytesJeWert = (SpeicherKB("VmHWM") - vorher) * 1024.0 / n;
-        schritte = SchrittZaehler - schritteVorher;
+        schritte = meldungen;
         state.ResumeTiming();
     }
     state.counters["Bytes/Wert"] = bytesJeWert;
     state.counters["Sieger"] = sieger;
-    state.counters["Fortschrittsschritte"] = schritte;
+    state.counters["Fortschrittsmeldungen"] = schritte;
     state.counters["Status"] = RechenStatus;
+    FortschrittRueckruf.zuruecksetzen();
     Ruhemodus = false;
     FensterRuhemodus = false;
     StichprobenDiensteZuruecksetzen();
@@ -133,3 +147,37 @@ BENCHMARK(BM_GanzerWeg)
     ->Args({1000000, 0})
     ->Args({1000000, 9})
     ->Unit(benchmark::kMillisecond);
+
+// The share of one parametric type (range(0)) in the search over 1,000 values: the sample is
+// read once, then only that type is fitted with its characteristic values and bounds.
+static void BM_EinTyp1000(benchmark::State& state) {
+    StatistikInitialisieren();
+    FormatKopieSetzen(EnglischeFormatEinstellungen());
+    StichprobenInitialisieren();
+    Ruhemodus = true;
+    FensterRuhemodus = true;
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("weibull.txt"));
+    Stichprobendatei(pfad, 1000);
+    DateiverweisDialog.installieren([pfad](bool, const QString&, const QString&, const QString&,
+                                           const QString&, Integer) { return pfad; });
+    TStichprobenobjekt objekt;
+    if (!objekt.StichprobeFromTextFile()) state.SkipWithError("sample not read");
+    const auto typ = static_cast<Integer>(state.range(0));
+    for (auto _ : state) {
+        for (Integer t = 1; t <= 40; ++t)
+            ParaRech->fFuMark[t] = t == typ ? 1 : 0;
+        AnalyseVorgabe->fPSchaetzVer = 0;
+        AnalyseVorgabe->fP3Sch = 0;
+        FunktionsKurvenRecord aus{};
+        Verteilungsanpassung(1, 0, aus);
+        benchmark::DoNotOptimize(aus);
+    }
+    state.counters["Status"] = RechenStatus;
+    Ruhemodus = false;
+    FensterRuhemodus = false;
+    StichprobenDiensteZuruecksetzen();
+    StichprobenFinalisieren();
+    StatistikFinalisieren();
+}
+BENCHMARK(BM_EinTyp1000)->DenseRange(1, 21)->Unit(benchmark::kMillisecond);

@@ -60,12 +60,6 @@ enum class TSchritt { Weiter, Rechenfehler, Abbruch };
 
 bool IstReihe(Integer typ) { return typ >= 37 && typ <= 40; }
 
-// Chi-square quantiles of the exact exponential bounds, to full precision also for many
-// degrees of freedom (the general quantile stops at a tolerance that follows the decimals of p).
-Extended ChiQuadratQuantil(Extended freiheitsgrade, Extended p) {
-    return ChiQuadratQuantilGenau(freiheitsgrade, p);
-}
-
 // Values 1..n of a data-matrix column, read without growing the matrix.
 template <class F> void SpalteDurchlaufen(Integer spalte, Integer n, F f) {
     const auto& werte = DatenMatrix->Spalte(spalte);
@@ -243,8 +237,8 @@ void ExpoOhneAusfaelle() {
     }
     const Extended nu = 2 * (s.fNl + 1);
     const Extended gamma = a.fSicherVor;
-    p.fUPar1 = 0.5L * ChiQuadratQuantil(nu, (1 - gamma) / 2) / summe;
-    p.fOPar1 = 0.5L * ChiQuadratQuantil(nu, (1 + gamma) / 2) / summe;
+    p.fUPar1 = 0.5L * ChiQuadratQuantilGenau(nu, (1 - gamma) / 2) / summe;
+    p.fOPar1 = 0.5L * ChiQuadratQuantilGenau(nu, (1 + gamma) / 2) / summe;
     p.fPar1 = s.fNl == 0 ? 0.35L / summe : s.fNl / (summe * s.fUmfang);
 }
 
@@ -292,11 +286,11 @@ void ExpoVersuchsplan() {
     const Extended pOben = (1 - gamma) * b + gamma;
     const Extended nuOben = a.fVpSch <= 2 ? 2 * r + 2 : 2 * r;
     if (r > 0) {
-        p.fUPar1 = p.fPar1 * 0.5L * ChiQuadratQuantil(2 * r, pUnten) / r;
-        p.fOPar1 = p.fPar1 * 0.5L * ChiQuadratQuantil(nuOben, pOben) / r;
+        p.fUPar1 = p.fPar1 * 0.5L * ChiQuadratQuantilGenau(2 * r, pUnten) / r;
+        p.fOPar1 = p.fPar1 * 0.5L * ChiQuadratQuantilGenau(nuOben, pOben) / r;
     } else {
         p.fUPar1 = 0;
-        p.fOPar1 = 0.5L * ChiQuadratQuantil(nuOben, pOben) / (n * tau);
+        p.fOPar1 = 0.5L * ChiQuadratQuantilGenau(nuOben, pOben) / (n * tau);
     }
     p.fUPar2 = p.fOPar2 = UndefiniertWert;
     if (s.fNa > 0 && StichprobeVorhanden()) {

@@ -33,7 +33,8 @@ void SpalteEinlesen(Integer spalte, Integer anzahl, std::vector<Extended>& ziel)
     ziel.resize(static_cast<size_t>(std::max<Integer>(anzahl, 0)));
     for (Integer i = 1; i <= anzahl; ++i)
         ziel[static_cast<size_t>(i - 1)] = DatenMatrix->WertLesen(spalte, i);
-    std::sort(ziel.begin(), ziel.end());
+    // The sample is mostly sorted already; the check costs one pass, the sort far more.
+    if (!std::is_sorted(ziel.begin(), ziel.end())) std::sort(ziel.begin(), ziel.end());
 }
 
 // Writes the results of a computation into the data matrix (columns 0, 4..7).

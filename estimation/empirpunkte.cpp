@@ -1,6 +1,7 @@
 #include "empirpunkte.h"
 
 #include "analyseobjekte.h"
+#include "chiquadrat.h"
 #include "empirisch.h"
 #include "rechenstatus.h"
 #include "spezialfunktionen.h"
@@ -23,7 +24,7 @@ int Nachkommastellen(Extended x) {
     Extended c = std::fabs(x);
     Extended t, u;
     if (c > 1) {
-        t = c - std::floor(c);
+        t = c - Abgerundet(c);
         u = 1;
     } else {
         t = c;
@@ -46,10 +47,26 @@ int Nachkommastellen(Extended x) {
 
 // Class index 1..100 of x on the class scale `skala` (a value at the top stays in class 100).
 Integer Klasse(Extended x, Extended ugr, Extended skala, Integer kleinste) {
-    const Extended k = std::floor(skala * (x - ugr) + 1);
+    const Extended k = Abgerundet(skala * (x - ugr) + 1);
     if (k < 1) return kleinste;
-    if (k > 100) return 100;
-    return static_cast<Integer>(k);
+    if (!(k <= 100)) return 100;
+    return static_cast<Integer>(std::lrint(k)); // k is whole: no truncating conversion
+}
+
+// Adds one to the class of every value of `werte` in `zaehler`; runs of equal values (the
+// columns are sorted, large samples repeat values often) take their class once.
+template <class Zaehler>
+void KlassenZaehlen(const std::vector<Extended>& werte, Extended ugr, Extended skala,
+                    Integer kleinste, Zaehler& zaehler) {
+    for (size_t i = 0; i < werte.size();) {
+        const Extended x = werte[i];
+        size_t j = i + 1;
+        while (j < werte.size() && werte[j] == x)
+            ++j;
+        zaehler[static_cast<size_t>(Klasse(x, ugr, skala, kleinste))] +=
+            static_cast<Integer>(j - i);
+        i = j;
+    }
 }
 
 // Class censoring corrections for the covariance of the parametric bounds.
@@ -142,6 +159,12 @@ void Grundlagen(Arbeit& a) {
     a.gesR = a.nr;
     a.gesL = a.nl;
     a.gross = false;
+    // A large sample takes classes in place of its values (`Vorbereiten`): no copy of them.
+    if (a.umfang > EmpirUmfMax) {
+        for (auto* v : {&a.wertA, &a.wertR, &a.wertL, &a.anzA, &a.anzR, &a.anzL})
+            v->clear();
+        return;
+    }
     EinzelElemente(a.rohA, a.wertA, a.anzA);
     EinzelElemente(a.rohR, a.wertR, a.anzR);
     EinzelElemente(a.rohL, a.wertL, a.anzL);
@@ -156,14 +179,14 @@ void Vorbereiten(Arbeit& a) {
     }
 
     // Resolution: the finest decimal step met among the values, halved.
+    // The finest step 10^-a is the one of the most decimal places (one power, not one per value).
     Extended stiGen = 1e301L;
     int aMax = -1000;
     for (const auto* spalte : {&a.rohA, &a.rohR, &a.rohL})
-        for (Extended x : *spalte) {
-            const int stellen = Nachkommastellen(x);
-            aMax = std::max(aMax, stellen);
-            stiGen = std::min(stiGen, std::pow(10.0L, -static_cast<Extended>(stellen)));
-        }
+        for (size_t i = 0; i < spalte->size(); ++i)
+            if (i == 0 || (*spalte)[i] != (*spalte)[i - 1]) // a repeated value adds nothing
+                aMax = std::max(aMax, Nachkommastellen((*spalte)[i]));
+    if (aMax > -1000) stiGen = std::pow(10.0L, -static_cast<Extended>(aMax));
     if (aMax == 11) {
         stiGen = a.ogr > 0 ? std::pow(10.0L, std::floor(std::log10(a.ogr))) * 1e-9L : 1e-9L;
     }
@@ -193,12 +216,9 @@ void Vorbereiten(Arbeit& a) {
     StichEin->fReZens.fill(0);
     StichEin->fLiZens.fill(0);
     const Extended skala100 = 100 / a.w;
-    for (Extended x : a.rohA)
-        ++StichEin->fAusfall[static_cast<size_t>(Klasse(x, a.ugr, skala100, 1))];
-    for (Extended x : a.rohR)
-        ++StichEin->fReZens[static_cast<size_t>(Klasse(x, a.ugr, skala100, 1))];
-    for (Extended x : a.rohL)
-        ++StichEin->fLiZens[static_cast<size_t>(Klasse(x, a.ugr, skala100, 1))];
+    KlassenZaehlen(a.rohA, a.ugr, skala100, 1, StichEin->fAusfall);
+    KlassenZaehlen(a.rohR, a.ugr, skala100, 1, StichEin->fReZens);
+    KlassenZaehlen(a.rohL, a.ugr, skala100, 1, StichEin->fLiZens);
 
     Extended klassenSkala = skala100;
     KlassenAusfaelle.fill(0);
@@ -207,12 +227,9 @@ void Vorbereiten(Arbeit& a) {
     if (a.umfang > EmpirUmfMax) {
         // Large sample: 100 classes on the scale 99 / w take the place of the values.
         klassenSkala = 99 / a.w;
-        for (Extended x : a.rohA)
-            ++KlassenAusfaelle[static_cast<size_t>(Klasse(x, a.ugr, klassenSkala, 1))];
-        for (Extended x : a.rohR)
-            ++KlassenRechtsZens[static_cast<size_t>(Klasse(x, a.ugr, klassenSkala, 1))];
-        for (Extended x : a.rohL)
-            ++KlassenLinksZens[static_cast<size_t>(Klasse(x, a.ugr, klassenSkala, 0))];
+        KlassenZaehlen(a.rohA, a.ugr, klassenSkala, 1, KlassenAusfaelle);
+        KlassenZaehlen(a.rohR, a.ugr, klassenSkala, 1, KlassenRechtsZens);
+        KlassenZaehlen(a.rohL, a.ugr, klassenSkala, 0, KlassenLinksZens);
         a.gross = true;
         KlassenElemente(KlassenAusfaelle, a, a.wertA, a.anzA);
         KlassenElemente(KlassenRechtsZens, a, a.wertR, a.anzR);
@@ -339,30 +356,10 @@ void Verteilung(Arbeit& a) {
 
 namespace {
 
-// The q-quantile of the F distribution to working precision. The general quantile stops at a
-// tolerance that follows the decimals of q (1e-4 for 0.95), too coarse for a confidence bound.
-Extended FQuantil(Extended d1, Extended d2, Extended q) {
-    if (q < 1e-9L || q > 0.999999999L) return StatusFehler(96);
-    auto f = [&](Extended x) { return FisherVerteilung(d1, d2, x); };
-    Extended unten = 0, oben = 1;
-    for (int k = 0; k < 2000 && f(oben) <= q; ++k) {
-        unten = oben;
-        oben *= 2;
-    }
-    for (int k = 0; k < 200 && oben - unten > 1e-16L * oben; ++k) {
-        const Extended mitte = (unten + oben) / 2;
-        if (f(mitte) < q)
-            unten = mitte;
-        else
-            oben = mitte;
-    }
-    return (unten + oben) / 2;
-}
-
 // Binomial bound (m + 1) F / ((m + 1) F + n - m) with F the q-quantile of F(2(m+1), 2(n-m)).
 Extended BinomialGrenze(Extended m, Extended n, Extended q) {
     if (m >= n || RechenStatus != 0) return 1;
-    const Extended f = FQuantil(2 * (m + 1), 2 * (n - m), q);
+    const Extended f = FQuantilGenau(2 * (m + 1), 2 * (n - m), q);
     if (RechenStatus != 0) return 1;
     return (m + 1) * f / ((m + 1) * f + (n - m));
 }

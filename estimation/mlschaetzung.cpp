@@ -56,16 +56,35 @@ const Extended* Rohwerte(Integer spalte, Integer anzahl) {
 
 // ---- 1 exponential --------------------------------------------------------------------
 
+// The sum of the failure values while `TRohwerteFest` holds (valid for `ausfaelle` values).
+int RohwerteFestTiefe = 0;
+bool AusfallSummeGueltig = false;
+Integer AusfallSummeAnzahl = 0;
+Extended AusfallSumme = 0;
+
+// Sum of the raw failure values a[1..na], in their order.
+Extended Ausfallsumme(const Extended* a, Integer na) {
+    if (RohwerteFestTiefe > 0 && AusfallSummeGueltig && AusfallSummeAnzahl == na)
+        return AusfallSumme;
+    Extended summe = 0;
+    for (Integer i = 1; i <= na; ++i)
+        summe += a[i];
+    if (RohwerteFestTiefe > 0) {
+        AusfallSummeGueltig = true;
+        AusfallSummeAnzahl = na;
+        AusfallSumme = summe;
+    }
+    return summe;
+}
+
 void Exponential(const TSchaetzpunkte& p, Extended k) {
     const Integer na = StichEin->fNa, nr = StichEin->fNr;
     const Extended t0 = ParaRech->fPar3;
     if (StichEin->fUmfang == na + nr) {
         const Extended* a = Rohwerte(1, na);
         const Extended* r = Rohwerte(2, nr);
-        Extended summe = 0;
+        Extended summe = Ausfallsumme(a, na);
         Integer m = na;
-        for (Integer i = 1; i <= na; ++i)
-            summe += a[i];
         for (Integer i = 1; i <= nr; ++i)
             if (r[i] >= t0) {
                 summe += r[i];
@@ -706,6 +725,14 @@ void BadewannenMLSchaetzung() {
     }
     Par1() = pp;
     Par2() = laenge / Arbeitsskala;
+}
+
+TRohwerteFest::TRohwerteFest() {
+    if (RohwerteFestTiefe++ == 0) AusfallSummeGueltig = false;
+}
+
+TRohwerteFest::~TRohwerteFest() {
+    if (--RohwerteFestTiefe == 0) AusfallSummeGueltig = false;
 }
 
 void MLSchaetzung() {

@@ -4,6 +4,16 @@
 // exponential and Weibull types use the raw values directly when the sample allows it.
 // Results land in `ParaRech->fPar1/fPar2` on the time axis of the sample.
 
+// While one lives, the raw values of the sample stand still (a location search), so sums over
+// them that do not depend on t0 are formed once and reused by the fits inside it.
+class TRohwerteFest {
+public:
+    TRohwerteFest();
+    ~TRohwerteFest();
+    TRohwerteFest(const TRohwerteFest&) = delete;
+    TRohwerteFest& operator=(const TRohwerteFest&) = delete;
+};
+
 // The estimate of `AnalyseVorgabe->fIVert`; status 3 for a type outside 1..21, the type's own
 // codes (4, 23, 24, 28, 31, 38, 39) for dead ends, 98 when an open iteration hits its cap.
 void MLSchaetzung();

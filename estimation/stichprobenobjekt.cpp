@@ -1,7 +1,8 @@
 #include "stichprobenobjekt.h"
 
-#include "empirisch.h"
 #include "analyseobjekte.h"
+#include "empirisch.h"
+#include "formatkopie.h"
 #include "rechenstatus.h"
 #include "schaetzschalter.h"
 #include "stichprobendienste.h"
@@ -14,8 +15,11 @@
 #include "textcodec.h"
 #include "undefiniert.h"
 
+#include "werkzeuge.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -30,20 +34,91 @@ Word Information(const QString& text) {
 }
 
 // Trims blanks, tabs and NUL characters at both ends.
-QString ZeileTrimmen(const QString& zeile) {
+QStringView ZeileTrimmen(QStringView zeile) {
     const auto weg = [](QChar c) { return c == u' ' || c == u'\t' || c == QChar(0); };
     qsizetype a = 0, e = zeile.size();
     while (a < e && weg(zeile[a]))
         ++a;
     while (e > a && weg(zeile[e - 1]))
         --e;
-    return a == 0 && e == zeile.size() ? zeile : zeile.mid(a, e - a);
+    return zeile.sliced(a, e - a);
+}
+
+// Calls f(line) for every non-empty trimmed line of `text` (lines end at CR LF, LF or CR),
+// as views into the text, so a large file is never held a second time as a list of lines.
+template <class F> void NichtleereZeilen(const QString& text, F f) {
+    const QStringView alles(text);
+    qsizetype start = 0;
+    const qsizetype n = alles.size();
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i < n && alles[i] != u'\r' && alles[i] != u'\n') continue;
+        const QStringView zeile = ZeileTrimmen(alles.sliced(start, i - start));
+        if (i + 1 < n && alles[i] == u'\r' && alles[i + 1] == u'\n') ++i;
+        start = i + 1;
+        if (!zeile.isEmpty() && !f(zeile)) return;
+    }
+}
+
+// The plain decimal form (sign, digits, at most one '.' or ',') read straight, exactly as the
+// general reader reads it (a lone separator is the decimal one); false for any other form.
+bool EinfacheZahl(QStringView t, Extended& wert) {
+    char puffer[64];
+    if (t.size() >= qsizetype(sizeof puffer) || FormatKopie.DecimalSeparator.isNull()) return false;
+    size_t k = 0;
+    qsizetype i = 0;
+    if (!t.isEmpty() && (t[0] == u'+' || t[0] == u'-')) {
+        if (t[0] == u'-') puffer[k++] = '-';
+        ++i;
+    }
+    int ziffern = 0, trenner = 0;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            puffer[k++] = static_cast<char>(c);
+            ++ziffern;
+        } else if ((c == u'.' || c == u',') && trenner++ == 0) {
+            puffer[k++] = '.';
+        } else {
+            return false;
+        }
+    }
+    if (ziffern == 0) return false;
+    const auto r = std::from_chars(puffer, puffer + k, wert);
+    return r.ec == std::errc() && r.ptr == puffer + k;
 }
 
 // Tolerant reading of a value text: empty or no number gives the undefined value.
-Extended SortTextZuZahl(const QString& text) {
-    const QString t = text.trimmed();
-    return t.isEmpty() ? UndefiniertWert : StichTextInZahl(t);
+Extended SortTextZuZahl(QStringView text) {
+    const QStringView t = text.trimmed();
+    if (t.isEmpty()) return UndefiniertWert;
+    Extended x = 0;
+    return EinfacheZahl(t, x) ? x : StichTextInZahl(t.toString());
+}
+
+// The column a "#" line opens: it follows from the censoring kind; kind 3 alternates.
+Integer GruppeNachTrenner(Integer zensierungsart, Integer spalte) {
+    switch (zensierungsart) {
+    case 1:
+        return 2;
+    case 2:
+        return 3;
+    case 3:
+        return spalte == 2 ? 3 : 2;
+    default:
+        return spalte;
+    }
+}
+
+// The multiplicity of a value line "x:k" (1 without a colon or with no whole number after it);
+// `wertText` becomes the part before the colon.
+Integer Vielfachheit(QStringView zeile, QStringView& wertText) {
+    wertText = zeile;
+    const qsizetype dp = zeile.indexOf(u':');
+    if (dp < 0) return 1;
+    bool ok = false;
+    const Integer anzahl = zeile.sliced(dp + 1).trimmed().toInt(&ok);
+    wertText = zeile.first(dp);
+    return ok ? anzahl : 1;
 }
 
 // A limit of magnitude up to 1e-40 always passes; '<' passes values not below the limit,
@@ -114,14 +189,13 @@ QString TStichprobenobjekt::TextStichprobenKopf(const QString& pfad) const {
     return kopf;
 }
 
-Integer TStichprobenobjekt::TextdateiZeilenZaehlen(const QString& pfad, QStringList& zeilen) {
-    if (!TextDateiZeilenLesen(pfad, zeilen)) {
+Integer TStichprobenobjekt::TextdateiZeilenZaehlen(const QString& pfad, QString& text) {
+    if (!TextDateiLesen(pfad, text)) {
         Fehler(pfad + crlf + StringTabellenText("kann nicht geöffnet werden !"));
         return 0;
     }
     Integer n = 0;
-    for (const QString& z : zeilen)
-        if (!ZeileTrimmen(z).isEmpty()) ++n;
+    NichtleereZeilen(text, [&n](QStringView) { return ++n, true; });
     if (n == 0) Fehler(pfad + crlf + StringTabellenText("ist leer !"));
     return n;
 }
@@ -139,84 +213,93 @@ bool TStichprobenobjekt::StichprobeAusDatei(const QString& pfad) {
     // A second read starts from empty counts and an empty matrix.
     fewe = guwe = awe = 0;
     InternMatrix->MatrixReset();
-    QStringList zeilen;
-    const Integer n = TextdateiZeilenZaehlen(pfad, zeilen);
+    QString text;
+    const Integer n = TextdateiZeilenZaehlen(pfad, text);
     if (n == 0) return false;
     if (n < 5) {
         Fehler(Textdateiname + crlf + StringTabellenText("hat ungültige Struktur !"));
     } else {
-        const QString schritt =
-            StringTabellenText("Stichprobenerstellung") + crlf + StringTabellenText("Zeile");
-        Integer spalte = 1;
-        Integer zeilenAnzahl[4] = {0, 0, 0, 0}; // rows filled per column
-        Integer j = 0;
-        for (const QString& roh : zeilen) {
-            const QString zeile = ZeileTrimmen(roh);
-            if (zeile.isEmpty()) continue;
-            ++j;
-            if (!SchrittMelden(schritt)) break;
-            if (j <= 3) {
-                QString& feld = j == 1   ? InternStichKopf.KNam
-                                : j == 2 ? InternStichKopf.Komm
-                                         : InternStichKopf.Dimension;
-                feld = KanalText(zeile);
-                continue;
-            }
-            if (j == 4) {
-                bool ok = false;
-                Zensierungsart = zeile.toInt(&ok);
-                if (!ok) {
-                    Zensierungsart = -1;
-                    Fehler(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(zeile));
-                }
-                if (Zensierungsart < 0 || Zensierungsart > 3) {
-                    Fehler(StringTabellenText("Ungültige Zensierungsart !"));
-                    break;
-                }
-                continue;
-            }
-            if (zeile == u'#') {
-                // The group a "#" opens follows from the censoring kind; kind 3 alternates.
-                switch (Zensierungsart) {
-                case 1:
-                    spalte = 2;
-                    break;
-                case 2:
-                    spalte = 3;
-                    break;
-                case 3:
-                    spalte = spalte == 2 ? 3 : 2;
-                    break;
-                default:
-                    break;
-                }
-                continue;
-            }
-            Integer anzahl = 1;
-            QString wertText = zeile;
-            const qsizetype dp = zeile.indexOf(u':');
-            if (dp >= 0) {
-                bool ok = false;
-                anzahl = zeile.mid(dp + 1).trimmed().toInt(&ok);
-                if (!ok) anzahl = 1;
-                wertText = zeile.left(dp);
-            }
-            const Extended wert = SortTextZuZahl(wertText);
-            if (!WertKontrolle(wert)) continue;
-            if (anzahl > StichprobenumfangMax - guwe) {
-                ++fewe; // a multiplicity beyond any sample size counts as an invalid value
-                continue;
-            }
-            Integer& zeilenNr = zeilenAnzahl[spalte];
-            for (Integer k = 0; k < anzahl; ++k) {
-                InternMatrix->WertSchreiben(spalte, ++zeilenNr, wert);
-                ++guwe;
-            }
-        }
+        ZeilenEinlesen(text, n);
     }
+    // The text is no longer needed; the empirical distribution must not find it still held.
+    text = QString();
     if (!Stichprobenkontrolle() || !Stichprobenempirik()) return false;
     AktStichNummer = InternStichNummer;
     return true;
+}
+
+void TStichprobenobjekt::ZeilenEinlesen(const QString& text, Integer zeilenAnzahl) {
+    // A first pass counts the values of each column, so the columns are reserved once and
+    // never grow with spare room.
+    {
+        Integer art = -1, spalte = 1, j = 0;
+        Integer werte[4] = {0, 0, 0, 0};
+        NichtleereZeilen(text, [&](QStringView zeile) {
+            ++j;
+            if (j == 4) art = zeile.toInt();
+            if (j <= 4) return true;
+            if (zeile == u'#') {
+                spalte = GruppeNachTrenner(art, spalte);
+                return true;
+            }
+            QStringView wertText;
+            const Integer anzahl = Vielfachheit(zeile, wertText);
+            if (anzahl > 0 && anzahl <= StichprobenumfangMax - werte[spalte])
+                werte[spalte] += anzahl;
+            return true;
+        });
+        for (Integer w = 1; w <= 3; ++w)
+            InternMatrix->SpalteReservieren(w, werte[w] + 1);
+    }
+    const QString schritt =
+        StringTabellenText("Stichprobenerstellung") + crlf + StringTabellenText("Zeile");
+    // Progress in steps of many lines: one report per line would cost more than the reading.
+    const Integer weite = FortschrittSchrittweite(zeilenAnzahl);
+    Integer spalte = 1;
+    Integer zeilenNr[4] = {0, 0, 0, 0}; // rows filled per column
+    Integer j = 0;
+    NichtleereZeilen(text, [&](QStringView zeile) {
+        ++j;
+        if (j % weite == 0 && !SchritteMelden(schritt, weite)) return false;
+        if (j <= 3) {
+            QString& feld = j == 1   ? InternStichKopf.KNam
+                            : j == 2 ? InternStichKopf.Komm
+                                     : InternStichKopf.Dimension;
+            feld = KanalText(zeile.toString());
+            return true;
+        }
+        if (j == 4) {
+            bool ok = false;
+            Zensierungsart = zeile.toInt(&ok);
+            if (!ok) {
+                Zensierungsart = -1;
+                Fehler(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(zeile));
+            }
+            if (Zensierungsart < 0 || Zensierungsart > 3) {
+                Fehler(StringTabellenText("Ungültige Zensierungsart !"));
+                return false;
+            }
+            return true;
+        }
+        if (zeile == u'#') {
+            spalte = GruppeNachTrenner(Zensierungsart, spalte);
+            return true;
+        }
+        QStringView wertText;
+        const Integer anzahl = Vielfachheit(zeile, wertText);
+        const Extended wert = SortTextZuZahl(wertText);
+        if (!WertKontrolle(wert)) return true;
+        if (anzahl > StichprobenumfangMax - guwe) {
+            ++fewe; // a multiplicity beyond any sample size counts as an invalid value
+            return true;
+        }
+        Integer& nr = zeilenNr[spalte];
+        for (Integer k = 0; k < anzahl; ++k) {
+            InternMatrix->WertSchreiben(spalte, ++nr, wert);
+            ++guwe;
+        }
+        return true;
+    });
 }
 
 bool TStichprobenobjekt::StichprobeToTextFile(const QString& pfad) {

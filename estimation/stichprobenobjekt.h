@@ -63,9 +63,12 @@ public:
     bool StichprobeFromTextFile();
     // Writes the sample file (through a temporary file); false when it cannot be written.
     bool StichprobeToTextFile(const QString& pfad);
-    // Reads the lines of a file and counts the non-empty ones; 0 (with a message) when it
+    // Reads the text of a file and counts its non-empty lines; 0 (with a message) when it
     // cannot be opened or is empty.
-    Integer TextdateiZeilenZaehlen(const QString& pfad, QStringList& zeilen);
+    Integer TextdateiZeilenZaehlen(const QString& pfad, QString& text);
+    // Takes the header, censoring kind and values of a sample text with `zeilenAnzahl`
+    // non-empty lines into the own matrix (columns reserved once, progress in steps).
+    void ZeilenEinlesen(const QString& text, Integer zeilenAnzahl);
 
     // False for an undefined value (counted in `fewe`) or one outside `LaufMin`/`LaufMax`
     // (counted in `awe`).

@@ -37,6 +37,7 @@ Extended AbstandBei(Extended t0, Integer& verfahren) {
 }
 
 void LageSuchen(Integer& verfahren) {
+    const TRohwerteFest fest; // the steps below change t0 only, never the values
     const Integer typ = AnalyseVorgabe->fIVert;
     const bool nichtNegativ = AnalyseVorgabe->fP3Sch == 1;
     Extended& t0 = ParaRech->fPar3;

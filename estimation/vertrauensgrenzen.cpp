@@ -1,6 +1,7 @@
 #include "vertrauensgrenzen.h"
 
 #include "analyseobjekte.h"
+#include "chiquadrat.h"
 #include "dynmatrix.h"
 #include "empirisch.h"
 #include "kennwerte.h"
@@ -116,23 +117,6 @@ bool Kovarianz(Integer typ, Extended t1, Extended t2, Extended t0) {
     KovP2P2 = -info[0] * o;
     KonfNormQuantil = InNo((AnalyseVorgabe->fSicherVor + 1) * 0.5L);
     return moeglich && o > 0 && KovP1P1 > 0 && KovP2P2 > 0;
-}
-
-// Chi-square quantile with n degrees of freedom to full precision: the general quantile stops
-// at a tolerance that follows the decimals of p (1e-4 for 0.05), too coarse for the exact
-// bounds of the exponential rate.
-Extended ChiQuadratQuantil(Extended n, Extended p) {
-    Extended unten = 0, oben = n + 10 * std::sqrt(2 * n) + 10;
-    for (int i = 0; i < kKlammerMax && ChiQuadratVerteilung(n, oben) < p; ++i)
-        oben *= 2;
-    for (int i = 0; i < kBisektionMax && oben - unten > 1e-15L * oben; ++i) {
-        const Extended mitte = (unten + oben) / 2;
-        if (ChiQuadratVerteilung(n, mitte) < p)
-            unten = mitte;
-        else
-            oben = mitte;
-    }
-    return (unten + oben) / 2;
 }
 
 void SechsGrenzenSetzen(Extended wert) {
@@ -303,8 +287,8 @@ void ParameterKovarianz() {
             const Integer n = s.fNa;
             const Extended g = v.fSicherVor;
             const Extended pu = (1 - g) * n / (2 * static_cast<Extended>(s.fUmfang));
-            r.fUPar1 = r.fPar1 * 0.5L / n * ChiQuadratQuantil(2 * n, pu);
-            r.fOPar1 = r.fPar1 * 0.5L / n * ChiQuadratQuantil(2 * n + 2, g + pu);
+            r.fUPar1 = r.fPar1 * 0.5L / n * ChiQuadratQuantilGenau(2 * n, pu);
+            r.fOPar1 = r.fPar1 * 0.5L / n * ChiQuadratQuantilGenau(2 * n + 2, g + pu);
         }
     } else {
         r.fUPar1 = r.fOPar1 = r.fUPar2 = r.fOPar2 = UndefiniertWert;

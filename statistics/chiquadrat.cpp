@@ -72,7 +72,102 @@ TGammaTeile UnvollstaendigeGamma(Extended a, Extended y) {
     return r;
 }
 
+// I_x(a, b) and 1 - I_x(a, b) by the continued fraction on the side where it converges fast
+// (x below (a + 1) / (a + b + 2)), mirrored otherwise (modified Lentz).
+struct TBetaTeile {
+    Extended p = 0, q = 1;
+    bool gueltig = true;
+};
+
+Extended BetaKettenbruch(Extended a, Extended b, Extended x, bool& gueltig) {
+    constexpr Extended winzig = 1e-4000L;
+    const Extended qab = a + b, qap = a + 1, qam = a - 1;
+    Extended c = 1, d = 1 - qab * x / qap;
+    if (std::fabs(d) < winzig) d = winzig;
+    d = 1 / d;
+    Extended h = d;
+    int m = 1;
+    for (; m <= kGliederMax; ++m) {
+        const Extended m2 = 2 * m;
+        Extended aa = m * (b - m) * x / ((qam + m2) * (a + m2));
+        d = 1 + aa * d;
+        if (std::fabs(d) < winzig) d = winzig;
+        c = 1 + aa / c;
+        if (std::fabs(c) < winzig) c = winzig;
+        d = 1 / d;
+        h *= d * c;
+        aa = -(a + m) * (qab + m) * x / ((a + m2) * (qap + m2));
+        d = 1 + aa * d;
+        if (std::fabs(d) < winzig) d = winzig;
+        c = 1 + aa / c;
+        if (std::fabs(c) < winzig) c = winzig;
+        d = 1 / d;
+        const Extended delta = d * c;
+        h *= delta;
+        if (std::fabs(delta - 1) < kEps) break;
+    }
+    gueltig = m <= kGliederMax;
+    return h;
+}
+
+TBetaTeile UnvollstaendigeBeta(Extended a, Extended b, Extended x, Extended einsMinusX) {
+    TBetaTeile r;
+    if (!(x > 0)) return r;
+    if (!(einsMinusX > 0)) {
+        r.p = 1;
+        r.q = 0;
+        return r;
+    }
+    const Extended faktor = std::exp(std::lgamma(a + b) - std::lgamma(a) - std::lgamma(b) +
+                                     a * std::log(x) + b * std::log(einsMinusX));
+    if (x < (a + 1) / (a + b + 2)) {
+        r.p = faktor * BetaKettenbruch(a, b, x, r.gueltig) / a;
+        r.q = 1 - r.p;
+    } else {
+        r.q = faktor * BetaKettenbruch(b, a, einsMinusX, r.gueltig) / b;
+        r.p = 1 - r.q;
+    }
+    return r;
+}
+
 } // namespace
+
+Extended BetaVerhaeltnisGenau(Extended a, Extended b, Extended x, Extended einsMinusX) {
+    const TBetaTeile t = UnvollstaendigeBeta(a, b, x, einsMinusX);
+    return t.gueltig ? t.p : StatusFehler(StatusIterationsGrenze);
+}
+
+Extended FVerteilungGenau(Extended d1, Extended d2, Extended x) {
+    if (!(x > 0)) return 0;
+    const Extended nenner = d1 * x + d2;
+    return BetaVerhaeltnisGenau(d1 / 2, d2 / 2, d1 * x / nenner, d2 / nenner);
+}
+
+Extended FQuantilGenau(Extended d1, Extended d2, Extended p) {
+    if (!(p > 0 && p < 1) || !(d1 > 0) || !(d2 > 0)) return StatusFehler(96);
+    // Bisection on the smaller tail of I_x(d1/2, d2/2) in the F value, bracketed by doubling.
+    const bool oberesEnde = p > 0.5L;
+    bool gueltig = true;
+    const auto unterhalb = [&](Extended f) { // F(f) < p
+        const Extended nenner = d1 * f + d2;
+        const TBetaTeile t = UnvollstaendigeBeta(d1 / 2, d2 / 2, d1 * f / nenner, d2 / nenner);
+        gueltig = gueltig && t.gueltig;
+        return oberesEnde ? t.q > 1 - p : t.p < p;
+    };
+    Extended unten = 0, oben = 1;
+    for (int k = 0; k < 16000 && unterhalb(oben); ++k) {
+        unten = oben;
+        oben *= 2;
+    }
+    for (int k = 0; k < 20000 && oben - unten > 2 * kEps * oben; ++k) {
+        const Extended mitte = (unten + oben) / 2;
+        if (unterhalb(mitte))
+            unten = mitte;
+        else
+            oben = mitte;
+    }
+    return gueltig ? (unten + oben) / 2 : StatusFehler(StatusIterationsGrenze);
+}
 
 Extended ChiQuadratVerteilungGenau(Extended nu, Extended x) {
     if (!(x > 0)) return 0;

@@ -38,6 +38,11 @@ public:
 
     // Direct read-only access to a column (no growth), for hot loops.
     const std::vector<Extended>& Spalte(Integer w) const { return spalten_[static_cast<size_t>(w)]; }
+    // Direct writable access to column w (grown to row h first), for sorting in place.
+    std::vector<Extended>& SpalteBearbeiten(Integer w, Integer h) {
+        MatrixKontrolle(w, h);
+        return spalten_[static_cast<size_t>(w)];
+    }
     // Reserves room for `n` rows in column w, so appends do not reallocate.
     void SpalteReservieren(Integer w, Integer n);
 

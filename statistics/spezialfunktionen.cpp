@@ -52,29 +52,31 @@ Extended KleinWertNullen(Extended x) {
     return std::fabs(x) < 1e-8L ? 0 : x;
 }
 
+Extended Abgerundet(Extended x) {
+    // Rounding in the current mode and stepping back once is the floor (exact below 2^62).
+    if (!(std::fabs(x) < 4e18L)) return std::floor(x);
+    if (x == 0) return x; // keeps the sign of -0
+    const auto r = static_cast<Extended>(std::llrint(x));
+    return r > x ? r - 1 : r;
+}
+
 Int64 Floor(Extended x) {
+    // The tolerant floor: the largest whole number v with KleinerGleichTolerant(v, |x|), taken
+    // digit by digit from the top in the reference form. The predicate only compares v with a
+    // bound that depends on |x| alone, so that digit search ends at floor(bound); it is formed
+    // here at once. Up to 15 digits v is exact in Extended.
     const Extended b = std::fabs(x);
-    int n = 0;
-    Extended c = 1;
-    while (KleinerGleichTolerant(c, b) && n <= 14) {
-        c *= 10;
-        ++n;
-    }
-    if (n >= 15) {
+    if (std::isnan(b)) return 0;
+    if (KleinerGleichTolerant(1e14L, b)) {
         RechenStatus = 66;
         return 0;
     }
-    Int64 potenz = 1;
-    for (int i = 1; i < n; ++i)
-        potenz *= 10;
-    Int64 summe = 0;
-    for (; potenz >= 1; potenz /= 10) {
-        Int64 ziffer = 9;
-        while (ziffer > 0 &&
-               !KleinerGleichTolerant(static_cast<Extended>(summe + ziffer * potenz), b))
-            --ziffer;
-        summe += ziffer * potenz;
-    }
+    Extended grenze;
+    if (b < 1e-14L)
+        grenze = 1e-14L;
+    else
+        grenze = b * 1.00000000000001L;
+    auto summe = static_cast<Int64>(std::llrint(Abgerundet(grenze)));
     if (x >= 0) return summe;
     if (std::fabs(static_cast<Extended>(summe) - b) > 1e-14L) ++summe;
     return -summe;

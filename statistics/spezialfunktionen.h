@@ -19,6 +19,9 @@ Extended KleinWertNullen(Extended x);
 // x rounded down, a value within a relative 1e-14 below an integer counting as that integer;
 // sets status 66 and gives 0 for abs(x) >= 1e14.
 Int64 Floor(Extended x);
+// std::floor(x) exactly, without the switch of the x87 rounding mode that std::floor and a
+// truncating cast need (a pipeline stall that dominates loops over a million values).
+Extended Abgerundet(Extended x);
 
 // Gamma(x) by the eight-coefficient polynomial of Gamma(1+t); outside [1e-9, 500] it computes
 // Gamma(1) and clears `ok`.

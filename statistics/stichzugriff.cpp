@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 Extended StichWert(Integer spalte, Integer index) {
@@ -54,6 +57,63 @@ Extended StichSpalteSummeBis(Integer art, Extended x) {
     return summe;
 }
 
+namespace {
+
+// Below this count the comparison sort is quicker than the digit passes.
+constexpr Integer kRadixAb = 50000;
+
+// Sorts ascending by 16-bit digits of the 80-bit format (least significant first): the key of
+// a value is its bit pattern with the sign bit flipped, or all bits flipped for a negative
+// value. Linear in the count, where a comparison sort of a million extended values costs
+// more. False (nothing done) when a NaN is present, whose place the caller decides.
+bool RadixSortieren(Extended* werte, size_t n, std::vector<Extended>& puffer) {
+    static_assert(sizeof(Extended) == 16 && std::numeric_limits<Extended>::digits == 64);
+    constexpr int kStellen = 5;
+    auto schluessel = [](const Extended& x, uint16_t(&k)[kStellen]) {
+        std::memcpy(k, &x, sizeof k);
+        if (k[4] & 0x8000)
+            for (auto& s : k)
+                s = static_cast<uint16_t>(~s);
+        else
+            k[4] |= 0x8000;
+    };
+    if (n > std::numeric_limits<uint32_t>::max()) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (std::isnan(werte[i])) return false;
+    // One table of counts serves every digit in turn (256 kB, whatever the sample size).
+    std::vector<uint32_t> start(size_t(1) << 16);
+    Extended* von = werte;
+    Extended* nach = nullptr;
+    uint16_t k[kStellen];
+    for (int s = 0; s < kStellen; ++s) {
+        std::fill(start.begin(), start.end(), 0);
+        for (size_t i = 0; i < n; ++i) {
+            schluessel(von[i], k);
+            ++start[k[s]];
+        }
+        if (start[k[s]] == n) continue; // every value has this digit: no reordering
+        uint32_t summe = 0;
+        for (auto& z : start) {
+            const uint32_t anzahl = z;
+            z = summe;
+            summe += anzahl;
+        }
+        if (nach == nullptr) {
+            puffer.resize(n);
+            nach = puffer.data();
+        }
+        for (size_t i = 0; i < n; ++i) {
+            schluessel(von[i], k);
+            nach[start[k[s]]++] = von[i];
+        }
+        std::swap(von, nach);
+    }
+    if (von != werte) std::copy(von, von + n, werte);
+    return true;
+}
+
+} // namespace
+
 void StichprobeSortieren(Integer richtung) {
     if (richtung != 0 && richtung != 1) {
         RechenStatus = 80;
@@ -63,17 +123,18 @@ void StichprobeSortieren(Integer richtung) {
     for (Integer spalte = 1; spalte <= 3; ++spalte) {
         const auto m = static_cast<Integer>(std::nearbyint(StichWert(spalte, 0)));
         if (m < 2) continue;
-        StichWert(spalte, m); // grows the column so every row 1..m exists
-        const auto& werte = DatenMatrix->Spalte(spalte);
-        puffer.assign(werte.begin() + 1, werte.begin() + 1 + m);
+        // Sorted in place (rows 1..m): a copy would double the memory of a large sample.
+        auto& werte = DatenMatrix->SpalteBearbeiten(spalte, m);
+        const auto anfang = werte.begin() + 1, ende = werte.begin() + 1 + m;
         // NaN sorts last, so the order stays strict and weak.
         auto kleiner = [](Extended a, Extended b) {
             return std::isnan(b) ? !std::isnan(a) : a < b;
         };
-        std::sort(puffer.begin(), puffer.end(), kleiner);
-        if (richtung == 0) std::reverse(puffer.begin(), puffer.end());
-        for (Integer i = 1; i <= m; ++i)
-            StichWertSetzen(spalte, i, puffer[static_cast<size_t>(i - 1)]);
+        // Large columns go by digits; small ones, and any column with a NaN, by comparison.
+        if (!std::is_sorted(anfang, ende, kleiner) &&
+            (m < kRadixAb || !RadixSortieren(&*anfang, static_cast<size_t>(m), puffer)))
+            std::sort(anfang, ende, kleiner);
+        if (richtung == 0) std::reverse(anfang, ende);
     }
 }
 

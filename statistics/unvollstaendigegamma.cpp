@@ -6,6 +6,7 @@
 #include "verteilungen.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -75,39 +76,84 @@ Extended GammaVerteilungGross(Extended k, Extended rate, Extended t0, Extended x
     return StatusFehler(StatusIterationsGrenze);
 }
 
-// exp(lp) Gamma(a + b)/(Gamma(a) Gamma(b)) with lp the logarithm of the power terms; the
-// shapes are reduced to at most 2 step by step and a very small exp(lp) is set aside and
-// multiplied in whenever the running value grows past 1e10.
-Extended BetaSkaliert(Extended a, Extended b, Extended lp) {
-    Extended wert;
-    Extended rest = 0;
-    if (lp < -60) {
-        wert = std::exp(-60.0L);
-        rest = lp + 60;
-    } else {
-        wert = ExpBegrenzt(lp);
+// A product of many factors kept as mantissa and power of two, so it neither overflows nor
+// underflows however many factors it takes.
+struct TSkalierterWert {
+    Extended mantisse = 1;
+    long zweierPotenz = 0;
+    void mal(Extended f) {
+        mantisse *= f;
+        if (mantisse > 1e300L || mantisse < 1e-300L) {
+            int e = 0;
+            mantisse = std::frexp(mantisse, &e);
+            zweierPotenz += e;
+        }
     }
-    Extended s = a + b;
-    Extended bRest = b;
-    Extended aRest = a;
-    while (bRest > 2 || aRest > 2) {
-        if (bRest > 2) {
+    Extended logarithmus() const {
+        constexpr Extended ln2 = 0.693147180559945309417232121458176568L;
+        return std::log(mantisse) + static_cast<Extended>(zweierPotenz) * ln2;
+    }
+};
+
+// The parts of Gamma(a + b)/(Gamma(a) Gamma(b)) that depend on the shapes alone: the shapes
+// are reduced to at most `grenze` step by step (ln of the product of the steps' ratios) and
+// the gamma values of the rests. A fit evaluates the same shapes at every point, so the last
+// few shape pairs are kept; the steps cost time in proportion to the shapes.
+struct TBetaKonstante {
+    // An empty place matches no shapes (NaN equals nothing).
+    Extended a = std::numeric_limits<Extended>::quiet_NaN(), b = a;
+    Extended lnProdukt = 0; // ln of the step ratios
+    Extended sRest = 0, aRest = 0, bRest = 0;
+};
+
+TBetaKonstante BetaKonstanteBilden(Extended a, Extended b, Extended grenze) {
+    TBetaKonstante k;
+    k.a = a;
+    k.b = b;
+    TSkalierterWert produkt;
+    Extended s = a + b, bRest = b, aRest = a;
+    while (bRest > grenze || aRest > grenze) {
+        if (bRest > grenze) {
             bRest -= 1;
             s -= 1;
-            wert *= s / bRest;
+            produkt.mal(s / bRest);
         }
-        if (aRest > 2) {
+        if (aRest > grenze) {
             aRest -= 1;
             s -= 1;
-            wert *= s / aRest;
-        }
-        while (wert > 1e10L && rest < -60) {
-            wert *= std::exp(-60.0L);
-            rest += 60;
+            produkt.mal(s / aRest);
         }
     }
-    return wert * ExpBegrenzt(rest) * GammaErweitert(s) /
-           (GammaErweitert(aRest) * GammaErweitert(bRest));
+    k.lnProdukt = produkt.logarithmus();
+    k.sRest = s;
+    k.aRest = aRest;
+    k.bRest = bRest;
+    return k;
+}
+
+// The shape constants for (a, b) reduced to `grenze` (2 for the density, 1 for the series),
+// from a small cache of the last pairs.
+const TBetaKonstante& BetaKonstante(Extended a, Extended b, int grenze) {
+    constexpr int kPlaetze = 4;
+    thread_local TBetaKonstante speicher[2][kPlaetze];
+    thread_local int naechster[2] = {0, 0};
+    auto& plaetze = speicher[grenze == 2 ? 0 : 1];
+    for (const auto& k : plaetze)
+        if (k.a == a && k.b == b) return k;
+    int& i = naechster[grenze == 2 ? 0 : 1];
+    TBetaKonstante& platz = plaetze[i];
+    i = (i + 1) % kPlaetze;
+    platz = BetaKonstanteBilden(a, b, grenze);
+    return platz;
+}
+
+// exp(lp) Gamma(a + b)/(Gamma(a) Gamma(b)) with lp the logarithm of the power terms: the
+// product of the reduction steps (from the shape cache) joins lp in the exponent, times the
+// gamma values of the rests.
+Extended BetaSkaliert(Extended a, Extended b, Extended lp) {
+    const TBetaKonstante& k = BetaKonstante(a, b, 2);
+    return ExpBegrenzt(lp + k.lnProdukt) * GammaErweitert(k.sRest) /
+           (GammaErweitert(k.aRest) * GammaErweitert(k.bRest));
 }
 
 // Beta density at z on the unit interval (z and 1 - z given separately for accuracy).
@@ -119,22 +165,11 @@ Extended BetaEinheitsDichte(Extended a, Extended b, Extended z, Extended einsMin
 // G R of the incomplete beta ratio I_y(B, A): the prefactor y^B Gamma(A+B)/(Gamma(A) Gamma(B))
 // built without overflow, times the series in y.
 Extended BetaReihe(Extended a, Extended b, Extended y) {
-    Extended g = 1;
-    Extended s = a + b;
-    Extended bRest = b;
-    while (bRest > 1) {
-        bRest -= 1;
-        s -= 1;
-        g *= y * s / bRest;
-    }
-    g *= std::pow(y, bRest) / GammaErweitert(bRest);
-    Extended aRest = a;
-    while (aRest > 1) {
-        aRest -= 1;
-        s -= 1;
-        g *= s / aRest;
-    }
-    g *= GammaErweitert(s) / GammaErweitert(aRest);
+    // The steps of b bring y^(b - bRest), the pow the rest: y^b in all, with the shape
+    // constants from the cache (the b steps all come before the a steps).
+    const TBetaKonstante& k = BetaKonstante(a, b, 1);
+    const Extended g = std::exp(b * std::log(y) + k.lnProdukt) / GammaErweitert(k.bRest) *
+                       (GammaErweitert(k.sRest) / GammaErweitert(k.aRest));
 
     const Extended toleranz = g >= 1 ? 1e-5L / g : 1e-5L;
     Extended r = 1 / b;
@@ -163,6 +198,7 @@ Extended BetaVerhaeltnis(Extended a, Extended b, Extended z, Extended einsMinusZ
     Extended glied = BetaEinheitsDichte(a, b, z, einsMinusZ) * y / klein;
     Extended summe = 0;
     bool verworfen = false;
+    const Extended verhaeltnis = y / (1 - y);
     while (gross > 20) {
         if (betaZwei && summe > 1e35L - glied) {
             verworfen = true;
@@ -171,7 +207,18 @@ Extended BetaVerhaeltnis(Extended a, Extended b, Extended z, Extended einsMinusZ
         summe += glied;
         gross -= 1;
         klein += 1;
+        const Extended faktor = gross * verhaeltnis / klein;
         glied = glied * gross * y / ((1 - y) * klein);
+        // The factors only shrink from here (gross falls, klein grows); once a term is below
+        // half a unit in the last place of the sum, no later one changes it. The shapes still
+        // take their remaining steps, by additions alone, so they end where the full walk ends.
+        if (faktor <= 1 && glied < summe * 0x1p-65L) {
+            while (gross > 20) {
+                gross -= 1;
+                klein += 1;
+            }
+            break;
+        }
     }
     if (!betaZwei && summe > 1) summe = 1;
     if (betaZwei && summe > 1.00001L) verworfen = true;

@@ -3,6 +3,7 @@
 #include "analyseobjekte.h"
 #include "dynmatrix.h"
 #include "formatkopie.h"
+#include "rechenstatus.h"
 #include "stichprobeneingabe.h"
 #include "stichvorgaben.h"
 
@@ -261,4 +262,32 @@ TEST_F(Stichprobendatei, LoserTrennerIstDezimaltrenner) {
         for (size_t i = 0; i < erwartet.size(); ++i)
             EXPECT_NEAR(gelesen[i], erwartet[i], 1e-15L) << deutsch << " " << i;
     }
+}
+
+TEST_F(Stichprobendatei, EinfacheZahlenExaktWieLiteraleUndFortschrittInSchritten) {
+    // Plain decimals are read to the nearest extended value, as the compiler reads the literals;
+    // lines end in CR LF, LF or a lone CR.
+    const W erwartet = {1234.1L, 0.1L, -0.1L, 7, 5, 0.5L, 999999.9L};
+    QString text = QStringLiteral("N\r\nK\nE\r0\r\n1234.1\n0,1\r\n-0.1\r+7\n5.\n.5\n999999.9");
+    // 3000 more lines: the reading reports its progress in a few steps, not once a line.
+    for (int i = 0; i < 3000; ++i)
+        text += QStringLiteral("\r\n2.5");
+    const QString pfad = Pfad(QStringLiteral("einfach.txt"));
+    ASSERT_TRUE(TextDateiSchreiben(pfad, text));
+    Integer berichte = 0, schritte = 0;
+    FortschrittRueckruf.installieren([&](const QString&, Integer n) {
+        ++berichte;
+        schritte += n;
+    });
+    TStichprobenobjekt s;
+    ASSERT_TRUE(Lesen(s, pfad));
+    FortschrittRueckruf.zuruecksetzen();
+    const W gelesen = Werte(*s.InternMatrix, 1);
+    ASSERT_EQ(gelesen.size(), erwartet.size() + 3000);
+    for (size_t i = 0; i < erwartet.size(); ++i)
+        EXPECT_EQ(gelesen[i], erwartet[i]) << i;
+    EXPECT_EQ(gelesen.back(), 2.5L);
+    EXPECT_GE(berichte, 5);
+    EXPECT_LE(berichte, 40);
+    EXPECT_LE(schritte, 3011 + 40);
 }

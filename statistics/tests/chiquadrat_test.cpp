@@ -45,3 +45,44 @@ TEST_F(ChiQuadratTest, QuantilGeschlossenUndUmkehrung) {
     EXPECT_TRUE(WertUndefiniert(ChiQuadratQuantilGenau(4, 1)));
     EXPECT_EQ(RechenStatus, 96);
 }
+
+// References: scipy 1.10.1 `scipy.stats.f.ppf(p, d1, d2)` and `scipy.special.betainc(a, b, x)`;
+// closed forms: F(2, 2) has F(x) = x / (1 + x), and I_x(a, 1) = x^a.
+TEST_F(ChiQuadratTest, FQuantilUndBetaVerhaeltnis) {
+    const struct {
+        Extended d1, d2, p, x;
+    } quantile[] = {
+        {4, 10, 0.975L, 4.46834157822528L},  {4, 10, 0.025L, 0.11307253037371257L},
+        {2, 38, 0.95L, 3.2448183607328076L}, {60, 2, 0.5L, 1.426092553945771L},
+        {1, 1, 0.999L, 405284.0679028485L},  {22, 2, 0.05L, 0.2904142858480998L},
+    };
+    for (const auto& q : quantile) {
+        const Extended x = FQuantilGenau(q.d1, q.d2, q.p);
+        EXPECT_NEAR(x, q.x, 1e-12L * q.x) << double(q.d1) << " " << double(q.d2);
+        EXPECT_NEAR(FVerteilungGenau(q.d1, q.d2, x), q.p, 1e-16L);
+    }
+    for (Extended p : {1e-9L, 0.3L, 0.999999L})
+        EXPECT_NEAR(FQuantilGenau(2, 2, p), p / (1 - p), 1e-17L * (1 + p / (1 - p)));
+    const struct {
+        Extended a, b, x, i;
+    } beta[] = {
+        {2.5L, 3.5L, 0.3L, 0.2967529892956661L},
+        {0.5L, 0.5L, 1e-6L, 0.0006366198784709247L},
+        {200, 300, 0.41L, 0.6776281647721865L},
+        {3, 1, 0.9L, 0.729L},
+    };
+    // scipy's double evaluation loses a few digits with the shapes.
+    for (const auto& b : beta)
+        EXPECT_NEAR(BetaVerhaeltnisGenau(b.a, b.b, b.x, 1 - b.x), b.i,
+                    2e-15L * (1 + (b.a + b.b) / 50))
+            << double(b.a);
+    EXPECT_EQ(RechenStatus, 0);
+    for (Extended p : {0.0L, 1.0L, -0.5L}) {
+        RechenStatus = 0;
+        EXPECT_TRUE(WertUndefiniert(FQuantilGenau(3, 4, p)));
+        EXPECT_EQ(RechenStatus, 96);
+    }
+    RechenStatus = 0;
+    EXPECT_TRUE(WertUndefiniert(FQuantilGenau(0, 4, 0.5L)));
+    EXPECT_EQ(RechenStatus, 96);
+}

@@ -42,6 +42,27 @@ TEST_F(SpezialfunktionenTest, FloorToleriertDarstellungsfehler) {
     EXPECT_EQ(RechenStatus, 66);
 }
 
+TEST_F(SpezialfunktionenTest, AbgerundetIstFloor) {
+    // Reference: the exact floor of each value (std::floor gives the same).
+    const struct {
+        Extended x, erwartet;
+    } faelle[] = {{2.5L, 2},
+                  {-2.5L, -3},
+                  {3, 3},
+                  {-3, -3},
+                  {0.49L, 0},
+                  {-0.49L, -1},
+                  {1e-30L, 0},
+                  {-1e-30L, -1},
+                  {1e17L + 3, 1e17L + 3},
+                  {-1e25L, -1e25L},
+                  {7.999999999999999999L, 7}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(Abgerundet(f.x), f.erwartet) << double(f.x);
+    EXPECT_TRUE(std::signbit(Abgerundet(-0.0L)));
+    EXPECT_FALSE(std::signbit(Abgerundet(0.0L)));
+}
+
 TEST_F(SpezialfunktionenTest, GammaFunktion) {
     bool ok = false;
     // Polynomial of Gamma(1+t) with six-digit coefficients: relative error about 3e-7.

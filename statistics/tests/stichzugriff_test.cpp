@@ -3,6 +3,10 @@
 #include "stichzugriff.h"
 #include "undefiniert.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
 #include <vector>
 
 namespace {
@@ -36,6 +40,32 @@ TEST_F(StichSortierTest, AufUndAbsteigendMitDoppelten) {
     StichprobeSortieren(1);
     EXPECT_EQ(SpalteLesen(1), (std::vector<Extended>{1, 2, 3}));
     EXPECT_EQ(SpalteLesen(2), (std::vector<Extended>{-1, 5, 5, 5, 7}));
+    EXPECT_EQ(RechenStatus, 0);
+}
+
+TEST_F(StichSortierTest, GrosseSpalteWieVergleichssortierung) {
+    // Large columns take the digit sort: negatives, both zeros, infinities, subnormals, ties.
+    std::vector<Extended> werte;
+    std::mt19937_64 zufall(17);
+    std::uniform_real_distribution<double> gleich(-1, 1);
+    for (int i = 0; i < 60000; ++i)
+        werte.push_back(std::ldexp(static_cast<Extended>(gleich(zufall)), i % 200 - 100));
+    for (Extended x : {0.0L, -0.0L, 1e-4940L, -1e-4940L, std::numeric_limits<Extended>::infinity(),
+                       -std::numeric_limits<Extended>::infinity(), 2.5L, 2.5L})
+        werte.push_back(x);
+    SpalteFuellen(1, werte);
+    std::vector<Extended> erwartet = werte;
+    std::sort(erwartet.begin(), erwartet.end());
+    StichprobeSortieren(1);
+    EXPECT_EQ(SpalteLesen(1), erwartet);
+    // A NaN sorts last, by comparison.
+    werte.push_back(std::numeric_limits<Extended>::quiet_NaN());
+    std::swap(werte.front(), werte.back());
+    SpalteFuellen(1, werte);
+    StichprobeSortieren(1);
+    const std::vector<Extended> mitNaN = SpalteLesen(1);
+    EXPECT_TRUE(std::isnan(mitNaN.back()));
+    EXPECT_EQ(std::vector<Extended>(mitNaN.begin(), mitNaN.end() - 1), erwartet);
     EXPECT_EQ(RechenStatus, 0);
 }
 

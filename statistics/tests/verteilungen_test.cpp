@@ -157,6 +157,17 @@ TEST_F(VerteilungTest, RandwerteDerTraeger) {
     EXPECT_NEAR(Beta1Verteilung(1, 1, 35), 0.25L, 1e-12); // uniform on [10, 110]
     for (Extended u : {0.1L, 0.5L, 3.0L, 40.0L})
         EXPECT_NEAR(Beta2Verteilung(1, 1, 0, u), u / (1 + u), 1e-5) << double(u);
+    // Large shapes (the reduction walk, both orientations, the same shapes again from the
+    // cache); references scipy 1.10.1 `scipy.stats.betaprime.cdf(u, a, b)`.
+    const struct {
+        Extended a, b, u, f;
+    } grosseFormen[] = {
+        {504.2L, 2.6L, 300, 0.6704831082624378L},     {504.2L, 2.6L, 150, 0.26322349114649785L},
+        {2.6L, 504.2L, 0.004L, 0.42805424742257264L}, {40.5L, 60.25L, 0.7L, 0.5841384189323678L},
+        {1200, 3.5L, 400, 0.5398951475691061L},       {504.2L, 2.6L, 300, 0.6704831082624378L}};
+    for (const auto& g : grosseFormen)
+        EXPECT_NEAR(Beta2Verteilung(g.a, g.b, 0, g.u), g.f, 1e-5)
+            << double(g.a) << " " << double(g.u);
     // Gamma with shape 1 is the exponential, below and above w = 15.
     for (Extended x : {0.3L, 7.0L, 14.9L, 15.0L, 40.0L}) {
         EXPECT_NEAR(GammaVerteilung(1, 0.5L, 0, 2 * x), 1 - std::exp(-x), 1e-9) << double(x);
