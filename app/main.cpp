@@ -24,6 +24,7 @@
 #include <QLockFile>
 #include <QMainWindow>
 #include <QSocketNotifier>
+#include <QSqlDatabase>
 #include <csignal>
 #include <memory>
 #include <sys/socket.h>
@@ -69,6 +70,7 @@ void ProgrammStarten() {
     RegistrierungInitialisieren();
     VerteilungsnamenInitialisieren();
     HomeordnerInitialisieren();
+    DatenbanktreiberListe.installieren([] { return QSqlDatabase::drivers(); });
     SystemInfoProtokollieren();
     ProgrammDatumQuelle.installieren(ProgrammDatumText);
     OptionenEinrichten();

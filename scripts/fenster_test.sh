@@ -18,10 +18,12 @@ exec xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
             # A polite stop must end the program normally, writing its settings back.
             kill -TERM "$pid"
             wait "$pid" || { echo "Programm endete nicht normal"; exit 1; }
-            # The start-up ran its tools step and the start was recorded as finished.
+            # The protocol lists the database drivers, the start-up ran its tools step, the start was
+            # recorded as finished and the end was written.
             if [ -n "${XDG_DATA_HOME:-}" ]; then
                 protokoll=$(ls -t "$XDG_DATA_HOME/KXV Orlenz/"*/_*_"$(basename "$0")".FPK | head -1)
-                for zeile in "initialization zintool1 - Ende" "Gesamtzeit f.r Programmstart" \
+                for zeile in "Installierte Datenbanktreiber" "QSQLITE" \
+                             "initialization zintool1 - Ende" "Gesamtzeit f.r Programmstart" \
                              "Programm beendet"; do
                     LC_ALL=C grep -aq "$zeile" "$protokoll" ||
                         { echo "Protokoll $protokoll ohne \"$zeile\""; exit 1; }
