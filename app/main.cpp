@@ -17,12 +17,14 @@
 #include "stichproben.h"
 #include "stringtabelle.h"
 #include "verteilungsnamen.h"
+#include "wartefenster.h"
 #include "werkzeuge.h"
 
 #include <QApplication>
 #include <QLockFile>
 #include <QMainWindow>
 #include <QSocketNotifier>
+#include <QSqlDatabase>
 #include <csignal>
 #include <memory>
 #include <sys/socket.h>
@@ -55,8 +57,9 @@ void BeendenBeiSignal(QApplication& app) {
     ::sigaction(SIGINT, &aktion, nullptr);
 }
 
-// Unit start-up in link order: statistics core, sample code and evaluation, base environment and home
-// folder, protocol, then the program options and the controls' settings.
+// Unit start-up in link order: statistics core, sample code and evaluation, base environment and
+// home folder, protocol, then the program options and the controls' settings; last the tools'
+// start step, which shows the start window (its port is the controls' wait window).
 void ProgrammStarten() {
     StatistikInitialisieren();
     StichprobenInitialisieren();
@@ -67,12 +70,14 @@ void ProgrammStarten() {
     RegistrierungInitialisieren();
     VerteilungsnamenInitialisieren();
     HomeordnerInitialisieren();
+    DatenbanktreiberListe.installieren([] { return QSqlDatabase::drivers(); });
     SystemInfoProtokollieren();
     ProgrammDatumQuelle.installieren(ProgrammDatumText);
     OptionenEinrichten();
     DyndatenInit();
     TIniDatei ini(ProgrammIniDatei());
     ControlsInitialisieren(ini);
+    ZintoolStart();
 }
 
 // Shutdown in reverse order; the options are written back first, in one save.
@@ -108,6 +113,9 @@ int main(int argc, char** argv) {
         fenster.setWindowTitle(QStringLiteral("DUR-MEX"));
         fenster.resize(1024, 700);
         fenster.show();
+        // The main window is up: the start window closes and the start time is recorded.
+        WarteFensterSchliessen();
+        StartzeitProtokollieren();
         rc = app.exec();
     }
     ProgrammBeenden();

@@ -1,7 +1,9 @@
 #include "stichprobendienste.h"
 
 #include "meldung.h"
+#include "nachrichten.h"
 #include "rechenstatus.h"
+#include "zuletztliste.h"
 
 Port<QString(bool, const QString&, const QString&, const QString&, const QString&, Integer)>
     DateiverweisDialog([](bool, const QString&, const QString&, const QString&, const QString&,
@@ -16,9 +18,21 @@ Port<Word(const QString&, Byte, bool)> StichprobenMeldung([](const QString& text
     return immer ? MeldungImmer(text, art) : Meldung(text, art);
 });
 
-Port<void(Integer, bool)> HauptfensterNachricht([](Integer, bool) {});
+Port<void(Integer, bool)> HauptfensterNachricht([](Integer nummer, bool alleFenster) {
+    const auto n = static_cast<Word>(nummer);
+    if (alleFenster)
+        AlleFensterNachricht(n);
+    else
+        HauptformNachricht(n);
+});
 
-Port<void(const QString&)> StichprobeZuletztVerwendet([](const QString&) {});
+// The recent-samples list of the home folder ("Stichproben.ini"); names that are no file
+// (memo samples) are never entered.
+Port<void(const QString&)> StichprobeZuletztVerwendet([](const QString& name) {
+    ListenDatei = name;
+    ListenEintragMerken(StichprobenSektion());
+    ListenDatei.clear();
+});
 
 void StichprobenDiensteZuruecksetzen() {
     DateiverweisDialog.zuruecksetzen();

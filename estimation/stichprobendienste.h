@@ -24,10 +24,12 @@ extern Port<QString(const QString& titel, const QString& startordner)> OrdnerDia
 extern Port<Word(const QString& text, Byte art, bool immer)> StichprobenMeldung;
 
 // A numbered main-window message (1034, 1035, 1048, 1051, 1069, 1093); `alleFenster` false
-// sends it to the main form only. Headless: nothing.
+// sends it to the main form only. Default: the environment's window messages
+// (`AlleFensterNachricht`, `HauptformNachricht`).
 extern Port<void(Integer nummer, bool alleFenster)> HauptfensterNachricht;
 
-// Enters a source name into the recent-samples list. Headless: nothing.
+// Enters a source name into the recent-samples list. Default: the recent list of the home
+// folder (`ListenEintragMerken` on `StichprobenSektion`).
 extern Port<void(const QString& name)> StichprobeZuletztVerwendet;
 
 // Resets every port above to its headless default.

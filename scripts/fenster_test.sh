@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts a program on a virtual display, waits until its main window titled "DUR-MEX" is
 # mapped, saves a screenshot next to the build, and stops the program with SIGTERM, which must
-# end it normally.
+# end it normally; the program protocol must show the finished start-up and the end.
 # Usage: scripts/fenster_test.sh <program> <screenshot.png>
 set -euo pipefail
 for d in "${XDG_RUNTIME_DIR:-}" "${XDG_CONFIG_HOME:-}" "${XDG_DATA_HOME:-}"; do
@@ -18,6 +18,17 @@ exec xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
             # A polite stop must end the program normally, writing its settings back.
             kill -TERM "$pid"
             wait "$pid" || { echo "Programm endete nicht normal"; exit 1; }
+            # The protocol lists the database drivers, the start-up ran its tools step, the start was
+            # recorded as finished and the end was written.
+            if [ -n "${XDG_DATA_HOME:-}" ]; then
+                protokoll=$(ls -t "$XDG_DATA_HOME/KXV Orlenz/"*/_*_"$(basename "$0")".FPK | head -1)
+                for zeile in "Installierte Datenbanktreiber" "QSQLITE" \
+                             "initialization zintool1 - Ende" "Gesamtzeit f.r Programmstart" \
+                             "Programm beendet"; do
+                    LC_ALL=C grep -aq "$zeile" "$protokoll" ||
+                        { echo "Protokoll $protokoll ohne \"$zeile\""; exit 1; }
+                done
+            fi
             exit 0
         fi
         kill -0 "$pid" 2>/dev/null || { echo "Programm endete vorzeitig"; exit 1; }

@@ -1,6 +1,8 @@
 #include "rechenstatus.h"
 
 #include "analyseobjekte.h"
+#include "meldung.h"
+#include "nachrichten.h"
 #include "stringtabelle.h"
 
 Integer RechenStatus = 0;
@@ -9,8 +11,10 @@ Integer SchrittZaehler = 0;
 QString SchrittText;
 
 Port<void(const QString&, Integer)> FortschrittRueckruf([](const QString&, Integer) {});
-Port<bool(const QString&)> AbbruchFrage([](const QString&) { return true; });
-Port<void(bool)> SanduhrSetzen([](bool) {});
+// The question and the cursor go through the program's message box and cursor, so the window
+// that the UI installs there is the one the user sees.
+Port<bool(const QString&)> AbbruchFrage(FrageJaNein);
+Port<void(bool)> SanduhrSetzen([](bool an) { CursorSetzen(an ? 1 : 0); });
 
 bool StatusCodeZulaessig(Integer code) {
     switch (code) {

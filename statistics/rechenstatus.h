@@ -18,9 +18,11 @@ extern QString SchrittText;
 
 // Progress callback (text, step count) that the progress display installs.
 extern Port<void(const QString&, Integer)> FortschrittRueckruf;
-// The confirmation "Aktion beenden?"; true for Yes. Headless: Yes.
+// The confirmation "Aktion beenden?"; true for Yes. Default: the program's Yes/No box
+// (`FrageJaNein`), which answers Yes without a user.
 extern Port<bool(const QString&)> AbbruchFrage;
-// Screen cursor during a calculation: true hourglass, false default. Headless: nothing.
+// Screen cursor during a calculation: true hourglass, false default. Default: the program's
+// cursor (`CursorSetzen` 1 or 0).
 extern Port<void(bool)> SanduhrSetzen;
 
 // Status code that marks a user abort.

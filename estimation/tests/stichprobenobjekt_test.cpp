@@ -1,13 +1,16 @@
 #include "stichprobe_fixture.h"
 
 #include "analyseobjekte.h"
+#include "dienstattrappen.h"
 #include "dynmatrix.h"
 #include "formatkopie.h"
 #include "rechenstatus.h"
 #include "stichprobeneingabe.h"
 #include "stichvorgaben.h"
+#include "zuletztliste.h"
 
 #include <QFile>
+#include <algorithm>
 
 using Stichprobendatei = StichprobeTest;
 using W = std::vector<Extended>;
@@ -290,4 +293,22 @@ TEST_F(Stichprobendatei, EinfacheZahlenExaktWieLiteraleUndFortschrittInSchritten
     EXPECT_GE(berichte, 5);
     EXPECT_LE(berichte, 40);
     EXPECT_LE(schritte, 3011 + 40);
+}
+
+TEST_F(Stichprobendatei, AktuellWerdenMeldetDenFensternUndFuehrtDieZuletztListe) {
+    // The program's own window messages and recent list, not the fixture's recorder.
+    DienstAttrappen fakes;
+    HauptfensterNachricht.zuruecksetzen();
+    StichprobenIniLoeschen();
+    const QString pfad = Datei("zuletzt.txt", {"N", "K", "E", "0", "5", "6"});
+    TStichprobenobjekt s;
+    ASSERT_TRUE(Lesen(s, pfad));
+    ASSERT_TRUE(StichprobeAusStringliste({"N", "K", "E", "0", "10", "20", "30", "40"}, "memo"));
+    EXPECT_EQ(ListenEintragLesen(1, StichprobenSektion(), false), QString()) << "memo: no file";
+    fakes.alleFenster.clear();
+    ASSERT_TRUE(s.StichprobeToMatrix());
+    EXPECT_EQ(ListenEintragLesen(1, StichprobenSektion(), false), pfad);
+    EXPECT_NE(std::find(fakes.alleFenster.begin(), fakes.alleFenster.end(), Word(1048)),
+              fakes.alleFenster.end());
+    StichprobenIniLoeschen();
 }

@@ -1,5 +1,6 @@
 #include "statistik_fixture.h"
 
+#include "dienstattrappen.h"
 #include "listmatrix.h"
 #include "undefiniert.h"
 
@@ -169,4 +170,26 @@ TEST_F(StatistikTest, NamenTabellen) {
     SchaetzverfahrenText(9, text);
     EXPECT_EQ(text, QStringLiteral("Bestes Schätzverfahren"));
     EXPECT_EQ(AnalyseVorgabe->fSicherVor, 0.9L);
+}
+
+// Without an installed question the program's own Yes/No box asks, and the cursor follows.
+TEST_F(StatusTest, AbbruchFrageUeberDieMeldungsboxUndDenCursor) {
+    DienstAttrappen fakes;
+    fakes.antworten = {MeldungsErgebnis::Nein};
+    RechenStatus = 20;
+    AbbruchAnforderung = true;
+    EXPECT_FALSE(AbbruchAbfragen());
+    ASSERT_EQ(fakes.boxen.size(), 1u);
+    EXPECT_EQ(fakes.boxen[0].text, QStringLiteral("Aktion beenden?"));
+    EXPECT_EQ(fakes.boxen[0].knoepfe, (QList<Word>{MeldungsErgebnis::Ja, MeldungsErgebnis::Nein}));
+    EXPECT_EQ(RechenStatus, 20);
+    ASSERT_FALSE(fakes.cursor.empty());
+    EXPECT_EQ(fakes.cursor.front(), 0);
+    EXPECT_EQ(fakes.cursor.back(), 1); // hourglass again after "No"
+
+    AbbruchAnforderung = true;
+    EXPECT_TRUE(AbbruchAbfragen()); // the box's first button, Yes
+    EXPECT_EQ(fakes.boxen.size(), 2u);
+    EXPECT_EQ(RechenStatus, StatusNutzerAbbruch);
+    EXPECT_EQ(fakes.cursor.back(), 0);
 }
