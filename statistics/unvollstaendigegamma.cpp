@@ -25,7 +25,7 @@ Extended GammaErweitert(Extended x) {
 
 // ln Gamma(k) for the gamma distribution function: ln(k-1) + ln(k-2) + ... while the argument
 // stays above 2, plus ln Gamma of the rest in (1, 2].
-Extended LnGammaVerteilung(Extended k) {
+Extended LnGammaVerteilungBilden(Extended k) {
     if (k <= 2) return std::log(GammaErweitert(k));
     Extended summe = 0;
     while (k > 2) {
@@ -35,14 +35,35 @@ Extended LnGammaVerteilung(Extended k) {
     return summe + std::log(GammaErweitert(k));
 }
 
+// A fit evaluates the distribution at every point with the same shape, so the value for the
+// last shape is kept; the function is pure, and a NaN place matches no shape.
+Extended LnGammaVerteilung(Extended k) {
+    thread_local Extended letzteForm = std::numeric_limits<Extended>::quiet_NaN(), letzterWert = 0;
+    if (!(k == letzteForm)) {
+        letzterWert = LnGammaVerteilungBilden(k);
+        letzteForm = k;
+    }
+    return letzterWert;
+}
+
 // ln Gamma(k) for the gamma density: ln(k-j) for j = 1 .. Floor(k)-1 plus ln Gamma of the rest.
-Extended LnGammaDichte(Extended k) {
+Extended LnGammaDichteBilden(Extended k) {
     if (k < 1) return std::log(GammaErweitert(k));
     const Int64 g = Floor(k);
     Extended summe = 0;
     for (Int64 j = 1; j <= g - 1; ++j)
         summe += std::log(k - static_cast<Extended>(j));
     return summe + std::log(GammaErweitert(k - static_cast<Extended>(g) + 1));
+}
+
+// The density's value for the last shape is kept, as for the distribution function.
+Extended LnGammaDichte(Extended k) {
+    thread_local Extended letzteForm = std::numeric_limits<Extended>::quiet_NaN(), letzterWert = 0;
+    if (!(k == letzteForm)) {
+        letzterWert = LnGammaDichteBilden(k);
+        letzteForm = k;
+    }
+    return letzterWert;
 }
 
 // Cornish-Fisher quantile of the gamma distribution with shape s and rate L.
