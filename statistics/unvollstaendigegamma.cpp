@@ -5,6 +5,7 @@
 #include "spezialfunktionen.h"
 #include "verteilungen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -35,15 +36,19 @@ Extended LnGammaVerteilungBilden(Extended k) {
     return summe + std::log(GammaErweitert(k));
 }
 
-// A fit evaluates the distribution at every point with the same shape, so the value for the
-// last shape is kept; the function is pure, and a NaN place matches no shape.
-Extended LnGammaVerteilung(Extended k) {
+// A fit evaluates the gamma functions at every point with the same shape, so the value of the
+// pure function `Bilden` for the last shape is kept; a NaN place matches no shape.
+template <Extended (*Bilden)(Extended)> Extended LetzteFormMerken(Extended k) {
     thread_local Extended letzteForm = std::numeric_limits<Extended>::quiet_NaN(), letzterWert = 0;
     if (!(k == letzteForm)) {
-        letzterWert = LnGammaVerteilungBilden(k);
+        letzterWert = Bilden(k);
         letzteForm = k;
     }
     return letzterWert;
+}
+
+Extended LnGammaVerteilung(Extended k) {
+    return LetzteFormMerken<LnGammaVerteilungBilden>(k);
 }
 
 // ln Gamma(k) for the gamma density: ln(k-j) for j = 1 .. Floor(k)-1 plus ln Gamma of the rest.
@@ -56,14 +61,8 @@ Extended LnGammaDichteBilden(Extended k) {
     return summe + std::log(GammaErweitert(k - static_cast<Extended>(g) + 1));
 }
 
-// The density's value for the last shape is kept, as for the distribution function.
 Extended LnGammaDichte(Extended k) {
-    thread_local Extended letzteForm = std::numeric_limits<Extended>::quiet_NaN(), letzterWert = 0;
-    if (!(k == letzteForm)) {
-        letzterWert = LnGammaDichteBilden(k);
-        letzteForm = k;
-    }
-    return letzterWert;
+    return LetzteFormMerken<LnGammaDichteBilden>(k);
 }
 
 // Cornish-Fisher quantile of the gamma distribution with shape s and rate L.
@@ -204,6 +203,43 @@ Extended BetaReihe(Extended a, Extended b, Extended y) {
     return StatusFehler(StatusIterationsGrenze);
 }
 
+// Steps of one unit that need no rounding are taken at once: below 2^62 the unit is a whole
+// multiple of the last place, so x - 1 and x + j stay exact while x + j keeps x's binade.
+constexpr Extended kGanzzahligExakt = 0x1p62L;
+
+// Ends the reduction by additions alone: gross -= 1, klein += 1 while gross > 20, to the bit
+// as the single steps would end. Steps of gross are exact and run ceil(gross - 20) times;
+// klein jumps to the end of its binade at once, and only the step into the next binade is
+// rounded, as a single step is.
+void RestSchritteNachholen(Extended& gross, Extended& klein) {
+    if (!(gross > 20)) return;
+    if (!(gross < kGanzzahligExakt)) {
+        while (gross > 20) {
+            gross -= 1;
+            klein += 1;
+        }
+        return;
+    }
+    Extended schritte = std::ceil(gross - 20);
+    gross -= schritte;
+    while (schritte > 0) {
+        Extended sprung = 0;
+        if (klein > 0 && klein < kGanzzahligExakt) {
+            int e = 0;
+            std::frexp(klein, &e);
+            const Extended frei = std::ldexp(Extended(1), e) - klein; // exact: same binade
+            sprung = std::min(schritte, std::ceil(frei) - 1);
+        }
+        if (sprung > 0) {
+            klein += sprung;
+            schritte -= sprung;
+        } else {
+            klein += 1;
+            schritte -= 1;
+        }
+    }
+}
+
 // I_z(a, b) for 0 < z < 1 (1 - z given separately). Beta II differs in two points: the
 // reduced sum is not cut to 1, and a reduced sum that runs away makes it evaluate the
 // unreduced series instead. The upper tail 1 - F is about y^b, which for b < 1 is far from 0
@@ -234,10 +270,7 @@ Extended BetaVerhaeltnis(Extended a, Extended b, Extended z, Extended einsMinusZ
         // half a unit in the last place of the sum, no later one changes it. The shapes still
         // take their remaining steps, by additions alone, so they end where the full walk ends.
         if (faktor <= 1 && glied < summe * 0x1p-65L) {
-            while (gross > 20) {
-                gross -= 1;
-                klein += 1;
-            }
+            RestSchritteNachholen(gross, klein);
             break;
         }
     }
