@@ -124,6 +124,8 @@ struct TBetaKonstante {
     Extended a = std::numeric_limits<Extended>::quiet_NaN(), b = a;
     Extended lnProdukt = 0; // ln of the step ratios
     Extended sRest = 0, aRest = 0, bRest = 0;
+    // Gamma values of the rests; pure functions of the shapes, so they are kept with them.
+    Extended gammaS = 0, gammaA = 0, gammaB = 0;
 };
 
 TBetaKonstante BetaKonstanteBilden(Extended a, Extended b, Extended grenze) {
@@ -148,6 +150,9 @@ TBetaKonstante BetaKonstanteBilden(Extended a, Extended b, Extended grenze) {
     k.sRest = s;
     k.aRest = aRest;
     k.bRest = bRest;
+    k.gammaS = GammaErweitert(s);
+    k.gammaA = GammaErweitert(aRest);
+    k.gammaB = GammaErweitert(bRest);
     return k;
 }
 
@@ -172,8 +177,7 @@ const TBetaKonstante& BetaKonstante(Extended a, Extended b, int grenze) {
 // gamma values of the rests.
 Extended BetaSkaliert(Extended a, Extended b, Extended lp) {
     const TBetaKonstante& k = BetaKonstante(a, b, 2);
-    return ExpBegrenzt(lp + k.lnProdukt) * GammaErweitert(k.sRest) /
-           (GammaErweitert(k.aRest) * GammaErweitert(k.bRest));
+    return ExpBegrenzt(lp + k.lnProdukt) * k.gammaS / (k.gammaA * k.gammaB);
 }
 
 // Beta density at z on the unit interval (z and 1 - z given separately for accuracy).
@@ -188,8 +192,8 @@ Extended BetaReihe(Extended a, Extended b, Extended y) {
     // The steps of b bring y^(b - bRest), the pow the rest: y^b in all, with the shape
     // constants from the cache (the b steps all come before the a steps).
     const TBetaKonstante& k = BetaKonstante(a, b, 1);
-    const Extended g = std::exp(b * std::log(y) + k.lnProdukt) / GammaErweitert(k.bRest) *
-                       (GammaErweitert(k.sRest) / GammaErweitert(k.aRest));
+    const Extended g =
+        std::exp(b * std::log(y) + k.lnProdukt) / k.gammaB * (k.gammaS / k.gammaA);
 
     const Extended toleranz = g >= 1 ? 1e-5L / g : 1e-5L;
     Extended r = 1 / b;
