@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -147,9 +148,16 @@ public:
     Extended Wert(Extended b) {
         s0_ = 0;
         Extended s1 = 0;
+        // The values are sorted, so repeated values (multiplicities, ties) follow each other:
+        // their power is the same number and is taken once.
+        Extended lnxVorher = std::numeric_limits<Extended>::quiet_NaN(), potenz = 0;
         for (size_t i = 0; i < static_cast<size_t>(n_); ++i) {
             const Extended lnx = WeibullLogs[i];
-            const Extended xb = WeibullGewichte[i] * ExpBegrenzt(b * lnx);
+            if (!(lnx == lnxVorher)) {
+                potenz = ExpBegrenzt(b * lnx);
+                lnxVorher = lnx;
+            }
+            const Extended xb = WeibullGewichte[i] * potenz;
             s0_ += xb;
             s1 += xb * lnx;
         }
