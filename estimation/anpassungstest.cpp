@@ -63,13 +63,21 @@ private:
 void AbstandBerechnen() {
     if (StichEin->fIEnd <= 0) return;
     const TModellVerteilung modellF;
+    // The columns are sized once for all points (as reading them point by point would); the
+    // model's functions never touch the data matrix, so the data stay where they are.
+    const Integer letzter = std::max<Integer>(1, StichEin->fIEnd - 2);
+    DatenMatrix->MatrixKontrolle(7, letzter);
+    DatenMatrix->MatrixKontrolle(4, letzter);
+    const Extended* lage = DatenMatrix->Spalte(7).data();
+    const Extended* massen = DatenMatrix->Spalte(4).data();
+    const Extended ug = StichEin->fUGrSchaetz, spanne = StichEin->fOGrSchaetz - ug;
+    // The argument as `Punkt` forms it.
+    const auto argument = [&](Integer k) { return ug + spanne * 0.01L * lage[k]; };
     Extended maxDiff = UndefiniertWert;
-    Extended x = 0, masse = 0;
-    Punkt(1, x, masse);
-    Extended summe = masse;
+    Extended summe = massen[1];
     const Extended g = StichEin->fStiGen;
     for (Integer k = 2; k <= StichEin->fIEnd - 2; ++k) {
-        Punkt(k, x, masse);
+        const Extended x = argument(k), masse = massen[k];
         const Extended fMinus = modellF(x - g), fPlus = modellF(x + g);
         // The model may be shifted by the resolution in its favour, before and after the jump.
         maxDiff = std::max(maxDiff, std::min(std::fabs(fPlus - summe), std::fabs(fMinus - summe)));
