@@ -124,6 +124,12 @@ static void BM_GanzerWeg(benchmark::State& state) {
                     unten, oben);
         }
         sieger = AnalyseVorgabe->fIVert;
+        // The distance and significance of every type, for the same comparison of the ranking.
+        if (std::getenv("DURMEX_BENCH_WERTE"))
+            for (Integer t = 1; t <= 21; ++t)
+                std::fprintf(stderr, "TYP n=%d m=%d t=%d abstand=%.17Lg sicher=%.17Lg\n", n,
+                             int(state.range(1)), t, ParaRech->fBestFolge2[t],
+                             ParaRech->fBestFolge1[t]);
 
         state.PauseTiming();
         bytesJeWert = (SpeicherKB("VmHWM") - vorher) * 1024.0 / n;

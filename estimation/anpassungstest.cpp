@@ -3,6 +3,7 @@
 #include "analyseobjekte.h"
 #include "dynmatrix.h"
 #include "kennwerte.h"
+#include "parameterbereiche.h"
 #include "quantile.h"
 #include "rechenstatus.h"
 #include "spezialfunktionen.h"
@@ -34,16 +35,50 @@ Extended F(Extended x) {
     return Funktionswert(u'V', AnalyseVorgabe->fIVert, x);
 }
 
+// F of the current model at the points of one test. The model does not change during the test,
+// so for the types 1-21 the admissibility of its parameters (which sets no status when they
+// pass) is checked once instead of at every point; the status is still read at every point,
+// as `ParaFunktionsWert` does, because a failed evaluation ends all later ones.
+class TModellVerteilung {
+public:
+    TModellVerteilung()
+        : typ_(AnalyseVorgabe->fIVert), par1_(ParaRech->fPar1), par2_(ParaRech->fPar2),
+          t0_(ParaRech->fPar3) {
+        if (typ_ < 1 || typ_ > 21 || !RechenStatusZulaessig()) return;
+        const Integer status = RechenStatus;
+        direkt_ = ParameterZulaessig(typ_, par1_, par2_) && RechenStatus == status;
+    }
+    Extended operator()(Extended x) const {
+        if (!direkt_) return F(x);
+        return RechenStatusZulaessig() ? TypVerteilung(typ_, par1_, par2_, t0_, x)
+                                       : UndefiniertWert;
+    }
+
+private:
+    Integer typ_;
+    Extended par1_, par2_, t0_;
+    bool direkt_ = false;
+};
+
 void AbstandBerechnen() {
     if (StichEin->fIEnd <= 0) return;
+    const TModellVerteilung modellF;
+    // The columns are sized once for all points (as reading them point by point would); the
+    // model's functions never touch the data matrix, so the data stay where they are.
+    const Integer letzter = std::max<Integer>(1, StichEin->fIEnd - 2);
+    DatenMatrix->MatrixKontrolle(7, letzter);
+    DatenMatrix->MatrixKontrolle(4, letzter);
+    const Extended* lage = DatenMatrix->Spalte(7).data();
+    const Extended* massen = DatenMatrix->Spalte(4).data();
+    const Extended ug = StichEin->fUGrSchaetz, spanne = StichEin->fOGrSchaetz - ug;
+    // The argument as `Punkt` forms it.
+    const auto argument = [&](Integer k) { return ug + spanne * 0.01L * lage[k]; };
     Extended maxDiff = UndefiniertWert;
-    Extended x = 0, masse = 0;
-    Punkt(1, x, masse);
-    Extended summe = masse;
+    Extended summe = massen[1];
     const Extended g = StichEin->fStiGen;
     for (Integer k = 2; k <= StichEin->fIEnd - 2; ++k) {
-        Punkt(k, x, masse);
-        const Extended fMinus = F(x - g), fPlus = F(x + g);
+        const Extended x = argument(k), masse = massen[k];
+        const Extended fMinus = modellF(x - g), fPlus = modellF(x + g);
         // The model may be shifted by the resolution in its favour, before and after the jump.
         maxDiff = std::max(maxDiff, std::min(std::fabs(fPlus - summe), std::fabs(fMinus - summe)));
         summe += masse;

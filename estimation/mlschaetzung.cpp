@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -147,9 +148,16 @@ public:
     Extended Wert(Extended b) {
         s0_ = 0;
         Extended s1 = 0;
+        // The values are sorted, so repeated values (multiplicities, ties) follow each other:
+        // their power is the same number and is taken once.
+        Extended lnxVorher = std::numeric_limits<Extended>::quiet_NaN(), potenz = 0;
         for (size_t i = 0; i < static_cast<size_t>(n_); ++i) {
             const Extended lnx = WeibullLogs[i];
-            const Extended xb = WeibullGewichte[i] * ExpBegrenzt(b * lnx);
+            if (!(lnx == lnxVorher)) {
+                potenz = ExpBegrenzt(b * lnx);
+                lnxVorher = lnx;
+            }
+            const Extended xb = WeibullGewichte[i] * potenz;
             s0_ += xb;
             s1 += xb * lnx;
         }
@@ -344,13 +352,24 @@ void ExtremwertI(const TSchaetzpunkte& p, Extended k) {
     Par1() = -Par2() * std::log(a0);
 }
 
+// Logarithms of the points for the extreme-value II sums; kept between fits so that a fit
+// allocates only when more points than before come along.
+std::vector<Extended> ExtremwertLogs;
+
 void ExtremwertII(const TSchaetzpunkte& p, Extended k) {
-    const Extended l = Momente(p).l;
+    // The points stay fixed during the bisection, so their logarithms are taken once per fit;
+    // the sum L adds the same terms in the same order as `Momente`.
+    ExtremwertLogs.resize(static_cast<size_t>(std::max<Integer>(p.n, 0)) + 1);
+    Extended l = 0;
+    for (Integer i = 1; i <= p.n; ++i) {
+        ExtremwertLogs[static_cast<size_t>(i)] = std::log(p.u[i]);
+        l += p.w[i] * ExtremwertLogs[static_cast<size_t>(i)];
+    }
     Extended s0 = 0, s1 = 0;
     auto summen = [&](Extended c) {
         s0 = s1 = 0;
         for (Integer i = 1; i <= p.n; ++i) {
-            const Extended lnu = std::log(p.u[i]);
+            const Extended lnu = ExtremwertLogs[static_cast<size_t>(i)];
             const Extended uc = p.w[i] * ExpBegrenzt(c * lnu);
             s0 += uc;
             s1 += uc * lnu;
@@ -688,14 +707,26 @@ void BetaMLSchaetzung() {
 
 // ---- 21 bathtub -----------------------------------------------------------------------------
 
+namespace {
+// Relative positions u / length of the points for the bathtub walk, kept between fits.
+std::vector<Extended> BadewannenAnteile;
+} // namespace
+
 void BadewannenMLSchaetzung() {
     const TSchaetzpunkte p = SchaetzpunkteHolen();
     const Extended laenge = p.u[p.n];
+    // The points and their length stay fixed during the walk: ln(2 laenge) and the relative
+    // positions u / laenge are taken once per fit instead of once per step.
+    const Extended lnZweiLaenge = std::log(2 * laenge);
+    BadewannenAnteile.resize(static_cast<size_t>(std::max<Integer>(p.n, 0)) + 1);
+    for (Integer i = 1; i <= p.n; ++i)
+        BadewannenAnteile[static_cast<size_t>(i)] = p.u[i] / laenge;
     auto ll = [&](Extended pp) {
-        const Extended konst = std::log(2 * pp + 1) - std::log(2 * laenge);
+        const Extended konst = std::log(2 * pp + 1) - lnZweiLaenge;
+        const Extended a = pp * pp, b = 2 * pp + 1;
         Extended s = 0;
         for (Integer i = 1; i <= p.n; ++i)
-            s += p.w[i] * (konst - 0.5L * std::log(pp * pp + (2 * pp + 1) * (p.u[i] / laenge)));
+            s += p.w[i] * (konst - 0.5L * std::log(a + b * BadewannenAnteile[static_cast<size_t>(i)]));
         return s;
     };
     // A walk ends at the first step whose log-likelihood is lower than the step before.

@@ -31,12 +31,6 @@ Extended PsiBisektion(Extended y, Extended unten, Extended oben) {
 
 } // namespace
 
-Extended ExpBegrenzt(Extended x) {
-    if (x < -11350) return 0;
-    if (x > 11350) return std::exp(11350.0L);
-    return std::exp(x);
-}
-
 bool KleinerGleichTolerant(Extended a, Extended b) {
     Extended grenze;
     if (std::fabs(b) < 1e-14L)

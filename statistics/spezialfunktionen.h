@@ -6,12 +6,19 @@
 
 #include "basistypen.h"
 
+#include <cmath>
+
 // Status code set when a loop with an open end hits its iteration cap ("Ungünstige Daten haben
 // Laufzeitfehler hervorgerufen !").
 inline constexpr Integer StatusIterationsGrenze = 98;
 
-// exp(x) with the argument clamped to [-11350, 11350]: 0 below, exp(11350) above.
-Extended ExpBegrenzt(Extended x);
+// exp(x) with the argument clamped to [-11350, 11350]: 0 below, exp(11350) above. Inline: the
+// fits call it for every point at every step.
+inline Extended ExpBegrenzt(Extended x) {
+    if (x < -11350) return 0;
+    if (x > 11350) return std::exp(11350.0L);
+    return std::exp(x);
+}
 // True when a does not exceed b enlarged by a relative 1e-14 (absolute 1e-14 near b = 0).
 bool KleinerGleichTolerant(Extended a, Extended b);
 // 0 when abs(x) < 1e-8, else x.

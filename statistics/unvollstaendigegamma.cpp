@@ -5,6 +5,7 @@
 #include "spezialfunktionen.h"
 #include "verteilungen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -25,7 +26,7 @@ Extended GammaErweitert(Extended x) {
 
 // ln Gamma(k) for the gamma distribution function: ln(k-1) + ln(k-2) + ... while the argument
 // stays above 2, plus ln Gamma of the rest in (1, 2].
-Extended LnGammaVerteilung(Extended k) {
+Extended LnGammaVerteilungBilden(Extended k) {
     if (k <= 2) return std::log(GammaErweitert(k));
     Extended summe = 0;
     while (k > 2) {
@@ -35,14 +36,33 @@ Extended LnGammaVerteilung(Extended k) {
     return summe + std::log(GammaErweitert(k));
 }
 
+// A fit evaluates the gamma functions at every point with the same shape, so the value of the
+// pure function `Bilden` for the last shape is kept; a NaN place matches no shape.
+template <Extended (*Bilden)(Extended)> Extended LetzteFormMerken(Extended k) {
+    thread_local Extended letzteForm = std::numeric_limits<Extended>::quiet_NaN(), letzterWert = 0;
+    if (!(k == letzteForm)) {
+        letzterWert = Bilden(k);
+        letzteForm = k;
+    }
+    return letzterWert;
+}
+
+Extended LnGammaVerteilung(Extended k) {
+    return LetzteFormMerken<LnGammaVerteilungBilden>(k);
+}
+
 // ln Gamma(k) for the gamma density: ln(k-j) for j = 1 .. Floor(k)-1 plus ln Gamma of the rest.
-Extended LnGammaDichte(Extended k) {
+Extended LnGammaDichteBilden(Extended k) {
     if (k < 1) return std::log(GammaErweitert(k));
     const Int64 g = Floor(k);
     Extended summe = 0;
     for (Int64 j = 1; j <= g - 1; ++j)
         summe += std::log(k - static_cast<Extended>(j));
     return summe + std::log(GammaErweitert(k - static_cast<Extended>(g) + 1));
+}
+
+Extended LnGammaDichte(Extended k) {
+    return LetzteFormMerken<LnGammaDichteBilden>(k);
 }
 
 // Cornish-Fisher quantile of the gamma distribution with shape s and rate L.
@@ -104,6 +124,8 @@ struct TBetaKonstante {
     Extended a = std::numeric_limits<Extended>::quiet_NaN(), b = a;
     Extended lnProdukt = 0; // ln of the step ratios
     Extended sRest = 0, aRest = 0, bRest = 0;
+    // Gamma values of the rests; pure functions of the shapes, so they are kept with them.
+    Extended gammaS = 0, gammaA = 0, gammaB = 0;
 };
 
 TBetaKonstante BetaKonstanteBilden(Extended a, Extended b, Extended grenze) {
@@ -128,6 +150,9 @@ TBetaKonstante BetaKonstanteBilden(Extended a, Extended b, Extended grenze) {
     k.sRest = s;
     k.aRest = aRest;
     k.bRest = bRest;
+    k.gammaS = GammaErweitert(s);
+    k.gammaA = GammaErweitert(aRest);
+    k.gammaB = GammaErweitert(bRest);
     return k;
 }
 
@@ -152,8 +177,7 @@ const TBetaKonstante& BetaKonstante(Extended a, Extended b, int grenze) {
 // gamma values of the rests.
 Extended BetaSkaliert(Extended a, Extended b, Extended lp) {
     const TBetaKonstante& k = BetaKonstante(a, b, 2);
-    return ExpBegrenzt(lp + k.lnProdukt) * GammaErweitert(k.sRest) /
-           (GammaErweitert(k.aRest) * GammaErweitert(k.bRest));
+    return ExpBegrenzt(lp + k.lnProdukt) * k.gammaS / (k.gammaA * k.gammaB);
 }
 
 // Beta density at z on the unit interval (z and 1 - z given separately for accuracy).
@@ -168,8 +192,8 @@ Extended BetaReihe(Extended a, Extended b, Extended y) {
     // The steps of b bring y^(b - bRest), the pow the rest: y^b in all, with the shape
     // constants from the cache (the b steps all come before the a steps).
     const TBetaKonstante& k = BetaKonstante(a, b, 1);
-    const Extended g = std::exp(b * std::log(y) + k.lnProdukt) / GammaErweitert(k.bRest) *
-                       (GammaErweitert(k.sRest) / GammaErweitert(k.aRest));
+    const Extended g =
+        std::exp(b * std::log(y) + k.lnProdukt) / k.gammaB * (k.gammaS / k.gammaA);
 
     const Extended toleranz = g >= 1 ? 1e-5L / g : 1e-5L;
     Extended r = 1 / b;
@@ -181,6 +205,43 @@ Extended BetaReihe(Extended a, Extended b, Extended y) {
         if (std::fabs(glied) < toleranz) return g * r;
     }
     return StatusFehler(StatusIterationsGrenze);
+}
+
+// Steps of one unit that need no rounding are taken at once: below 2^62 the unit is a whole
+// multiple of the last place, so x - 1 and x + j stay exact while x + j keeps x's binade.
+constexpr Extended kGanzzahligExakt = 0x1p62L;
+
+// Ends the reduction by additions alone: gross -= 1, klein += 1 while gross > 20, to the bit
+// as the single steps would end. Steps of gross are exact and run ceil(gross - 20) times;
+// klein jumps to the end of its binade at once, and only the step into the next binade is
+// rounded, as a single step is.
+void RestSchritteNachholen(Extended& gross, Extended& klein) {
+    if (!(gross > 20)) return;
+    if (!(gross < kGanzzahligExakt)) {
+        while (gross > 20) {
+            gross -= 1;
+            klein += 1;
+        }
+        return;
+    }
+    Extended schritte = std::ceil(gross - 20);
+    gross -= schritte;
+    while (schritte > 0) {
+        Extended sprung = 0;
+        if (klein > 0 && klein < kGanzzahligExakt) {
+            int e = 0;
+            std::frexp(klein, &e);
+            const Extended frei = std::ldexp(Extended(1), e) - klein; // exact: same binade
+            sprung = std::min(schritte, std::ceil(frei) - 1);
+        }
+        if (sprung > 0) {
+            klein += sprung;
+            schritte -= sprung;
+        } else {
+            klein += 1;
+            schritte -= 1;
+        }
+    }
 }
 
 // I_z(a, b) for 0 < z < 1 (1 - z given separately). Beta II differs in two points: the
@@ -213,10 +274,7 @@ Extended BetaVerhaeltnis(Extended a, Extended b, Extended z, Extended einsMinusZ
         // half a unit in the last place of the sum, no later one changes it. The shapes still
         // take their remaining steps, by additions alone, so they end where the full walk ends.
         if (faktor <= 1 && glied < summe * 0x1p-65L) {
-            while (gross > 20) {
-                gross -= 1;
-                klein += 1;
-            }
+            RestSchritteNachholen(gross, klein);
             break;
         }
     }
