@@ -16,7 +16,7 @@
 
 namespace {
 
-// The spec'd series length sqrt(8) / z grows without bound as z -> 0; beyond this many terms
+// The series length sqrt(8) / z grows without bound as z -> 0; beyond this many terms
 // the significance is 0 to every digit (the band of half-width z is far too narrow to hold
 // a Brownian bridge), so the series is not summed.
 constexpr Int64 kKolmogorowTermeMax = 100000;
