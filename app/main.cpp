@@ -9,6 +9,7 @@
 #include "erneuerungsrechnung.h"
 #include "homeordner.h"
 #include "inidatei.h"
+#include "meldungsfenster.h"
 #include "protokoll.h"
 #include "registrierung.h"
 #include "skalierung.h"
@@ -103,6 +104,8 @@ void ProgrammBeenden() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The message box first: the single-instance check may already need it.
+    MeldungsFensterAnschliessen();
     std::unique_ptr<QLockFile> sperre;
     if (!ErsterAufrufPruefen(sperre, true)) return 0;
     ProgrammStarten();
@@ -119,5 +122,6 @@ int main(int argc, char** argv) {
         rc = app.exec();
     }
     ProgrammBeenden();
+    MeldungsFensterLoesen();
     return rc;
 }

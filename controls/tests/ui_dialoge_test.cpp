@@ -4,6 +4,7 @@
 #include "fenstergroesse.h"
 #include "formanpassung.h"
 #include "kritdialog.h"
+#include "meldungsfenster.h"
 #include "seldialog.h"
 #include "stepframe.h"
 #include "ui_fixture.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -329,4 +331,31 @@ TEST_F(Dialoge, WartefensterMittigUeberHauptfenster) {
     EXPECT_LE((Fwait->geometry().center() - haupt.frameGeometry().center()).manhattanLength(), 2);
     WarteFensterSchliessen();
     HauptFormular = nullptr;
+}
+
+TEST_F(Dialoge, MeldungsfensterZeigtDieArtUndGibtDenKnopfZurueck) {
+    MeldungsFensterAnschliessen();
+    // A Yes/No question: caption, text and the pressed button's result.
+    QString titel, text;
+    fuehren([&](QDialog& d) {
+        auto& box = static_cast<QMessageBox&>(d);
+        titel = box.windowTitle();
+        text = box.text();
+        box.button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(FrageJaNein(QStringLiteral("Weiter?")));
+    EXPECT_EQ(titel, QStringLiteral("Bestätigen"));
+    EXPECT_EQ(text, QStringLiteral("Weiter?"));
+
+    fuehren([](QDialog& d) { static_cast<QMessageBox&>(d).button(QMessageBox::Yes)->click(); });
+    EXPECT_TRUE(FrageJaNein(QStringLiteral("Weiter?")));
+
+    // An error box always shown: OK; closed without a button it still answers OK.
+    fuehren([&](QDialog& d) {
+        titel = d.windowTitle();
+        d.close();
+    });
+    EXPECT_EQ(MeldungImmer(QStringLiteral("Kaputt"), 1), MeldungsErgebnis::Ok);
+    EXPECT_EQ(titel, QStringLiteral("Fehler"));
+    MeldungsFensterLoesen();
 }
