@@ -10,6 +10,7 @@
 #include "homeordner.h"
 #include "inidatei.h"
 #include "meldungsfenster.h"
+#include "plattformanbindung.h"
 #include "protokoll.h"
 #include "registrierung.h"
 #include "skalierung.h"
@@ -104,8 +105,10 @@ void ProgrammBeenden() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // The message box first: the single-instance check may already need it.
+    // The message box first: the single-instance check may already need it. Then the pump
+    // that notices Esc, the wait cursor and the main-window test.
     MeldungsFensterAnschliessen();
+    PlattformAnschliessen();
     std::unique_ptr<QLockFile> sperre;
     if (!ErsterAufrufPruefen(sperre, true)) return 0;
     ProgrammStarten();
@@ -122,6 +125,7 @@ int main(int argc, char** argv) {
         rc = app.exec();
     }
     ProgrammBeenden();
+    PlattformLoesen();
     MeldungsFensterLoesen();
     return rc;
 }

@@ -5,6 +5,8 @@
 #include "formanpassung.h"
 #include "kritdialog.h"
 #include "meldungsfenster.h"
+#include "nachrichten.h"
+#include "plattformanbindung.h"
 #include "seldialog.h"
 #include "stepframe.h"
 #include "ui_fixture.h"
@@ -14,7 +16,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -358,4 +362,27 @@ TEST_F(Dialoge, MeldungsfensterZeigtDieArtUndGibtDenKnopfZurueck) {
     EXPECT_EQ(MeldungImmer(QStringLiteral("Kaputt"), 1), MeldungsErgebnis::Ok);
     EXPECT_EQ(titel, QStringLiteral("Fehler"));
     MeldungsFensterLoesen();
+}
+
+TEST_F(Dialoge, PlattformPumpeErkenntEscUndSetztDenWarteCursor) {
+    PlattformAnschliessen();
+    QWidget w;
+    w.show();
+    EXPECT_FALSE(NachrichtenVerarbeitenTaste(27));
+    QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    EXPECT_TRUE(NachrichtenVerarbeitenTaste(27));
+    // The key is handed over once.
+    EXPECT_FALSE(NachrichtenVerarbeitenTaste(27));
+
+    CursorSetzen(1);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    CursorSetzen(0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    EXPECT_FALSE(HauptfensterVorhanden());
+    QMainWindow haupt;
+    haupt.show();
+    EXPECT_TRUE(HauptfensterVorhanden());
+    PlattformLoesen();
 }
