@@ -74,7 +74,7 @@ bool TypMomente(Integer typ, Extended p1, Extended p2, Extended& modus) {
                 return false;
             }
         }
-        modus = p1 > 1 ? p2 * std::exp(std::log((p1 - 1) / p1) / p1) : 0;
+        modus = p1 > 1 ? p2 * ExpRechnen(Ln((p1 - 1) / p1) / p1) : 0;
         break;
     case 3:
         s = 2 * p1;
@@ -97,13 +97,13 @@ bool TypMomente(Integer typ, Extended p1, Extended p2, Extended& modus) {
         modus = p1;
         break;
     case 7: {
-        s = std::exp(p1 + 3 * p2 * p2);
-        const Extended a = std::exp(-1.5L * p2 * p2), b = std::exp(-p2 * p2);
+        s = ExpRechnen(p1 + 3 * p2 * p2);
+        const Extended a = ExpRechnen(-1.5L * p2 * p2), b = ExpRechnen(-p2 * p2);
         m[1] = m[5] = a * b;
         m[2] = m[4] = a * a * b;
         m[3] = a * a * a;
         m[6] = 1;
-        modus = std::exp(p1) * b;
+        modus = ExpRechnen(p1) * b;
         break;
     }
     case 8: {
@@ -184,7 +184,7 @@ bool TypMomente(Integer typ, Extended p1, Extended p2, Extended& modus) {
             const Extended g = arg > 0 ? GammaFunktion(gueltig, arg) : kUndef;
             m[k] = arg > 0 && gueltig ? g : kUndef;
         }
-        modus = p2 * std::exp(std::log(p1 / (p1 + 1)) / p1);
+        modus = p2 * ExpRechnen(Ln(p1 / (p1 + 1)) / p1);
         break;
     case 13:
         Symmetrisch(p2, p1 / p2, 2, 24, 720);

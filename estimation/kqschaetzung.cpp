@@ -21,18 +21,18 @@ void Koordinaten(Integer typ, Extended n, Extended u, Extended& y, Extended& x, 
     x = u;
     switch (typ) {
     case 1:
-        y = -std::log(1 - n);
+        y = -Ln(1 - n);
         break;
     case 2:
-        y = std::log(-std::log(1 - n));
-        x = std::log(u);
+        y = Ln(-Ln(1 - n));
+        x = Ln(u);
         break;
     case 6:
         y = InNo(n);
         break;
     case 7:
         y = InNo(n);
-        x = std::log(u);
+        x = Ln(u);
         break;
     case 10:
         y = InNo(n);
@@ -40,21 +40,21 @@ void Koordinaten(Integer typ, Extended n, Extended u, Extended& y, Extended& x, 
         r = std::sqrt(u);
         break;
     case 11:
-        y = -std::log(-std::log(n));
+        y = -Ln(-Ln(n));
         break;
     case 12:
-        y = std::log(-std::log(n));
-        x = std::log(u);
+        y = Ln(-Ln(n));
+        x = Ln(u);
         break;
     case 13:
-        y = n <= 0.5L ? std::log(2 * n) : -std::log(2 * (1 - n));
+        y = n <= 0.5L ? Ln(2 * n) : -Ln(2 * (1 - n));
         break;
     case 14:
         y = n;
         break;
     case 15:
-        y = std::log(1 - n);
-        x = std::log(u);
+        y = Ln(1 - n);
+        x = Ln(u);
         break;
     case 16: {
         const Extended s = std::sin((n - 0.5L) * kPi);
@@ -62,11 +62,11 @@ void Koordinaten(Integer typ, Extended n, Extended u, Extended& y, Extended& x, 
         break;
     }
     case 17:
-        y = -std::log((1 - n) / n) / kLogistikFaktor;
+        y = -Ln((1 - n) / n) / kLogistikFaktor;
         break;
     case 18:
-        y = std::log(n);
-        x = std::log(u);
+        y = Ln(n);
+        x = Ln(u);
         break;
     case 21:
         y = n * n;
@@ -207,7 +207,7 @@ void KQSchaetzung(Integer& verfahren) {
         break;
     case 7:
         par2 = 1 / b;
-        par1 = -a * par2 - std::log(k);
+        par1 = -a * par2 - Ln(k);
         break;
     case 10:
         par1 = -b / std::sqrt(k);
@@ -226,7 +226,7 @@ void KQSchaetzung(Integer& verfahren) {
     }
     case 18:
         par1 = b;
-        par2 = std::exp(-a / b) / k;
+        par2 = ExpRechnen(-a / b) / k;
         break;
     case 21:
         par1 = -a / 2;
@@ -283,8 +283,8 @@ void MomentenSchaetzung(Integer& verfahren) {
         par2 = std::sqrt(v);
         break;
     case 7: {
-        const Extended s2 = -std::log(c);
-        par1 = 0.5L * std::log(m2) - s2;
+        const Extended s2 = -Ln(c);
+        par1 = 0.5L * Ln(m2) - s2;
         par2 = std::sqrt(s2);
         break;
     }

@@ -46,11 +46,11 @@ void KlassenTerme(Integer typ, Integer pass, Extended t, Extended t1, Extended t
     dr = dl = 0;
     if (typ == 1) {
         if (pass != 0) return;
-        const Extended f = 1 - std::exp(-t1 * t);
+        const Extended f = 1 - ExpRechnen(-t1 * t);
         dl = f < 1e-5L ? -(1 - f) / (t1 * t1) : -t * t * (1 - f) / (f * f);
     } else if (typ == 2) {
         const Extended b = t1, eta = t2;
-        const Extended z = std::log(t / eta), u = std::exp(b * z), f = 1 - std::exp(-u);
+        const Extended z = Ln(t / eta), u = ExpRechnen(b * z), f = 1 - ExpRechnen(-u);
         if (pass == 0) {
             dr = -z * z * u;
             dl = f < 0.001L ? 0 : -(1 - f) * dr * (1 - u / f) / f;
@@ -66,7 +66,7 @@ void KlassenTerme(Integer typ, Integer pass, Extended t, Extended t1, Extended t
     } else {
         if (pass != 0) return;
         const Extended a = t1, x = t / a, s = x * x, c = 1 / (a * a);
-        const Extended e = std::exp(-s / 2);
+        const Extended e = ExpRechnen(-s / 2);
         const Extended g = 2 * kEinsDurchWurzel2Pi * s * e / a;
         const Extended f = 2 * (StandardNormalVerteilung(x) - 0.5L - kEinsDurchWurzel2Pi * x * e);
         dl = f < 1e-9L ? c * (18 * s - 21) : g * (c * t * f * (s - 4) - s * g) / (f * f);
@@ -165,7 +165,7 @@ bool ParametrischeGrenzen(Integer typ, Extended t, TGrenzen& g, Extended& fw, Ex
         } else if (1 - f < 1e-9L) {
             f = 0.999999999L;
         } else {
-            ErsatzArgument = p2 * std::exp(std::log(-std::log(1 - f)) / p1) + p3;
+            ErsatzArgument = p2 * ExpRechnen(Ln(-Ln(1 - f)) / p1) + p3;
         }
         x = ErsatzArgument;
     }
@@ -177,13 +177,13 @@ bool ParametrischeGrenzen(Integer typ, Extended t, TGrenzen& g, Extended& fw, Ex
             return true;
         }
         const Extended a1 = w * r.fUPar1, a2 = w * r.fOPar1;
-        const Extended e1 = std::exp(-a1), e2 = std::exp(-a2);
+        const Extended e1 = ExpRechnen(-a1), e2 = ExpRechnen(-a2);
         g.fU = 1 - e1;
         g.fO = 1 - e2;
         g.dU = r.fUPar1 * e1;
         g.dO = r.fOPar1 * e2;
         if (g.dU > g.dO) std::swap(g.dU, g.dO);
-        if (a1 <= 1 && 1 <= a2) g.dO = std::exp(-1.0L) / w;
+        if (a1 <= 1 && 1 <= a2) g.dO = ExpRechnen(-1.0L) / w;
         g.lU = r.fUPar1;
         g.lO = r.fOPar1;
         return true;
@@ -196,15 +196,15 @@ bool ParametrischeGrenzen(Integer typ, Extended t, TGrenzen& g, Extended& fw, Ex
         const Extended a1 = w / r.fUPar1, a2 = w / r.fOPar1;
         auto vert = [](Extended a) {
             return 2 * (StandardNormalVerteilung(a) -
-                        kEinsDurchWurzel2Pi * a * std::exp(-a * a / 2) - 0.5L);
+                        kEinsDurchWurzel2Pi * a * ExpRechnen(-a * a / 2) - 0.5L);
         };
         g.fU = vert(a2);
         g.fO = vert(a1);
-        g.dU = std::exp(-a1 * a1 / 2) * kWurzel2DurchPi * a1 * a1 / r.fUPar1;
-        g.dO = std::exp(-a2 * a2 / 2) * kWurzel2DurchPi * a2 * a2 / r.fOPar1;
+        g.dU = ExpRechnen(-a1 * a1 / 2) * kWurzel2DurchPi * a1 * a1 / r.fUPar1;
+        g.dO = ExpRechnen(-a2 * a2 / 2) * kWurzel2DurchPi * a2 * a2 / r.fOPar1;
         if (g.dU > g.dO) std::swap(g.dU, g.dO);
         const Extended w3 = std::sqrt(3.0L);
-        if (a1 >= w3 && w3 >= a2) g.dO = std::exp(-1.5L) * 4.145929793641136925L / w;
+        if (a1 >= w3 && w3 >= a2) g.dO = ExpRechnen(-1.5L) * 4.145929793641136925L / w;
         if (fw <= 0.99L) {
             g.lU = g.fU >= 1 ? 0 : g.dU / (1 - g.fU);
             g.lO = g.fO >= 1 ? 0 : g.dO / (1 - g.fO);
@@ -214,8 +214,8 @@ bool ParametrischeGrenzen(Integer typ, Extended t, TGrenzen& g, Extended& fw, Ex
     Extended dRb = 0, dRe = 0, dLb = 0, dLe = 0, dFb = 0, dFe = 0;
     if (w >= 1e-9L) {
         const Extended b = p1, eta = p2;
-        const Extended z = std::log(w / eta);
-        const Extended gg = std::exp((b - 1) * z) / eta;
+        const Extended z = Ln(w / eta);
+        const Extended gg = ExpRechnen((b - 1) * z) / eta;
         const Extended rr = 1 - f;
         dRe = w * gg * rr * b / eta;
         dRb = -w * gg * rr * z;

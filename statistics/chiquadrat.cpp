@@ -17,12 +17,12 @@ constexpr int kNewtonMax = 200;
 // with t = (y - a) / a and S the Stirling remainder of ln Gamma (four terms, below 1e-18 from
 // a = 50 on), so that no two large terms cancel.
 Extended LogVorfaktor(Extended a, Extended y) {
-    if (a < 50) return a * std::log(y) - y - std::lgamma(a);
+    if (a < 50) return a * Ln(y) - y - std::lgamma(a);
     const Extended t = (y - a) / a;
     const Extended a2 = a * a;
     const Extended stirling =
         (1 / 12.0L - (1 / 360.0L - (1 / 1260.0L - 1 / (1680.0L * a2)) / a2) / a2) / a;
-    return -a * (t - std::log1p(t)) + 0.5L * std::log(a / (2 * 3.14159265358979323846L)) -
+    return -a * (t - std::log1p(t)) + 0.5L * Ln(a / (2 * 3.14159265358979323846L)) -
            stirling;
 }
 
@@ -35,7 +35,7 @@ struct TGammaTeile {
 TGammaTeile UnvollstaendigeGamma(Extended a, Extended y) {
     TGammaTeile r;
     if (!(y > 0)) return r;
-    const Extended faktor = std::exp(LogVorfaktor(a, y));
+    const Extended faktor = ExpRechnen(LogVorfaktor(a, y));
     if (y < a + 1) {
         // P = faktor / a * sum y^n / ((a + 1) ... (a + n))
         Extended glied = 1, summe = 1;
@@ -118,8 +118,8 @@ TBetaTeile UnvollstaendigeBeta(Extended a, Extended b, Extended x, Extended eins
         r.q = 0;
         return r;
     }
-    const Extended faktor = std::exp(std::lgamma(a + b) - std::lgamma(a) - std::lgamma(b) +
-                                     a * std::log(x) + b * std::log(einsMinusX));
+    const Extended faktor = ExpRechnen(std::lgamma(a + b) - std::lgamma(a) - std::lgamma(b) +
+                                     a * Ln(x) + b * Ln(einsMinusX));
     if (x < (a + 1) / (a + b + 2)) {
         r.p = faktor * BetaKettenbruch(a, b, x, r.gueltig) / a;
         r.q = 1 - r.p;
@@ -191,7 +191,7 @@ Extended ChiQuadratQuantilGenau(Extended nu, Extended p) {
         const Extended f = oberesEnde ? (1 - p) - g.q : g.p - p; // F(x) - p
         if (f < 0) unten = x;
         else oben = x;
-        const Extended dichte = std::exp(LogVorfaktor(a, x / 2)) / x;
+        const Extended dichte = ExpRechnen(LogVorfaktor(a, x / 2)) / x;
         Extended neu = dichte > 0 ? x - f / dichte : x;
         if (!(neu > unten && neu < oben)) neu = std::isinf(oben) ? 2 * x : (unten + oben) / 2;
         if (std::fabs(neu - x) <= 4 * kEps * x) return neu;

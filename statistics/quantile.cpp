@@ -156,9 +156,9 @@ Extended ParaQuantil(Integer typ, Extended par1, Extended par2, Extended t0, Ext
     const Extended q = 1 - p;
     switch (typ) {
     case 1:
-        return t0 - std::log(q) / par1;
+        return t0 - Ln(q) / par1;
     case 2:
-        return t0 + std::exp(std::log(par2) + std::log(-std::log(q)) / par1);
+        return t0 + ExpRechnen(Ln(par2) + Ln(-Ln(q)) / par1);
     case 3: {
         const Extended h = MaxwellQuantil(p, m);
         return WertUndefiniert(h) ? h : t0 + par1 * h;
@@ -177,7 +177,7 @@ Extended ParaQuantil(Integer typ, Extended par1, Extended par2, Extended t0, Ext
     case 6:
         return t0 + par1 + par2 * InNo(p);
     case 7:
-        return t0 + std::exp(par1 + par2 * InNo(p));
+        return t0 + ExpRechnen(par1 + par2 * InNo(p));
     case 8:
         // Phi(z) = Q0 + p (1 - Q0) solved in the upper tail, 1 - Phi(z) = q Phi(m/s): near
         // m/s = -10 the sum Q0 + p (1 - Q0) rounds to 1.
@@ -194,23 +194,23 @@ Extended ParaQuantil(Integer typ, Extended par1, Extended par2, Extended t0, Ext
         return WertUndefiniert(u) ? u : t0 + u;
     }
     case 11:
-        return t0 + par1 - par2 * std::log(-std::log(p));
+        return t0 + par1 - par2 * Ln(-Ln(p));
     case 12:
-        return t0 + par2 * std::exp(-std::log(-std::log(p)) / par1);
+        return t0 + par2 * ExpRechnen(-Ln(-Ln(p)) / par1);
     case 13:
-        return p <= 0.5L ? t0 + par1 + par2 * std::log(2 * p) : t0 + par1 - par2 * std::log(2 * q);
+        return p <= 0.5L ? t0 + par1 + par2 * Ln(2 * p) : t0 + par1 - par2 * Ln(2 * q);
     case 14:
         return t0 + par1 + p * (par2 - par1);
     case 15:
-        return t0 + par2 * std::exp(-std::log(q) / par1);
+        return t0 + par2 * ExpRechnen(-Ln(q) / par1);
     case 16: {
         const Extended winkel = (p - 0.5L) * kPi;
         return t0 + par1 + par2 * std::sin(winkel) / std::cos(winkel);
     }
     case 17:
-        return t0 + par1 - 0.551329L * par2 * std::log(1 / p - 1);
+        return t0 + par1 - 0.551329L * par2 * Ln(1 / p - 1);
     case 18:
-        return t0 + par2 * std::exp(std::log(p) / par1);
+        return t0 + par2 * ExpRechnen(Ln(p) / par1);
     case 19: {
         const Extended og = StichEin->fOGrSchaetz;
         // The width relative to the upper limit, taken by magnitude so that a negative limit

@@ -103,7 +103,7 @@ Extended GammaFunktion(bool& ok, Extended x) {
 
 Extended PsiFunktion(bool& ok, Extended x) {
     ok = true;
-    if (x >= 510) return std::log(x);
+    if (x >= 510) return Ln(x);
     Extended s = 0;
     Extended y = x;
     // NaN counts as an invalid argument like the values below 1e-9.
@@ -140,12 +140,12 @@ Extended PsiFunktion(bool& ok, Extended x) {
                                  t * (-1.0083493L + t * (1.0040774L - 1.0020084L * t))))))) +
         t9 * rest;
     s = s + reihe + (0.5L - 0.25L * t) * t9 * 0.001953125L;
-    if (x > 500 && x < 510) s = (std::log(x) * (x - 500) + (510 - x) * s) / 10;
+    if (x > 500 && x < 510) s = (Ln(x) * (x - 500) + (510 - x) * s) / 10;
     return s;
 }
 
 Extended PsiUmkehr(Extended y) {
-    if (y > kLn510) return std::exp(y);
+    if (y > kLn510) return ExpRechnen(y);
     bool ok = true;
     Extended c = 0;
     Extended vorher = 0;
@@ -158,7 +158,7 @@ Extended PsiUmkehr(Extended y) {
     } while (PsiFunktion(ok, c) <= y);
     const Extended mitte = PsiBisektion(y, vorher, c);
     if (WertUndefiniert(mitte) || y <= kPsi500) return mitte;
-    return (std::exp(y) * (y - kPsi500) + mitte * (kLn510 - y)) / 0.02080289572785L;
+    return (ExpRechnen(y) * (y - kPsi500) + mitte * (kLn510 - y)) / 0.02080289572785L;
 }
 
 Extended PsiUmkehrIntervall(Extended y, Extended unten, Extended oben) {
@@ -185,7 +185,7 @@ Extended InNo(Extended p) {
     const Extended q = p >= 0.5L ? p : 1 - p;
     // r = 1 - q, exact: it is p itself below 0.5, so tiny probabilities keep their digits.
     const Extended r = p >= 0.5L ? 1 - p : p;
-    const Extended t = std::sqrt(-2 * std::log(r));
+    const Extended t = std::sqrt(-2 * Ln(r));
     Extended z = t - (2.515517L + 0.802853L * t + 0.010328L * t * t) /
                          (1 + 1.432788L * t + 0.189269L * t * t + 0.001308L * t * t * t);
     Extended fehler = 0;
@@ -203,7 +203,7 @@ Extended InNo(Extended p) {
 
 Extended AufStellenRunden(Integer a, Extended x) {
     if (a >= 0) return 0;
-    const Extended b = std::exp(-a * std::log(10.0L));
+    const Extended b = ExpRechnen(-a * Ln(10.0L));
     const Extended q = std::nearbyint(x / b);
     // Beyond the 64-bit integer range the value has no digits left to round away.
     if (!std::isfinite(q) || std::fabs(q) > 9.2e18L) return x;
@@ -248,7 +248,7 @@ void WeibullSkalaSuchen(Extended& g, Extended q, Extended p) {
         }
         return 0.02L * s;
     };
-    const Extended l = q < 1 ? std::log(1.01L) : std::log(100.0L);
+    const Extended l = q < 1 ? Ln(1.01L) : Ln(100.0L);
     Extended unten = 0;
     Extended oben = std::pow(l, 1 - 1 / q) / p;
     if (!std::isfinite(oben)) {

@@ -5,6 +5,7 @@
 // densities, fits and quantiles of the whole program rest on exactly these values.
 
 #include "basistypen.h"
+#include "expln.h"
 
 #include <cmath>
 
@@ -16,8 +17,8 @@ inline constexpr Integer StatusIterationsGrenze = 98;
 // fits call it for every point at every step.
 inline Extended ExpBegrenzt(Extended x) {
     if (x < -11350) return 0;
-    if (x > 11350) return std::exp(11350.0L);
-    return std::exp(x);
+    if (x > 11350) return ExpRechnen(11350);
+    return ExpRechnen(x);
 }
 // True when a does not exceed b enlarged by a relative 1e-14 (absolute 1e-14 near b = 0).
 bool KleinerGleichTolerant(Extended a, Extended b);

@@ -27,13 +27,13 @@ Extended GammaErweitert(Extended x) {
 // ln Gamma(k) for the gamma distribution function: ln(k-1) + ln(k-2) + ... while the argument
 // stays above 2, plus ln Gamma of the rest in (1, 2].
 Extended LnGammaVerteilungBilden(Extended k) {
-    if (k <= 2) return std::log(GammaErweitert(k));
+    if (k <= 2) return Ln(GammaErweitert(k));
     Extended summe = 0;
     while (k > 2) {
         k -= 1;
-        summe += std::log(k);
+        summe += Ln(k);
     }
-    return summe + std::log(GammaErweitert(k));
+    return summe + Ln(GammaErweitert(k));
 }
 
 // A fit evaluates the gamma functions at every point with the same shape, so the value of the
@@ -53,12 +53,12 @@ Extended LnGammaVerteilung(Extended k) {
 
 // ln Gamma(k) for the gamma density: ln(k-j) for j = 1 .. Floor(k)-1 plus ln Gamma of the rest.
 Extended LnGammaDichteBilden(Extended k) {
-    if (k < 1) return std::log(GammaErweitert(k));
+    if (k < 1) return Ln(GammaErweitert(k));
     const Int64 g = Floor(k);
     Extended summe = 0;
     for (Int64 j = 1; j <= g - 1; ++j)
-        summe += std::log(k - static_cast<Extended>(j));
-    return summe + std::log(GammaErweitert(k - static_cast<Extended>(g) + 1));
+        summe += Ln(k - static_cast<Extended>(j));
+    return summe + Ln(GammaErweitert(k - static_cast<Extended>(g) + 1));
 }
 
 Extended LnGammaDichte(Extended k) {
@@ -111,7 +111,7 @@ struct TSkalierterWert {
     }
     Extended logarithmus() const {
         constexpr Extended ln2 = 0.693147180559945309417232121458176568L;
-        return std::log(mantisse) + static_cast<Extended>(zweierPotenz) * ln2;
+        return Ln(mantisse) + static_cast<Extended>(zweierPotenz) * ln2;
     }
 };
 
@@ -182,7 +182,7 @@ Extended BetaSkaliert(Extended a, Extended b, Extended lp) {
 
 // Beta density at z on the unit interval (z and 1 - z given separately for accuracy).
 Extended BetaEinheitsDichte(Extended a, Extended b, Extended z, Extended einsMinusZ) {
-    const Extended d = BetaSkaliert(a, b, (a - 1) * std::log(z) + (b - 1) * std::log(einsMinusZ));
+    const Extended d = BetaSkaliert(a, b, (a - 1) * Ln(z) + (b - 1) * Ln(einsMinusZ));
     return d == 0 ? 1e-36L : d;
 }
 
@@ -193,7 +193,7 @@ Extended BetaReihe(Extended a, Extended b, Extended y) {
     // constants from the cache (the b steps all come before the a steps).
     const TBetaKonstante& k = BetaKonstante(a, b, 1);
     const Extended g =
-        std::exp(b * std::log(y) + k.lnProdukt) / k.gammaB * (k.gammaS / k.gammaA);
+        ExpRechnen(b * Ln(y) + k.lnProdukt) / k.gammaB * (k.gammaS / k.gammaA);
 
     const Extended toleranz = g >= 1 ? 1e-5L / g : 1e-5L;
     Extended r = 1 / b;
@@ -301,7 +301,7 @@ Extended GammaVerteilung(Extended k, Extended rate, Extended t0, Extended x) {
     if (k > 900) return GammaVerteilungGross(k, rate, t0, x);
     const Extended lnGamma = LnGammaVerteilung(k);
     if (w < 15) {
-        const Extended h = k * std::log(w) - lnGamma;
+        const Extended h = k * Ln(w) - lnGamma;
         if (h < -1000) return 0;
         const Extended faktor = ExpBegrenzt(h);
         Extended summe = 1 / k;
@@ -314,7 +314,7 @@ Extended GammaVerteilung(Extended k, Extended rate, Extended t0, Extended x) {
         }
         return StatusFehler(StatusIterationsGrenze);
     }
-    const Extended h = (k - 1) * std::log(w) - w;
+    const Extended h = (k - 1) * Ln(w) - w;
     if (h < -1000) return 1;
     const Extended l = ExpBegrenzt(h);
     // Term i of the tail is glied/gammaLauf = (k-1)...(k-i)/(w^i Gamma(k)); factors above 1
@@ -338,7 +338,7 @@ Extended GammaVerteilung(Extended k, Extended rate, Extended t0, Extended x) {
 Extended GammaDichte(Extended k, Extended rate, Extended t0, Extended x) {
     const Extended u = x - t0;
     if (!(u > 0)) return 0;
-    return ExpBegrenzt(std::log(rate) + (k - 1) * std::log(rate * u) - rate * u - LnGammaDichte(k));
+    return ExpBegrenzt(Ln(rate) + (k - 1) * Ln(rate * u) - rate * u - LnGammaDichte(k));
 }
 
 Extended Beta1Verteilung(Extended a, Extended b, Extended x) {
@@ -357,7 +357,7 @@ Extended Beta1Dichte(Extended a, Extended b, Extended x) {
     if (!(z > 0 && z < 1)) return 0;
     const Extended einsMinusZ = (og - x) / (og - ug);
     const Extended d =
-        BetaSkaliert(a, b, (a - 1) * std::log(z) + (b - 1) * std::log(einsMinusZ)) / (og - ug);
+        BetaSkaliert(a, b, (a - 1) * Ln(z) + (b - 1) * Ln(einsMinusZ)) / (og - ug);
     return d == 0 ? 1e-36L : d;
 }
 
@@ -371,5 +371,5 @@ Extended Beta2Dichte(Extended a, Extended b, Extended t0, Extended x) {
     const Extended u = x - t0;
     if (!(u > 0)) return 0;
     const Extended ln1u = std::log1p(u);
-    return BetaSkaliert(a, b, -(b + 1) * ln1u + (a - 1) * (std::log(u) - ln1u));
+    return BetaSkaliert(a, b, -(b + 1) * ln1u + (a - 1) * (Ln(u) - ln1u));
 }

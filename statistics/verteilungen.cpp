@@ -44,13 +44,13 @@ Extended ExpDichte(Extended rate, Extended t0, Extended x) {
 Extended WeibullVerteilung(Extended form, Extended skala, Extended t0, Extended x) {
     const Extended u = x - t0;
     if (!(u > 0)) return 0;
-    return 1 - ExpBegrenzt(-ExpBegrenzt(form * std::log(u / skala)));
+    return 1 - ExpBegrenzt(-ExpBegrenzt(form * Ln(u / skala)));
 }
 
 Extended WeibullDichte(Extended form, Extended skala, Extended t0, Extended x) {
     const Extended u = x - t0;
     if (u > 0) {
-        const Extended e = ExpBegrenzt(form * std::log(u / skala));
+        const Extended e = ExpBegrenzt(form * Ln(u / skala));
         return form * e * ExpBegrenzt(-e) / u;
     }
     if (u == 0) {
@@ -80,11 +80,11 @@ Extended ErlangVerteilung(Extended k, Extended rate, Extended t0, Extended x) {
     const Extended w = rate * (x - t0);
     if (!(w > 0)) return 0;
     if (n > kErlangStufenGrenze) return StatusFehler(StatusIterationsGrenze);
-    const Extended lnW = std::log(w);
+    const Extended lnW = Ln(w);
     Extended summe = 0;
     Extended lnFakultaet = 0;
     for (Int64 i = 0; i < n; ++i) {
-        if (i > 0) lnFakultaet += std::log(static_cast<Extended>(i));
+        if (i > 0) lnFakultaet += Ln(static_cast<Extended>(i));
         summe += ExpBegrenzt(static_cast<Extended>(i) * lnW - w - lnFakultaet);
     }
     return 1 - summe;
@@ -98,8 +98,8 @@ Extended ErlangDichte(Extended k, Extended rate, Extended t0, Extended x) {
     if (n > kErlangStufenGrenze) return StatusFehler(StatusIterationsGrenze);
     Extended lnFakultaet = 0;
     for (Int64 j = 2; j <= n - 1; ++j)
-        lnFakultaet += std::log(static_cast<Extended>(j));
-    return ExpBegrenzt(std::log(rate) + static_cast<Extended>(n - 1) * std::log(w) - w -
+        lnFakultaet += Ln(static_cast<Extended>(j));
+    return ExpBegrenzt(Ln(rate) + static_cast<Extended>(n - 1) * Ln(w) - w -
                        lnFakultaet);
 }
 
@@ -113,12 +113,12 @@ Extended NormalDichte(Extended m, Extended s, Extended t0, Extended x) {
 
 Extended LogNormalVerteilung(Extended m, Extended s, Extended t0, Extended x) {
     const Extended u = x - t0;
-    return u > 0 ? StandardNormalVerteilung((std::log(u) - m) / s) : 0;
+    return u > 0 ? StandardNormalVerteilung((Ln(u) - m) / s) : 0;
 }
 
 Extended LogNormalDichte(Extended m, Extended s, Extended t0, Extended x) {
     const Extended u = x - t0;
-    return u > 0 ? Phi0((std::log(u) - m) / s) / (s * u) : 0;
+    return u > 0 ? Phi0((Ln(u) - m) / s) / (s * u) : 0;
 }
 
 // K = 1/(1 - Phi(-m/s)) and 1 - Phi(z) are taken as 1/Phi(m/s) and Phi(-z): the same values
@@ -179,13 +179,13 @@ Extended ExtremwertTyp1Dichte(Extended m, Extended s, Extended t0, Extended x) {
 Extended ExtremwertTyp2Verteilung(Extended c, Extended s, Extended t0, Extended x) {
     const Extended u = x - t0;
     if (!(u > 0)) return 0;
-    return ExpBegrenzt(-ExpBegrenzt(-c * std::log(u / s)));
+    return ExpBegrenzt(-ExpBegrenzt(-c * Ln(u / s)));
 }
 
 Extended ExtremwertTyp2Dichte(Extended c, Extended s, Extended t0, Extended x) {
     const Extended u = x - t0;
     if (!(u > 0)) return 0;
-    const Extended e = ExpBegrenzt(-c * std::log(u / s));
+    const Extended e = ExpBegrenzt(-c * Ln(u / s));
     return c * e * ExpBegrenzt(-e) / u;
 }
 
@@ -213,12 +213,12 @@ Extended GleichDichte(Extended a, Extended b, Extended t0, Extended x) {
 
 Extended ParetoVerteilung(Extended c, Extended s, Extended t0, Extended x) {
     const Extended u = x - t0;
-    return u > s ? 1 - ExpBegrenzt(c * std::log(s / u)) : 0;
+    return u > s ? 1 - ExpBegrenzt(c * Ln(s / u)) : 0;
 }
 
 Extended ParetoDichte(Extended c, Extended s, Extended t0, Extended x) {
     const Extended u = x - t0;
-    return u > s ? c * ExpBegrenzt(c * std::log(s / u)) / u : 0;
+    return u > s ? c * ExpBegrenzt(c * Ln(s / u)) / u : 0;
 }
 
 Extended CauchyVerteilung(Extended m, Extended s, Extended t0, Extended x) {
@@ -244,13 +244,13 @@ Extended LogistischeDichte(Extended m, Extended s, Extended t0, Extended x) {
 Extended PotenzVerteilung(Extended c, Extended s, Extended t0, Extended x) {
     const Extended u = x - t0;
     if (u <= 0) return 0;
-    if (u < s) return ExpBegrenzt(c * std::log(u / s));
+    if (u < s) return ExpBegrenzt(c * Ln(u / s));
     return 1;
 }
 
 Extended PotenzDichte(Extended c, Extended s, Extended t0, Extended x) {
     const Extended u = x - t0;
-    return (u > 0 && u < s) ? c * ExpBegrenzt(c * std::log(u / s)) / u : 0;
+    return (u > 0 && u < s) ? c * ExpBegrenzt(c * Ln(u / s)) / u : 0;
 }
 
 Extended BadewannenVerteilung(Extended c, Extended laenge, Extended t0, Extended x) {
@@ -372,7 +372,7 @@ Extended StudentDichte(Extended n, Extended x) {
     bool ok = true;
     r = GammaFunktion(ok, h + 0.5L) * r /
         (std::sqrt(fg) * 1.7724538509055160273L * GammaFunktion(ok, h));
-    return ExpBegrenzt(-(fg + 1) / 2 * std::log(x * x / fg + 1)) * r;
+    return ExpBegrenzt(-(fg + 1) / 2 * Ln(x * x / fg + 1)) * r;
 }
 
 bool TypHatFunktionen(Integer typ) {
@@ -499,11 +499,11 @@ namespace {
 // 1/T for shape 1 (constant rate), 0 above 1; below 1 the rate grows without bound, so the
 // formula stays in use for u > 0 and u = 0 itself is undefined like the density there.
 Extended WeibullAusfallrate(Extended form, Extended skala, Extended u) {
-    if (u >= 1e-14L) return form / skala * ExpBegrenzt((form - 1) * std::log(u / skala));
+    if (u >= 1e-14L) return form / skala * ExpBegrenzt((form - 1) * Ln(u / skala));
     if (u < 0) return 0;
     if (form == 1) return 1 / skala;
     if (form > 1) return 0;
-    if (u > 0) return form / skala * ExpBegrenzt((form - 1) * std::log(u / skala));
+    if (u > 0) return form / skala * ExpBegrenzt((form - 1) * Ln(u / skala));
     return UndefiniertWert;
 }
 
