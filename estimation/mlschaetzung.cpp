@@ -758,14 +758,13 @@ namespace {
 std::vector<Extended> BadewannenAnteile;
 thread_local TBadewannenSumme BadewannenSumme;
 
-// One step of a walk: its shape, the double log-likelihood with its bound when the double sum
-// vouches for it, and the Extended one once a comparison needs it. `anfang` stands for the
-// start value -1e301 of a walk.
+// One step of a walk: its shape with the terms of its log-likelihood, and the Extended
+// log-likelihood once a comparison needs it. `anfang` stands for the start value -1e301 of a
+// walk.
 struct TWanderPunkt {
     Extended pp = 0;
     bool anfang = true;
-    bool schnell = false;
-    double wert = 0, fehler = 0;
+    TBadewannenStelle stelle;
     bool genau = false;
     Extended genauWert = 0;
 };
@@ -784,46 +783,35 @@ void BadewannenMLSchaetzung() {
         BadewannenSumme.Setzen(p.w + 1, &BadewannenAnteile[1], p.n);
     else
         BadewannenSumme.Setzen(nullptr, nullptr, 0);
-    auto ll = [&](Extended pp) {
-        const Extended konst = std::log(2 * pp + 1) - lnZweiLaenge;
-        const Extended a = pp * pp, b = 2 * pp + 1;
-        Extended s = 0;
-        for (Integer i = 1; i <= p.n; ++i)
-            s += p.w[i] * (konst - 0.5L * std::log(a + b * BadewannenAnteile[static_cast<size_t>(i)]));
-        return s;
-    };
     auto punkt = [&](Extended pp) {
         TWanderPunkt q;
         q.pp = pp;
         q.anfang = false;
-        q.schnell = BadewannenSumme.Wert(std::log(2 * pp + 1) - lnZweiLaenge, pp * pp, 2 * pp + 1,
-                                         q.wert, q.fehler);
+        q.stelle.k = std::log(2 * pp + 1) - lnZweiLaenge;
+        q.stelle.a = pp * pp;
+        q.stelle.b = 2 * pp + 1;
         return q;
     };
     auto genau = [&](TWanderPunkt& q) {
         if (!q.genau) {
-            q.genauWert = ll(q.pp);
+            const TBadewannenStelle& s = q.stelle;
+            Extended summe = 0;
+            for (Integer i = 1; i <= p.n; ++i)
+                summe +=
+                    p.w[i] *
+                    (s.k - 0.5L * std::log(s.a + s.b * BadewannenAnteile[static_cast<size_t>(i)]));
+            q.genauWert = summe;
             q.genau = true;
         }
         return q.genauWert;
     };
-    // `wert >= vorher` of the Extended log-likelihoods; the double ones settle it when their
-    // difference exceeds twice both bounds (near the optimum the Extended ones decide).
-    TVorentscheidZaehler& zaehler = VorentscheidZaehler();
+    // `wert >= vorher` of the Extended log-likelihoods; the double sums settle it where their
+    // bounds leave no doubt (near the optimum the Extended sums decide).
     auto nichtKleiner = [&](TWanderPunkt& wert, TWanderPunkt& vorher) {
-        if (wert.schnell && vorher.anfang && wert.wert - 2 * wert.fehler > -1e300) {
-            ++zaehler.schnell;
-            return true;
-        }
-        if (wert.schnell && vorher.schnell) {
-            const double d = wert.wert - vorher.wert;
-            if (std::fabs(d) * (1 - 0x1p-52) > 2 * (wert.fehler + vorher.fehler)) {
-                ++zaehler.schnell;
-                return d > 0;
-            }
-        }
-        ++zaehler.genau;
-        return genau(wert) >= (vorher.anfang ? UndefiniertWert : genau(vorher));
+        if (vorher.anfang)
+            return BadewannenSumme.UeberAnfang(wert.stelle) || genau(wert) >= UndefiniertWert;
+        if (const int v = BadewannenSumme.Vergleich(wert.stelle, vorher.stelle)) return v > 0;
+        return genau(wert) >= genau(vorher);
     };
     // A walk ends at the first step whose log-likelihood is lower than the step before.
     Extended pp = -0.5L, h = 0.001L;

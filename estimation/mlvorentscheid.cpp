@@ -68,6 +68,17 @@ void BadewannenSummenSkalar(const double* w, const double* y, Integer n, double 
     }
 }
 
+void DifferenzSummenSkalar(const double* w, const double* y, Integer n, double dk, double da,
+                           double db, double a2, double b2, double& s, double& v) {
+    s = v = 0;
+    const double daBetrag = std::fabs(da), dbBetrag = std::fabs(db);
+    for (Integer i = 0; i < n; ++i) {
+        const double kehr = 1 / (a2 + b2 * y[i]);
+        s += w[i] * (dk - 0.5 * std::log1p((da + db * y[i]) * kehr));
+        v += std::fabs(w[i]) * ((daBetrag + dbBetrag * y[i]) * kehr);
+    }
+}
+
 } // namespace
 
 // The vector loops are compiled for AVX2 only and run only after the processor check; no
@@ -76,6 +87,7 @@ void BadewannenSummenSkalar(const double* w, const double* y, Integer n, double 
 #pragma GCC target("avx2,fma")
 extern "C" __m256d _ZGVdN4v_exp(__m256d);
 extern "C" __m256d _ZGVdN4v_log(__m256d);
+extern "C" __m256d _ZGVdN4v_log1p(__m256d);
 
 namespace {
 
@@ -117,6 +129,28 @@ void BadewannenSummenVektor(const double* w, const double* y, size_t n4, double 
     }
     s = Quersumme(as);
     t = Quersumme(at);
+}
+
+void DifferenzSummenVektor(const double* w, const double* y, size_t n4, double dk, double da,
+                           double db, double a2, double b2, double& s, double& v) {
+    const __m256d vdk = _mm256_set1_pd(dk), vda = _mm256_set1_pd(da), vdb = _mm256_set1_pd(db);
+    const __m256d va2 = _mm256_set1_pd(a2), vb2 = _mm256_set1_pd(b2);
+    const __m256d eins = _mm256_set1_pd(1), halb = _mm256_set1_pd(0.5);
+    const __m256d minus = _mm256_set1_pd(-0.0);
+    const __m256d daBetrag = _mm256_andnot_pd(minus, vda), dbBetrag = _mm256_andnot_pd(minus, vdb);
+    __m256d as = _mm256_setzero_pd(), av = _mm256_setzero_pd();
+    for (size_t i = 0; i < n4; i += 4) {
+        const __m256d vy = _mm256_loadu_pd(y + i), vw = _mm256_loadu_pd(w + i);
+        const __m256d kehr = _mm256_div_pd(eins, _mm256_add_pd(va2, _mm256_mul_pd(vb2, vy)));
+        const __m256d delta = _mm256_mul_pd(_mm256_add_pd(vda, _mm256_mul_pd(vdb, vy)), kehr);
+        const __m256d lam = _ZGVdN4v_log1p(delta);
+        as = _mm256_add_pd(as, _mm256_mul_pd(vw, _mm256_sub_pd(vdk, _mm256_mul_pd(halb, lam))));
+        const __m256d nu =
+            _mm256_mul_pd(_mm256_add_pd(daBetrag, _mm256_mul_pd(dbBetrag, vy)), kehr);
+        av = _mm256_add_pd(av, _mm256_mul_pd(_mm256_andnot_pd(minus, vw), nu));
+    }
+    s = Quersumme(as);
+    v = Quersumme(av);
 }
 
 } // namespace
@@ -218,29 +252,105 @@ void TBadewannenSumme::Setzen(const Extended* gewichte, const Extended* anteile,
     gewichtBetrag_ = static_cast<double>(summe);
 }
 
+bool TBadewannenSumme::Zulaessig(const TBadewannenStelle& s) const {
+    if (!brauchbar_ || VorentscheidArt == TVorentscheidArt::Aus) return false;
+    if (!(s.b > 0) || !(s.a >= 0) || !(std::fabs(s.k) <= 1e10L)) return false;
+    const Extended gMin = s.a + s.b * yMin_, gMax = s.a + s.b * yMax_;
+    return gMin >= 1e-300L && gMax <= 1e300L;
+}
+
+// A bound of T = sum |w| (|k| + |ln(a + b y)| / 2) from the ends of the positions (a + b y
+// grows with y).
+double TBadewannenSumme::Betragssumme(const TBadewannenStelle& s) const {
+    const double lnMin = std::log(static_cast<double>(s.a + s.b * yMin_));
+    const double lnMax = std::log(static_cast<double>(s.a + s.b * yMax_));
+    const double l = std::max(std::fabs(lnMin), std::fabs(lnMax));
+    return 1.01 * gewichtBetrag_ * (std::fabs(static_cast<double>(s.k)) + 0.5 * l) + 1e-300;
+}
+
+// The Extended sum is off its exact value by at most 1.1 u80 W + (n + 70) u80 T: a + b y with
+// two roundings, the logarithm budgeted with 64 ulps, the term, the product and the sum.
+double TBadewannenSumme::ExtendedFehler(double betragssumme) const {
+    return 1.1 * kU80 * gewichtBetrag_ +
+           1.02 * betragssumme * (static_cast<double>(n_) + 6 + kUlpExtended) * kU80;
+}
+
+bool TBadewannenSumme::UeberAnfang(const TBadewannenStelle& s) const {
+    if (!Zulaessig(s)) return false;
+    const double t = Betragssumme(s);
+    return t + ExtendedFehler(t) <= 1e299;
+}
+
 // Reference: the exact sum of w (k - ln(a + b y) / 2) for the given Extended k, a, b. With
 // a >= 0 and b > 0 both parts of a + b y are non-negative, so its double value is off by at
 // most 4.01 u relative and its logarithm by 4.03 u + 4 ulps; with T = sum |w| (|k| + |L| / 2)
-// and W = sum |w| the double sum is off by at most 2.2 u W + (n + 12) u T, the Extended one
-// (logarithm budgeted with 64 ulps) by 1.1 u80 W + (n + 70) u80 T.
-bool TBadewannenSumme::Wert(Extended k, Extended a, Extended b, double& wert,
-                            double& fehler) const {
-    if (!brauchbar_ || VorentscheidArt == TVorentscheidArt::Aus) return false;
-    if (!(b > 0) || !(a >= 0) || !(std::fabs(k) <= 1e10L)) return false;
-    const Extended gMin = a + b * yMin_, gMax = a + b * yMax_;
-    if (!(gMin >= 1e-300L) || !(gMax <= 1e300L)) return false;
-    const double kd = static_cast<double>(k), ad = static_cast<double>(a),
-                 bd = static_cast<double>(b);
-    double s = 0, t = 0;
+// and W = sum |w| the double sum is off by at most 2.2 u W + (n + 12) u T.
+bool TBadewannenSumme::Wert(TBadewannenStelle& s) const {
+    if (s.summeDa) return s.summeGueltig;
+    s.summeDa = true;
+    s.summeGueltig = false;
+    if (!Zulaessig(s)) return false;
+    const double kd = static_cast<double>(s.k), ad = static_cast<double>(s.a),
+                 bd = static_cast<double>(s.b);
+    double summe = 0, t = 0;
     if (Vektor())
-        BadewannenSummenVektor(gewichte_.data(), anteile_.data(), gewichte_.size(), kd, ad, bd, s,
-                               t);
+        BadewannenSummenVektor(gewichte_.data(), anteile_.data(), gewichte_.size(), kd, ad, bd,
+                               summe, t);
     else
-        BadewannenSummenSkalar(gewichte_.data(), anteile_.data(), n_, kd, ad, bd, s, t);
-    if (!std::isfinite(s) || !std::isfinite(t)) return false;
-    const double n = n_;
-    fehler = (2.2 * kU + 1.1 * kU80) * gewichtBetrag_ +
-             1.02 * t * ((n + 8 + kUlpDouble) * kU + (n + 6 + kUlpExtended) * kU80);
-    wert = s;
+        BadewannenSummenSkalar(gewichte_.data(), anteile_.data(), n_, kd, ad, bd, summe, t);
+    if (!std::isfinite(summe) || !std::isfinite(t)) return false;
+    s.fehler = 2.2 * kU * gewichtBetrag_ +
+               1.02 * t * (static_cast<double>(n_) + 8 + kUlpDouble) * kU + ExtendedFehler(t);
+    s.summe = summe;
+    s.summeGueltig = true;
     return true;
+}
+
+// Reference: the exact difference sum w ((k1 - k2) - ln(g1 / g2) / 2) with g = a + b y and
+// g1 / g2 = 1 + d, d = ((a1 - a2) + (b1 - b2) y) / g2, which keeps the double error at the
+// size of the difference. With nu = (|a1 - a2| + |b1 - b2| y) / g2 <= 1/4 the double d is off
+// by at most 10.2 u nu and log1p(d) by 19 u nu (4 ulps), so the double sum is off by at most
+// (n + 20) u (|k1 - k2| W + V), V = sum |w| nu; the two Extended sums add their own bounds.
+bool TBadewannenSumme::Differenz(const TBadewannenStelle& neu, const TBadewannenStelle& alt,
+                                 double& wert, double& fehler) const {
+    if (!Zulaessig(neu) || !Zulaessig(alt)) return false;
+    const Extended da = neu.a - alt.a, db = neu.b - alt.b, dk = neu.k - alt.k;
+    const auto nu = [&](Extended y) {
+        return (std::fabs(da) + std::fabs(db) * y) / (alt.a + alt.b * y);
+    };
+    if (!(std::max(nu(yMin_), nu(yMax_)) <= 0.25L)) return false;
+    const double dkd = static_cast<double>(dk), dad = static_cast<double>(da),
+                 dbd = static_cast<double>(db), a2 = static_cast<double>(alt.a),
+                 b2 = static_cast<double>(alt.b);
+    double summe = 0, v = 0;
+    if (Vektor())
+        DifferenzSummenVektor(gewichte_.data(), anteile_.data(), gewichte_.size(), dkd, dad, dbd,
+                              a2, b2, summe, v);
+    else
+        DifferenzSummenSkalar(gewichte_.data(), anteile_.data(), n_, dkd, dad, dbd, a2, b2, summe,
+                              v);
+    if (!std::isfinite(summe) || !std::isfinite(v)) return false;
+    const double n = n_;
+    fehler = 1.02 * (n + 12 + 2 * kUlpDouble) * kU * (std::fabs(dkd) * gewichtBetrag_ + v) +
+             ExtendedFehler(Betragssumme(neu)) + ExtendedFehler(Betragssumme(alt));
+    wert = summe;
+    return true;
+}
+
+int TBadewannenSumme::Vergleich(TBadewannenStelle& neu, TBadewannenStelle& alt) const {
+    TVorentscheidZaehler& zaehler = VorentscheidZaehler();
+    double d = 0, fehler = 0;
+    bool da = Differenz(neu, alt, d, fehler);
+    if (!da && Wert(neu) && Wert(alt)) {
+        d = neu.summe - alt.summe;
+        fehler = neu.fehler + alt.fehler;
+        da = true;
+    }
+    // The subtraction of the two sums rounds once more.
+    if (!da || !(std::fabs(d) * (1 - 2 * kU) > kSicherheit * fehler)) {
+        ++zaehler.genau;
+        return 0;
+    }
+    ++zaehler.schnell;
+    return d > 0 ? 1 : -1;
 }

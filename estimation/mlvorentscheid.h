@@ -44,16 +44,35 @@ private:
     bool brauchbar_ = false;
 };
 
-// The bathtub log-likelihood sum w (k - ln(a + b y) / 2) over weights w and positions y.
+// One shape p of the bathtub walk: k = ln(2p + 1) - ln(2 length), a = p^2 and b = 2p + 1 of
+// its log-likelihood as the Extended sum uses them, and its double sum once a comparison
+// needed it.
+struct TBadewannenStelle {
+    Extended k = 0, a = 0, b = 0;
+    bool summeDa = false, summeGueltig = false;
+    double summe = 0, fehler = 0;
+};
+
+// The bathtub log-likelihood sum w (k - ln(a + b y) / 2) over weights w and positions y, as
+// the Extended sum forms it (terms w * (k - 0.5L * std::log(a + b * y)) in order).
 class TBadewannenSumme {
 public:
     // Copies n weights and positions as doubles.
     void Setzen(const Extended* gewichte, const Extended* anteile, Integer n);
-    // The sum in double and a bound of its distance to the Extended sum (terms
-    // w * (k - 0.5L * std::log(a + b * y)) in order); false when the double sum cannot vouch.
-    bool Wert(Extended k, Extended a, Extended b, double& wert, double& fehler) const;
+    // True when the Extended sum at `s` is surely finite and not below -1e300.
+    bool UeberAnfang(const TBadewannenStelle& s) const;
+    // The order of the Extended sums: +1 when the one at `neu` is surely the larger, -1 when
+    // surely the smaller, 0 when the double sums leave it open.
+    int Vergleich(TBadewannenStelle& neu, TBadewannenStelle& alt) const;
 
 private:
+    bool Zulaessig(const TBadewannenStelle& s) const;
+    double ExtendedFehler(double betragssumme) const;
+    double Betragssumme(const TBadewannenStelle& s) const;
+    bool Wert(TBadewannenStelle& s) const;
+    bool Differenz(const TBadewannenStelle& neu, const TBadewannenStelle& alt, double& wert,
+                   double& fehler) const;
+
     std::vector<double> gewichte_, anteile_; // padded with weight 0 to a multiple of 4
     Integer n_ = 0;
     double gewichtBetrag_ = 0; // sum |w|

@@ -1,6 +1,7 @@
 #include "schaetz_fixture.h"
 
 #include "mlvorentscheid.h"
+#include "spezialfunktionen.h"
 
 #include <cmath>
 #include <vector>
@@ -109,5 +110,118 @@ TEST_F(MLVorentscheidTest, ExtremeFormenUndRueckfall) {
     EXPECT_GT(z.genau, 0);
     EXPECT_GT(z.schnell, 0);
 }
+
+// The decisions themselves, close to a root of the equation (and close to the optimum of the
+// bathtub log-likelihood), against the Extended sums formed as the fits form them: every
+// decided sign must be the Extended one, and the closest steps must be left open.
+class VorentscheidNaheNull : public ::testing::TestWithParam<TVorentscheidArt> {
+protected:
+    void SetUp() override { VorentscheidArt = GetParam(); }
+    void TearDown() override { VorentscheidArt = TVorentscheidArt::Automatisch; }
+};
+
+TEST_P(VorentscheidNaheNull, PotenzQuotientAnDerNullstelle) {
+    // Positive exponents on logarithms of values 10..1400 (Weibull), negative ones on
+    // logarithms of points in (0, 100] (extreme value II); uneven weights.
+    for (const bool negativ : {false, true}) {
+        SCOPED_TRACE(negativ);
+        std::vector<Extended> l, w;
+        Extended m = 0, summe = 0;
+        for (int i = 1; i <= 203; ++i) {
+            const Extended x = negativ ? 100.0L * i / 203 : 10 + 7 * i + (i % 7) * 3.3L;
+            l.push_back(std::log(x));
+            w.push_back(1 + i % 3);
+            m += w.back() * l.back();
+            summe += w.back();
+        }
+        m /= summe;
+        auto e = [&](Extended b) {
+            Extended s0 = 0, s1 = 0;
+            for (size_t i = 0; i < l.size(); ++i) {
+                const Extended xb = w[i] * ExpBegrenzt(b * l[i]);
+                s0 += xb;
+                s1 += xb * l[i];
+            }
+            return s1 / s0 - m - 1 / b;
+        };
+        // e grows with b on both sides of 0.
+        Extended unten = negativ ? -100 : 0.01L, oben = negativ ? -1e-3L : 100;
+        for (int i = 0; i < 200; ++i) {
+            const Extended mitte = (unten + oben) / 2;
+            (e(mitte) >= 0 ? oben : unten) = mitte;
+        }
+        TPotenzQuotient q;
+        q.Setzen(l.data(), w.data(), static_cast<Integer>(l.size()));
+        int entschieden = 0, offen = 0;
+        for (int k = 1; k <= 19; ++k)
+            for (const Extended richtung : {-1.0L, 1.0L}) {
+                const Extended b = unten * (1 + richtung * std::pow(10.0L, -k));
+                const int v = q.Vorzeichen(b, m + 1 / b, std::fabs(m) + std::fabs(1 / b));
+                if (v == 0) {
+                    ++offen;
+                    continue;
+                }
+                ++entschieden;
+                const Extended genau = e(b);
+                EXPECT_EQ(v, genau > 0 ? 1 : -1) << k << " " << double(richtung);
+                EXPECT_NE(genau, 0);
+            }
+        EXPECT_GT(entschieden, 10);
+        EXPECT_GT(offen, 2);
+    }
+}
+
+TEST_P(VorentscheidNaheNull, BadewannenVergleichAmOptimum) {
+    std::vector<Extended> y, w;
+    for (int i = 1; i <= 157; ++i) {
+        y.push_back(std::pow(i / 157.0L, 1.7L));
+        w.push_back((1 + i % 4) / 400.0L);
+    }
+    const Extended lnZweiLaenge = std::log(2.0L);
+    auto stelle = [&](Extended pp) {
+        TBadewannenStelle s;
+        s.k = std::log(2 * pp + 1) - lnZweiLaenge;
+        s.a = pp * pp;
+        s.b = 2 * pp + 1;
+        return s;
+    };
+    auto ll = [&](const TBadewannenStelle& s) {
+        Extended summe = 0;
+        for (size_t i = 0; i < y.size(); ++i)
+            summe += w[i] * (s.k - 0.5L * std::log(s.a + s.b * y[i]));
+        return summe;
+    };
+    // The optimum by a walk on a grid down to 1e-12.
+    Extended optimum = 0.5L;
+    for (Extended h = 0.1L; h > 1e-12L; h /= 10) {
+        while (ll(stelle(optimum + h)) > ll(stelle(optimum)))
+            optimum += h;
+        while (ll(stelle(optimum - h)) > ll(stelle(optimum)))
+            optimum -= h;
+    }
+    TBadewannenSumme summe;
+    summe.Setzen(w.data(), y.data(), static_cast<Integer>(y.size()));
+    EXPECT_TRUE(summe.UeberAnfang(stelle(optimum)));
+    int entschieden = 0, offen = 0;
+    for (Extended h = 0.3L; h > 1e-10L; h /= 7)
+        for (int i = -3; i <= 3; ++i) {
+            TBadewannenStelle neu = stelle(optimum + (i + 1) * h), alt = stelle(optimum + i * h);
+            const int v = summe.Vergleich(neu, alt);
+            if (v == 0) {
+                ++offen;
+                continue;
+            }
+            ++entschieden;
+            const Extended a = ll(neu), b = ll(alt);
+            EXPECT_EQ(v, a > b ? 1 : -1) << double(h) << " " << i;
+            EXPECT_NE(a, b);
+        }
+    EXPECT_GT(entschieden, 20);
+    EXPECT_GT(offen, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, VorentscheidNaheNull,
+                         ::testing::Values(TVorentscheidArt::Skalar,
+                                           TVorentscheidArt::Automatisch));
 
 } // namespace
