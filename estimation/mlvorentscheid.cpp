@@ -332,7 +332,8 @@ bool TBadewannenSumme::Differenz(const TBadewannenStelle& neu, const TBadewannen
     if (!std::isfinite(summe) || !std::isfinite(v)) return false;
     const double n = n_;
     fehler = 1.02 * (n + 12 + 2 * kUlpDouble) * kU * (std::fabs(dkd) * gewichtBetrag_ + v) +
-             ExtendedFehler(Betragssumme(neu)) + ExtendedFehler(Betragssumme(alt));
+             ExtendedFehler(Betragssumme(neu)) + ExtendedFehler(Betragssumme(alt)) +
+             n * 1e-300; // log1p of a result below the double range: an absolute error
     wert = summe;
     return true;
 }

@@ -33,7 +33,8 @@ public:
     void Setzen(const Extended* logs, const Extended* gewichte, Integer n);
     // The sign of e = R(b) - v as the Extended sums (`ExpBegrenzt`(b l) summed in order, R
     // formed as S1 / S0, then at most three operations with the summands of v) give it: +1 or
-    // -1, 0 when the double sums leave it open. `teile` is the sum of the absolute summands.
+    // -1, 0 when the double sums leave it open. `v` is formed in Extended from at most three
+    // summands with at most three operations, `teile` is the sum of their absolute values.
     int Vorzeichen(Extended b, Extended v, Extended teile) const;
 
 private:
