@@ -3,6 +3,7 @@
 #include "analyseobjekte.h"
 #include "dynmatrix.h"
 #include "empirisch.h"
+#include "mlvorentscheid.h"
 #include "rechenstatus.h"
 #include "schaetzpunkte.h"
 #include "spezialfunktionen.h"
@@ -105,6 +106,8 @@ void Exponential(const TSchaetzpunkte& p, Extended k) {
 // Logarithms and weights of the values the Weibull equation sums over; kept between fits so
 // that a fit allocates only when a larger sample than before comes along.
 std::vector<Extended> WeibullLogs, WeibullGewichte;
+// Its double copies for the pre-decisions; one per thread like every scratch of a running fit.
+thread_local TPotenzQuotient WeibullQuotient;
 
 class TWeibullGleichung {
 public:
@@ -143,9 +146,25 @@ public:
                 mittelLog_ += p.w[i + 1] * WeibullLogs[static_cast<size_t>(i)];
             }
         }
+        WeibullQuotient.Setzen(WeibullLogs.data(), WeibullGewichte.data(), n_);
+    }
+
+    // For the comparisons of e(b) with 0 only: +1 or -1 when the double sums settle the sign of
+    // the Extended e(b), else e(b) itself; leaves S0 alone then.
+    Extended Vorzeichenwert(Extended b) {
+        Extended v = mittelLog_ + 1 / b;
+        Extended teile = std::fabs(mittelLog_) + std::fabs(1 / b);
+        if (AnalyseVorgabe->fBiasKorr) {
+            const Extended korrektur = kPiQuadrat / (6 * StichEin->fUmfang * b);
+            v -= korrektur;
+            teile += std::fabs(korrektur);
+        }
+        const int vorzeichen = WeibullQuotient.Vorzeichen(b, v, teile);
+        return vorzeichen != 0 ? Extended(vorzeichen) : Wert(b);
     }
 
     Extended Wert(Extended b) {
+        s0Stelle_ = b;
         s0_ = 0;
         Extended s1 = 0;
         // The values are sorted, so repeated values (multiplicities, ties) follow each other:
@@ -167,7 +186,10 @@ public:
         return e;
     }
 
-    Extended Skala(Extended b) const {
+    // The scale from S0 at b (the last evaluation, b its shape); formed again in Extended when
+    // the last step was settled by the double sums.
+    Extended Skala(Extended b) {
+        if (!(s0Stelle_ == b)) Wert(b);
         const Extended s = direkt_ ? ExpBegrenzt(std::log(s0_ / StichEin->fNa) / b)
                                    : ExpBegrenzt(std::log(s0_) / b) / k_;
         return s > 1e301L ? 1e301L : s;
@@ -178,25 +200,28 @@ private:
     bool direkt_ = false;
     Integer n_ = 0;
     Extended mittelLog_ = 0, s0_ = 0;
+    Extended s0Stelle_ = std::numeric_limits<Extended>::quiet_NaN(); // the b of S0
 };
 
 void Weibull(const TSchaetzpunkte& p, Extended k) {
     TWeibullGleichung gl(p, k);
     Extended b = 1;
-    Extended e = gl.Wert(b);
+    Extended e = gl.Vorzeichenwert(b);
     while (e <= 0) {
         b *= 2;
         if (b > 200) {
             b = 200;
             break;
         }
-        e = gl.Wert(b);
+        e = gl.Vorzeichenwert(b);
     }
     Extended unten = 0, oben = b, mitte = b;
-    // The bracket halves each step, so 1e-7 is reached after at most 31 steps.
+    // The bracket halves each step, so 1e-7 is reached after at most 31 steps. A step that is
+    // surely the last one is summed in Extended at once: its S0 gives the scale.
     while (oben - unten >= 1e-7L) {
         mitte = (unten + oben) / 2;
-        if (gl.Wert(mitte) >= 0)
+        const bool letzter = oben - mitte < 1e-7L && mitte - unten < 1e-7L;
+        if ((letzter ? gl.Wert(mitte) : gl.Vorzeichenwert(mitte)) >= 0)
             oben = mitte;
         else
             unten = mitte;
@@ -355,6 +380,7 @@ void ExtremwertI(const TSchaetzpunkte& p, Extended k) {
 // Logarithms of the points for the extreme-value II sums; kept between fits so that a fit
 // allocates only when more points than before come along.
 std::vector<Extended> ExtremwertLogs;
+thread_local TPotenzQuotient ExtremwertQuotient;
 
 void ExtremwertII(const TSchaetzpunkte& p, Extended k) {
     // The points stay fixed during the bisection, so their logarithms are taken once per fit;
@@ -375,16 +401,35 @@ void ExtremwertII(const TSchaetzpunkte& p, Extended k) {
             s1 += uc * lnu;
         }
     };
-    summen(-100);
-    if (s1 / s0 - l + 0.01L > 0) {
+    // The signs below come from the double sums where they settle them; the last halving is
+    // summed in Extended, its S0 gives the scale.
+    if (p.n > 0)
+        ExtremwertQuotient.Setzen(&ExtremwertLogs[1], p.w + 1, p.n);
+    else
+        ExtremwertQuotient.Setzen(nullptr, nullptr, 0);
+    bool ohneWechsel = false;
+    if (const int v = ExtremwertQuotient.Vorzeichen(-100, l - 0.01L, std::fabs(l) + 0.01L)) {
+        ohneWechsel = v > 0;
+    } else {
+        summen(-100);
+        ohneWechsel = s1 / s0 - l + 0.01L > 0;
+    }
+    if (ohneWechsel) {
         RechenStatus = 31;
         return;
     }
     Extended null = 0, hundert = -100, c = -50;
     for (int i = 0; i < 15; ++i) {
         c = (null + hundert) / 2;
-        summen(c);
-        if (s1 / s0 - l - 1 / c >= 0)
+        const int v =
+            i < 14 ? ExtremwertQuotient.Vorzeichen(c, l + 1 / c, std::fabs(l) + std::fabs(1 / c))
+                   : 0;
+        bool nichtNegativ = v > 0;
+        if (v == 0) {
+            summen(c);
+            nichtNegativ = s1 / s0 - l - 1 / c >= 0;
+        }
+        if (nichtNegativ)
             null = c;
         else
             hundert = c;
@@ -708,8 +753,21 @@ void BetaMLSchaetzung() {
 // ---- 21 bathtub -----------------------------------------------------------------------------
 
 namespace {
-// Relative positions u / length of the points for the bathtub walk, kept between fits.
+// Relative positions u / length of the points for the bathtub walk, kept between fits, and
+// their double copies for the pre-decisions.
 std::vector<Extended> BadewannenAnteile;
+thread_local TBadewannenSumme BadewannenSumme;
+
+// One step of a walk: its shape with the terms of its log-likelihood, and the Extended
+// log-likelihood once a comparison needs it. `anfang` stands for the start value -1e301 of a
+// walk.
+struct TWanderPunkt {
+    Extended pp = 0;
+    bool anfang = true;
+    TBadewannenStelle stelle;
+    bool genau = false;
+    Extended genauWert = 0;
+};
 } // namespace
 
 void BadewannenMLSchaetzung() {
@@ -721,21 +779,48 @@ void BadewannenMLSchaetzung() {
     BadewannenAnteile.resize(static_cast<size_t>(std::max<Integer>(p.n, 0)) + 1);
     for (Integer i = 1; i <= p.n; ++i)
         BadewannenAnteile[static_cast<size_t>(i)] = p.u[i] / laenge;
-    auto ll = [&](Extended pp) {
-        const Extended konst = std::log(2 * pp + 1) - lnZweiLaenge;
-        const Extended a = pp * pp, b = 2 * pp + 1;
-        Extended s = 0;
-        for (Integer i = 1; i <= p.n; ++i)
-            s += p.w[i] * (konst - 0.5L * std::log(a + b * BadewannenAnteile[static_cast<size_t>(i)]));
-        return s;
+    if (p.n > 0)
+        BadewannenSumme.Setzen(p.w + 1, &BadewannenAnteile[1], p.n);
+    else
+        BadewannenSumme.Setzen(nullptr, nullptr, 0);
+    auto punkt = [&](Extended pp) {
+        TWanderPunkt q;
+        q.pp = pp;
+        q.anfang = false;
+        q.stelle.k = std::log(2 * pp + 1) - lnZweiLaenge;
+        q.stelle.a = pp * pp;
+        q.stelle.b = 2 * pp + 1;
+        return q;
+    };
+    auto genau = [&](TWanderPunkt& q) {
+        if (!q.genau) {
+            const TBadewannenStelle& s = q.stelle;
+            Extended summe = 0;
+            for (Integer i = 1; i <= p.n; ++i)
+                summe +=
+                    p.w[i] *
+                    (s.k - 0.5L * std::log(s.a + s.b * BadewannenAnteile[static_cast<size_t>(i)]));
+            q.genauWert = summe;
+            q.genau = true;
+        }
+        return q.genauWert;
+    };
+    // `wert >= vorher` of the Extended log-likelihoods; the double sums settle it where their
+    // bounds leave no doubt (near the optimum the Extended sums decide).
+    auto nichtKleiner = [&](TWanderPunkt& wert, TWanderPunkt& vorher) {
+        if (vorher.anfang)
+            return BadewannenSumme.UeberAnfang(wert.stelle) || genau(wert) >= UndefiniertWert;
+        if (const int v = BadewannenSumme.Vergleich(wert.stelle, vorher.stelle)) return v > 0;
+        return genau(wert) >= genau(vorher);
     };
     // A walk ends at the first step whose log-likelihood is lower than the step before.
-    Extended pp = -0.5L, h = 0.001L, vorher = UndefiniertWert;
+    Extended pp = -0.5L, h = 0.001L;
+    TWanderPunkt vorher;
     for (bool weiter = true; weiter;) {
         pp += h;
         h *= 2;
-        const Extended wert = ll(pp);
-        weiter = wert >= vorher && pp <= 100000;
+        TWanderPunkt wert = punkt(pp);
+        weiter = nichtKleiner(wert, vorher) && pp <= 100000;
         vorher = wert;
     }
     h = h * 3 / 8;
@@ -745,11 +830,11 @@ void BadewannenMLSchaetzung() {
             h = 0.1L * grossH;
             const Extended obereGrenze = pp + h;
             pp = pp - grossH - h;
-            vorher = UndefiniertWert;
+            vorher = TWanderPunkt();
             for (bool weiter = true; weiter;) {
                 pp += h;
-                const Extended wert = ll(pp);
-                weiter = wert >= vorher && pp <= obereGrenze;
+                TWanderPunkt wert = punkt(pp);
+                weiter = nichtKleiner(wert, vorher) && pp <= obereGrenze;
                 vorher = wert;
             }
         } while (h >= 1.5e-8L);
