@@ -45,7 +45,7 @@ TMomente Momente(const TSchaetzpunkte& p) {
     for (Integer i = 1; i <= p.n; ++i) {
         m.m1 += p.w[i] * p.u[i];
         m.m2 += p.w[i] * p.u[i] * p.u[i];
-        m.l += p.w[i] * std::log(p.u[i]);
+        m.l += p.w[i] * Ln(p.u[i]);
     }
     return m;
 }
@@ -127,7 +127,7 @@ public:
             const Extended t0 = ParaRech->fPar3;
             auto lnX = [&](Extended wert) {
                 const Extended x = wert - t0;
-                return std::log(x > boden ? x : boden);
+                return Ln(x > boden ? x : boden);
             };
             Extended summe = 0;
             for (Integer i = 0; i < na; ++i) {
@@ -141,7 +141,7 @@ public:
         } else {
             mittelLog_ = 0;
             for (Integer i = 0; i < n_; ++i) {
-                WeibullLogs[static_cast<size_t>(i)] = std::log(p.u[i + 1]);
+                WeibullLogs[static_cast<size_t>(i)] = Ln(p.u[i + 1]);
                 WeibullGewichte[static_cast<size_t>(i)] = p.w[i + 1];
                 mittelLog_ += p.w[i + 1] * WeibullLogs[static_cast<size_t>(i)];
             }
@@ -190,8 +190,8 @@ public:
     // the last step was settled by the double sums.
     Extended Skala(Extended b) {
         if (!(s0Stelle_ == b)) Wert(b);
-        const Extended s = direkt_ ? ExpBegrenzt(std::log(s0_ / StichEin->fNa) / b)
-                                   : ExpBegrenzt(std::log(s0_) / b) / k_;
+        const Extended s = direkt_ ? ExpBegrenzt(Ln(s0_ / StichEin->fNa) / b)
+                                   : ExpBegrenzt(Ln(s0_) / b) / k_;
         return s > 1e301L ? 1e301L : s;
     }
 
@@ -234,9 +234,9 @@ void Weibull(const TSchaetzpunkte& p, Extended k) {
 
 void Gamma(const TSchaetzpunkte& p, Extended k, bool erlang) {
     const TMomente m = Momente(p);
-    const Extended konst = m.l - std::log(m.m1);
+    const Extended konst = m.l - Ln(m.m1);
     bool ok = true;
-    auto g = [&](Extended a) { return std::log(a) - PsiFunktion(ok, a) + konst; };
+    auto g = [&](Extended a) { return Ln(a) - PsiFunktion(ok, a) + konst; };
     Extended unten = 0, oben = 10;
     Extended wert = g(oben);
     while (wert > 0) {
@@ -359,7 +359,7 @@ void ExtremwertI(const TSchaetzpunkte& p, Extended k) {
             return;
         }
         a = (unten + oben) / 2;
-        const Extended lna = std::log(a);
+        const Extended lna = Ln(a);
         a0 = 0;
         Extended a1 = 0;
         for (Integer i = 1; i <= p.n; ++i) {
@@ -373,8 +373,8 @@ void ExtremwertI(const TSchaetzpunkte& p, Extended k) {
         else
             unten = a;
     } while (std::fabs(e) >= 1e-5L);
-    Par2() = -1 / (k * std::log(a));
-    Par1() = -Par2() * std::log(a0);
+    Par2() = -1 / (k * Ln(a));
+    Par1() = -Par2() * Ln(a0);
 }
 
 // Logarithms of the points for the extreme-value II sums; kept between fits so that a fit
@@ -388,7 +388,7 @@ void ExtremwertII(const TSchaetzpunkte& p, Extended k) {
     ExtremwertLogs.resize(static_cast<size_t>(std::max<Integer>(p.n, 0)) + 1);
     Extended l = 0;
     for (Integer i = 1; i <= p.n; ++i) {
-        ExtremwertLogs[static_cast<size_t>(i)] = std::log(p.u[i]);
+        ExtremwertLogs[static_cast<size_t>(i)] = Ln(p.u[i]);
         l += p.w[i] * ExtremwertLogs[static_cast<size_t>(i)];
     }
     Extended s0 = 0, s1 = 0;
@@ -435,7 +435,7 @@ void ExtremwertII(const TSchaetzpunkte& p, Extended k) {
             hundert = c;
     }
     Par1() = -c;
-    Par2() = ExpBegrenzt(std::log(s0) / c) / k;
+    Par2() = ExpBegrenzt(Ln(s0) / c) / k;
 }
 
 // ---- 13 Laplace, 14 uniform, 15 Pareto, 18 power ------------------------------------------
@@ -471,13 +471,13 @@ void Pareto(const TSchaetzpunkte& p, Extended k) {
             x0 = p.u[i];
             break;
         }
-    Par1() = 1 / (Momente(p).l - std::log(x0));
+    Par1() = 1 / (Momente(p).l - Ln(x0));
     Par2() = x0 / k;
 }
 
 void Potenz(const TSchaetzpunkte& p, Extended k) {
     const Extended umax = p.u[p.n];
-    Par1() = 1 / (std::log(umax) - Momente(p).l);
+    Par1() = 1 / (Ln(umax) - Momente(p).l);
     Par2() = umax / k;
 }
 
@@ -668,11 +668,11 @@ void BetaMLSchaetzung() {
         const Extended y = p.u[i] * 0.01L;
         const Extended z = p.u[i] / k;
         if (beta1) {
-            a -= p.w[i] * (y <= 0 ? -100 : std::log(y));
-            b -= p.w[i] * (y >= 1 ? -100 : std::log(1 - y));
+            a -= p.w[i] * (y <= 0 ? -100 : Ln(y));
+            b -= p.w[i] * (y >= 1 ? -100 : Ln(1 - y));
         } else {
-            a += p.w[i] * std::log(1 + 1 / z);
-            b += p.w[i] * std::log(1 + z);
+            a += p.w[i] * Ln(1 + 1 / z);
+            b += p.w[i] * Ln(1 + z);
         }
     }
     bool ok = true;
@@ -775,7 +775,7 @@ void BadewannenMLSchaetzung() {
     const Extended laenge = p.u[p.n];
     // The points and their length stay fixed during the walk: ln(2 laenge) and the relative
     // positions u / laenge are taken once per fit instead of once per step.
-    const Extended lnZweiLaenge = std::log(2 * laenge);
+    const Extended lnZweiLaenge = Ln(2 * laenge);
     BadewannenAnteile.resize(static_cast<size_t>(std::max<Integer>(p.n, 0)) + 1);
     for (Integer i = 1; i <= p.n; ++i)
         BadewannenAnteile[static_cast<size_t>(i)] = p.u[i] / laenge;
@@ -787,7 +787,7 @@ void BadewannenMLSchaetzung() {
         TWanderPunkt q;
         q.pp = pp;
         q.anfang = false;
-        q.stelle.k = std::log(2 * pp + 1) - lnZweiLaenge;
+        q.stelle.k = Ln(2 * pp + 1) - lnZweiLaenge;
         q.stelle.a = pp * pp;
         q.stelle.b = 2 * pp + 1;
         return q;
@@ -799,7 +799,7 @@ void BadewannenMLSchaetzung() {
             for (Integer i = 1; i <= p.n; ++i)
                 summe +=
                     p.w[i] *
-                    (s.k - 0.5L * std::log(s.a + s.b * BadewannenAnteile[static_cast<size_t>(i)]));
+                    (s.k - 0.5L * Ln(s.a + s.b * BadewannenAnteile[static_cast<size_t>(i)]));
             q.genauWert = summe;
             q.genau = true;
         }
@@ -884,11 +884,11 @@ void MLSchaetzung() {
         const Extended m = Momente(p).l;
         Extended q = 0;
         for (Integer i = 1; i <= p.n; ++i) {
-            const Extended lnu = std::log(p.u[i]);
+            const Extended lnu = Ln(p.u[i]);
             q += p.w[i] * lnu * lnu;
         }
         Par2() = std::sqrt(q - m * m);
-        Par1() = m - std::log(k);
+        Par1() = m - Ln(k);
         break;
     }
     case 8:
