@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -182,18 +183,19 @@ Extended AbstandGestutzt(const TAbstandPunkte& p, const TModellFunktion& F) {
     const auto i = [](Integer k) { return static_cast<size_t>(k); };
 
     // Sorted arguments and masses that only raise the running sum (summed as the loop sums).
-    Extended summe = p.massen[1];
+    // Then every x -+ g lies between the first x - g and the last x + g, and every sum below
+    // the last: checking those for finiteness covers all.
+    Extended summe = p.massen[1], vorige = -std::numeric_limits<Extended>::infinity();
     for (Integer k = erster; k <= letzter; ++k) {
         const Extended x = AbstandArgument(p, k), masse = p.massen[k];
-        const bool geordnet = k == erster || x >= sp.x[i(k - 1)];
-        if (!geordnet || !std::isfinite(x - p.g) || !std::isfinite(x + p.g) ||
-            !std::isfinite(masse) || !(masse >= 0))
-            return AbstandAllePunkte(p, F);
-        sp.x[i(k)] = x;
+        if (!(x >= vorige) || !(masse >= 0)) return AbstandAllePunkte(p, F);
+        sp.x[i(k)] = vorige = x;
         sp.summe[i(k)] = summe;
         summe += masse;
     }
-    if (!std::isfinite(summe)) return AbstandAllePunkte(p, F);
+    if (!std::isfinite(sp.x[i(erster)] - p.g) || !std::isfinite(sp.x[i(letzter)] + p.g) ||
+        !std::isfinite(summe))
+        return AbstandAllePunkte(p, F);
     sp.summe[i(letzter + 1)] = summe;
 
     const Integer status = RechenStatus;
