@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -23,6 +24,44 @@ constexpr Int64 kKolmogorowTermeMax = 100000;
 // Each balancing move lowers the sum of squared class masses and moves a point as a whole,
 // so the passes end; the cap only guards against rounding keeping a pass alive.
 constexpr int kAusgleichDurchlaeufeMax = 1000;
+
+// Fewer points than this are all compared: bounds would save nothing.
+constexpr Integer kGestutztAbPunkte = 8;
+// How far F may fall between two ordered arguments without breaking the bounds of the gaps: far
+// above rounding and the series tolerances of the gamma functions (below 1e-8).
+constexpr Extended kReserve = 1e-5L;
+// An evaluated F further than this outside the values of the points around it counts as
+// unordered.
+constexpr Extended kOrdnungsToleranz = 1e-6L;
+
+// Argument of point k as the distance forms it.
+inline Extended AbstandArgument(const TAbstandPunkte& p, Integer k) {
+    return p.ug + p.spanne * 0.01L * p.lage[k];
+}
+
+// The distance of point k's two model values to the running sum s.
+inline Extended PunktAbstand(Extended fMinus, Extended fPlus, Extended s) {
+    return std::min(std::fabs(fPlus - s), std::fabs(fMinus - s));
+}
+
+// The points strictly between the computed points `erster` and `letzter`, and the largest
+// distance any of them can have.
+struct TZwischenraum {
+    Integer erster = 0, letzter = 0;
+    Extended schranke = 0;
+    bool operator<(const TZwischenraum& b) const { return schranke < b.schranke; }
+};
+
+// Working space of the pruned distance, kept per thread so that a fit allocates nothing.
+struct TAbstandSpeicher {
+    std::vector<Extended> x, summe, fMinus, fPlus;
+    std::vector<TZwischenraum> haufen;
+};
+
+TAbstandSpeicher& AbstandSpeicher() {
+    thread_local TAbstandSpeicher speicher;
+    return speicher;
+}
 
 // Argument of estimation point k in the units of the sample, and its mass.
 void Punkt(Integer k, Extended& x, Extended& masse) {
@@ -48,6 +87,8 @@ public:
         const Integer status = RechenStatus;
         direkt_ = ParameterZulaessig(typ_, par1_, par2_) && RechenStatus == status;
     }
+    // True when F is the type's own distribution function (types 1-21, admissible parameters).
+    bool direkt() const { return direkt_; }
     Extended operator()(Extended x) const {
         if (!direkt_) return F(x);
         return RechenStatusZulaessig() ? TypVerteilung(typ_, par1_, par2_, t0_, x)
@@ -63,27 +104,11 @@ private:
 void AbstandBerechnen() {
     if (StichEin->fIEnd <= 0) return;
     const TModellVerteilung modellF;
-    // The columns are sized once for all points (as reading them point by point would); the
-    // model's functions never touch the data matrix, so the data stay where they are.
-    const Integer letzter = std::max<Integer>(1, StichEin->fIEnd - 2);
-    DatenMatrix->MatrixKontrolle(7, letzter);
-    DatenMatrix->MatrixKontrolle(4, letzter);
-    const Extended* lage = DatenMatrix->Spalte(7).data();
-    const Extended* massen = DatenMatrix->Spalte(4).data();
-    const Extended ug = StichEin->fUGrSchaetz, spanne = StichEin->fOGrSchaetz - ug;
-    // The argument as `Punkt` forms it.
-    const auto argument = [&](Integer k) { return ug + spanne * 0.01L * lage[k]; };
-    Extended maxDiff = UndefiniertWert;
-    Extended summe = massen[1];
-    const Extended g = StichEin->fStiGen;
-    for (Integer k = 2; k <= StichEin->fIEnd - 2; ++k) {
-        const Extended x = argument(k), masse = massen[k];
-        const Extended fMinus = modellF(x - g), fPlus = modellF(x + g);
-        // The model may be shifted by the resolution in its favour, before and after the jump.
-        maxDiff = std::max(maxDiff, std::min(std::fabs(fPlus - summe), std::fabs(fMinus - summe)));
-        summe += masse;
-        maxDiff = std::max(maxDiff, std::min(std::fabs(fPlus - summe), std::fabs(fMinus - summe)));
-    }
+    const TAbstandPunkte punkte = AbstandPunkteDerStichprobe();
+    const TModellFunktion F = [&modellF](Extended x) { return modellF(x); };
+    // Only the types 1-21 are sure to be distribution functions; the rest go point by point.
+    const Extended maxDiff =
+        modellF.direkt() ? AbstandGestutzt(punkte, F) : AbstandAllePunkte(punkte, F);
     ParaRech->fMaxDiff = RechenStatusZulaessig() ? maxDiff : 1;
 }
 
@@ -108,6 +133,126 @@ void ChiQuadratTest() {
 }
 
 } // namespace
+
+TAbstandPunkte AbstandPunkteDerStichprobe() {
+    // The columns are sized once for all points (as reading them point by point would); the
+    // model's functions never touch the data matrix, so the data stay where they are.
+    const Integer letzter = std::max<Integer>(1, StichEin->fIEnd - 2);
+    DatenMatrix->MatrixKontrolle(7, letzter);
+    DatenMatrix->MatrixKontrolle(4, letzter);
+    TAbstandPunkte p;
+    p.lage = DatenMatrix->Spalte(7).data();
+    p.massen = DatenMatrix->Spalte(4).data();
+    p.letzter = StichEin->fIEnd - 2;
+    p.ug = StichEin->fUGrSchaetz;
+    p.spanne = StichEin->fOGrSchaetz - p.ug;
+    p.g = StichEin->fStiGen;
+    return p;
+}
+
+Extended AbstandAllePunkte(const TAbstandPunkte& p, const TModellFunktion& F) {
+    Extended maxDiff = UndefiniertWert;
+    Extended summe = p.massen[1];
+    for (Integer k = 2; k <= p.letzter; ++k) {
+        const Extended x = AbstandArgument(p, k), masse = p.massen[k];
+        const Extended fMinus = F(x - p.g), fPlus = F(x + p.g);
+        // The model may be shifted by the resolution in its favour, before and after the jump.
+        maxDiff = std::max(maxDiff, PunktAbstand(fMinus, fPlus, summe));
+        summe += masse;
+        maxDiff = std::max(maxDiff, PunktAbstand(fMinus, fPlus, summe));
+    }
+    return maxDiff;
+}
+
+// Best first: the gap between two computed points whose bound is largest gets its middle point
+// computed, until no gap left can beat the largest distance found (bounds from a non-decreasing
+// F). The distances are the loop's own terms, and their largest does not depend on the order in
+// which they are taken, so the result is the loop's to the bit.
+Extended AbstandGestutzt(const TAbstandPunkte& p, const TModellFunktion& F) {
+    const Integer erster = 2, letzter = p.letzter;
+    if (letzter - erster + 1 < kGestutztAbPunkte || !std::isfinite(p.g) || !(p.g >= 0) ||
+        !std::isfinite(p.massen[1]) || !RechenStatusZulaessig())
+        return AbstandAllePunkte(p, F);
+    TAbstandSpeicher& sp = AbstandSpeicher();
+    const auto groesse = static_cast<size_t>(letzter + 2);
+    sp.x.resize(groesse);
+    sp.summe.resize(groesse);
+    sp.fMinus.resize(groesse);
+    sp.fPlus.resize(groesse);
+    sp.haufen.clear();
+    const auto i = [](Integer k) { return static_cast<size_t>(k); };
+
+    // Sorted arguments and masses that only raise the running sum (summed as the loop sums).
+    // Then every x -+ g lies between the first x - g and the last x + g, and every sum below
+    // the last: checking those for finiteness covers all.
+    Extended summe = p.massen[1], vorige = -std::numeric_limits<Extended>::infinity();
+    for (Integer k = erster; k <= letzter; ++k) {
+        const Extended x = AbstandArgument(p, k), masse = p.massen[k];
+        if (!(x >= vorige) || !(masse >= 0)) return AbstandAllePunkte(p, F);
+        sp.x[i(k)] = vorige = x;
+        sp.summe[i(k)] = summe;
+        summe += masse;
+    }
+    if (!std::isfinite(sp.x[i(erster)] - p.g) || !std::isfinite(sp.x[i(letzter)] + p.g) ||
+        !std::isfinite(summe))
+        return AbstandAllePunkte(p, F);
+    sp.summe[i(letzter + 1)] = summe;
+
+    const Integer status = RechenStatus;
+    bool verworfen = false;
+    Extended maxDiff = UndefiniertWert;
+    // F at x_k - g and x_k + g, and the point's distances to the sums before and after it.
+    const auto punktRechnen = [&](Integer k) {
+        const Extended fMinus = F(sp.x[i(k)] - p.g), fPlus = F(sp.x[i(k)] + p.g);
+        sp.fMinus[i(k)] = fMinus;
+        sp.fPlus[i(k)] = fPlus;
+        if (RechenStatus != status || !std::isfinite(fMinus) || !std::isfinite(fPlus) ||
+            WertUndefiniert(fMinus) || WertUndefiniert(fPlus) ||
+            !(fMinus <= fPlus + kOrdnungsToleranz))
+            verworfen = true;
+        maxDiff = std::max(maxDiff, PunktAbstand(fMinus, fPlus, sp.summe[i(k)]));
+        maxDiff = std::max(maxDiff, PunktAbstand(fMinus, fPlus, sp.summe[i(k + 1)]));
+    };
+    // The points strictly between the computed points a and b: each F within the values of a
+    // and b, each running sum from the one after a to the one before b. A sum above both F is
+    // at most S_hi - F+(a) away, one below both at most F-(b) - S_lo, and one between them at
+    // most the smaller of F+(b) - S_lo and S_hi - F-(a).
+    const auto zwischenraumAufnehmen = [&](Integer a, Integer b) {
+        if (b - a < 2) return;
+        const Extended sUnten = sp.summe[i(a + 1)], sOben = sp.summe[i(b)];
+        const Extended schranke =
+            std::max({sOben - sp.fPlus[i(a)], sp.fMinus[i(b)] - sUnten,
+                      std::min(sp.fPlus[i(b)] - sUnten, sOben - sp.fMinus[i(a)])});
+        sp.haufen.push_back({a, b, schranke});
+        std::push_heap(sp.haufen.begin(), sp.haufen.end());
+    };
+    // An F value within the values at the same side of the points around it, as order demands.
+    const auto geordnet = [](Extended f, Extended unten, Extended oben) {
+        return f >= unten - kOrdnungsToleranz && f <= oben + kOrdnungsToleranz;
+    };
+
+    punktRechnen(erster);
+    punktRechnen(letzter);
+    zwischenraumAufnehmen(erster, letzter);
+    while (!verworfen && !sp.haufen.empty()) {
+        std::pop_heap(sp.haufen.begin(), sp.haufen.end());
+        const TZwischenraum luecke = sp.haufen.back();
+        sp.haufen.pop_back();
+        if (luecke.schranke + kReserve < maxDiff) break;
+        const Integer a = luecke.erster, b = luecke.letzter, m = a + (b - a) / 2;
+        punktRechnen(m);
+        if (!geordnet(sp.fMinus[i(m)], sp.fMinus[i(a)], sp.fMinus[i(b)]) ||
+            !geordnet(sp.fPlus[i(m)], sp.fPlus[i(a)], sp.fPlus[i(b)]))
+            verworfen = true;
+        zwischenraumAufnehmen(a, m);
+        zwischenraumAufnehmen(m, b);
+    }
+    if (!verworfen) return maxDiff;
+    // F did something a distribution function does not: the loop decides, from the status
+    // it found.
+    RechenStatus = status;
+    return AbstandAllePunkte(p, F);
+}
 
 Extended KolmogorowSignifikanz(Extended d, Extended nStrich, Extended e0, Extended en) {
     const Extended z = std::sqrt(nStrich) * d;

@@ -5,9 +5,37 @@
 
 #include "basistypen.h"
 
+#include <functional>
+
 // Distance, and unless `nurAbstand` (or for a series model) the significance of the test
 // chosen by `fIAnp`. Runs only while the status lets a calculation go on.
 void AnpassungsTest(bool nurAbstand);
+
+// The estimation points of one distance: point k = 2..`letzter` lies at the argument
+// `ug` + `spanne` * 0.01 * lage[k] with the mass massen[k]; the running sum starts at massen[1].
+struct TAbstandPunkte {
+    const Extended* lage = nullptr;
+    const Extended* massen = nullptr;
+    Integer letzter = 0;
+    Extended ug = 0, spanne = 0;
+    Extended g = 0; // measuring resolution
+};
+
+// The estimation points of the current sample (columns 7 and 4 of the data matrix, the estimation
+// limits and the resolution), valid while the data matrix is not changed.
+TAbstandPunkte AbstandPunkteDerStichprobe();
+
+// The model's distribution function at one argument.
+using TModellFunktion = std::function<Extended(Extended)>;
+
+// Largest distance between F (shifted by +-g in its favour) and the empirical steps before and
+// after every point, F evaluated at every point in order; undefined without points.
+Extended AbstandAllePunkte(const TAbstandPunkte& p, const TModellFunktion& F);
+
+// The same value as `AbstandAllePunkte` for a non-decreasing F, evaluating F only at the points
+// that may hold the maximum. Unsorted points, a negative mass, or an evaluation that changes the
+// status or shows F out of order: the status is put back and all points are used.
+Extended AbstandGestutzt(const TAbstandPunkte& p, const TModellFunktion& F);
 
 // Significance of the Kolmogorov test for the distance d with n' = n + sqrt(n + 4) / 3.5 and
 // the tail masses e0, en outside the observed range (d already corrected).

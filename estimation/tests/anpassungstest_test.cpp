@@ -1,9 +1,13 @@
 #include "empir_fixture.h"
+#include "schaetz_fixture.h"
 
 #include "anpassungstest.h"
+#include "parameterbereiche.h"
 #include "rechenstatus.h"
 #include "undefiniert.h"
+#include "verteilungen.h"
 
+#include <cmath>
 
 namespace {
 
@@ -133,4 +137,173 @@ TEST_F(AnpassungsTestFixture, ChiQuadratAusgleichEndet) {
     const Extended soll =
         5 * ((0.6L - w) * (0.6L - w) + (0.1L - w) * (0.1L - w) + (0.3L - w) * (0.3L - w)) / w;
     EXPECT_NEAR(t.chi2, soll, 1e-12);
+}
+
+namespace {
+
+// The pruned distance against the loop over all points: the same value to the last bit and the
+// same status, with the number of model evaluations of each path.
+class AbstandVergleich : public SchaetzTest {
+protected:
+    struct TErgebnis {
+        Extended wert = 0;
+        Integer status = 0;
+        Integer aufrufe = 0;
+    };
+
+    // Both paths from the same starting status.
+    static void Vergleichen(const TAbstandPunkte& p, const TModellFunktion& F, Integer status,
+                            TErgebnis& alle, TErgebnis& gestutzt) {
+        Integer aufrufe = 0;
+        const TModellFunktion gezaehlt = [&](Extended x) {
+            ++aufrufe;
+            return F(x);
+        };
+        RechenStatus = status;
+        alle.wert = AbstandAllePunkte(p, gezaehlt);
+        alle.status = RechenStatus;
+        alle.aufrufe = std::exchange(aufrufe, 0);
+        RechenStatus = status;
+        gestutzt.wert = AbstandGestutzt(p, gezaehlt);
+        gestutzt.status = RechenStatus;
+        gestutzt.aufrufe = aufrufe;
+        EXPECT_EQ(gestutzt.wert, alle.wert);
+        EXPECT_EQ(gestutzt.status, alle.status);
+    }
+};
+
+// Points of a hand-made test: arguments 10, 20, .. and equal masses.
+struct THandPunkte {
+    std::vector<Extended> lage, massen;
+    TAbstandPunkte p;
+    explicit THandPunkte(Integer n) : lage(static_cast<size_t>(n + 2)), massen(lage.size()) {
+        massen[1] = 0;
+        for (Integer k = 2; k <= n + 1; ++k) {
+            lage[static_cast<size_t>(k)] = 10 * (k - 1);
+            massen[static_cast<size_t>(k)] = 1.0L / n;
+        }
+        p.lage = lage.data();
+        p.massen = massen.data();
+        p.letzter = n + 1;
+        p.ug = 0;
+        p.spanne = 100; // argument = position
+        p.g = 2;
+    }
+};
+
+// A logistic model around the middle of the hand-made points.
+Extended Logistisch(Extended x) {
+    return 1 / (1 + std::exp(-(x - 240) / 90));
+}
+
+} // namespace
+
+// Every type fitted (with its location) to samples with ties and with right and left censoring,
+// once as fitted and once with the parameters moved off the fit, at the sample's resolution and
+// at a coarse one.
+TEST_F(AbstandVergleich, GestutztGleichAllenPunktenUeberAlleTypen) {
+    std::vector<Extended> gebunden;
+    for (Integer i = 1; i <= 150; ++i)
+        gebunden.push_back(1 + std::round(8 * std::pow(-std::log(1 - (i - 0.5L) / 150), 0.7L)));
+    struct Probe {
+        std::vector<Extended> a, r, l;
+    } const proben[] = {
+        {Reihe(6), {}, {}},
+        {Reihe(8), {}, {}},
+        {Reihe(12), Reihe(12, true), {}},
+        {gebunden, {20, 25, 30, 30}, {1, 2}},
+    };
+    Integer aufrufeAlle = 0, aufrufeGestutzt = 0;
+    for (const Probe& probe : proben) {
+        for (Integer typ = 1; typ <= 21; ++typ) {
+            Stichprobe(probe.a, probe.r, probe.l);
+            Schaetzen(typ, 0, 0);
+            for (const Extended faktor : {1.0L, 1.2L}) {
+                const Extended par1 = ParaRech->fPar1 * faktor, par2 = ParaRech->fPar2 * faktor;
+                const Extended t0 = ParaRech->fPar3;
+                if (!ParameterZulaessig(typ, par1, par2)) continue;
+                const TModellFunktion F = [=](Extended x) {
+                    return RechenStatusZulaessig() ? TypVerteilung(typ, par1, par2, t0, x)
+                                                   : UndefiniertWert;
+                };
+                TAbstandPunkte p = AbstandPunkteDerStichprobe();
+                for (const Extended g : {p.g, p.spanne / 50}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "Typ " << typ << ", Faktor " << double(faktor) << ", g "
+                                 << double(g) << ", Punkte " << p.letzter - 1);
+                    p.g = g;
+                    TErgebnis alle, gestutzt;
+                    Vergleichen(p, F, 0, alle, gestutzt);
+                    EXPECT_EQ(alle.status, 0);
+                    EXPECT_LE(gestutzt.aufrufe, alle.aufrufe);
+                    aufrufeAlle += alle.aufrufe;
+                    aufrufeGestutzt += gestutzt.aufrufe;
+                }
+            }
+        }
+    }
+    // The pruning does happen: far fewer evaluations over all cases.
+    EXPECT_LT(aufrufeGestutzt, aufrufeAlle / 2);
+}
+
+// Unsorted arguments, a negative mass, a falling model and a status at entry that stops the
+// calculation all take the loop over all points; a pruned run with a failing evaluation puts
+// the status back and takes it as well.
+TEST_F(AbstandVergleich, GestutztFaelltAufAllePunkteZurueck) {
+    const Integer n = 60;
+    TErgebnis alle, gestutzt;
+    {
+        THandPunkte h(n);
+        Vergleichen(h.p, Logistisch, 0, alle, gestutzt);
+        EXPECT_LT(gestutzt.aufrufe, alle.aufrufe / 2);
+        EXPECT_GT(alle.wert, 0);
+    }
+    {
+        SCOPED_TRACE("unsortiert");
+        THandPunkte h(n);
+        std::swap(h.lage[30], h.lage[31]);
+        Vergleichen(h.p, Logistisch, 0, alle, gestutzt);
+        EXPECT_EQ(gestutzt.aufrufe, 2 * n);
+    }
+    {
+        SCOPED_TRACE("negative Masse");
+        THandPunkte h(n);
+        h.massen[40] = -0.01L;
+        Vergleichen(h.p, Logistisch, 0, alle, gestutzt);
+        EXPECT_EQ(gestutzt.aufrufe, 2 * n);
+    }
+    {
+        SCOPED_TRACE("fallendes Modell");
+        THandPunkte h(n);
+        Vergleichen(
+            h.p, [](Extended x) { return 1 - Logistisch(x); }, 0, alle, gestutzt);
+        EXPECT_GT(gestutzt.aufrufe, 2 * n);
+    }
+    {
+        SCOPED_TRACE("Status verbietet das Rechnen");
+        THandPunkte h(n);
+        const TModellFunktion F = [](Extended x) {
+            return RechenStatusZulaessig() ? Logistisch(x) : UndefiniertWert;
+        };
+        Vergleichen(h.p, F, 4, alle, gestutzt);
+        EXPECT_EQ(gestutzt.status, 4);
+    }
+    // A failure above an argument: every later point is undefined (the loop's distance is
+    // then about 1e301) and the code stays; a continuing code set on the way (6) stays as well.
+    for (const Integer code : {4, 6}) {
+        SCOPED_TRACE(code);
+        THandPunkte h(n);
+        const TModellFunktion F = [code](Extended x) {
+            if (!RechenStatusZulaessig()) return UndefiniertWert;
+            if (x > 470) RechenStatus = code;
+            return x > 470 && code == 4 ? UndefiniertWert : Logistisch(x);
+        };
+        Vergleichen(h.p, F, 0, alle, gestutzt);
+        EXPECT_EQ(gestutzt.status, code);
+        EXPECT_GT(gestutzt.aufrufe, 2 * n);
+        if (code == 4)
+            EXPECT_GT(alle.wert, 1e300L);
+        else
+            EXPECT_LT(alle.wert, 1);
+    }
 }
