@@ -40,13 +40,20 @@ struct TMomente {
     Extended m1 = 0, m2 = 0, l = 0;
 };
 
-TMomente Momente(const TSchaetzpunkte& p) {
+// M1 and M2 alone, for the types that need no logarithms.
+TMomente PotenzMomente(const TSchaetzpunkte& p) {
     TMomente m;
     for (Integer i = 1; i <= p.n; ++i) {
         m.m1 += p.w[i] * p.u[i];
         m.m2 += p.w[i] * p.u[i] * p.u[i];
-        m.l += p.w[i] * Ln(p.u[i]);
     }
+    return m;
+}
+
+TMomente Momente(const TSchaetzpunkte& p) {
+    TMomente m = PotenzMomente(p);
+    for (Integer i = 1; i <= p.n; ++i)
+        m.l += p.w[i] * Ln(p.u[i]);
     return m;
 }
 
@@ -94,7 +101,7 @@ void Exponential(const TSchaetzpunkte& p, Extended k) {
             }
         Par1() = na / (summe - t0 * m);
     } else {
-        Par1() = k / Momente(p).m1;
+        Par1() = k / PotenzMomente(p).m1;
     }
     Par2() = UndefiniertWert;
 }
@@ -277,7 +284,7 @@ void Gamma(const TSchaetzpunkte& p, Extended k, bool erlang) {
 // ---- 8 normal truncated at 0 ------------------------------------------------------------
 
 void GestutzteNormal(const TSchaetzpunkte& p, Extended k) {
-    const TMomente m = Momente(p);
+    const TMomente m = PotenzMomente(p);
     Extended mu = m.m1, sigma = std::sqrt(m.m2 - m.m1 * m.m1);
     Extended muNeu = mu, sigmaNeu = sigma;
     for (int iteration = 1;; ++iteration) {
@@ -310,7 +317,7 @@ Extended KehrwertSumme(const TSchaetzpunkte& p) {
 }
 
 void InverseGauss(const TSchaetzpunkte& p, Extended k) {
-    const Extended a = Momente(p).m1;
+    const Extended a = PotenzMomente(p).m1;
     const Extended b = KehrwertSumme(p);
     const Extended e = a == 0 ? 0 : b - 1 / a;
     if (a == 0 || e < 1e-9L) {
@@ -323,7 +330,7 @@ void InverseGauss(const TSchaetzpunkte& p, Extended k) {
 }
 
 void BirnbaumSaunders(const TSchaetzpunkte& p, Extended k) {
-    const Extended a = Momente(p).m1;
+    const Extended a = PotenzMomente(p).m1;
     const Extended b = KehrwertSumme(p);
     Extended beta = 1, s = 0;
     for (int schritte = 0;; ++schritte) {
@@ -350,7 +357,7 @@ void BirnbaumSaunders(const TSchaetzpunkte& p, Extended k) {
 // ---- 11, 12 extreme values ------------------------------------------------------------
 
 void ExtremwertI(const TSchaetzpunkte& p, Extended k) {
-    const Extended m1 = Momente(p).m1;
+    const Extended m1 = PotenzMomente(p).m1;
     Extended unten = 0, oben = 1, a = 0.5L, a0 = 0, e = 0;
     int schritte = 0;
     do {
@@ -550,7 +557,7 @@ void Cauchy(const TSchaetzpunkte& p, Extended k) {
 // ---- 17 logistic ------------------------------------------------------------------------
 
 void Logistisch(const TSchaetzpunkte& p, Extended k) {
-    const TMomente mo = Momente(p);
+    const TMomente mo = PotenzMomente(p);
     const Extended m1 = mo.m1;
     const Extended s0 = std::sqrt(mo.m2 - m1 * m1) / kLogistikFaktor;
     Extended sUnten = s0, sOben = s0, s = s0;
@@ -867,7 +874,7 @@ void MLSchaetzung() {
         Weibull(p, k);
         break;
     case 3:
-        Par1() = std::sqrt(Momente(p).m2 / 3) / k;
+        Par1() = std::sqrt(PotenzMomente(p).m2 / 3) / k;
         Par2() = UndefiniertWert;
         break;
     case 4:
@@ -875,7 +882,7 @@ void MLSchaetzung() {
         Gamma(p, k, typ == 4);
         break;
     case 6: {
-        const TMomente m = Momente(p);
+        const TMomente m = PotenzMomente(p);
         Par1() = m.m1 / k;
         Par2() = std::sqrt(m.m2 - m.m1 * m.m1) / k;
         break;

@@ -108,13 +108,13 @@ void ParameterSchaetzen(Integer testModus, Integer& verfahren) {
     Arbeitsskala = k;
     const Integer n = StichEin->fIEnd;
     DatenMatrix->MatrixKontrolle(0, n);
-    DatenMatrix->MatrixKontrolle(7, n);
+    Extended* arbeit = DatenMatrix->SpalteBearbeiten(7, n).data();
     const Extended* prozent = DatenMatrix->Spalte(0).data();
     for (Integer i = 1; i <= n; ++i) {
         Extended u = (prozent[i] * c + ug - t0) * k;
         if (u <= 0) u = 1e-100L;
         if (u >= 100) u = 100;
-        DatenMatrix->WertSchreiben(7, i, u);
+        arbeit[i] = u;
     }
     ParaRech->fPar1 = ParaRech->fPar2 = 0;
     verfahren = AnalyseVorgabe->fPSchaetzVer;
