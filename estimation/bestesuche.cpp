@@ -265,6 +265,7 @@ struct TSuchLauf {
     Integer gefordert = 0;
     std::vector<Integer> typen;
     std::vector<bool> hilfe;
+    std::vector<std::size_t> ausgabe; // candidate indices in the order workers take them
     std::vector<TKandidatErgebnis> ergebnisse;
     std::atomic<std::size_t> naechster{0};
     std::atomic<bool> stop{false};
@@ -327,8 +328,9 @@ void Arbeiter(TSuchLauf& lauf) {
     }
     for (;;) {
         if (lauf.stop) break;
-        const std::size_t i = lauf.naechster++;
-        if (i >= lauf.typen.size()) break;
+        const std::size_t nr = lauf.naechster++;
+        if (nr >= lauf.ausgabe.size()) break;
+        const std::size_t i = lauf.ausgabe[nr];
         try {
             if (!eigene) throw std::bad_alloc();
             KandidatAufFaden(lauf, i, *eigene, *matrix);
@@ -430,10 +432,26 @@ private:
     std::vector<std::thread> faeden_;
 };
 
+// Rough share of a type in the search over 1,000 values (Weibull, bathtub and extreme value II
+// take the longest); it only orders the dispatch.
+int Aufwand(Integer typ) {
+    static constexpr std::array<int, 22> kAufwand = {0, 5,  110, 20, 20, 20, 5, 20, 20, 20, 20,
+                                                     5, 65, 5,   5,  20, 5,  5, 5,  20, 20, 104};
+    return typ >= 1 && typ <= 21 ? kAufwand[static_cast<std::size_t>(typ)] : 5;
+}
+
 // Fits the candidates of `lauf` on `faeden` workers from the main thread's current state, which
 // stays untouched meanwhile. `reihe` gets the candidates finished in order up to an abort (the
 // abort question stays on this thread, between waits); true when the user stopped.
 bool GruppeParallel(TSuchLauf& lauf, unsigned faeden, std::vector<std::size_t>& reihe) {
+    // The costly types go out first, so none of them starts last and keeps the others waiting;
+    // the order of taking over stays the candidate order.
+    lauf.ausgabe.resize(lauf.typen.size());
+    for (std::size_t i = 0; i < lauf.ausgabe.size(); ++i)
+        lauf.ausgabe[i] = i;
+    std::stable_sort(lauf.ausgabe.begin(), lauf.ausgabe.end(), [&](std::size_t x, std::size_t y) {
+        return Aufwand(lauf.typen[x]) > Aufwand(lauf.typen[y]);
+    });
     lauf.start = TAnalyseObjekte::Aktuelle();
     lauf.matrix = DatenMatrix;
     lauf.dichte = &NipaDichteKoeff;
