@@ -19,19 +19,20 @@ namespace {
     F(fZe)                                                                                         \
     F(fHistKla)                                                                                    \
     F(fUGrZeich)                                                                                   \
-    F(fOGrZeich) F(fIAnp) F(fIVert) F(fPSchaetzVer) F(fP3Sch) F(fBiasKorr) F(fSicherVor)           \
-        F(fEmpKonf) F(fKuTy) F(fFrageSch) F(fIVer1) F(fIVer2) F(fIVer3) F(fQuMRest) F(fMiNuZeit)   \
-            F(fRepDauer) F(fHKosten) F(fAKosten) F(fBKosten) F(fHRepZet) F(fARepZet) F(fBRepZet)   \
-                F(fRepSch) F(fReSch) F(fSti1) F(fSti2) F(fSti3) F(fMethSch1) F(fMethSch2)          \
-                    F(fMethSch3) F(fWartArt) F(fRekurZeit) F(fPPAus) F(fPPAnz) F(fPPZeit)          \
-                        F(fVpSch)
+    F(fOGrZeich)                                                                                   \
+    F(fIAnp) F(fIVert) F(fPSchaetzVer) F(fP3Sch) F(fBiasKorr) F(fSicherVor) F(fEmpKonf) F(fKuTy)   \
+        F(fFrageSch) F(fIVer1) F(fIVer2) F(fIVer3) F(fQuMRest) F(fMiNuZeit) F(fRepDauer)           \
+            F(fHKosten) F(fAKosten) F(fBKosten) F(fHRepZet) F(fARepZet) F(fBRepZet) F(fRepSch)     \
+                F(fReSch) F(fSti1) F(fSti2) F(fSti3) F(fMethSch1) F(fMethSch2) F(fMethSch3)        \
+                    F(fWartArt) F(fRekurZeit) F(fPPAus) F(fPPAnz) F(fPPZeit) F(fVpSch)
 #define STICHEIN_FELDER(F)                                                                         \
     F(fUmfang)                                                                                     \
     F(fDirektUmfang)                                                                               \
     F(fIEnd)                                                                                       \
-    F(fNa) F(fNr) F(fNl) F(fReN) F(fLiN) F(fWieder) F(fAusReiExist) F(fUGr) F(fOGr) F(fKlaBr)      \
-        F(fStiGen) F(fStiStel) F(fUGrSchaetz) F(fOGrSchaetz) F(fUgrSch1) F(fE0) F(fEn) F(fAusO)    \
-            F(fAusU) F(fT0nurAusf) F(fSim) F(fAusfall) F(fReZens) F(fLiZens)
+    F(fNa)                                                                                         \
+    F(fNr) F(fNl) F(fReN) F(fLiN) F(fWieder) F(fAusReiExist) F(fUGr) F(fOGr) F(fKlaBr) F(fStiGen)  \
+        F(fStiStel) F(fUGrSchaetz) F(fOGrSchaetz) F(fUgrSch1) F(fE0) F(fEn) F(fAusO) F(fAusU)      \
+            F(fT0nurAusf) F(fSim) F(fAusfall) F(fReZens) F(fLiZens)
 #define EMPIRRECH_FELDER(F)                                                                        \
     F(fNLuck)                                                                                      \
     F(fIntGren)                                                                                    \
@@ -40,25 +41,27 @@ namespace {
     F(fPar1)                                                                                       \
     F(fPar2)                                                                                       \
     F(fPar3)                                                                                       \
-    F(fUPar1) F(fOPar1) F(fUPar2) F(fOPar2) F(fEW) F(fStreu) F(fStandAb) F(fVariaKoeff)            \
-        F(fSchiefe) F(fExzess) F(fEta3) F(fEta4) F(fModal) F(fUGrVer) F(fOGrVer) F(fUGrDi)         \
-            F(fOGrDi) F(fUGrLam) F(fOGrLam) F(fBestPS) F(fSicherErg) F(fP1Weib) F(fP2Weib)         \
-                F(fP3Weib) F(fP3Erst) F(fMaxDiff) F(fSortBest) F(fFuMark) F(fBestFolge1)           \
-                    F(fBestFolge2)
+    F(fUPar1)                                                                                      \
+    F(fOPar1) F(fUPar2) F(fOPar2) F(fEW) F(fStreu) F(fStandAb) F(fVariaKoeff) F(fSchiefe)          \
+        F(fExzess) F(fEta3) F(fEta4) F(fModal) F(fUGrVer) F(fOGrVer) F(fUGrDi) F(fOGrDi)           \
+            F(fUGrLam) F(fOGrLam) F(fBestPS) F(fSicherErg) F(fP1Weib) F(fP2Weib) F(fP3Weib)        \
+                F(fP3Erst) F(fMaxDiff) F(fSortBest) F(fFuMark) F(fBestFolge1) F(fBestFolge2)
 #define NIPARECH_FELDER(F)                                                                         \
     F(fReiI)                                                                                       \
     F(fRei1)                                                                                       \
     F(fRei2)                                                                                       \
-    F(fRei3) F(fVerSch) F(fAnfVerNop) F(fAnfVer1) F(fAnfVer2) F(fAnfVer3) F(fUGrNop) F(fOGrNop)    \
-        F(fUGrNop1) F(fOGrNop1) F(fUGrNop2) F(fOGrNop2) F(fUGrNop3) F(fOGrNop3) F(fNopEW)          \
-            F(fNopStreu) F(fNopStandAb) F(fNopVariaKoeff) F(fNopSchiefe) F(fReiLang) F(fUNop)      \
-                F(fONop) F(fReiKoff)
+    F(fRei3)                                                                                       \
+    F(fVerSch) F(fAnfVerNop) F(fAnfVer1) F(fAnfVer2) F(fAnfVer3) F(fUGrNop) F(fOGrNop) F(fUGrNop1) \
+        F(fOGrNop1) F(fUGrNop2) F(fOGrNop2) F(fUGrNop3) F(fOGrNop3) F(fNopEW) F(fNopStreu)         \
+            F(fNopStandAb) F(fNopVariaKoeff) F(fNopSchiefe) F(fReiLang) F(fUNop) F(fONop)          \
+                F(fReiKoff)
 #define ERNEURECH_FELDER(F)                                                                        \
     F(fKurvLang)                                                                                   \
     F(fStuckInt)                                                                                   \
     F(fUgrH)                                                                                       \
-    F(fUgrHS) F(fvdif) F(frukdif) F(fvordif) F(fPa11) F(fPa12) F(fPa13) F(fPa21) F(fPa22) F(fPa23) \
-        F(fPa31) F(fPa32) F(fPa33) F(fEWRep) F(fStreuRep) F(fEWErneu) F(fStreuErneu) F(fAnzObjekt) \
+    F(fUgrHS)                                                                                      \
+    F(fvdif) F(frukdif) F(fvordif) F(fPa11) F(fPa12) F(fPa13) F(fPa21) F(fPa22) F(fPa23) F(fPa31)  \
+        F(fPa32) F(fPa33) F(fEWRep) F(fStreuRep) F(fEWErneu) F(fStreuErneu) F(fAnzObjekt)          \
             F(fStuck) F(fPlanungsZeit) F(fMiNuVor) F(fMiNuMax) F(fSicherErneu) F(fOptKost)         \
                 F(fOptZeit) F(fSti1) F(fSti2) F(fSti3) F(fDauerVer) F(fP0) F(fRekAsym)
 
@@ -213,6 +216,33 @@ TEST_F(BesteSucheParallelTest, GleicheErgebnisseUndGleicherZustand) {
                 Vergleichen(einzeln[i], parallel[i]);
             }
         }
+    }
+}
+
+// Where only the loop one by one gives the same state, it stays even when workers are allowed.
+TEST_F(BesteSucheParallelTest, EinzelnWoNurDieSchleifeGleichBleibt) {
+    const struct {
+        const char* name;
+        Integer iAnp, methode;
+        std::vector<Integer> typen;
+    } faelle[] = {
+        {"chi-square test", 1, 0, {1, 2, 3}},
+        {"test-plan method", 0, 3, {1, 2, 3}},
+        {"one candidate", 0, 0, {2}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Stichprobe(Reihe(4));
+        ParaRech->fFuMark.fill(0);
+        for (Integer t : f.typen)
+            ParaRech->fFuMark[t] = 1;
+        AnalyseVorgabe->fIAnp = f.iAnp;
+        AnalyseVorgabe->fPSchaetzVer = f.methode;
+        BesteSucheFaeden = 3;
+        BesteSucheLetzteFaeden = -1;
+        FunktionsKurvenRecord aus{};
+        BesteVerteilungSuchen(0, 0, aus);
+        EXPECT_EQ(BesteSucheLetzteFaeden, 0);
     }
 }
 
