@@ -717,7 +717,11 @@ void BesteVerteilungSuchen(Integer art, Integer modell, FunktionsKurvenRecord& /
                     ErgebnisUebernehmen(lauf, i);
                     if (!verbuchen(t, erg.schritt, erg.k)) return;
                 }
-                if (abgebrochen) return;
+                if (abgebrochen) {
+                    // The loop would have stopped at the first candidate not taken over.
+                    RechenStatus = StatusNutzerAbbruch;
+                    return;
+                }
                 continue;
             }
             for (std::size_t i = 0; i < lauf.typen.size(); ++i) {
