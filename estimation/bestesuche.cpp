@@ -9,20 +9,35 @@
 #include "kqschaetzung.h"
 #include "lageparameter.h"
 #include "nipaschaetzung.h"
+#include "nipaverteilung.h"
 #include "parameterbereiche.h"
 #include "quantile.h"
 #include "rechenfehler.h"
 #include "rechenstatus.h"
+#include "schaetzpunkte.h"
 #include "schaetzschalter.h"
 #include "undefiniert.h"
 #include "verteilungschaetzen.h"
 
 #include <algorithm>
-#include <cmath>
+#include <atomic>
+#include <cfenv>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstring>
 #include <exception>
+#include <mutex>
+#include <new>
+#include <optional>
+#include <thread>
+#include <vector>
 
-Integer SchaetzMethode = 0;
+JE_FADEN constinit thread_local Integer SchaetzMethode = 0;
 TExpoReferenz ExpoReferenz;
+bool BesteSucheParallel = true;
+Integer BesteSucheFaeden = 0;
+Integer BesteSucheLetzteFaeden = 0;
 
 namespace {
 
@@ -187,6 +202,277 @@ TSchritt KandidatBewerten(Integer t, Integer gefordert, TKandidat& k) {
         s = TSchritt::Rechenfehler;
     }
     return s;
+}
+
+// ---- candidates side by side --------------------------------------------------------------
+// Every worker fits candidates on its own copies of the analysis objects and the data matrix,
+// each candidate starting from the state the search had before its loop; the main thread then
+// takes over what each candidate wrote, in candidate order, so the state left behind is that of
+// the one-by-one loop. Fields a candidate writes on some paths only are first marked with a
+// NaN no calculation produces; a field still holding it was not written.
+
+// Above this many data-matrix cells the copies per worker cost more memory than they save time.
+constexpr std::size_t kZellenParallelMax = 200000;
+// Bytes of an 80-bit extended value (the rest of its 16 bytes is padding).
+constexpr std::size_t kWertBytes = 10;
+
+Extended Unbeschrieben() {
+    Extended x = 0;
+    const std::uint64_t mantisse = 0xC0000000DEADBEEFull;
+    const std::uint16_t exponent = 0x7FFF;
+    std::memcpy(&x, &mantisse, sizeof mantisse);
+    std::memcpy(reinterpret_cast<char*>(&x) + sizeof mantisse, &exponent, sizeof exponent);
+    return x;
+}
+
+bool IstUnbeschrieben(const Extended& x) {
+    static const Extended marke = Unbeschrieben();
+    return std::memcmp(&x, &marke, kWertBytes) == 0;
+}
+
+// Takes `neu` over unless the candidate left the mark in it.
+void UebernehmenWennBeschrieben(Extended& ziel, const Extended& neu) {
+    if (!IstUnbeschrieben(neu)) ziel = neu;
+}
+
+// What one candidate left behind on its worker.
+struct TKandidatErgebnis {
+    bool fertig = false;
+    bool ausgefallen = false; // the worker could not fit it (no memory): the main thread does
+    TSchritt schritt = TSchritt::Weiter;
+    TKandidat k;
+    Integer status = 0;
+    TParaRech para;
+    TNipaRech nipa;
+    Extended uGrSchaetz = 0;
+    Integer pSchaetzVer = 0, schaetzMethode = 0;
+    Extended arbeitsskala = 1;
+    std::vector<std::pair<Integer, std::vector<Extended>>> spalten; // written or grown columns
+    TReihenKoffND dichte{};
+    TReihenKoffNV verteil{};
+    int flags = 0; // floating-point exception flags the candidate raised
+};
+
+// The start state (the main thread's objects, only read while the workers run) and the
+// candidates with their results.
+struct TSuchLauf {
+    TAnalyseObjekte start;
+    const TDynMatrix* matrix = nullptr;
+    const TReihenKoffND* dichte = nullptr;
+    const TReihenKoffNV* verteil = nullptr;
+    Integer schaetzMethode = 0;
+    Extended arbeitsskala = 1;
+    Integer gefordert = 0;
+    std::vector<Integer> typen;
+    std::vector<bool> hilfe;
+    std::vector<std::size_t> ausgabe; // candidate indices in the order workers take them
+    std::vector<TKandidatErgebnis> ergebnisse;
+    std::atomic<std::size_t> naechster{0};
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::condition_variable fertigMeldung;
+};
+
+void KandidatAufFaden(TSuchLauf& lauf, std::size_t i, TAnalyseObjekte& eigene, TDynMatrix& matrix) {
+    eigene = lauf.start;
+    matrix = *lauf.matrix;
+    TParaRech& p = eigene.p;
+    TNipaRech& n = eigene.n;
+    SchaetzMethode = lauf.schaetzMethode;
+    Arbeitsskala = lauf.arbeitsskala;
+    NipaDichteKoeff = *lauf.dichte;
+    RechenStatus = 0;
+    const Extended marke = Unbeschrieben();
+    p.fP1Weib = p.fP2Weib = p.fP3Weib = p.fModal = marke;
+    n.fNopEW = n.fNopStreu = n.fNopStandAb = n.fNopVariaKoeff = marke;
+    for (auto& zeile : NipaVerteilKoeff)
+        zeile.fill(marke);
+    std::feclearexcept(FE_ALL_EXCEPT);
+
+    const Integer t = lauf.typen[i];
+    AnalyseVorgabe->fIVert = t;
+    TKandidatErgebnis& erg = lauf.ergebnisse[i];
+    erg.k.hilfsWeibull = lauf.hilfe[i];
+    erg.schritt = KandidatBewerten(t, lauf.gefordert, erg.k);
+    erg.flags = std::fetestexcept(FE_ALL_EXCEPT);
+    erg.status = RechenStatus;
+    erg.para = p;
+    erg.nipa = n;
+    erg.uGrSchaetz = StichEin->fUGrSchaetz;
+    erg.pSchaetzVer = AnalyseVorgabe->fPSchaetzVer;
+    erg.schaetzMethode = SchaetzMethode;
+    erg.arbeitsskala = Arbeitsskala;
+    for (Integer w = 0; w < matrix.GetMatrixWidth(); ++w) {
+        const auto& spalte = matrix.Spalte(w);
+        // Column 7 holds the working scale of every fit; the others may only have grown.
+        if (w == 7 || spalte.size() != lauf.matrix->Spalte(w).size())
+            erg.spalten.emplace_back(w, spalte);
+    }
+    if (IstReihe(t)) {
+        erg.dichte = NipaDichteKoeff;
+        erg.verteil = NipaVerteilKoeff;
+    }
+}
+
+void Arbeiter(TSuchLauf& lauf) {
+    std::optional<TAnalyseObjekte> eigene;
+    std::optional<TDynMatrix> matrix;
+    try {
+        eigene.emplace(lauf.start);
+        matrix.emplace(*lauf.matrix);
+        eigene->Einsetzen();
+        DatenMatrix = &*matrix;
+    } catch (const std::exception&) {
+        // Without copies of its own the worker only hands its candidates to the main thread.
+        eigene.reset();
+    }
+    for (;;) {
+        if (lauf.stop) break;
+        const std::size_t nr = lauf.naechster++;
+        if (nr >= lauf.ausgabe.size()) break;
+        const std::size_t i = lauf.ausgabe[nr];
+        try {
+            if (!eigene) throw std::bad_alloc();
+            KandidatAufFaden(lauf, i, *eigene, *matrix);
+        } catch (const std::exception&) {
+            lauf.ergebnisse[i].ausgefallen = true;
+        }
+        {
+            const std::lock_guard<std::mutex> sperre(lauf.mutex);
+            lauf.ergebnisse[i].fertig = true;
+        }
+        lauf.fertigMeldung.notify_one();
+    }
+}
+
+// Takes over on the main thread what candidate i wrote, as if it had run here.
+void ErgebnisUebernehmen(const TSuchLauf& lauf, std::size_t i) {
+    const TKandidatErgebnis& erg = lauf.ergebnisse[i];
+    const Integer t = lauf.typen[i];
+    TParaRech& p = *ParaRech;
+    TNipaRech& n = *NipaRech;
+    if (IstReihe(t)) {
+        const auto j = static_cast<std::size_t>(t - 36);
+        const TNipaRech& q = erg.nipa;
+        n.fReiKoff = q.fReiKoff;
+        n.fVerSch = q.fVerSch;
+        n.fReiI = q.fReiI;
+        n.fReiLang[j] = q.fReiLang[j];
+        n.fUGrNop = q.fUGrNop;
+        n.fOGrNop = q.fOGrNop;
+        n.fUNop[j] = q.fUNop[j];
+        n.fONop[j] = q.fONop[j];
+        UebernehmenWennBeschrieben(n.fNopEW, q.fNopEW);
+        UebernehmenWennBeschrieben(n.fNopStreu, q.fNopStreu);
+        UebernehmenWennBeschrieben(n.fNopStandAb, q.fNopStandAb);
+        UebernehmenWennBeschrieben(n.fNopVariaKoeff, q.fNopVariaKoeff);
+        UebernehmenWennBeschrieben(p.fModal, erg.para.fModal);
+        NipaDichteKoeff[j - 1] = erg.dichte[j - 1];
+        for (std::size_t z = 0; z < NipaVerteilKoeff.size(); ++z)
+            for (std::size_t k = 0; k < NipaVerteilKoeff[z].size(); ++k)
+                UebernehmenWennBeschrieben(NipaVerteilKoeff[z][k], erg.verteil[z][k]);
+    } else {
+        p.fPar1 = erg.para.fPar1;
+        p.fPar2 = erg.para.fPar2;
+        p.fPar3 = erg.para.fPar3;
+        UebernehmenWennBeschrieben(p.fP1Weib, erg.para.fP1Weib);
+        UebernehmenWennBeschrieben(p.fP2Weib, erg.para.fP2Weib);
+        UebernehmenWennBeschrieben(p.fP3Weib, erg.para.fP3Weib);
+        AnalyseVorgabe->fPSchaetzVer = erg.pSchaetzVer;
+        StichEin->fUGrSchaetz = erg.uGrSchaetz;
+        SchaetzMethode = erg.schaetzMethode;
+        Arbeitsskala = erg.arbeitsskala;
+    }
+    p.fMaxDiff = erg.para.fMaxDiff;
+    p.fSicherErg = erg.para.fSicherErg;
+    for (const auto& [w, werte] : erg.spalten)
+        DatenMatrix->SpalteBearbeiten(w, 0) = werte;
+    if (erg.flags) std::feraiseexcept(erg.flags);
+    RechenStatus = erg.status;
+}
+
+// True when the candidates are worth fitting side by side: more than one, the Kolmogorov
+// test (the chi-square test may leave the significance of an earlier candidate standing,
+// which only the loop one by one reproduces), a fitting method, and a data matrix small enough
+// to copy once per worker.
+bool ParallelLohnt(Integer gefordert, std::size_t kandidaten, unsigned faeden) {
+    if (!BesteSucheParallel || kandidaten < 2 || faeden < 2) return false;
+    if (AnalyseVorgabe->fIAnp != 0 || StichEin->fIEnd <= 0) return false;
+    if (!(gefordert >= 0 && gefordert <= 2) && gefordert != 9) return false;
+    std::size_t zellen = 0;
+    for (Integer w = 0; w < DatenMatrix->GetMatrixWidth(); ++w)
+        zellen += DatenMatrix->Spalte(w).size();
+    return zellen <= kZellenParallelMax;
+}
+
+unsigned FaedenZahl(std::size_t kandidaten) {
+    unsigned n = BesteSucheFaeden > 0 ? static_cast<unsigned>(BesteSucheFaeden)
+                                      : std::thread::hardware_concurrency();
+    return static_cast<unsigned>(std::min<std::size_t>(std::max(n, 1u), kandidaten));
+}
+
+// Stops and joins the workers on every way out.
+class TArbeiterWache {
+public:
+    explicit TArbeiterWache(TSuchLauf& lauf) : lauf_(lauf) {}
+    ~TArbeiterWache() {
+        lauf_.stop = true;
+        for (auto& f : faeden_)
+            f.join();
+    }
+    TArbeiterWache(const TArbeiterWache&) = delete;
+    TArbeiterWache& operator=(const TArbeiterWache&) = delete;
+    void Starten(unsigned anzahl) {
+        for (unsigned i = 0; i < anzahl; ++i)
+            faeden_.emplace_back(Arbeiter, std::ref(lauf_));
+    }
+
+private:
+    TSuchLauf& lauf_;
+    std::vector<std::thread> faeden_;
+};
+
+// Rough share of a type in the search over 1,000 values (Weibull, bathtub and extreme value II
+// take the longest); it only orders the dispatch.
+int Aufwand(Integer typ) {
+    static constexpr std::array<int, 22> kAufwand = {0, 5,  110, 20, 20, 20, 5, 20, 20, 20, 20,
+                                                     5, 65, 5,   5,  20, 5,  5, 5,  20, 20, 104};
+    return typ >= 1 && typ <= 21 ? kAufwand[static_cast<std::size_t>(typ)] : 5;
+}
+
+// Fits the candidates of `lauf` on `faeden` workers from the main thread's current state, which
+// stays untouched meanwhile. `reihe` gets the candidates finished in order up to an abort (the
+// abort question stays on this thread, between waits); true when the user stopped.
+bool GruppeParallel(TSuchLauf& lauf, unsigned faeden, std::vector<std::size_t>& reihe) {
+    // The costly types go out first, so none of them starts last and keeps the others waiting;
+    // the order of taking over stays the candidate order.
+    lauf.ausgabe.resize(lauf.typen.size());
+    for (std::size_t i = 0; i < lauf.ausgabe.size(); ++i)
+        lauf.ausgabe[i] = i;
+    std::stable_sort(lauf.ausgabe.begin(), lauf.ausgabe.end(), [&](std::size_t x, std::size_t y) {
+        return Aufwand(lauf.typen[x]) > Aufwand(lauf.typen[y]);
+    });
+    lauf.start = TAnalyseObjekte::Aktuelle();
+    lauf.matrix = DatenMatrix;
+    lauf.dichte = &NipaDichteKoeff;
+    lauf.verteil = &NipaVerteilKoeff;
+    lauf.schaetzMethode = SchaetzMethode;
+    lauf.arbeitsskala = Arbeitsskala;
+    lauf.ergebnisse.resize(lauf.typen.size());
+    TArbeiterWache wache(lauf);
+    wache.Starten(faeden);
+    for (std::size_t i = 0; i < lauf.typen.size(); ++i) {
+        for (;;) {
+            if (AbbruchAbfragen()) return true;
+            std::unique_lock<std::mutex> sperre(lauf.mutex);
+            if (lauf.fertigMeldung.wait_for(sperre, std::chrono::milliseconds(20),
+                                            [&] { return lauf.ergebnisse[i].fertig; }))
+                break;
+        }
+        reihe.push_back(i);
+        if (lauf.ergebnisse[i].schritt == TSchritt::Abbruch) break;
+    }
+    return false;
 }
 
 } // namespace
@@ -379,20 +665,14 @@ void BesteVerteilungSuchen(Integer art, Integer modell, FunktionsKurvenRecord& /
             besteMethode = 4;
         }
     } else {
-        for (Integer t = 1; t <= kLetzterTyp; ++t) {
-            const bool hilfe = hilfsWeibull && t == kWeibull;
-            if (!kandidat[t] && !hilfe) continue;
-            if (AbbruchAbfragen()) return;
-            a.fIVert = t;
-            TKandidat k;
-            k.hilfsWeibull = hilfe;
-            const TSchritt schritt = KandidatBewerten(t, gefordert, k);
-            if (schritt == TSchritt::Abbruch) return;
+        // The ranking of one fitted candidate; false when the user stopped the search.
+        const auto verbuchen = [&](Integer t, TSchritt schritt, const TKandidat& k) {
+            if (schritt == TSchritt::Abbruch) return false;
             if (schritt == TSchritt::Rechenfehler) {
                 p.fSicherErg = p.fMaxDiff = 2.0;
                 p.fBestFolge1[t] = p.fBestFolge2[t] = 2.0;
                 RechenStatus = 0;
-                continue;
+                return true;
             }
             p.fBestFolge1[t] = k.sicherErg;
             p.fBestFolge2[t] = k.abstand;
@@ -402,6 +682,55 @@ void BesteVerteilungSuchen(Integer art, Integer modell, FunktionsKurvenRecord& /
                 besterAbstand = k.abstand;
                 besterT0 = k.t0;
                 besteMethode = k.methode;
+            }
+            return true;
+        };
+        BesteSucheLetzteFaeden = 0;
+        // The series candidates work on the positions the last parametric fit left in the data
+        // matrix, so they start only when the parametric ones are taken over.
+        for (const bool reihen : {false, true}) {
+            TSuchLauf lauf;
+            for (Integer t = 1; t <= kLetzterTyp; ++t) {
+                const bool hilfe = hilfsWeibull && t == kWeibull;
+                if ((!kandidat[t] && !hilfe) || IstReihe(t) != reihen) continue;
+                lauf.typen.push_back(t);
+                lauf.hilfe.push_back(hilfe);
+            }
+            const unsigned faeden = FaedenZahl(lauf.typen.size());
+            if (ParallelLohnt(gefordert, lauf.typen.size(), faeden)) {
+                lauf.gefordert = gefordert;
+                BesteSucheLetzteFaeden =
+                    std::max(BesteSucheLetzteFaeden, static_cast<Integer>(faeden));
+                std::vector<std::size_t> reihe;
+                const bool abgebrochen = GruppeParallel(lauf, faeden, reihe);
+                for (std::size_t i : reihe) {
+                    const Integer t = lauf.typen[i];
+                    a.fIVert = t;
+                    const TKandidatErgebnis& erg = lauf.ergebnisse[i];
+                    if (erg.ausgefallen) {
+                        // The state here is the one the candidate would have found in the loop.
+                        TKandidat k;
+                        k.hilfsWeibull = lauf.hilfe[i];
+                        if (!verbuchen(t, KandidatBewerten(t, gefordert, k), k)) return;
+                        continue;
+                    }
+                    ErgebnisUebernehmen(lauf, i);
+                    if (!verbuchen(t, erg.schritt, erg.k)) return;
+                }
+                if (abgebrochen) {
+                    // The loop would have stopped at the first candidate not taken over.
+                    RechenStatus = StatusNutzerAbbruch;
+                    return;
+                }
+                continue;
+            }
+            for (std::size_t i = 0; i < lauf.typen.size(); ++i) {
+                const Integer t = lauf.typen[i];
+                if (AbbruchAbfragen()) return;
+                a.fIVert = t;
+                TKandidat k;
+                k.hilfsWeibull = lauf.hilfe[i];
+                if (!verbuchen(t, KandidatBewerten(t, gefordert, k), k)) return;
             }
         }
     }

@@ -6,12 +6,13 @@
 // failures and test-plan data take special exponential estimates.
 
 #include "basistypen.h"
+#include "jefaden.h"
 #include "vertrauensgrenzen.h"
 
 // The method value handed to the one-type estimation: set from `fPSchaetzVer` when an
 // estimate starts and cleared to 0 when maximum likelihood takes over; after the search it
 // holds the method that produced the winner's parameters.
-extern Integer SchaetzMethode;
+JE_FADEN extern constinit thread_local Integer SchaetzMethode;
 
 // The exponential reference of the evaluation reports: the quantile of the exponential fit
 // at the probability of its mean, its bounds with their kinds ('<', '>' or ' '), and the
@@ -23,6 +24,14 @@ struct TExpoReferenz {
     Extended UGrLam = 0, OGrLam = 0;
 };
 extern TExpoReferenz ExpoReferenz;
+
+// The candidate types of the search are fitted side by side on worker threads when this is set
+// (default) and the sample is small enough; results and state are those of the one-by-one loop.
+extern bool BesteSucheParallel;
+// Workers used for the candidates: hardware threads, at most the candidates; 0 = automatic.
+extern Integer BesteSucheFaeden;
+// Workers the last search fitted its candidates on; 0 when it took them one by one.
+extern Integer BesteSucheLetzteFaeden;
 
 // Fits the current sample. `art` 1 parametric candidates only, 2 series candidates only,
 // otherwise all marked ones; `modell` the requested model (0 = best distribution). Unless the

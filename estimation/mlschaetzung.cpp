@@ -65,11 +65,12 @@ const Extended* Rohwerte(Integer spalte, Integer anzahl) {
 
 // ---- 1 exponential --------------------------------------------------------------------
 
-// The sum of the failure values while `TRohwerteFest` holds (valid for `ausfaelle` values).
-int RohwerteFestTiefe = 0;
-bool AusfallSummeGueltig = false;
-Integer AusfallSummeAnzahl = 0;
-Extended AusfallSumme = 0;
+// The sum of the failure values while `TRohwerteFest` holds (valid for `ausfaelle` values), per
+// thread as the fits of the best-distribution search run side by side.
+thread_local int RohwerteFestTiefe = 0;
+thread_local bool AusfallSummeGueltig = false;
+thread_local Integer AusfallSummeAnzahl = 0;
+thread_local Extended AusfallSumme = 0;
 
 // Sum of the raw failure values a[1..na], in their order.
 Extended Ausfallsumme(const Extended* a, Integer na) {
@@ -110,9 +111,9 @@ void Exponential(const TSchaetzpunkte& p, Extended k) {
 
 // The Weibull equation at shape b: S0 = sum x^b, S1 = sum x^b ln x over the raw values (the
 // direct mode) or the points; its value e(b) and the sum S0 that gives the scale.
-// Logarithms and weights of the values the Weibull equation sums over; kept between fits so
-// that a fit allocates only when a larger sample than before comes along.
-std::vector<Extended> WeibullLogs, WeibullGewichte;
+// Logarithms and weights of the values the Weibull equation sums over; kept between fits (one
+// pair per thread) so that a fit allocates only when a larger sample than before comes along.
+thread_local std::vector<Extended> WeibullLogs, WeibullGewichte;
 // Its double copies for the pre-decisions; one per thread like every scratch of a running fit.
 thread_local TPotenzQuotient WeibullQuotient;
 
@@ -177,13 +178,16 @@ public:
         // The values are sorted, so repeated values (multiplicities, ties) follow each other:
         // their power is the same number and is taken once.
         Extended lnxVorher = std::numeric_limits<Extended>::quiet_NaN(), potenz = 0;
+        // Plain pointers: the per-thread vectors would be looked up again after every call.
+        const Extended* logs = WeibullLogs.data();
+        const Extended* gewichte = WeibullGewichte.data();
         for (size_t i = 0; i < static_cast<size_t>(n_); ++i) {
-            const Extended lnx = WeibullLogs[i];
+            const Extended lnx = logs[i];
             if (!(lnx == lnxVorher)) {
                 potenz = ExpBegrenzt(b * lnx);
                 lnxVorher = lnx;
             }
-            const Extended xb = WeibullGewichte[i] * potenz;
+            const Extended xb = gewichte[i] * potenz;
             s0_ += xb;
             s1 += xb * lnx;
         }
@@ -384,9 +388,9 @@ void ExtremwertI(const TSchaetzpunkte& p, Extended k) {
     Par1() = -Par2() * Ln(a0);
 }
 
-// Logarithms of the points for the extreme-value II sums; kept between fits so that a fit
-// allocates only when more points than before come along.
-std::vector<Extended> ExtremwertLogs;
+// Logarithms of the points for the extreme-value II sums; kept between fits (one per thread) so
+// that a fit allocates only when more points than before come along.
+thread_local std::vector<Extended> ExtremwertLogs;
 thread_local TPotenzQuotient ExtremwertQuotient;
 
 void ExtremwertII(const TSchaetzpunkte& p, Extended k) {
@@ -399,10 +403,11 @@ void ExtremwertII(const TSchaetzpunkte& p, Extended k) {
         l += p.w[i] * ExtremwertLogs[static_cast<size_t>(i)];
     }
     Extended s0 = 0, s1 = 0;
+    const Extended* logs = ExtremwertLogs.data(); // not looked up per thread after every call
     auto summen = [&](Extended c) {
         s0 = s1 = 0;
         for (Integer i = 1; i <= p.n; ++i) {
-            const Extended lnu = ExtremwertLogs[static_cast<size_t>(i)];
+            const Extended lnu = logs[i];
             const Extended uc = p.w[i] * ExpBegrenzt(c * lnu);
             s0 += uc;
             s1 += uc * lnu;
@@ -760,9 +765,9 @@ void BetaMLSchaetzung() {
 // ---- 21 bathtub -----------------------------------------------------------------------------
 
 namespace {
-// Relative positions u / length of the points for the bathtub walk, kept between fits, and
-// their double copies for the pre-decisions.
-std::vector<Extended> BadewannenAnteile;
+// Relative positions u / length of the points for the bathtub walk, kept between fits (per
+// thread), and their double copies for the pre-decisions.
+thread_local std::vector<Extended> BadewannenAnteile;
 thread_local TBadewannenSumme BadewannenSumme;
 
 // One step of a walk: its shape with the terms of its log-likelihood, and the Extended
@@ -802,11 +807,10 @@ void BadewannenMLSchaetzung() {
     auto genau = [&](TWanderPunkt& q) {
         if (!q.genau) {
             const TBadewannenStelle& s = q.stelle;
+            const Extended* anteile = BadewannenAnteile.data(); // one per-thread lookup
             Extended summe = 0;
             for (Integer i = 1; i <= p.n; ++i)
-                summe +=
-                    p.w[i] *
-                    (s.k - 0.5L * Ln(s.a + s.b * BadewannenAnteile[static_cast<size_t>(i)]));
+                summe += p.w[i] * (s.k - 0.5L * Ln(s.a + s.b * anteile[i]));
             q.genauWert = summe;
             q.genau = true;
         }

@@ -20,11 +20,12 @@ constexpr int kBasisAnzahl = 100;
 // Passes of the support search; the walks it makes take a few dozen.
 constexpr int kDurchlaeufeMax = 1000;
 
-std::array<Extended, kBasisAnzahl> Quadratsummen{};
+// Scratch of one series estimate; per thread, as the candidates of the search run side by side.
+thread_local std::array<Extended, kBasisAnzahl> Quadratsummen{};
 // 0 in the first pass of an estimate, 1 afterwards.
-Integer Phase = 0;
+thread_local Integer Phase = 0;
 // Distribution function of the last estimate at the upper support end.
-Extended MasseBisOben = 0;
+thread_local Extended MasseBisOben = 0;
 
 Integer ReihenIndex() {
     return AnalyseVorgabe->fIVert - 36;

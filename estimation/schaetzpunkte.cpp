@@ -3,7 +3,7 @@
 #include "analyseobjekte.h"
 #include "dynmatrix.h"
 
-Extended Arbeitsskala = 1;
+JE_FADEN constinit thread_local Extended Arbeitsskala = 1;
 
 TSchaetzpunkte SchaetzpunkteHolen() {
     TSchaetzpunkte p;

@@ -5,9 +5,10 @@
 // units of the sample.
 
 #include "basistypen.h"
+#include "jefaden.h"
 
 // The working-scale factor of the running estimation (set by `ParameterSchaetzen`).
-extern Extended Arbeitsskala;
+JE_FADEN extern constinit thread_local Extended Arbeitsskala;
 
 // Read-only view of the points; u[i], w[i] for i = 1 .. n (index 0 is unused).
 struct TSchaetzpunkte {

@@ -2,16 +2,29 @@
 
 #include "stringtabelle.h"
 
-TAnalyseVorgabe* AnalyseVorgabe = nullptr;
-TStichEin* StichEin = nullptr;
-TEmpirRech* EmpirRech = nullptr;
-TParaRech* ParaRech = nullptr;
-TNipaRech* NipaRech = nullptr;
-TErneuRech* ErneuRech = nullptr;
+JE_FADEN constinit thread_local TAnalyseVorgabe* AnalyseVorgabe = nullptr;
+JE_FADEN constinit thread_local TStichEin* StichEin = nullptr;
+JE_FADEN constinit thread_local TEmpirRech* EmpirRech = nullptr;
+JE_FADEN constinit thread_local TParaRech* ParaRech = nullptr;
+JE_FADEN constinit thread_local TNipaRech* NipaRech = nullptr;
+JE_FADEN constinit thread_local TErneuRech* ErneuRech = nullptr;
 
 std::array<ListMatrix, 7> ErgebnisListen;
 std::vector<Extended> ErneuerungsWerte;
 std::array<Extended, 100> ReihenKoeffizienten2{};
+
+TAnalyseObjekte TAnalyseObjekte::Aktuelle() {
+    return {*AnalyseVorgabe, *StichEin, *EmpirRech, *ParaRech, *NipaRech, *ErneuRech};
+}
+
+void TAnalyseObjekte::Einsetzen() {
+    AnalyseVorgabe = &a;
+    StichEin = &s;
+    EmpirRech = &e;
+    ParaRech = &p;
+    NipaRech = &n;
+    ErneuRech = &r;
+}
 
 void AnalyseObjekteInitialisieren() {
     AnalyseObjekteFinalisieren();

@@ -5,6 +5,7 @@
 // resets fields, never the objects.
 
 #include "basistypen.h"
+#include "jefaden.h"
 #include "listmatrix.h"
 
 #include <QString>
@@ -134,12 +135,26 @@ public:
     bool fRekAsym = false;
 };
 
-extern TAnalyseVorgabe* AnalyseVorgabe;
-extern TStichEin* StichEin;
-extern TEmpirRech* EmpirRech;
-extern TParaRech* ParaRech;
-extern TNipaRech* NipaRech;
-extern TErneuRech* ErneuRech;
+JE_FADEN extern constinit thread_local TAnalyseVorgabe* AnalyseVorgabe;
+JE_FADEN extern constinit thread_local TStichEin* StichEin;
+JE_FADEN extern constinit thread_local TEmpirRech* EmpirRech;
+JE_FADEN extern constinit thread_local TParaRech* ParaRech;
+JE_FADEN extern constinit thread_local TNipaRech* NipaRech;
+JE_FADEN extern constinit thread_local TErneuRech* ErneuRech;
+
+// A set of the six objects of its own: a worker thread's copies, or a snapshot.
+struct TAnalyseObjekte {
+    TAnalyseVorgabe a;
+    TStichEin s;
+    TEmpirRech e;
+    TParaRech p;
+    TNipaRech n;
+    TErneuRech r;
+    // Copies of the objects this thread's globals point at.
+    static TAnalyseObjekte Aktuelle();
+    // Points this thread's six globals at these copies.
+    void Einsetzen();
+};
 
 // The seven result lists of the renewal and spare-part evaluation, a dynamic value array and
 // the series coefficients 0..99 of the second renewal distribution.

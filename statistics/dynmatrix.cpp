@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-TDynMatrix* DatenMatrix = nullptr;
+JE_FADEN constinit thread_local TDynMatrix* DatenMatrix = nullptr;
 Integer AnzahlAusfaelle = 0, AnzahlRechtszens = 0, AnzahlLinkszens = 0;
 
 TDynMatrix::TDynMatrix(Integer breite) : MatrixBreite(breite) { AnlegenOK = MatrixAnlegen(); }

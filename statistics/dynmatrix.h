@@ -4,6 +4,7 @@
 // 4 point masses, 5/6 confidence band, 7 positions in percent, 0 a copy of 7.
 
 #include "basistypen.h"
+#include "jefaden.h"
 
 #include <cstddef>
 #include <vector>
@@ -51,7 +52,7 @@ private:
 };
 
 // The global sample data matrix (8 columns).
-extern TDynMatrix* DatenMatrix;
+JE_FADEN extern constinit thread_local TDynMatrix* DatenMatrix;
 // Counts of the sample last copied between matrices.
 extern Integer AnzahlAusfaelle, AnzahlRechtszens, AnzahlLinkszens;
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-TReihenKoffND NipaDichteKoeff{};
-TReihenKoffNV NipaVerteilKoeff{};
+JE_FADEN constinit thread_local TReihenKoffND NipaDichteKoeff{};
+JE_FADEN constinit thread_local TReihenKoffNV NipaVerteilKoeff{};
 
 namespace {
 

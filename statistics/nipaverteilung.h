@@ -14,8 +14,8 @@ using TReihenKoffND = std::array<TReihenKoff, 4>;
 using TReihenKoffNV = std::array<TReihenKoff, 2>;
 
 // Filled by the series estimation; read by the evaluation below.
-extern TReihenKoffND NipaDichteKoeff;
-extern TReihenKoffNV NipaVerteilKoeff;
+JE_FADEN extern constinit thread_local TReihenKoffND NipaDichteKoeff;
+JE_FADEN extern constinit thread_local TReihenKoffNV NipaVerteilKoeff;
 
 // Value of the current series model (`fIVert` 37..40) at x: 'D' density, 'V' distribution
 // function, 'L' failure rate (lower case too). Wrong type or letter: status 3, undefined.

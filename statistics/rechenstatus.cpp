@@ -5,7 +5,7 @@
 #include "nachrichten.h"
 #include "stringtabelle.h"
 
-Integer RechenStatus = 0;
+JE_FADEN constinit thread_local Integer RechenStatus = 0;
 bool AbbruchAnforderung = false;
 Integer SchrittZaehler = 0;
 QString SchrittText;

@@ -3,13 +3,14 @@
 // `RechenStatus` and return the undefined value; callers test the code and show its message.
 
 #include "basistypen.h"
+#include "jefaden.h"
 #include "port.h"
 #include "undefiniert.h"
 
 #include <QString>
 
 // Code of the last calculation step; 0 is success.
-extern Integer RechenStatus;
+JE_FADEN extern constinit thread_local Integer RechenStatus;
 // Set by the progress display when the user asks to stop; turned into 97 by `AbbruchAbfragen`.
 extern bool AbbruchAnforderung;
 // Step counter and text of the running calculation.
