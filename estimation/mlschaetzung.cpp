@@ -50,10 +50,18 @@ TMomente PotenzMomente(const TSchaetzpunkte& p) {
     return m;
 }
 
+// Scratch of the logarithms of the points (per thread, like every scratch of a running fit).
+thread_local std::vector<Extended> PunktLogs;
+
 TMomente Momente(const TSchaetzpunkte& p) {
     TMomente m = PotenzMomente(p);
+    // The logarithms first, then the sum in its order (same bits, the logarithms overlap).
+    PunktLogs.resize(static_cast<size_t>(std::max<Integer>(p.n, 0)) + 1);
+    Extended* logs = PunktLogs.data();
     for (Integer i = 1; i <= p.n; ++i)
-        m.l += p.w[i] * Ln(p.u[i]);
+        logs[i] = Ln(p.u[i]);
+    for (Integer i = 1; i <= p.n; ++i)
+        m.l += p.w[i] * logs[i];
     return m;
 }
 
@@ -768,6 +776,8 @@ namespace {
 // Relative positions u / length of the points for the bathtub walk, kept between fits (per
 // thread), and their double copies for the pre-decisions.
 thread_local std::vector<Extended> BadewannenAnteile;
+// The logarithms of one Extended log-likelihood (scratch, per thread).
+thread_local std::vector<Extended> BadewannenLogs;
 thread_local TBadewannenSumme BadewannenSumme;
 
 // One step of a walk: its shape with the terms of its log-likelihood, and the Extended
@@ -808,9 +818,15 @@ void BadewannenMLSchaetzung() {
         if (!q.genau) {
             const TBadewannenStelle& s = q.stelle;
             const Extended* anteile = BadewannenAnteile.data(); // one per-thread lookup
+            // The logarithms first, then the sum in its order: the logarithms do not wait for
+            // one another, and the sum is the same to the bit.
+            BadewannenLogs.resize(BadewannenAnteile.size());
+            Extended* logs = BadewannenLogs.data();
+            for (Integer i = 1; i <= p.n; ++i)
+                logs[i] = Ln(s.a + s.b * anteile[i]);
             Extended summe = 0;
             for (Integer i = 1; i <= p.n; ++i)
-                summe += p.w[i] * (s.k - 0.5L * Ln(s.a + s.b * anteile[i]));
+                summe += p.w[i] * (s.k - 0.5L * logs[i]);
             q.genauWert = summe;
             q.genau = true;
         }
