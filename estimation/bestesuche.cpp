@@ -422,9 +422,15 @@ public:
     }
     TArbeiterWache(const TArbeiterWache&) = delete;
     TArbeiterWache& operator=(const TArbeiterWache&) = delete;
-    void Starten(unsigned anzahl) {
-        for (unsigned i = 0; i < anzahl; ++i)
-            faeden_.emplace_back(Arbeiter, std::ref(lauf_));
+    // The number of workers started; the system may refuse threads (no exception leaves the
+    // numeric core).
+    unsigned Starten(unsigned anzahl) {
+        try {
+            for (unsigned i = 0; i < anzahl; ++i)
+                faeden_.emplace_back(Arbeiter, std::ref(lauf_));
+        } catch (const std::exception&) {
+        }
+        return static_cast<unsigned>(faeden_.size());
     }
 
 private:
@@ -460,7 +466,11 @@ bool GruppeParallel(TSuchLauf& lauf, unsigned faeden, std::vector<std::size_t>& 
     lauf.arbeitsskala = Arbeitsskala;
     lauf.ergebnisse.resize(lauf.typen.size());
     TArbeiterWache wache(lauf);
-    wache.Starten(faeden);
+    if (wache.Starten(faeden) == 0) {
+        // Without any worker the main thread fits every candidate itself, in order.
+        for (auto& erg : lauf.ergebnisse)
+            erg.ausgefallen = erg.fertig = true;
+    }
     for (std::size_t i = 0; i < lauf.typen.size(); ++i) {
         for (;;) {
             if (AbbruchAbfragen()) return true;
