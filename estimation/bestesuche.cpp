@@ -20,6 +20,7 @@
 #include "verteilungschaetzen.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cfenv>
 #include <chrono>
@@ -28,7 +29,6 @@
 #include <cstring>
 #include <exception>
 #include <mutex>
-#include <new>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -73,7 +73,9 @@ struct TKandidat {
 // How one method step ended.
 enum class TSchritt { Weiter, Rechenfehler, Abbruch };
 
-bool IstReihe(Integer typ) { return typ >= 37 && typ <= 40; }
+bool IstReihe(Integer typ) {
+    return typ >= 37 && typ <= 40;
+}
 
 // Values 1..n of a data-matrix column, read without growing the matrix.
 template <class F> void SpalteDurchlaufen(Integer spalte, Integer n, F f) {
@@ -90,7 +92,8 @@ Extended SpaltenSumme(Integer spalte, Integer n) {
 }
 
 Integer SpaltenAnzahl(Integer spalte) {
-    return static_cast<Integer>(std::lround(static_cast<double>(DatenMatrix->WertLesen(spalte, 0))));
+    return static_cast<Integer>(
+        std::lround(static_cast<double>(DatenMatrix->WertLesen(spalte, 0))));
 }
 
 // True when the failures all coincide (largest - smallest < 1e-14).
@@ -111,8 +114,10 @@ Integer ModellBeiGleichenAusfaellen(Integer modell) {
     bool rechtsGleich = true, ersterR = true;
     Extended ersterRechts = 0;
     SpalteDurchlaufen(2, StichEin->fNr, [&](Extended x) {
-        if (ersterR) ersterRechts = x;
-        else if (std::fabs(x - ersterRechts) >= 1e-9L) rechtsGleich = false;
+        if (ersterR)
+            ersterRechts = x;
+        else if (std::fabs(x - ersterRechts) >= 1e-9L)
+            rechtsGleich = false;
         ersterR = false;
     });
     const Extended ersterAusfall = DatenMatrix->WertLesen(1, 1);
@@ -332,8 +337,10 @@ void Arbeiter(TSuchLauf& lauf) {
         if (nr >= lauf.ausgabe.size()) break;
         const std::size_t i = lauf.ausgabe[nr];
         try {
-            if (!eigene) throw std::bad_alloc();
-            KandidatAufFaden(lauf, i, *eigene, *matrix);
+            if (eigene)
+                KandidatAufFaden(lauf, i, *eigene, *matrix);
+            else
+                lauf.ergebnisse[i].ausgefallen = true;
         } catch (const std::exception&) {
             lauf.ergebnisse[i].ausgefallen = true;
         }
@@ -645,9 +652,10 @@ void BesteVerteilungSuchen(Integer art, Integer modell, FunktionsKurvenRecord& /
 
     std::array<bool, kLetzterTyp + 1> kandidat{};
     for (Integer t = 1; t <= kLetzterTyp; ++t) {
-        if (modell > 0) kandidat[t] = t == modell;
-        else kandidat[t] = p.fFuMark[t] == 1 && !(art == 1 && IstReihe(t)) &&
-                           !(art == 2 && t <= 21);
+        if (modell > 0)
+            kandidat[t] = t == modell;
+        else
+            kandidat[t] = p.fFuMark[t] == 1 && !(art == 1 && IstReihe(t)) && !(art == 2 && t <= 21);
     }
     for (Integer t = 1; t <= kLetzterTyp; ++t) {
         p.fBestFolge1[t] = 2.0;
@@ -695,6 +703,14 @@ void BesteVerteilungSuchen(Integer art, Integer modell, FunktionsKurvenRecord& /
             }
             return true;
         };
+        // One candidate fitted here, from the state the loop one by one gives it.
+        const auto einzeln = [&](const TSuchLauf& lauf, std::size_t i) {
+            const Integer t = lauf.typen[i];
+            a.fIVert = t;
+            TKandidat k;
+            k.hilfsWeibull = lauf.hilfe[i];
+            return verbuchen(t, KandidatBewerten(t, gefordert, k), k);
+        };
         BesteSucheLetzteFaeden = 0;
         // The series candidates work on the positions the last parametric fit left in the data
         // matrix, so they start only when the parametric ones are taken over.
@@ -714,18 +730,14 @@ void BesteVerteilungSuchen(Integer art, Integer modell, FunktionsKurvenRecord& /
                 std::vector<std::size_t> reihe;
                 const bool abgebrochen = GruppeParallel(lauf, faeden, reihe);
                 for (std::size_t i : reihe) {
-                    const Integer t = lauf.typen[i];
-                    a.fIVert = t;
                     const TKandidatErgebnis& erg = lauf.ergebnisse[i];
                     if (erg.ausgefallen) {
-                        // The state here is the one the candidate would have found in the loop.
-                        TKandidat k;
-                        k.hilfsWeibull = lauf.hilfe[i];
-                        if (!verbuchen(t, KandidatBewerten(t, gefordert, k), k)) return;
+                        if (!einzeln(lauf, i)) return;
                         continue;
                     }
+                    a.fIVert = lauf.typen[i];
                     ErgebnisUebernehmen(lauf, i);
-                    if (!verbuchen(t, erg.schritt, erg.k)) return;
+                    if (!verbuchen(lauf.typen[i], erg.schritt, erg.k)) return;
                 }
                 if (abgebrochen) {
                     // The loop would have stopped at the first candidate not taken over.
@@ -735,12 +747,8 @@ void BesteVerteilungSuchen(Integer art, Integer modell, FunktionsKurvenRecord& /
                 continue;
             }
             for (std::size_t i = 0; i < lauf.typen.size(); ++i) {
-                const Integer t = lauf.typen[i];
                 if (AbbruchAbfragen()) return;
-                a.fIVert = t;
-                TKandidat k;
-                k.hilfsWeibull = lauf.hilfe[i];
-                if (!verbuchen(t, KandidatBewerten(t, gefordert, k), k)) return;
+                if (!einzeln(lauf, i)) return;
             }
         }
     }
@@ -800,14 +808,18 @@ void ExpoVorschaetzung(FunktionsKurvenRecord& aus) {
     r.Quantil = q;
     r.UGrenze = unten;
     r.OGrenze = oben;
-    switch (code) {
-    case u'#': r.UArt = u'<'; r.OArt = u'>'; break;
-    case u'+': r.UArt = u'<'; r.OArt = u'<'; break;
-    case u'-': r.UArt = u'>'; r.OArt = u'>'; break;
-    case u'<': r.UArt = u'<'; r.OArt = u' '; break;
-    case u'>': r.UArt = u' '; r.OArt = u'>'; break;
-    default: r.UArt = u' '; r.OArt = u' '; break;
-    }
+    // Marks of the lower and upper bound for each code of the quantile bounds; blank otherwise.
+    static constexpr std::array<std::array<char16_t, 3>, 5> kMarken = {{{u'#', u'<', u'>'},
+                                                                        {u'+', u'<', u'<'},
+                                                                        {u'-', u'>', u'>'},
+                                                                        {u'<', u'<', u' '},
+                                                                        {u'>', u' ', u'>'}}};
+    r.UArt = r.OArt = u' ';
+    for (const auto& m : kMarken)
+        if (m[0] == code) {
+            r.UArt = m[1];
+            r.OArt = m[2];
+        }
     // The bounds at the quantile are parametric; the caller's choice is put back afterwards.
     const bool empKonf = a.fEmpKonf;
     a.fEmpKonf = false;

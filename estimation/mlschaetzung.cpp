@@ -50,18 +50,26 @@ TMomente PotenzMomente(const TSchaetzpunkte& p) {
     return m;
 }
 
-// Scratch of the logarithms of the points (per thread, like every scratch of a running fit).
+// The logarithms ln u(i) of the points, i = 1 .. n, of the last `PunktLogSumme` (per thread,
+// like every scratch of a running fit).
 thread_local std::vector<Extended> PunktLogs;
 
-TMomente Momente(const TSchaetzpunkte& p) {
-    TMomente m = PotenzMomente(p);
+// L = sum w ln u; leaves the logarithms in `PunktLogs` for the fit that goes on with them.
+Extended PunktLogSumme(const TSchaetzpunkte& p) {
     // The logarithms first, then the sum in its order (same bits, the logarithms overlap).
     PunktLogs.resize(static_cast<size_t>(std::max<Integer>(p.n, 0)) + 1);
     Extended* logs = PunktLogs.data();
     for (Integer i = 1; i <= p.n; ++i)
         logs[i] = Ln(p.u[i]);
+    Extended l = 0;
     for (Integer i = 1; i <= p.n; ++i)
-        m.l += p.w[i] * logs[i];
+        l += p.w[i] * logs[i];
+    return l;
+}
+
+TMomente Momente(const TSchaetzpunkte& p) {
+    TMomente m = PotenzMomente(p);
+    m.l = PunktLogSumme(p);
     return m;
 }
 
@@ -155,12 +163,9 @@ public:
             std::fill(WeibullGewichte.begin(), WeibullGewichte.end(), Extended(1));
             mittelLog_ = summe / na;
         } else {
-            mittelLog_ = 0;
-            for (Integer i = 0; i < n_; ++i) {
-                WeibullLogs[static_cast<size_t>(i)] = Ln(p.u[i + 1]);
-                WeibullGewichte[static_cast<size_t>(i)] = p.w[i + 1];
-                mittelLog_ += p.w[i + 1] * WeibullLogs[static_cast<size_t>(i)];
-            }
+            mittelLog_ = PunktLogSumme(p);
+            std::copy(PunktLogs.begin() + 1, PunktLogs.begin() + 1 + n_, WeibullLogs.begin());
+            std::copy(p.w + 1, p.w + 1 + n_, WeibullGewichte.begin());
         }
         WeibullQuotient.Setzen(WeibullLogs.data(), WeibullGewichte.data(), n_);
     }
@@ -209,8 +214,8 @@ public:
     // the last step was settled by the double sums.
     Extended Skala(Extended b) {
         if (!(s0Stelle_ == b)) Wert(b);
-        const Extended s = direkt_ ? ExpBegrenzt(Ln(s0_ / StichEin->fNa) / b)
-                                   : ExpBegrenzt(Ln(s0_) / b) / k_;
+        const Extended s =
+            direkt_ ? ExpBegrenzt(Ln(s0_ / StichEin->fNa) / b) : ExpBegrenzt(Ln(s0_) / b) / k_;
         return s > 1e301L ? 1e301L : s;
     }
 
@@ -396,22 +401,14 @@ void ExtremwertI(const TSchaetzpunkte& p, Extended k) {
     Par1() = -Par2() * Ln(a0);
 }
 
-// Logarithms of the points for the extreme-value II sums; kept between fits (one per thread) so
-// that a fit allocates only when more points than before come along.
-thread_local std::vector<Extended> ExtremwertLogs;
+// Double copies of the points' logarithms for the pre-decisions (per thread).
 thread_local TPotenzQuotient ExtremwertQuotient;
 
 void ExtremwertII(const TSchaetzpunkte& p, Extended k) {
-    // The points stay fixed during the bisection, so their logarithms are taken once per fit;
-    // the sum L adds the same terms in the same order as `Momente`.
-    ExtremwertLogs.resize(static_cast<size_t>(std::max<Integer>(p.n, 0)) + 1);
-    Extended l = 0;
-    for (Integer i = 1; i <= p.n; ++i) {
-        ExtremwertLogs[static_cast<size_t>(i)] = Ln(p.u[i]);
-        l += p.w[i] * ExtremwertLogs[static_cast<size_t>(i)];
-    }
+    // The points stay fixed during the bisection, so their logarithms are taken once per fit.
+    const Extended l = PunktLogSumme(p);
     Extended s0 = 0, s1 = 0;
-    const Extended* logs = ExtremwertLogs.data(); // not looked up per thread after every call
+    const Extended* logs = PunktLogs.data(); // not looked up per thread after every call
     auto summen = [&](Extended c) {
         s0 = s1 = 0;
         for (Integer i = 1; i <= p.n; ++i) {
@@ -424,7 +421,7 @@ void ExtremwertII(const TSchaetzpunkte& p, Extended k) {
     // The signs below come from the double sums where they settle them; the last halving is
     // summed in Extended, its S0 gives the scale.
     if (p.n > 0)
-        ExtremwertQuotient.Setzen(&ExtremwertLogs[1], p.w + 1, p.n);
+        ExtremwertQuotient.Setzen(logs + 1, p.w + 1, p.n);
     else
         ExtremwertQuotient.Setzen(nullptr, nullptr, 0);
     bool ohneWechsel = false;
@@ -491,13 +488,13 @@ void Pareto(const TSchaetzpunkte& p, Extended k) {
             x0 = p.u[i];
             break;
         }
-    Par1() = 1 / (Momente(p).l - Ln(x0));
+    Par1() = 1 / (PunktLogSumme(p) - Ln(x0));
     Par2() = x0 / k;
 }
 
 void Potenz(const TSchaetzpunkte& p, Extended k) {
     const Extended umax = p.u[p.n];
-    Par1() = 1 / (Ln(umax) - Momente(p).l);
+    Par1() = 1 / (Ln(umax) - PunktLogSumme(p));
     Par2() = umax / k;
 }
 
@@ -908,12 +905,11 @@ void MLSchaetzung() {
         break;
     }
     case 7: {
-        const Extended m = Momente(p).l;
+        const Extended m = PunktLogSumme(p);
+        const Extended* logs = PunktLogs.data();
         Extended q = 0;
-        for (Integer i = 1; i <= p.n; ++i) {
-            const Extended lnu = Ln(p.u[i]);
-            q += p.w[i] * lnu * lnu;
-        }
+        for (Integer i = 1; i <= p.n; ++i)
+            q += p.w[i] * logs[i] * logs[i];
         Par2() = std::sqrt(q - m * m);
         Par1() = m - Ln(k);
         break;

@@ -55,7 +55,7 @@ struct TBadewannenStelle {
 };
 
 // The bathtub log-likelihood sum w (k - ln(a + b y) / 2) over weights w and positions y, as
-// the Extended sum forms it (terms w * (k - 0.5L * std::log(a + b * y)) in order).
+// the Extended sum forms it (terms w * (k - 0.5L * Ln(a + b * y)) in order).
 class TBadewannenSumme {
 public:
     // Copies n weights and positions as doubles.

@@ -1,8 +1,8 @@
 #include "analyseobjekte.h"
+#include "erneuerung_fixture.h"
 #include "erneuerungskerne.h"
 #include "erneuerungsrechnung.h"
 #include "rechenstatus.h"
-#include "statistik_fixture.h"
 
 #include <cmath>
 
@@ -10,25 +10,12 @@ namespace {
 
 // The kernels run inside the renewal calculation: F1 the residual life of F at age 0, no
 // restoration time, parametric life F.
-class ErneuerungsKerneTest : public StatistikTest {
+class ErneuerungsKerneTest : public ErneuerungsFixture {
 protected:
     void SetUp() override {
-        StatistikTest::SetUp();
-        ErneuerungsRechnungFinalisieren();
+        ErneuerungsFixture::SetUp();
         ErneuerungsKerneAnschliessen();
-        AnalyseVorgabe->fReSch = true;
-        AnalyseVorgabe->fRepSch = true;
         AnalyseVorgabe->fMethSch1 = AnalyseVorgabe->fMethSch2 = AnalyseVorgabe->fMethSch3 = u'P';
-        AnalyseVorgabe->fMiNuZeit = 0;
-        ErneuRech->fEWRep = 0;
-        ErneuRech->fStreuRep = 0;
-    }
-    void TearDown() override {
-        ErsatzteilzahlKern.zuruecksetzen();
-        StrategieKurveKern.zuruecksetzen();
-        InstandhaltungsOptimumKern.zuruecksetzen();
-        ErneuerungsRechnungFinalisieren();
-        StatistikTest::TearDown();
     }
     void Leben(Integer typ, Extended p1, Extended p2, Extended mittel, Extended varianz) {
         AnalyseVorgabe->fIVer1 = AnalyseVorgabe->fIVer2 = typ;

@@ -1,6 +1,6 @@
+#include "erneuerung_fixture.h"
 #include "erneuerungsrechnung.h"
 #include "rechenstatus.h"
-#include "statistik_fixture.h"
 #include "undefiniert.h"
 
 #include <cmath>
@@ -9,24 +9,11 @@
 namespace {
 
 // Renewal presets: F1 the residual life of F at age 0, constant restoration time `reparatur`.
-class ErneuerungTest : public StatistikTest {
+class ErneuerungTest : public ErneuerungsFixture {
 protected:
     void SetUp() override {
-        StatistikTest::SetUp();
-        ErneuerungsRechnungFinalisieren();
-        AnalyseVorgabe->fReSch = true;
-        AnalyseVorgabe->fRepSch = true;
-        AnalyseVorgabe->fMiNuZeit = 0;
+        ErneuerungsFixture::SetUp();
         AnalyseVorgabe->fOGrZeich = 300;
-        ErneuRech->fEWRep = 0;
-        ErneuRech->fStreuRep = 0;
-    }
-    void TearDown() override {
-        ErsatzteilzahlKern.zuruecksetzen();
-        StrategieKurveKern.zuruecksetzen();
-        InstandhaltungsOptimumKern.zuruecksetzen();
-        ErneuerungsRechnungFinalisieren();
-        StatistikTest::TearDown();
     }
     // Life F of type `typ`; mean and variance given (undefined: taken from the table).
     void Leben(Integer typ, Extended p1, Extended p2, Extended mittel, Extended varianz) {
