@@ -27,5 +27,7 @@ shift || true
 WERROR=OFF
 [ "${CI:-}" = "true" ] && WERROR=ON
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+# Paths relative to the checkout, so clones in other folders share the compiler cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDURMEX_WERROR="$WERROR" "$@"
 cmake --build "$BUILD" --parallel "$(nproc)"
