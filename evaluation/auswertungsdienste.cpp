@@ -4,14 +4,17 @@
 #include "bestesuche.h"
 #include "bestesverteilung.h"
 #include "erneuerungsrechnung.h"
+#include "grafikzustand.h"
 #include "grafrec.h"
 #include "meldung.h"
 #include "modellauswertung.h"
 #include "parametertexte.h"
 #include "protokoll.h"
 #include "rechenstatus.h"
+#include "reihengrafik.h"
 #include "schaetzschalter.h"
 #include "undefiniert.h"
+#include "vergleichsgrafik.h"
 #include "weibullnetz.h"
 
 #include <QStringLiteral>
@@ -47,6 +50,7 @@ void AuswertungInitialisieren() {
     ProgrammprotokollSchritt(QStringLiteral("Auswertung"));
     GrafikObjekteAnlegen();
     AuswertungsVorgabenSetzen();
+    GrafikZustandInitialisieren();
 }
 
 void AuswertungFinalisieren() {
@@ -113,6 +117,9 @@ void AuswertungsDiensteZuruecksetzen() {
     NurEmpirischDienst.zuruecksetzen();
     Kennwert69ZeitpunktDienst.zuruecksetzen();
     QuantilMarkenDienst.zuruecksetzen();
+    GrafikZustandZuruecksetzen();
+    ErsatzteilPlanungDienst.zuruecksetzen();
+    LebensdauerProJahrDienst.zuruecksetzen();
     FunktionsArtFrage.zuruecksetzen();
     ZahlEingabeDienst.zuruecksetzen();
     ListenAuswahlDienst.zuruecksetzen();
