@@ -169,7 +169,7 @@ bool EmpirischeKlassenDaten(char16_t k, bool mitWeibullZweiPunkt) {
     const TEmpirMarken marken(k);
     const Integer n = ZeiKlaZaNeu + 1;
     const Extended w = n > 0 ? (av.fOGrZeich - av.fUGrZeich) / n : 0;
-    TKlassenLauf lauf(n, w);
+    TKlassenLauf lauf(w);
     for (Integer i = 0; i <= n && i < GrafPunkteAnzahl; ++i) {
         if ((i + 1) * g.nGroup > GrafDatenAnzahl) break;
         ++g.nPts;

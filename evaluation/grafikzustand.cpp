@@ -253,16 +253,35 @@ QString DichteFaktorText(Extended faktor) {
            QStringLiteral(")        ");
 }
 
-TKlassenLauf::TKlassenLauf(Integer klassen, Extended w)
-    : histKla_(AnalyseVorgabe->fHistKla), w_(w) {
-    AnalyseVorgabe->fHistKla = klassen;
+TKlassenLauf::TKlassenLauf(Extended w) : w_(w) {
     EmpirRech->fKleinDif = w;
 }
 
-TKlassenLauf::~TKlassenLauf() { AnalyseVorgabe->fHistKla = histKla_; }
+namespace {
+// The empirical distribution and its bounds at x (a fresh walk, so x is taken as it is).
+THistogrammKlasse EmpirischAn(Extended x) {
+    THistogrammKlasse k;
+    KlassenEinteilen(false, x, k);
+    return k;
+}
+} // namespace
 
 const THistogrammKlasse& TKlassenLauf::Schritt(Integer i, Extended x) {
-    Extended t = i == 0 ? x - w_ : x;
-    KlassenEinteilen(i != 0, t, k_);
+    const THistogrammKlasse oben = EmpirischAn(x);
+    const Extended unten = i == 0 ? StichEin->fE0 : EmpirischAn(x - w_).kumMasse;
+    k_ = oben;
+    k_.klassenMasse = oben.kumMasse - unten;
+    k_.klassenRate = oben.kumMasse < 0.99L ? k_.klassenMasse / (1 - oben.kumMasse) : UndefiniertWert;
+    // Columns 1..3 hold the failures, right- and left-censored values in ascending order.
+    const std::array<Integer, 3> anzahl{StichEin->fNa, StichEin->fNr, StichEin->fNl};
+    std::array<Integer, 3> imKlasse{};
+    for (size_t s = 0; s < 3; ++s)
+        while (index_[s] <= anzahl[s] && StichWert(static_cast<Integer>(s) + 1, index_[s]) <= x) {
+            ++index_[s];
+            ++imKlasse[s];
+        }
+    k_.anzahlAusfaelle = imKlasse[0];
+    k_.anzahlRechts = imKlasse[1];
+    k_.anzahlLinks = imKlasse[2];
     return k_;
 }

@@ -105,20 +105,19 @@ void ZeichengrenzenUebertragen();
 // "(Fakt.emp.Werte: <factor>)" and eight blanks.
 QString DichteFaktorText(Extended faktor);
 
-// The class walk of the sample along a drawing grid of `klassen` classes of width w: the first
-// step starts the walk one class below, every later one continues it. Sets the walk's class
-// width for the duration and restores the histogram class count afterwards.
+// The classes of the sample along a drawing grid of width w: point x stands for the class
+// (x - w, x], the first point also for everything below it. Each step gives the empirical
+// distribution and its bounds at x, the mass of the class, its failure rate (undefined once
+// the distribution reaches 0.99) and the failures, right- and left-censored values in it.
+// Steps go upwards along the grid.
 class TKlassenLauf {
 public:
-    TKlassenLauf(Integer klassen, Extended w);
-    ~TKlassenLauf();
-    TKlassenLauf(const TKlassenLauf&) = delete;
-    TKlassenLauf& operator=(const TKlassenLauf&) = delete;
-    // The class that holds x, point i of the grid.
+    explicit TKlassenLauf(Extended w);
+    // The class of point i at x.
     const THistogrammKlasse& Schritt(Integer i, Extended x);
 
 private:
-    Integer histKla_;
     Extended w_;
+    std::array<Integer, 3> index_{1, 1, 1};
     THistogrammKlasse k_;
 };

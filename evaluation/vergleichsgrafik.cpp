@@ -139,11 +139,10 @@ bool VergleichsGrafikDaten(char16_t kurvenart, bool ausfuehren, std::span<const 
         g.Legends[static_cast<size_t>(g.nGroup++)] = VerteilungsTypKurztext(typ);
     }
 
-    const Integer n = ZeiKlaZaNeu + 1;
     const Extended w = GrafikSchritt();
     EmpirRech->fKleinDif = w;
     std::optional<TKlassenLauf> lauf;
-    if (mitEmp && EmpVerEinzelwert) lauf.emplace(n, w);
+    if (mitEmp && EmpVerEinzelwert) lauf.emplace(w);
     Extended eMax = UndefiniertWert, mMax = UndefiniertWert;
     try {
         for (Integer p = 0; p < punkte; ++p) {

@@ -32,7 +32,7 @@ Extended DichteFaktorBerechnen() {
     const TAnalyseVorgabe& av = *AnalyseVorgabe;
     const Integer n = ZeiKlaZaNeu + 1;
     const Extended w = GrafikSchritt();
-    TKlassenLauf lauf(n, w);
+    TKlassenLauf lauf(w);
     Extended eMax = UndefiniertWert, mMax = UndefiniertWert;
     for (Integer i = 0; i <= n && i < GrafPunkteAnzahl; ++i) {
         const Extended x = av.fUGrZeich + i * w;
@@ -220,7 +220,7 @@ bool VerteilDatenInput(bool artGegeben, bool parameterVorgabe, bool skalieren, c
         const Integer n = ZeiKlaZaNeu + 1;
         const Extended w = GrafikSchritt();
         std::optional<TKlassenLauf> lauf;
-        if (mitStichprobe && EmpVerEinzelwert) lauf.emplace(n, w);
+        if (mitStichprobe && EmpVerEinzelwert) lauf.emplace(w);
         EmpirRech->fKleinDif = w;
         g.nPts = 0;
         for (Integer i = 0; i <= n && g.nPts < GrafPunkteAnzahl; ++i) {
