@@ -358,6 +358,7 @@ bool ErsatzteilGrafikDaten(bool ppm, bool vergleich, bool grenzenFragen, Integer
     AktuelleKurvenart = k;
     VEPARA& diese = reihen[static_cast<size_t>(reihe - 1)];
     diese.VerFrageSch = frage;
+    if (frage >= 0) av.fFrageSch = frage;
 
     TFunktion h;
     Integer ppmFehler = 0;

@@ -6,6 +6,7 @@
 #include "funktion.h"
 #include "grafikzustand.h"
 #include "grafrec.h"
+#include "kennwerte.h"
 #include "modellvorgaben.h"
 #include "optionswerte.h"
 #include "parameterbereiche.h"
@@ -180,6 +181,7 @@ bool VerteilungsGrafikDatenInput(bool mitKennwerten, bool zweiteAchse, bool ppm,
             const std::array<Integer, 3> qw{QW1, QW2, QW3};
             for (size_t j = 0; j < 3; ++j)
                 q[j] = AktuellesQuantilDienst(qw[j] / 100.0L);
+            ParKennwerte();
             const Extended ew = ErwartungswertAktuell();
             if (r.VerFrageSch > 0) {
                 const bool ok = ErsatzteilPlanungDienst(r.VerFrageSch, r.VEMinuzeit, r.VERepdauer);
