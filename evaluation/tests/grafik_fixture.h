@@ -10,6 +10,7 @@
 #include "optionswerte.h"
 #include "stichprobeneingabe.h"
 #include "undefiniert.h"
+#include "vertrauensgrenzen.h"
 
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@ protected:
                      KonFiAnzAR,       KonFiAnzDI, Punkte_sichtbar, GrafikMitModell};
         zahlen_ = {ZeiKlaZaNeu, ArtAutoGrafikGrenze, AnalyseVorgabe->fHistKla};
         grenzen_ = GemerkteZeichenGrenzen;
+        konfMoeglich_ = KonfGrenzenMoeglich;
         Punkte_sichtbar = true;
         ArtAutoGrafikGrenze = 0;
         ZeiKlaZaNeu = 299;
@@ -36,6 +38,7 @@ protected:
         ZeiKlaZaNeu = zahlen_[0], ArtAutoGrafikGrenze = zahlen_[1];
         AnalyseVorgabe->fHistKla = zahlen_[2];
         GemerkteZeichenGrenzen = grenzen_;
+        KonfGrenzenMoeglich = konfMoeglich_;
         GrafikZustandZuruecksetzen();
         GrafikDatenVorhanden = false;
         YMaximumVorgabe = -1;
@@ -81,4 +84,5 @@ private:
     std::array<bool, 8> schalter_{};
     std::array<Integer, 3> zahlen_{};
     std::array<Extended, 2> grenzen_{};
+    bool konfMoeglich_ = true;
 };

@@ -5,6 +5,7 @@
 
 #include "analyseobjekte.h"
 #include "schaetzschalter.h"
+#include "vertrauensgrenzen.h"
 #include "verteilungsgrafik.h"
 
 #include <cmath>
@@ -83,6 +84,10 @@ TEST_F(VerteilungsGrafikTest, ReliabilityInPercentPutsTheUpperBoundFirstAndFixes
     Probe({12, 25, 38, 47, 61, 75, 90, 104, 130, 170});
     Grenzen(0, 200);
     Modell(1, 0.01L);
+    ParaRech->fUPar1 = 0.006L; // bounds of lambda
+    ParaRech->fOPar1 = 0.016L;
+    AnalyseVorgabe->fEmpKonf = false;
+    KonfGrenzenMoeglich = true;
     ASSERT_TRUE(VerteilDatenInput(true, false, false, u'Z', true, 0, 1, true));
     const TGrafRec& g = *GrafRec;
     ASSERT_EQ(g.nGroup, 4);
@@ -95,8 +100,8 @@ TEST_F(VerteilungsGrafikTest, ReliabilityInPercentPutsTheUpperBoundFirstAndFixes
     for (Integer p : {30, 75, 150}) {
         const double x = static_cast<double>(g.DataX[p]);
         EXPECT_NEAR(static_cast<double>(Wert(0, p)), 100 * std::exp(-0.01 * x), 1e-9) << p;
-        EXPECT_GE(Wert(1, p), Wert(0, p)) << p;
-        EXPECT_LE(Wert(2, p), Wert(0, p)) << p;
+        EXPECT_NEAR(static_cast<double>(Wert(1, p)), 100 * std::exp(-0.006 * x), 1e-9) << p;
+        EXPECT_NEAR(static_cast<double>(Wert(2, p)), 100 * std::exp(-0.016 * x), 1e-9) << p;
         EXPECT_GE(Wert(3, p), 0);
         EXPECT_LE(Wert(3, p), 100);
     }
