@@ -153,7 +153,8 @@ bool VerteilungsGrafikDatenInput(bool mitKennwerten, bool zweiteAchse, bool ppm,
     const Extended untenChart = av.fUGrZeich, obenChart = av.fOGrZeich;
     try {
         for (Integer i = 1; i <= anzahl; ++i) {
-            if (g.nGroup >= GrafGruppenAnzahl - 1) break;
+            // Series after series: one that would not fit whole is not begun.
+            if (g.nGroup >= GrafGruppenAnzahl - 1 || index + punkte > GrafDatenAnzahl) break;
             g.nPts = 0;
             ++g.nGroup;
             const VEPARA& r = Reihe(i, reihen);
@@ -192,7 +193,6 @@ bool VerteilungsGrafikDatenInput(bool mitKennwerten, bool zweiteAchse, bool ppm,
             }
             const Extended schritt = GrafikSchritt();
             for (Integer p = 0; p < punkte; ++p) {
-                if (index >= GrafDatenAnzahl) break;
                 const Extended x = av.fUGrZeich + p * schritt;
                 GrafLabelSetzen(p, x);
                 ++g.nPts;

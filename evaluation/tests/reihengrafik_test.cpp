@@ -214,3 +214,20 @@ TEST_F(ErsatzteilGrafikTest, UndefinedRenewalLookupsStayGaps) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReihenGrafikTest, OversizedGridsAndSeriesCountsStopAtTheRecordsLimits) {
+    ZeiKlaZaNeu = 9999; // 10001 points asked, the record holds 5001
+    std::vector<VEPARA> reihen(101, Exponential(0.01L));
+    ASSERT_TRUE(VerteilungsGrafikDatenInput(false, false, false, reihen, u'V', 101));
+    EXPECT_EQ(GrafRec->nPts, GrafPunkteAnzahl);
+    EXPECT_EQ(GrafRec->nGroup, 99) << "series stop when the value store is full";
+    EXPECT_NEAR(static_cast<double>(Wert(98, 5000)), 1 - std::exp(-0.01 * 5000 * 0.03), 1e-12);
+
+    ZeiKlaZaNeu = 9;
+    ASSERT_TRUE(VerteilungsGrafikDatenInput(false, false, false, reihen, u'V', 101));
+    EXPECT_EQ(GrafRec->nGroup, 100);
+}
+
+} // namespace
