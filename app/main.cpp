@@ -1,5 +1,6 @@
 // Program body: start-up in the fixed order, the single-instance check, the main window, and
 // shutdown in reverse order.
+#include "analyseanbindung.h"
 #include "appumgebung.h"
 #include "auswertungsdienste.h"
 #include "controlsstart.h"
@@ -79,6 +80,7 @@ void ProgrammStarten() {
     DyndatenInit();
     TIniDatei ini(ProgrammIniDatei());
     ControlsInitialisieren(ini);
+    AnalyseDialogeAnschliessen();
     ZintoolStart();
 }
 
