@@ -97,7 +97,7 @@ bool ParametereingabeDialog(const QString& titelZusatz, const QString& titelZeil
         ZahlUebernehmen(werte.value(2), v.p3);
         LD_MERKMAL = werte.value(3).left(255);
         if (ParameterZulaessig(typ, v.p1, v.p2)) return true;
-        MeldungImmer(QStringLiteral("Unzulässige Parameter !"), 2);
+        MeldungImmer(QStringLiteral("Unzulässige Parameter !"), 1);
     }
 }
 
@@ -204,14 +204,14 @@ bool ParameterVorgabeAuswerten(bool fragen, TQuantilTabelle& tabelle, bool mitGr
         RechenStatus = 98;
     }
     if (RechenStatus == StatusNutzerAbbruch) {
-        MeldungImmer(QStringLiteral("Abbruch durch Nutzer "), 2);
+        MeldungImmer(QStringLiteral("Abbruch durch Nutzer "), 1);
         return false;
     }
     if (!RechenStatusZulaessig()) {
         // A computation that raised is a failure like any other: it is reported, never taken.
         LetzterMeldungsText = QStringLiteral("Vorgabefehler bei Berechnung !") + crlf +
                               StatusText(RechenStatus) + crlf + QStringLiteral("Abbruch !");
-        MeldungImmer(LetzterMeldungsText, 2);
+        MeldungImmer(LetzterMeldungsText, 1);
         return false;
     }
     AnalyseAusgewertet = true;
