@@ -2,6 +2,7 @@
 
 #include "parametervorgabe.h"
 #include "seldialog.h"
+#include "stichgrenzdialog.h"
 
 void AnalyseDialogeAnschliessen() {
     MehrfeldZahlenEingabe.installieren(
@@ -12,4 +13,5 @@ void AnalyseDialogeAnschliessen() {
     MehrfeldTextEingabe.installieren([](QStringList& werte, int anzahl, const QStringList& texte) {
         return SelDialogTextEingabe(werte, anzahl, texte);
     });
+    StichprobenbearbeitungsDialogDienst.installieren(StichGrenzDialogAusfuehren);
 }

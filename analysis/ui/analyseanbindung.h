@@ -1,5 +1,6 @@
 #pragma once
-// Connects the analysis frames' input ports to the controls' multi-field input dialog.
+// Connects the analysis frames' input ports to their dialogs.
 
-// Installs `MehrfeldZahlenEingabe` and `MehrfeldTextEingabe` (start-up of the program).
+// Installs `MehrfeldZahlenEingabe`, `MehrfeldTextEingabe` and the sample-editing dialog
+// (start-up of the program).
 void AnalyseDialogeAnschliessen();
