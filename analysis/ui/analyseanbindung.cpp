@@ -1,8 +1,12 @@
 #include "analyseanbindung.h"
 
+#include "kritdialog.h"
 #include "parametervorgabe.h"
 #include "seldialog.h"
 #include "stichgrenzdialog.h"
+#include "testreihenstichprobe.h"
+
+#include <algorithm>
 
 void AnalyseDialogeAnschliessen() {
     MehrfeldZahlenEingabe.installieren(
@@ -14,4 +18,13 @@ void AnalyseDialogeAnschliessen() {
         return SelDialogTextEingabe(werte, anzahl, texte);
     });
     StichprobenbearbeitungsDialogDienst.installieren(StichGrenzDialogAusfuehren);
+    AuswahlFrageDienst.installieren([](const QString& frage, const QStringList& antworten,
+                                       const QList<Word>& codes, Word vorwahl) {
+        Word ergebnis = vorwahl;
+        KritDialogAnzeigen(frage, antworten.value(0), antworten.value(1), antworten.value(2),
+                           antworten.value(3), antworten.value(4), codes.value(0),
+                           codes.value(1), codes.value(2), codes.value(3), codes.value(4),
+                           ergebnis, static_cast<Byte>(std::min<qsizetype>(antworten.size(), 5)));
+        return ergebnis;
+    });
 }
