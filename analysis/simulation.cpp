@@ -53,13 +53,7 @@ bool LageAlsUntergrenze(Integer typ) {
 
 void SimulationsVorgabeSetzen(const QString& datei, Integer index, Integer umfang, Extended p1,
                               Extended p2, Extended p3) {
-    TSimulationsVorgabe& v = SimulationsVorgabe;
-    v.datei = datei;
-    v.verteilung = index;
-    v.umfang = umfang;
-    v.p1 = p1;
-    v.p2 = p2;
-    v.p3 = p3;
+    SimulationsVorgabe = TSimulationsVorgabe{index, umfang, p1, p2, p3, datei};
     Stichprobenfile = datei;
 }
 
