@@ -6,7 +6,9 @@
 #include "stichprobendienste.h"
 #include "stichprobeneingabe.h"
 #include "stichprobenobjekt.h"
+#include "stichvorgaben.h"
 #include "textcodec.h"
+#include "textstichprobe.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -26,16 +28,30 @@ QStringList StichprobenZeilen(Integer n) {
     return zeilen;
 }
 
+// The statistics core and the sample code with English settings, and a sample file of n values
+// in a temporary folder, for one benchmark.
+struct TStichprobenBank {
+    explicit TStichprobenBank(Integer n) {
+        StatistikInitialisieren();
+        FormatKopieSetzen(EnglischeFormatEinstellungen());
+        StichprobenInitialisieren();
+        pfad = ordner.filePath("gross.txt");
+        TextDateiZeilenSchreiben(pfad, StichprobenZeilen(n));
+    }
+    ~TStichprobenBank() {
+        StichprobenFinalisieren();
+        StatistikFinalisieren();
+    }
+    QTemporaryDir ordner;
+    QString pfad;
+};
+
 } // namespace
 
 static void BM_StichprobendateiLesen(benchmark::State& state) {
-    StatistikInitialisieren();
-    FormatKopieSetzen(EnglischeFormatEinstellungen());
-    StichprobenInitialisieren();
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath("gross.txt");
     const auto n = static_cast<Integer>(state.range(0));
-    TextDateiZeilenSchreiben(pfad, StichprobenZeilen(n));
+    const TStichprobenBank bank(n);
+    const QString pfad = bank.pfad;
     DateiverweisDialog.installieren([pfad](bool, const QString&, const QString&, const QString&,
                                            const QString&, Integer) { return pfad; });
     for (auto _ : state) {
@@ -44,8 +60,6 @@ static void BM_StichprobendateiLesen(benchmark::State& state) {
     }
     state.SetComplexityN(n);
     StichprobenDiensteZuruecksetzen();
-    StichprobenFinalisieren();
-    StatistikFinalisieren();
 }
 BENCHMARK(BM_StichprobendateiLesen)
     ->RangeMultiplier(10)
@@ -66,6 +80,22 @@ static void BM_MemoLesen(benchmark::State& state) {
     StatistikFinalisieren();
 }
 BENCHMARK(BM_MemoLesen)
+    ->RangeMultiplier(10)
+    ->Range(10000, 1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// The analysis's sample-file reader on the same file: check, count pass, value pass, classing.
+static void BM_TextStichprobeEinlesen(benchmark::State& state) {
+    const auto n = static_cast<Integer>(state.range(0));
+    const TStichprobenBank bank(n);
+    for (auto _ : state) {
+        Stichprobenfile = bank.pfad;
+        benchmark::DoNotOptimize(TextStichprobeEinlesen(false));
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_TextStichprobeEinlesen)
     ->RangeMultiplier(10)
     ->Range(10000, 1000000)
     ->Unit(benchmark::kMillisecond)

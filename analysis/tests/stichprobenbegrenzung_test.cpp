@@ -4,6 +4,7 @@
 
 #include "analyseobjekte.h"
 #include "dynmatrix.h"
+#include "matrixspalte.h"
 #include "meldung.h"
 #include "schaetzschalter.h"
 #include "stichprobenbegrenzung.h"
@@ -51,12 +52,6 @@ protected:
         StichprobeErstellen(false);
         RechenStatus = 0;
     }
-    static std::vector<Extended> Spalte(Integer s) {
-        std::vector<Extended> v;
-        for (Integer i = 1; i <= static_cast<Integer>(DatenMatrixLesen(s, 0) + 0.5L); ++i)
-            v.push_back(DatenMatrixLesen(s, i));
-        return v;
-    }
     QStringList boxen;
 
 private:
@@ -101,13 +96,13 @@ TEST_F(BegrenzungTest, LateEventsMoveBelowOrBehindTheLastRightCensoring) {
     Probe({20, 50, 120}, {30, 100});
     AnpassungsProzent = 3;
     ASSERT_TRUE(StichprobeAnpassen(1));
-    EXPECT_EQ(Spalte(1), (std::vector<Extended>{20, 50, 97}));
+    EXPECT_EQ(MatrixSpalte(1), (std::vector<Extended>{20, 50, 97}));
     EXPECT_EQ(DatenmatrixArt, u'M');
 
     Probe({20, 50, 120, 130}, {30, 100});
     ASSERT_TRUE(StichprobeAnpassen(2));
-    EXPECT_EQ(Spalte(1), (std::vector<Extended>{20, 50}));
-    EXPECT_EQ(Spalte(2), (std::vector<Extended>{30, 100, 120, 130}));
+    EXPECT_EQ(MatrixSpalte(1), (std::vector<Extended>{20, 50}));
+    EXPECT_EQ(MatrixSpalte(2), (std::vector<Extended>{30, 100, 120, 130}));
     EXPECT_EQ(AnzahlRechtszens, 4);
 }
 
@@ -120,7 +115,7 @@ TEST_F(BegrenzungTest, ALimitedSampleKeepsOnlyTheValuesInsideTheTickedLimits) {
         return true;
     });
     ASSERT_TRUE(StichprobeBegrenzen());
-    EXPECT_EQ(Spalte(1), (std::vector<Extended>{60, 90}));
+    EXPECT_EQ(MatrixSpalte(1), (std::vector<Extended>{60, 90}));
     EXPECT_EQ(StichEin->fUGr, 60);
     EXPECT_EQ(AktStichKopf.Komm.size(), 255);
     EXPECT_TRUE(AktStichKopf.Komm.endsWith(QStringLiteral("k/begr")));
@@ -134,7 +129,7 @@ TEST_F(BegrenzungTest, NothingHappensWithoutASampleOrWhenTheDialogIsCancelled) {
     EXPECT_EQ(boxen, QStringList{QStringLiteral("Es ist keine Stichprobe eingelesen !")});
     Probe({10, 40, 60, 90});
     EXPECT_FALSE(StichprobenbegrenzungAusfuehren(false)) << "headless, the dialog is cancelled";
-    EXPECT_EQ(Spalte(1).size(), 4u);
+    EXPECT_EQ(MatrixSpalte(1).size(), 4u);
 }
 
 } // namespace

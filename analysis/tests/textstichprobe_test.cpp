@@ -1,0 +1,135 @@
+// Sample text files: the check, the reading with groups, limits and thinning, and the round
+// trip through the writer.
+
+#include "auswertung_fixture.h"
+
+#include "analyseobjekte.h"
+#include "dynmatrix.h"
+#include "matrixspalte.h"
+#include "meldung.h"
+#include "schaetzschalter.h"
+#include "stichprobendienste.h"
+#include "stichprobeneingabe.h"
+#include "stichvorgaben.h"
+#include "textcodec.h"
+#include "textstichprobe.h"
+
+#include <QTemporaryDir>
+#include <vector>
+
+namespace {
+
+class TextStichprobeTest : public AuswertungTest {
+protected:
+    void SetUp() override {
+        AuswertungTest::SetUp();
+        ASSERT_TRUE(ordner.isValid());
+        kopf_ = AktStichKopf;
+        Ruhemodus = false;
+        MeldungsFenster.installieren([this](const TMeldungsBox& box) -> Word {
+            boxen.append(box.text);
+            return MeldungsErgebnis::Ja;
+        });
+    }
+    void TearDown() override {
+        StichprobenDiensteZuruecksetzen();
+        AktStichKopf = kopf_;
+        Stichprobenfile.clear();
+        LaufMin = LaufMax = 0;
+        AnzahlAusfaelle = AnzahlRechtszens = AnzahlLinkszens = 0;
+        AktZensArt = 0;
+        DatenmatrixArt = u'&';
+        StichDatenGeladen = false;
+        StichReduktionZuruecksetzen();
+        AuswertungTest::TearDown();
+    }
+    // Writes the lines as a sample file and makes it the current sample file.
+    QString Datei(const QStringList& zeilen, const QString& name = QStringLiteral("s.txt")) {
+        const QString pfad = ordner.filePath(name);
+        EXPECT_TRUE(TextDateiZeilenSchreiben(pfad, zeilen));
+        Stichprobenfile = pfad;
+        return pfad;
+    }
+    QTemporaryDir ordner;
+    QStringList boxen;
+
+private:
+    Kanal_Head kopf_;
+};
+
+TEST_F(TextStichprobeTest, CountsAndGroupsFillTheirColumns) {
+    Datei({"Name", "Kommentar", "h", "2", "5:3", "#", "7", "9"});
+    ASSERT_TRUE(TextStichprobeEinlesen(false));
+    EXPECT_EQ(MatrixSpalte(1), (std::vector<Extended>{5, 5, 5}));
+    EXPECT_EQ(MatrixSpalte(3), (std::vector<Extended>{7, 9}));
+    EXPECT_EQ(AktZensArt, 2);
+    EXPECT_EQ(DatenmatrixArt, u'A');
+    EXPECT_EQ(AktStichKopf.KNam, QStringLiteral("Name"));
+    EXPECT_TRUE(StichDatenGeladen);
+}
+
+TEST_F(TextStichprobeTest, TheCheckRefusesABadCensoringKindAndSixUnreadableCounts) {
+    EXPECT_FALSE(StichprobendateiGueltig(Datei({"a", "b", "c", "x", "1", "2"})));
+    ASSERT_EQ(boxen.size(), 1);
+    EXPECT_FALSE(TextStichprobeEinlesen(false));
+    EXPECT_EQ(DatenmatrixArt, u'&');
+    EXPECT_EQ(RechenStatus, 17);
+    EXPECT_TRUE(boxen[0].startsWith(QStringLiteral("Ungültige Zensierungsart in \r\n")));
+
+    QStringList sechs{"a", "b", "c", "0"};
+    for (int i = 0; i < 6; ++i)
+        sechs << QStringLiteral("5:x");
+    EXPECT_FALSE(StichprobendateiGueltig(Datei(sechs)));
+    EXPECT_TRUE(boxen.last().endsWith(QStringLiteral("ist kein gültiger Integerwert")));
+    sechs[9] = QStringLiteral("5:2");
+    EXPECT_TRUE(StichprobendateiGueltig(Datei(sechs))) << "five unreadable counts pass";
+}
+
+TEST_F(TextStichprobeTest, APresetMinimumDropsSmallerValuesSilently) {
+    LaufMin = 10;
+    Datei({"a", "b", "c", "0", "9.5", "10", "12", "20"});
+    ASSERT_TRUE(TextStichprobeEinlesen(false));
+    EXPECT_EQ(MatrixSpalte(1), (std::vector<Extended>{10, 12, 20}));
+    EXPECT_TRUE(boxen.isEmpty());
+}
+
+TEST_F(TextStichprobeTest, HugeCountsAreThinnedSoThatSingleValuesStay) {
+    QStringList zeilen{"a", "b", "c", "0", "1.5:10000000"};
+    for (int i = 0; i < 10; ++i)
+        zeilen << QStringLiteral("2");
+    Datei(zeilen);
+    ASSERT_TRUE(TextStichprobeEinlesen(false));
+    EXPECT_EQ(StichReduktionsTeiler, 10);
+    EXPECT_EQ(StichUmfangVorReduktion, 10000010);
+    EXPECT_EQ(AnzahlAusfaelle, 1000001);
+    EXPECT_EQ(DatenMatrixLesen(1, 1000001), 2) << "the ten single values keep one of them";
+}
+
+TEST_F(TextStichprobeTest, WrittenSamplesReadBackWithHeaderKindAndValues) {
+    const struct {
+        int art;
+        QStringList werte;
+    } faelle[] = {{0, {"1", "2", "3"}},
+                  {1, {"1", "2", "#", "3", "4"}},
+                  {2, {"1", "2", "#", "0.5"}},
+                  {3, {"1", "2", "#", "3", "#", "0.5"}}};
+    for (const auto& f : faelle) {
+        Datei(QStringList{"Bank", "Lauf", "Stunden", QString::number(f.art)} + f.werte);
+        ASSERT_TRUE(TextStichprobeEinlesen(false)) << f.art;
+        const std::vector<Extended> a = MatrixSpalte(1), r = MatrixSpalte(2), l = MatrixSpalte(3);
+        const QString kopie = ordner.filePath(QStringLiteral("kopie.txt"));
+        Stichprobenfile = kopie;
+        ASSERT_TRUE(StichprobeSpeichern(true));
+        AktStichKopf = Kanal_Head{};
+        ASSERT_TRUE(TextStichprobeEinlesen(false)) << f.art;
+        EXPECT_EQ(AktStichKopf.KNam, QStringLiteral("Bank"));
+        EXPECT_EQ(AktStichKopf.Komm, QStringLiteral("Lauf"));
+        EXPECT_EQ(AktStichKopf.Dimension, QStringLiteral("Stunden"));
+        EXPECT_EQ(AktZensArt, f.art);
+        EXPECT_EQ(MatrixSpalte(1), a) << f.art;
+        EXPECT_EQ(MatrixSpalte(2), r) << f.art;
+        EXPECT_EQ(MatrixSpalte(3), l) << f.art;
+    }
+}
+
+} // namespace

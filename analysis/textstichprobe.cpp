@@ -1,0 +1,424 @@
+#include "textstichprobe.h"
+
+#include "analyseobjekte.h"
+#include "dateiwerkzeuge.h"
+#include "dynmatrix.h"
+#include "empirisch.h"
+#include "formatkopie.h"
+#include "meldung.h"
+#include "nachrichten.h"
+#include "protokoll.h"
+#include "rechenstatus.h"
+#include "schaetzschalter.h"
+#include "spezialfunktionen.h"
+#include "stichprobendienste.h"
+#include "stichprobeneingabe.h"
+#include "stichvorgaben.h"
+#include "stichzahltext.h"
+#include "testreihenstichprobe.h"
+#include "textbereinigung.h"
+#include "textcodec.h"
+#include "undefiniert.h"
+#include "verteilungsgruppen.h"
+#include "zuletztliste.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringView>
+#include <array>
+#include <cmath>
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+constexpr Word NachrichtStichprobeGeaendert = 1048;
+constexpr Word NachrichtStichprobeGelesen = 1093;
+constexpr Integer UnlesbareAnzahlenMax = 5;
+// A line of the check is read in pieces of at most this many bytes.
+constexpr qint64 ZeilenLaengeMax = 1 << 16;
+
+// Calls `f` for every line of `text` (without its line end) until it answers false.
+template <typename F>
+void Zeilen(const QString& text, F&& f) {
+    const QStringView v(text);
+    qsizetype anfang = 0;
+    while (anfang <= v.size()) {
+        qsizetype ende = v.indexOf(u'\n', anfang);
+        if (ende < 0) ende = v.size();
+        QStringView zeile = v.mid(anfang, ende - anfang);
+        if (zeile.endsWith(u'\r')) zeile.chop(1);
+        if (!f(zeile)) return;
+        if (ende >= v.size()) return;
+        anfang = ende + 1;
+    }
+}
+
+// A value line reduced to the characters of a number ("//" comments cut). Plain lines stay
+// views of the text; only a line with other characters is copied into `puffer` and cleaned.
+QStringView WertZeile(QStringView zeile, QString& puffer) {
+    for (QChar c : zeile)
+        if (!(c.isDigit() || c == u'.' || c == u',' || c == u'-' || c == u'+' || c == u'e' ||
+              c == u'E' || c == u':' || c == u'#')) {
+            puffer = zeile.toString();
+            ZahlTextBereinigen(puffer, FormatKopie.DecimalSeparator);
+            return puffer;
+        }
+    return zeile;
+}
+
+// Count after ':' (1 without one or when unreadable); -1 for a count below 1.
+Int64 Vielfachheit(QStringView zeile, QStringView& wertText) {
+    const qsizetype dp = zeile.indexOf(u':');
+    if (dp < 0) {
+        wertText = zeile;
+        return 1;
+    }
+    wertText = zeile.left(dp);
+    bool ok = false;
+    const Int64 n = zeile.mid(dp + 1).trimmed().toLongLong(&ok);
+    if (!ok) return 1;
+    return n >= 1 ? n : -1;
+}
+
+// The group a "#" opens: kind 1 right, 2 left, 3 alternately right and left; kind 0 stays.
+Integer GruppeNachTrenner(Integer art, Integer spalte) {
+    switch (art) {
+    case 1: return 2;
+    case 2: return 3;
+    case 3: return spalte == 2 ? 3 : 2;
+    default: return spalte;
+    }
+}
+
+// Values the running total of a group keeps when it grows from `vorher` by `n`: every
+// `teiler`-th running value.
+Int64 Behalten(Int64 vorher, Int64 n, Int64 teiler) {
+    return (vorher + n) / teiler - vorher / teiler;
+}
+
+struct TLeseStand {
+    std::array<Int64, 4> summe{};    // running values per column, before thinning
+    std::array<Integer, 4> zeilen{}; // rows written per column
+    Integer fehler = 0;              // unreadable value lines
+};
+
+// One pass over the value lines of `text` (header already read up to line `erste`).
+void WerteLesen(const QString& text, qsizetype erste, Integer art, bool zaehlen, Int64 teiler,
+                TLeseStand& stand) {
+    TStichEin& se = *StichEin;
+    const bool mitMin = LaufMin != 0, mitMax = LaufMax != 0;
+    Integer spalte = 1;
+    qsizetype nr = 0;
+    bool erster = true;
+    QString puffer;
+    Zeilen(text, [&](QStringView roh) {
+        if (++nr <= erste) return true;
+        const QStringView zeile = WertZeile(roh.trimmed(), puffer);
+        if (zeile.isEmpty()) return true;
+        if (zeile == u'#') {
+            spalte = GruppeNachTrenner(art, spalte);
+            return true;
+        }
+        QStringView wertText;
+        const Int64 n = Vielfachheit(zeile, wertText);
+        const Extended wert = StichZeilenZahl(wertText);
+        if (n < 1 || WertUndefiniert(wert)) {
+            ++stand.fehler;
+            return true;
+        }
+        if ((mitMin && !KleinerGleichTolerant(LaufMin, wert)) ||
+            (mitMax && !KleinerGleichTolerant(wert, LaufMax)))
+            return true;
+        const Int64 neu = Behalten(stand.summe[spalte], n, teiler);
+        stand.summe[spalte] += n;
+        if (zaehlen) return true;
+        for (Int64 k = 0; k < neu; ++k) {
+            Integer& z = stand.zeilen[spalte];
+            if (z >= StichprobenumfangMax || !DatenMatrixSchreiben(spalte, z + 1, wert)) {
+                MaxUmfangMeldung(z + 1);
+                return false;
+            }
+            ++z;
+            if (erster || wert < se.fUGr) se.fUGr = wert;
+            if (erster || wert > se.fOGr) se.fOGr = wert;
+            erster = false;
+        }
+        return RechenStatus != 98;
+    });
+}
+
+// Header lines 1..4 (or 5); the number of header lines, 0 when the censoring kind is invalid.
+qsizetype KopfLesen(const QString& text, Integer& art) {
+    QStringList kopf;
+    Zeilen(text, [&kopf](QStringView zeile) {
+        kopf.append(zeile.toString());
+        return kopf.size() < 5;
+    });
+    while (kopf.size() < 5)
+        kopf.append(QString());
+    const auto rein = [](const QString& t) { return NamensTextBereinigen(t).left(255); };
+    Kanal_Head& k = AktStichKopf;
+    bool ok = false;
+    art = kopf[3].trimmed().toInt(&ok);
+    if (ok && art >= 0 && art <= 3) {
+        k.KNam = rein(kopf[0]);
+        k.Komm = rein(kopf[1]);
+        k.Dimension = rein(kopf[2]);
+        k.M_Dimension = k.Dimension;
+        return 4;
+    }
+    art = NamensTextBereinigen(kopf[4]).toInt(&ok);
+    if (ok && art >= 0 && art <= 3) {
+        k.KNam = (rein(kopf[0]) + u' ' + rein(kopf[1])).left(255);
+        k.Komm = rein(kopf[2]);
+        k.Dimension = rein(kopf[3]);
+        k.M_Dimension = k.Dimension;
+        return 5;
+    }
+    art = 0;
+    return 0;
+}
+
+} // namespace
+
+void MaxUmfangMeldung(Integer n) {
+    RechenStatus = 98;
+    DiagnoseText = QStringLiteral("Maximal zulässige Stichprobengröße von ") +
+                   QString::number(n - 1) + QStringLiteral(" überschritten, Abbruch!");
+    MeldungImmer(DiagnoseText, 1);
+}
+
+bool StichprobendateiGueltig(const QString& datei) {
+    if (!QFileInfo::exists(datei)) return false;
+    QFile datei_(datei);
+    if (!datei_.open(QIODevice::ReadOnly)) {
+        Meldung(datei_.errorString(), 1);
+        return false;
+    }
+    // Only the lines up to the first value line that counts are read.
+    qsizetype nr = 0;
+    Integer unlesbar = 0;
+    while (!datei_.atEnd()) {
+        const QString text = QString::fromUtf8(datei_.readLine(ZeilenLaengeMax));
+        const QStringView zeile = QStringView(text).trimmed();
+        if (++nr < 4) continue;
+        if (nr == 4) {
+            bool ok = false;
+            const Integer art = zeile.toInt(&ok);
+            if (ok && art >= 0 && art <= 3) continue;
+            Meldung(QStringLiteral("Ungültige Zensierungsart in ") + crlf + datei, 1);
+            return false;
+        }
+        if (zeile.isEmpty()) continue;
+        const qsizetype dp = zeile.indexOf(u':');
+        if (dp < 0) return true;
+        bool ok = false;
+        static_cast<void>(zeile.mid(dp + 1).trimmed().toLongLong(&ok));
+        if (ok) return true;
+        if (++unlesbar > UnlesbareAnzahlenMax) {
+            Meldung(QStringLiteral("'") + zeile.mid(dp + 1).trimmed().toString() +
+                        QStringLiteral("' ist kein gültiger Integerwert"),
+                    1);
+            return false;
+        }
+    }
+    return false;
+}
+
+void ASCWerte(bool zaehlen) {
+    TStichEin& se = *StichEin;
+    const QString datei = Stichprobenfile;
+    QString text;
+    if (!TextDateiLesen(datei, text)) {
+        RechenStatus = 17;
+        return;
+    }
+    Integer art = 0;
+    const qsizetype kopf = KopfLesen(text, art);
+    if (kopf == 0) {
+        AktZensArt = 0;
+        RechenStatus = 17;
+        DatenmatrixArt = u'&';
+        return;
+    }
+    Int64 teiler = 1;
+    if (!zaehlen) {
+        StichReduktionZuruecksetzen();
+        TLeseStand zaehlung;
+        WerteLesen(text, kopf, art, true, 1, zaehlung);
+        const Int64 umfang = zaehlung.summe[1] + zaehlung.summe[2] + zaehlung.summe[3];
+        if (umfang > TextStichprobeMax) {
+            teiler = 10;
+            while ((umfang + teiler / 2) / teiler > TextStichprobeMax)
+                teiler *= 10;
+        }
+        StichReduktionsTeiler = static_cast<Integer>(std::min<Int64>(teiler, 1000000000));
+        StichUmfangVorReduktion =
+            teiler > 1 ? static_cast<Integer>(std::min<Int64>(umfang, 2000000000)) : 0;
+        // The columns take their rows at once: memory stays what the count pass found.
+        for (Integer s = 1; s <= 3; ++s)
+            DatenMatrix->SpalteReservieren(
+                s, static_cast<Integer>(std::min<Int64>(zaehlung.summe[s] / teiler + 1,
+                                                        TextStichprobeMax + 1)));
+    }
+    RechenStatus = 0;
+    TLeseStand stand;
+    WerteLesen(text, kopf, art, zaehlen, teiler, stand);
+    if (zaehlen) return;
+    AktZensArt = static_cast<Word>(art);
+    AnalyseVorgabe->fZe = art;
+    AnzahlAusfaelle = stand.zeilen[1];
+    AnzahlRechtszens = stand.zeilen[2];
+    AnzahlLinkszens = stand.zeilen[3];
+    for (Integer s = 1; s <= 3; ++s)
+        DatenMatrixSchreiben(s, 0, stand.zeilen[static_cast<size_t>(s)]);
+    se.fUmfang = AnzahlAusfaelle + AnzahlRechtszens + AnzahlLinkszens;
+    if (RechenStatus != 98) StichprobenumfangAusreichend();
+    if (stand.fehler > 0)
+        Meldung(QStringLiteral("Anzahl fehlerhafter Werte") + crlf + QStringLiteral("in ") + datei +
+                    QStringLiteral(" : ") + crlf + QString::number(stand.fehler),
+                1);
+    DatenmatrixArt = RechenStatusZulaessig() ? u'A' : u'&';
+}
+
+void StichprobenquelleUebernehmen() {
+    if (!RechenStatusZulaessig()) return;
+    StichprobeZuletztVerwendet(Stichprobenfile);
+}
+
+void DateiOeffnenFrage(const QString& startname, const QString& titel, QString& datei) {
+    datei.clear();
+    Stichprobenfile.clear();
+    const QString name = DateiverweisDialog(true, titel, QStringLiteral("*.*"), QString(),
+                                            startname, 0);
+    Stichprobenfile = datei = name;
+}
+
+void DateiSpeichernFrage(const QString& startname, const QString& titel, QString& datei) {
+    datei.clear();
+    Stichprobenfile.clear();
+    const QString name = DateiverweisDialog(false, titel, QStringLiteral("*.*"), QString(),
+                                            startname, 0);
+    Stichprobenfile = datei = name;
+}
+
+void StichprobeAuswaehlen(QString& datei) {
+    datei.clear();
+    QStringList eintraege{QStringLiteral("Beliebige Stichprobe ...")};
+    for (int n = 1; n <= 50; ++n) {
+        const QString e = ListenEintragLesen(n, StichprobenSektion(), false);
+        if (!e.isEmpty() && QFileInfo::exists(e)) eintraege.append(e);
+    }
+    const Integer wahl = EinzelwahlDienst(QStringLiteral("Stichprobe auswählen"), eintraege, 0);
+    if (wahl >= 0 && wahl < eintraege.size()) datei = eintraege[wahl];
+}
+
+bool StichprobendateiEinlesen(bool auswaehlen, bool vorbereiten) {
+    Q_UNUSED(vorbereiten);
+    AnalyseZuruecksetzen();
+    DiagnoseText = QStringLiteral("Vor Datenmatrix leeren");
+    LeereDatenMatrix();
+    DiagnoseText = QStringLiteral("Nach Datenmatrix leeren");
+    EmpirAktuell = false;
+    RechenStatus = 0;
+    if (auswaehlen) {
+        QString wahl;
+        StichprobeAuswaehlen(wahl);
+        if (wahl == QStringLiteral("Beliebige Stichprobe ..."))
+            DateiOeffnenFrage(Stichprobenfile,
+                              QStringLiteral("Eindimensionale Stichproben-Textdatei"), wahl);
+        Stichprobenfile = QFileInfo::exists(wahl) ? wahl : QString();
+    } else if (!QFileInfo::exists(Stichprobenfile)) {
+        RechenStatus = 10;
+        if (!Stichprobenfile.isEmpty())
+            Meldung(QStringLiteral("Stichprobendatei:") + crlf + Stichprobenfile + crlf +
+                        QStringLiteral("existiert nicht !"),
+                    1);
+        Stichprobenfile.clear();
+        return false;
+    }
+    const QString name = Stichprobenfile;
+    if (name.isEmpty()) return false;
+    if (!StichprobendateiGueltig(name)) {
+        RechenStatus = 17;
+        DatenmatrixArt = u'&';
+        return false;
+    }
+    DatenmatrixArt = u'A';
+    DiagnoseText = QStringLiteral("Vor ASCWerte");
+    ASCWerte(false);
+    DiagnoseText = QStringLiteral("Nach ASCWerte");
+    DiagnoseSchrittOptional(QStringLiteral("Stichprobenerstellung Resul=") +
+                            QString::number(RechenStatus) + QStringLiteral("..."));
+    if (RechenStatusZulaessig()) {
+        DiagnoseText = QStringLiteral("Vor ErstelleStichManuell");
+        StichWerteNeu();
+        DiagnoseText = QStringLiteral("Nach ErstelleStichManuell");
+    }
+    if (RechenStatusZulaessig()) {
+        EmpirAktuell = true;
+        if (auswaehlen) StichprobenquelleUebernehmen();
+        DatenmatrixArt = u'A';
+        return true;
+    }
+    DiagnoseText = name + QStringLiteral(" : ") + EmpirFehlerText(RechenStatus);
+    DiagnoseSchritt(DiagnoseText);
+    if (!MeldungenUnterdrueckt()) Meldung(name + crlf + EmpirFehlerText(RechenStatus), 1);
+    EmpirAktuell = false;
+    DatenmatrixArt = u'&';
+    LeereDatenMatrix();
+    return false;
+}
+
+bool TextStichprobeEinlesen(bool auswaehlen) {
+    LeereDatenMatrix();
+    if (!auswaehlen && (Stichprobenfile.isEmpty() || !QFileInfo::exists(Stichprobenfile))) {
+        RechenStatus = 10;
+        Meldung(Stichprobenfile + QStringLiteral("existiert nicht !") + crlf +
+                    EmpirFehlerText(RechenStatus),
+                1);
+        return false;
+    }
+    if (!StichprobendateiEinlesen(auswaehlen, true)) return false;
+    AlleFensterNachricht(NachrichtStichprobeGeaendert);
+    AlleFensterNachricht(NachrichtStichprobeGelesen);
+    return true;
+}
+
+bool StichprobeSpeichern(bool direkt) {
+    if (StichEin->fUmfang == 0) {
+        Meldung(QStringLiteral("Keine Stichprobe eingelesen !"), 1);
+        return false;
+    }
+    if (!direkt) {
+        const QString name = DateiverweisDialog(false, QStringLiteral("Stichprobe speichern"),
+                                                QStringLiteral("Textdateien|*.TXT"),
+                                                QStringLiteral("TXT"), Stichprobenfile, 0);
+        if (name.isEmpty()) {
+            Stichprobenfile.clear();
+            return false;
+        }
+        Stichprobenfile = name;
+        if (QFileInfo::exists(name) && !FrageJaNein(QStringLiteral("Datei ") + name +
+                                                    QStringLiteral(" existiert !") + crlf +
+                                                    QStringLiteral(" Überschreiben ?")))
+            return false;
+    }
+    const Integer art = AktZensArt;
+    QStringList zeilen{AktStichKopf.KNam, AktStichKopf.Komm, AktStichKopf.Dimension,
+                       QString::number(art)};
+    const auto spalte = [&zeilen](Integer s, Integer n) {
+        for (Integer i = 1; i <= n; ++i)
+            zeilen.append(StichWertText(DatenMatrixLesen(s, i)));
+    };
+    spalte(1, AnzahlAusfaelle);
+    if (art == 1 || art == 3) {
+        zeilen.append(QStringLiteral("#"));
+        spalte(2, AnzahlRechtszens);
+    }
+    if (art == 2 || art == 3) {
+        zeilen.append(QStringLiteral("#"));
+        spalte(3, AnzahlLinkszens);
+    }
+    return TextDateiZeilenSchreiben(Stichprobenfile, zeilen);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Sample text files: checked, read into the data matrix (very large ones thinned by a power of
+// ten), chosen from the recent-samples list, and the current sample written back.
+
+#include "basistypen.h"
+
+#include <QString>
+
+// Largest sample a text file gives; beyond it the values are thinned.
+inline constexpr Integer TextStichprobeMax = 10000000;
+
+// Reads the current sample file (or one the user chooses); notifies the windows on success.
+bool TextStichprobeEinlesen(bool auswaehlen);
+// The reading itself: check, values, classing; false with the status and message of the fault.
+bool StichprobendateiEinlesen(bool auswaehlen, bool vorbereiten);
+// The file can be read as a sample: an integer 0..3 in line 4 and a value line; up to five
+// unreadable counts are tolerated.
+bool StichprobendateiGueltig(const QString& datei);
+// Values of the current sample file into the data matrix: with `zaehlen` only counted. A count
+// pass finds the sample size; above `TextStichprobeMax` every group keeps each 10^m-th running
+// value. Sets the status (17 unreadable, 9 too few values, 98 matrix full).
+void ASCWerte(bool zaehlen);
+// The recent-samples choice ("Beliebige Stichprobe ..." first); `datei` the chosen entry or
+// empty.
+void StichprobeAuswaehlen(QString& datei);
+// With an acceptable status: the file becomes the last sample file and enters the recent list.
+void StichprobenquelleUebernehmen();
+// Writes the current sample (with the save dialog unless `direkt`); true when written.
+bool StichprobeSpeichern(bool direkt);
+// Open and save prompts with the filter "*.*", starting at `startname`; the choice becomes the
+// current sample file, a cancel leaves it empty.
+void DateiOeffnenFrage(const QString& startname, const QString& titel, QString& datei);
+void DateiSpeichernFrage(const QString& startname, const QString& titel, QString& datei);
+// Status 98 and the size-limit message for row n.
+void MaxUmfangMeldung(Integer n);
