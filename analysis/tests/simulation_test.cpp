@@ -1,6 +1,6 @@
 // Simulated samples: the lower sample limit after a simulation and the file choice.
 
-#include "auswertung_fixture.h"
+#include "analyse_fixture.h"
 
 #include "analyseobjekte.h"
 #include "dynmatrix.h"
@@ -17,26 +17,11 @@
 
 namespace {
 
-class SimulationTest : public AuswertungTest {
+class SimulationTest : public AnalyseTest {
 protected:
     void SetUp() override {
-        AuswertungTest::SetUp();
-        ASSERT_TRUE(ordner.isValid());
-        kopf_ = AktStichKopf;
-        AktStichKopf = Kanal_Head{};
-        MeldungsFenster.installieren([this](const TMeldungsBox& box) -> Word {
-            boxen.append(box.text);
-            return MeldungsErgebnis::Nein;
-        });
-    }
-    void TearDown() override {
-        StichprobenDiensteZuruecksetzen();
-        ParameterVorgabeZuruecksetzen();
-        AktStichKopf = kopf_;
-        Stichprobenfile.clear();
-        DatenmatrixArt = u'&';
-        StichDatenGeladen = false;
-        AuswertungTest::TearDown();
+        AnalyseTest::SetUp();
+        antwort = MeldungsErgebnis::Nein;
     }
     // Simulates `umfang` values of type `typ` into a file of the test folder.
     bool Simuliere(Integer typ, Extended p1, Extended p2, Extended p3) {
@@ -44,11 +29,6 @@ protected:
                                  p3);
         return SimulationStarten(false, true, true, false);
     }
-    QTemporaryDir ordner;
-    QStringList boxen;
-
-private:
-    Kanal_Head kopf_;
 };
 
 TEST_F(SimulationTest, ALocationTypeStartsTheSampleAtItsLocation) {

@@ -1,6 +1,6 @@
 // Limits per value kind, the censoring pre-adjustment and the classing of a limited sample.
 
-#include "auswertung_fixture.h"
+#include "analyse_fixture.h"
 
 #include "analyseobjekte.h"
 #include "dynmatrix.h"
@@ -16,29 +16,11 @@
 
 namespace {
 
-class BegrenzungTest : public AuswertungTest {
+class BegrenzungTest : public AnalyseTest {
 protected:
     void SetUp() override {
-        AuswertungTest::SetUp();
-        kopf_ = AktStichKopf;
-        grenzen_ = GruppenGrenzen;
-        modus_ = {AnpassungsModus, AnpassungsProzent};
-        MeldungsFenster.installieren([this](const TMeldungsBox& box) -> Word {
-            boxen.append(box.text);
-            return MeldungsErgebnis::Nein;
-        });
-        Ruhemodus = false;
-    }
-    void TearDown() override {
-        StichprobenbearbeitungsDialogDienst.zuruecksetzen();
-        AktStichKopf = kopf_;
-        GruppenGrenzen = grenzen_;
-        AnpassungsModus = modus_[0], AnpassungsProzent = modus_[1];
-        AnzahlAusfaelle = AnzahlRechtszens = AnzahlLinkszens = 0;
-        AktZensArt = 0;
-        DatenmatrixArt = u'&';
-        StichDatenGeladen = false;
-        AuswertungTest::TearDown();
+        AnalyseTest::SetUp();
+        antwort = MeldungsErgebnis::Nein;
     }
     // Events and right-censored values as the loaded sample, classed.
     static void Probe(const std::vector<Extended>& a, const std::vector<Extended>& r = {}) {
@@ -52,12 +34,6 @@ protected:
         StichprobeErstellen(false);
         RechenStatus = 0;
     }
-    QStringList boxen;
-
-private:
-    Kanal_Head kopf_;
-    TGruppenGrenzen grenzen_;
-    std::array<Integer, 2> modus_{};
 };
 
 TEST_F(BegrenzungTest, LimitPairsAreCheckedForTheKindsTheSampleHas) {

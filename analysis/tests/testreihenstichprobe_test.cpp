@@ -1,6 +1,6 @@
 // Test series as the current sample, with censored values from the chosen source.
 
-#include "auswertung_fixture.h"
+#include "analyse_fixture.h"
 
 #include "analyseobjekte.h"
 #include "dynmatrix.h"
@@ -13,29 +13,8 @@
 
 namespace {
 
-class TestreihenTest : public AuswertungTest {
+class TestreihenTest : public AnalyseTest {
 protected:
-    void SetUp() override {
-        AuswertungTest::SetUp();
-        kopf_ = AktStichKopf;
-        testreihe_ = Testreihe;
-    }
-    void TearDown() override {
-        TestreihenStichprobeZuruecksetzen();
-        ParameterVorgabeZuruecksetzen();
-        AktStichKopf = kopf_;
-        Testreihe = testreihe_;
-        TestreihenNummer = 0;
-        AnzahlAusfaelle = AnzahlRechtszens = AnzahlLinkszens = 0;
-        AktZensArt = 0;
-        DatenmatrixArt = u'&';
-        StichDatenGeladen = false;
-        AuswertungTest::TearDown();
-    }
-
-private:
-    Kanal_Head kopf_;
-    Integer testreihe_ = 1;
 };
 
 TEST_F(TestreihenTest, TheDescriptionFindsItsSeriesInAnyLetterCase) {

@@ -1,7 +1,7 @@
 // Sample text files: the check, the reading with groups, limits and thinning, and the round
 // trip through the writer.
 
-#include "auswertung_fixture.h"
+#include "analyse_fixture.h"
 
 #include "analyseobjekte.h"
 #include "dynmatrix.h"
@@ -19,29 +19,11 @@
 
 namespace {
 
-class TextStichprobeTest : public AuswertungTest {
+class TextStichprobeTest : public AnalyseTest {
 protected:
     void SetUp() override {
-        AuswertungTest::SetUp();
-        ASSERT_TRUE(ordner.isValid());
-        kopf_ = AktStichKopf;
-        Ruhemodus = false;
-        MeldungsFenster.installieren([this](const TMeldungsBox& box) -> Word {
-            boxen.append(box.text);
-            return MeldungsErgebnis::Ja;
-        });
-    }
-    void TearDown() override {
-        StichprobenDiensteZuruecksetzen();
-        AktStichKopf = kopf_;
-        Stichprobenfile.clear();
-        LaufMin = LaufMax = 0;
-        AnzahlAusfaelle = AnzahlRechtszens = AnzahlLinkszens = 0;
-        AktZensArt = 0;
-        DatenmatrixArt = u'&';
-        StichDatenGeladen = false;
-        StichReduktionZuruecksetzen();
-        AuswertungTest::TearDown();
+        AnalyseTest::SetUp();
+        antwort = MeldungsErgebnis::Ja;
     }
     // Writes the lines as a sample file and makes it the current sample file.
     QString Datei(const QStringList& zeilen, const QString& name = QStringLiteral("s.txt")) {
@@ -50,11 +32,6 @@ protected:
         Stichprobenfile = pfad;
         return pfad;
     }
-    QTemporaryDir ordner;
-    QStringList boxen;
-
-private:
-    Kanal_Head kopf_;
 };
 
 TEST_F(TextStichprobeTest, CountsAndGroupsFillTheirColumns) {
