@@ -4,9 +4,11 @@
 #include "auswertungsdienste.h"
 #include "controlsstart.h"
 #include "einzelinstanz.h"
+#include "bildschirm.h"
 #include "ergebnistexte.h"
 #include "erneuerungskerne.h"
 #include "erneuerungsrechnung.h"
+#include "formanpassung.h"
 #include "homeordner.h"
 #include "inidatei.h"
 #include "meldungsfenster.h"
@@ -115,7 +117,10 @@ int main(int argc, char** argv) {
     BeendenBeiSignal(app);
     int rc = 0;
     {
+        // The screen scaling is checked (and a warning shown) before the main window shows.
+        BildschirmStart();
         QMainWindow fenster;
+        HauptFormular = &fenster;
         fenster.setWindowTitle(QStringLiteral("DUR-MEX"));
         fenster.resize(1024, 700);
         fenster.show();

@@ -2,12 +2,15 @@
 
 #include "datenbasis.h"
 #include "farben.h"
+#include "fensteranbindung.h"
 #include "formatkopie.h"
+#include "hilfeanbindung.h"
 #include "inidatei.h"
 #include "monatsnamen.h"
 #include "schriftpass.h"
 #include "skalierung.h"
 #include "wartefenster.h"
+#include "zahllauf.h"
 #include "werkzeuge.h"
 
 #include <QApplication>
@@ -74,9 +77,15 @@ void ControlsInitialisieren(TIniDatei& ini) {
     SystemFarbe.installieren(PalettenFarbe);
     DatenBasisInitialisieren(PlattformSchrift(), ini);
     StartFensterZeigen.installieren(StartWarteFensterZeigen);
+    FensterAnbindungAnschliessen();
+    ZaehlfensterAnschliessen();
+    HilfeAnschliessen();
 }
 
 void ControlsFinalisieren() {
+    HilfeLoesen();
+    ZaehlfensterLoesen();
+    FensterAnbindungLoesen();
     StartFensterZeigen.zuruecksetzen();
     DatenBasisFinalisieren();
     SystemFarbe.zuruecksetzen();
