@@ -59,11 +59,13 @@ void ControlNachricht(QWidget* control, Word nummer) {
 
 namespace {
 
-// The nearest frame or window above a widget: the component that owns it.
-QWidget* Besitzer(const QWidget* w) {
-    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (IstFrame(p) || p->isWindow()) return p;
-    return nullptr;
+// True when no other frame lies between the frame and the form: the form owns it directly.
+bool DirektImFormular(const QWidget* frame, const QWidget* form) {
+    for (const QWidget* p = frame->parentWidget(); p; p = p->parentWidget()) {
+        if (p == form) return true;
+        if (IstFrame(p)) return false;
+    }
+    return false;
 }
 
 QMdiArea* MdiBereich() {
@@ -78,7 +80,7 @@ void FormularNachricht(Word nummer, QWidget* form) {
     ControlNachricht(form, nummer);
     if (form == Hauptfenster()) return;
     for (QWidget* w : form->findChildren<QWidget*>())
-        if (IstFrame(w) && Besitzer(w) == form) ControlNachricht(w, nummer);
+        if (IstFrame(w) && DirektImFormular(w, form)) ControlNachricht(w, nummer);
 }
 
 QList<QWidget*> KindFenster() {

@@ -244,7 +244,7 @@ void TabellenRegel(QTableWidget* t, const QString& s, bool laden, TIniDatei& ini
     t->resizeRowsToContents();
 }
 
-// Memo lines; a count beyond the keys the section holds reads only those.
+// Memo lines; a count beyond the lines the section holds reads only those.
 template <typename M> void MemoRegel(M* m, const QString& s, bool laden, TIniDatei& ini) {
     const QString kAnzahl = QStringLiteral("Memocount"), kZeile = QStringLiteral("Memozeile");
     if (!laden) {
@@ -256,9 +256,12 @@ template <typename M> void MemoRegel(M* m, const QString& s, bool laden, TIniDat
     }
     int anzahl = 0;
     if (!GanzzahlLesen(ini, s, kAnzahl, 0, anzahl)) anzahl = 0;
-    anzahl = std::min<qsizetype>(anzahl, ini.ReadSection(s).size());
     QStringList zeilen;
-    for (int i = 1; i <= anzahl; ++i) zeilen << ini.ReadString(s, kZeile + QString::number(i), QString());
+    for (int i = 1; i <= anzahl; ++i) {
+        const QString k = kZeile + QString::number(i);
+        if (!ini.ValueExists(s, k)) break;
+        zeilen << ini.ReadString(s, k, QString());
+    }
     m->setPlainText(zeilen.join(u'\n'));
 }
 
@@ -420,7 +423,9 @@ bool KopfPruefen(TIniDatei& ini, bool direkt, const QString& testName, const QSt
         return false;
     if (!FormularnamenGleich(gespeichert, komponentenName))
         return direkt || Ja(FremdesFormularFrage(gespeichert, komponentenName));
-    const QString programm = ini.ReadString(FormularKopf, StringTabellenText("Programm: "), ProduktName);
+    // Keys are read back without their trailing blank, as the file holds them.
+    const QString programm =
+        ini.ReadString(FormularKopf, StringTabellenText("Programm: ").trimmed(), ProduktName);
     if (programm == ProduktName) {
         beschreibung = ini.ReadString(FormularKopf, StringTabellenText("Beschreibung:"), beschreibung);
         const auto wert = [&ini](const char* k) { return ini.ReadString(FormularKopf, StringTabellenText(k), QString()); };

@@ -64,7 +64,7 @@ void TZahlLauf::Fuellen(const TZaehlfensterInhalt& inhalt) {
 
 void TZahlLauf::WerteSetzen(const QStringList& werte) {
     for (int i = 0; i < 5 && i < werte.size(); ++i) {
-        Label[i + 6]->setText(werte[i] + QStringLiteral("   "));
+        Label[i + 6]->setText(werte[i]);
         Label[i + 6]->setVisible(true);
     }
     repaint();
@@ -81,6 +81,7 @@ void TZahlLauf::CancelBtnClick() {
     // The cancel button sets the user abort (97) at once; the window frees itself.
     ZaehlfensterAbbruchKnopf();
     close();
+    if (Zaehlfenster == this) Zaehlfenster = nullptr;
 }
 
 namespace {

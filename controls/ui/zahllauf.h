@@ -24,11 +24,11 @@ public:
     QWidget* Panel1;       // button panel
     QPushButton* CancelBtn;
     QWidget* Panel2;       // counter panel
-    std::array<QLabel*, 11> Label{}; // 1..5 names, 6..10 values, 11 the caption (0 unused)
+    std::array<QLabel*, 12> Label{}; // 1..5 names, 6..10 values, 11 the caption (0 unused)
 
     // Fills the window from what the environment prepared and sets its height.
     void Fuellen(const TZaehlfensterInhalt& inhalt);
-    // Value texts of the first counters, each followed by three blanks.
+    // Value texts of the first counters.
     void WerteSetzen(const QStringList& werte);
 
 protected:
