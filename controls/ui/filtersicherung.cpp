@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDockWidget>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -319,6 +320,15 @@ void ZustandRegelAnwenden(QObject* o, const QString& s, bool laden, TIniDatei& i
     if (auto* e = qobject_cast<QLineEdit*>(o)) return EditRegel(e, s, laden, ini);
 }
 
+// Panels docked to a side of the window save their size keys; stored sizes never change a
+// control, so a load leaves them unread.
+void GroesseSichern(QObject* o, const QString& s, bool laden, TIniDatei& ini) {
+    auto* dock = qobject_cast<QDockWidget*>(o);
+    if (!dock || laden) return;
+    ini.WriteInteger(s, QStringLiteral("ControlBreite"), dock->width());
+    ini.WriteInteger(s, QStringLiteral("ControlHoehe"), dock->height());
+}
+
 // The frame that owns a component: the nearest frame above it.
 QString RahmenName(const QObject* o) {
     for (const QObject* p = o->parent(); p; p = p->parent())
@@ -365,6 +375,7 @@ void ControlZustandSichern(QObject* o, bool laden, TIniDatei& ini) {
             ini.WriteString(sektion, kName, sektion);
         }
         ZustandRegelAnwenden(o, sektion, laden, ini);
+        GroesseSichern(o, sektion, laden, ini);
     } catch (const std::exception& e) {
         DiagnoseText = o->objectName() + u' ' + QString::fromUtf8(e.what());
     } catch (...) {
@@ -400,6 +411,8 @@ bool DateiWaehlen(bool oeffnen, Integer art, const QString& titel, const QString
     QFileDialog d(AktivesFormular(), titel, InitialDirMerken(QString()));
     d.setAcceptMode(oeffnen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     d.setFileMode(oeffnen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // The overwrite question is the program's own, asked after the folder is remembered.
+    d.setOption(QFileDialog::DontConfirmOverwrite);
     d.setDefaultSuffix(endung);
     d.setNameFilters(DialogFilter(DateiFilterText(art)));
     if (!vorschlag.isEmpty()) d.selectFile(vorschlag);
