@@ -7,6 +7,9 @@
 #include "formanpassung.h"
 #include "hilfe.h"
 #include "hilfeanbindung.h"
+#include "lageparameter.h"
+#include "parametertexte.h"
+#include "appumgebung.h"
 #include "inidatei.h"
 #include "multiwertdialog.h"
 #include "nachrichten.h"
@@ -22,6 +25,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -514,4 +520,35 @@ TEST_F(Umgebung, F1ImMemoSuchtDieMarkierungOhneZwischenablage) {
     EXPECT_EQ(gesucht, QStringList{QStringLiteral("Markierter Text\r\nWeibull\r\nwurde nicht gefunden !")});
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("vorher"));
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("Die Weibull Verteilung"));
+}
+
+TEST_F(Umgebung, DiensteDerUnterenBibliothekenZeigenIhreDialoge) {
+    FensterAnbindungAnschliessen();
+    QStringList gezeigt;
+    fuehren([&](QDialog& d) {
+        if (auto* fd = qobject_cast<QFileDialog*>(&d)) {
+            gezeigt << QStringLiteral("Ordner:") + fd->windowTitle();
+            fd->setDirectory(dir.path());
+            fd->selectFile(dir.path());
+            static_cast<QDialog*>(fd)->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(&d)) {
+            gezeigt << QStringLiteral("Meldung:") + box->text();
+            EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto* ein = qobject_cast<QInputDialog*>(&d)) {
+            gezeigt << QStringLiteral("Eingabe:") + ein->labelText();
+            ein->setTextValue(QStringLiteral("2,5"));
+            ein->accept();
+        }
+    });
+    QString pfad;
+    EXPECT_TRUE(VerzeichnisWaehlenPort(QStringLiteral("Verzeichnis auswählen"), pfad));
+    EXPECT_EQ(QDir(pfad), QDir(dir.path()));
+    LageEingabeMeldung(QStringLiteral("Ungültiger Zahlenwert !"));
+    ParameterHinweisDialog(QStringLiteral("Ungültige Parametervorgaben"));
+    QString text = QStringLiteral("1");
+    EXPECT_TRUE(LageEingabeDialog(QStringLiteral("Kriterien"), QStringLiteral("Parameter3"), text));
+    EXPECT_EQ(text, QStringLiteral("2,5"));
+    EXPECT_EQ(gezeigt, (QStringList{"Ordner:Verzeichnis auswählen", "Meldung:Ungültiger Zahlenwert !",
+                                    "Meldung:Ungültige Parametervorgaben", "Eingabe:Parameter3"}));
 }
