@@ -1,6 +1,7 @@
 #include "controlsstart.h"
 
 #include "datenbasis.h"
+#include "dialogdienste.h"
 #include "farben.h"
 #include "fensteranbindung.h"
 #include "formatkopie.h"
@@ -80,9 +81,11 @@ void ControlsInitialisieren(TIniDatei& ini) {
     FensterAnbindungAnschliessen();
     ZaehlfensterAnschliessen();
     HilfeAnschliessen();
+    DialogDiensteAnschliessen();
 }
 
 void ControlsFinalisieren() {
+    DialogDiensteLoesen();
     HilfeLoesen();
     ZaehlfensterLoesen();
     FensterAnbindungLoesen();

@@ -16,6 +16,7 @@
 #include "textbereinigung.h"
 #include "uhr.h"
 #include "werkzeuge.h"
+#include "zahleingabe.h"
 #include "zahlformat.h"
 
 #include <QAction>
@@ -391,19 +392,6 @@ void ControlsSichern(QObject* wurzel, bool laden, TIniDatei& ini) {
 
 namespace {
 
-// "Text (*.X)|*.X|..." as the file dialog's filters.
-QStringList DialogFilter(const QString& filter) {
-    const QStringList teile = filter.split(u'|');
-    QStringList filterListe;
-    for (int i = 0; i + 1 < teile.size(); i += 2) {
-        QString name = teile[i];
-        if (!name.contains(u'(')) name += QStringLiteral(" (") + teile[i + 1] + u')';
-        if (!name.endsWith(u')')) name += u')';
-        filterListe << name;
-    }
-    return filterListe;
-}
-
 bool DateiWaehlen(bool oeffnen, Integer art, const QString& titel, const QString& vorschlag,
                   QString& datei) {
     QString endung;
@@ -414,7 +402,7 @@ bool DateiWaehlen(bool oeffnen, Integer art, const QString& titel, const QString
     // The overwrite question is the program's own, asked after the folder is remembered.
     d.setOption(QFileDialog::DontConfirmOverwrite);
     d.setDefaultSuffix(endung);
-    d.setNameFilters(DialogFilter(DateiFilterText(art)));
+    d.setNameFilters(DialogFilterListe(DateiFilterText(art)));
     if (!vorschlag.isEmpty()) d.selectFile(vorschlag);
     if (DialogLauf(d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
     datei = d.selectedFiles().first();
