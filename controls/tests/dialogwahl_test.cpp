@@ -2,6 +2,7 @@
 #include "controls_fixture.h"
 #include "dienstattrappen.h"
 #include "listenwahl.h"
+#include "seitendialog.h"
 #include "zahleingabe.h"
 
 #include <deque>
@@ -145,4 +146,54 @@ TEST_F(DialogWahl, ListenVerschiebenUndZaehler) {
     EXPECT_EQ(HilfeContextErmitteln(true, 0), 17);
     EXPECT_EQ(HilfeContextErmitteln(false, 5), 17);
     HilfeContextZuruecksetzen();
+}
+
+TEST_F(DialogWahl, SeitenSchalter) {
+    TSchalterZustand z = SchalterZustand({true, false}, 0);
+    EXPECT_TRUE(z.ok);
+    EXPECT_FALSE(z.schritteSichtbar);
+    z = SchalterZustand({true, false, true, true}, 2);
+    EXPECT_EQ(z.text, QStringLiteral("Schritt 2 von 3"));
+    EXPECT_TRUE(z.zurueck);
+    EXPECT_TRUE(z.vor);
+    EXPECT_FALSE(z.ok);
+    z = SchalterZustand({true, true, true}, 2);
+    EXPECT_TRUE(z.ok);
+    EXPECT_FALSE(z.vor);
+    z = SchalterZustand({true, false, true}, 1); // active page hidden
+    EXPECT_EQ(z.n, 0);
+    EXPECT_FALSE(z.zurueck);
+    EXPECT_EQ(NaechsteSeite({true, false, true}, 0, true), 2);
+    EXPECT_EQ(NaechsteSeite({true, false, true}, 2, false), 0);
+    EXPECT_EQ(NaechsteSeite({true, false, true}, 2, true), 2);
+}
+
+TEST_F(DialogWahl, KreuzRegeln) {
+    EXPECT_EQ(KreuzDialogKuerzung(326, 3), (326 - 163) / 2);
+    EXPECT_EQ(KreuzDialogKuerzung(326, 6), 0);
+    EXPECT_EQ(KreuzDialogKuerzung(326, 7), 0);
+    EXPECT_EQ(KreuzDialogKuerzung(326, 1), (326 - 54) / 2);
+
+    DienstAttrappen dienste;
+    EXPECT_TRUE(AuswahlMengePruefen(QString(), 100));
+    EXPECT_FALSE(AuswahlMengePruefen(QString(), 101));
+    ASSERT_EQ(dienste.boxen.size(), 1u);
+    EXPECT_EQ(dienste.boxen[0].text, QStringLiteral("Auswahlmenge zu groß "));
+
+    // Two choices share the label "A": each keeps a state of its own.
+    TKreuzFeld felder{};
+    felder[2] = true;
+    const QStringList namen{"A", "A", "B", ""};
+    QStringList rechts, links;
+    KreuzListenAufteilen(felder, 4, namen, rechts, links);
+    EXPECT_EQ(rechts, QStringList{"A"});
+    EXPECT_EQ(links, (QStringList{"A", "B"}));
+    EXPECT_EQ(KreuzListeUebernehmen(felder, 4, namen, {"A", "B"}), 2);
+    EXPECT_FALSE(felder[1]);
+    EXPECT_TRUE(felder[2]) << "the choice ticked before keeps the tick";
+    EXPECT_TRUE(felder[3]);
+    EXPECT_EQ(KreuzListeUebernehmen(felder, 4, namen, {"A", "A"}), 2);
+    EXPECT_TRUE(felder[1]);
+    EXPECT_TRUE(felder[2]);
+    EXPECT_FALSE(felder[3]);
 }

@@ -1,5 +1,7 @@
 // The list dialogs, the file-reference dialog and the number prompt driven offscreen.
+#include "ankreuzen.h"
 #include "dateidialoge.h"
+#include "standarddialog.h"
 #include "listenwahldialog.h"
 #include "registrierung.h"
 #include "ui_fixture.h"
@@ -10,6 +12,11 @@
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 
 using DialogWahlUi = UiTest;
 
@@ -115,4 +122,120 @@ TEST_F(DialogWahlUi, ZahlEingabeMitWiederholung) {
     EXPECT_EQ(wert, 12.5L);
     ASSERT_EQ(dienste.boxen.size(), 1u);
     EXPECT_EQ(dienste.boxen[0].text, QStringLiteral("Ungültige Zahleneingabe !\r\nEingabe Wiederholen ?"));
+}
+
+TEST_F(DialogWahlUi, SeitendialogSchritte) {
+    TTLX_Std_Dlg einzeln;
+    einzeln.show();
+    EXPECT_FALSE(einzeln.ToolButton1->isVisible());
+    EXPECT_FALSE(einzeln.ToolButton2->isVisible());
+    EXPECT_FALSE(einzeln.Label1->isVisible());
+    EXPECT_TRUE(einzeln.BitBtn1->isEnabled());
+
+    TTLX_Std_Dlg d;
+    for (int i = 2; i <= 3; ++i) d.BasisPageControl->addTab(new QWidget, QStringLiteral("Seite %1").arg(i));
+    d.show();
+    QTest::mouseClick(d.ToolButton2, Qt::LeftButton);
+    EXPECT_EQ(d.Label1->text(), QStringLiteral("Schritt 2 von 3"));
+    EXPECT_TRUE(d.ToolButton1->isEnabled());
+    EXPECT_TRUE(d.ToolButton2->isEnabled());
+    EXPECT_FALSE(d.BitBtn1->isEnabled());
+    QTest::mouseClick(d.ToolButton2, Qt::LeftButton);
+    EXPECT_TRUE(d.BitBtn1->isEnabled());
+    EXPECT_FALSE(d.ToolButton2->isEnabled());
+    QTest::mouseClick(d.ToolButton1, Qt::LeftButton);
+    EXPECT_EQ(d.BasisPageControl->currentIndex(), 1);
+    EXPECT_FALSE(d.BasisPageControl->isTabEnabled(2)) << "closed until the next step";
+    d.Schalterabfrage();
+    EXPECT_TRUE(d.BasisPageControl->isTabEnabled(2));
+}
+
+TEST_F(DialogWahlUi, KreuzDialogUndListenModus) {
+    int hoehe = 0;
+    fuehren([&](QDialog& d) {
+        auto& k = static_cast<TKreuzDialog&>(d);
+        hoehe = k.height();
+        EXPECT_TRUE(k.CheckBox[1]->isVisible());
+        EXPECT_FALSE(k.CheckBox[4]->isVisible());
+        EXPECT_TRUE(k.CheckBox[2]->isChecked());
+        k.CheckBox[3]->setChecked(true);
+        k.accept();
+    });
+    TKreuzFeld felder{};
+    felder[2] = true;
+    EXPECT_TRUE(KreuzDialogAusfuehren(felder, 3, {"Spalten", "wählen", "a", "b", "c"}));
+    EXPECT_EQ(hoehe, TKreuzDialog::DesignHoehe - KreuzDialogKuerzung(TKreuzDialog::DesignHoehe, 3));
+    EXPECT_TRUE(felder[2]);
+    EXPECT_TRUE(felder[3]);
+
+    QStringList texte{"T1", "T2"};
+    for (int i = 1; i <= 8; ++i) texte << QStringLiteral("Wahl %1").arg(i);
+    felder = {};
+    felder[5] = true;
+    QStringList rechtsGezeigt;
+    fuehren([&](QDialog& d) {
+        auto& l = static_cast<TListenauswahl&>(d);
+        EXPECT_EQ(l.windowTitle(), QStringLiteral("Bitte auswählen: T1/T2"));
+        rechtsGezeigt = l.Eintraege(l.SrcList);
+        l.DstList->item(0)->setSelected(true);
+        QTest::mouseClick(l.ExcludeBtn, Qt::LeftButton);
+        l.accept();
+    });
+    EXPECT_TRUE(KreuzDialogAusfuehren(felder, 8, texte));
+    EXPECT_EQ(rechtsGezeigt, QStringList{"Wahl 5"});
+    EXPECT_TRUE(felder[1]);
+    EXPECT_TRUE(felder[5]);
+    EXPECT_FALSE(felder[2]);
+
+    EXPECT_FALSE(KreuzDialogAusfuehren(felder, 0, texte));
+    EXPECT_FALSE(KreuzDialogAusfuehren(felder, 101, texte));
+    EXPECT_EQ(dienste.boxen.back().text, QStringLiteral("Auswahlmenge zu groß "));
+}
+
+TEST_F(DialogWahlUi, KreuzFrameListenUndWerte) {
+    QWidget behaelter;
+    TKreuzFrame* frame = nullptr;
+    KreuzFrameErzeugen(false, true, 3, frame, &behaelter);
+    ASSERT_TRUE(frame);
+    behaelter.resize(600, 400);
+    behaelter.show();
+    EXPECT_TRUE(frame->AuswahlPanel2->isVisible());
+    EXPECT_FALSE(frame->Panel11->isVisible()) << "no buttons for a single-selection list";
+
+    frame->AddAuswahListe(1, QStringLiteral("Kurven"), {"a", "b", "c"});
+    frame->CheckListBox1->item(0)->setCheckState(Qt::Checked);
+    frame->CheckListBox1->item(2)->setCheckState(Qt::Checked);
+    EXPECT_EQ(frame->ErsteAuswahl(1), 2) << "single selection: ticking 3 unticks 1";
+    frame->AddAuswahListe(1, QStringLiteral("Kurven"), {"x", "y", "z"});
+    EXPECT_EQ(frame->ErsteAuswahl(1), 2) << "same count keeps the ticks";
+    frame->AddAuswahListe(1, QStringLiteral("Kurven"), {"x", "y"});
+    EXPECT_EQ(frame->ErsteAuswahl(1), -1);
+
+    TKreuzwahlArray kreuze{1, 0, 1};
+    frame->AddAuswahListe(2, QStringLiteral("Zwei"), {"p", "q", "r"});
+    frame->CheckListBox2->item(1)->setFlags(frame->CheckListBox2->item(1)->flags() & ~Qt::ItemIsEnabled);
+    EXPECT_TRUE(frame->AuswahlUebergabe(2, kreuze, true));
+    CxCheckListBoxAlleSetzen(frame->CheckListBox2, true);
+    kreuze.clear();
+    EXPECT_TRUE(frame->AuswahlUebergabe(2, kreuze, false));
+    EXPECT_EQ(kreuze, (TKreuzwahlArray{1, 0, 1})) << "disabled entries end unticked";
+
+    frame->AddAuswahGrid(QStringLiteral("Werte"), {"u", "v"});
+    EXPECT_EQ(frame->StringAlignGrid1->rowCount(), 3);
+    TKreuzwahlGridArray werte{1.5L, 2};
+    EXPECT_TRUE(frame->AuswahlGridUebergabe(werte, true));
+    EXPECT_EQ(frame->StringAlignGrid1->item(1, 1)->text(), QStringLiteral("1,5"));
+    werte.clear();
+    EXPECT_TRUE(frame->AuswahlGridUebergabe(werte, false));
+    EXPECT_EQ(werte, (TKreuzwahlGridArray{1.5L, 2}));
+    frame->StringAlignGrid1->item(2, 1)->setText(QStringLiteral("zwei"));
+    EXPECT_FALSE(frame->AuswahlGridUebergabe(werte, false));
+    EXPECT_EQ(werte.size(), 2u);
+    ASSERT_FALSE(dienste.boxen.empty());
+
+    KreuzFrameErzeugen(true, true, 1, frame, &behaelter);
+    EXPECT_FALSE(frame->Panel2->isVisible()) << "kind 1: the grid only";
+    KreuzFrameErzeugen(true, true, 2, frame, &behaelter);
+    EXPECT_FALSE(frame->Panel3->isVisible());
+    EXPECT_FALSE(frame->AuswahlPanel2->isVisible());
 }
