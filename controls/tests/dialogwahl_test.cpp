@@ -2,6 +2,7 @@
 #include "controls_fixture.h"
 #include "dienstattrappen.h"
 #include "listenwahl.h"
+#include "multiwert.h"
 #include "seitendialog.h"
 #include "zahleingabe.h"
 
@@ -196,4 +197,23 @@ TEST_F(DialogWahl, KreuzRegeln) {
     EXPECT_TRUE(felder[1]);
     EXPECT_TRUE(felder[2]);
     EXPECT_FALSE(felder[3]);
+}
+
+TEST_F(DialogWahl, MultiWertMasse) {
+    EXPECT_EQ(MultiWertSpalte({60, 120, 90}), 140);
+    EXPECT_EQ(MultiWertSpalte({50, 79, 10}), 100);
+    EXPECT_EQ(MultiWertSpalte({}), 100);
+    EXPECT_EQ(MultiWertZeile(2), 110);
+    EXPECT_EQ(MultiWertBreite(100), 250);
+    EXPECT_EQ(MultiWertBreite(400), 410);
+    EXPECT_EQ(MultiWertHoehe(3, 35), 10 + 150 + 35 + 20);
+    EXPECT_EQ(LookupListenHoehe(3, 13), 4 * 15);
+    EXPECT_EQ(LookupListenHoehe(9, 13), 9 * 13 + 18);
+    EXPECT_EQ(PflichtfeldMeldung(QStringLiteral("Wert")), QStringLiteral("Sie müssen in das Feld »Wert« einen Wert eingeben!"));
+    EXPECT_EQ(UndefiniertMeldung(QStringLiteral("Aktiv")), QStringLiteral("Feld Aktiv ist nicht definiert!"));
+    EXPECT_EQ(KontrollkaestchenText(0), QStringLiteral("0"));
+    EXPECT_EQ(KontrollkaestchenText(1), QStringLiteral("1"));
+    EXPECT_EQ(KontrollkaestchenText(2), QStringLiteral("-1"));
+    EXPECT_EQ(SelbstAusrichten({90, 90}, 300), (QList<int>{40, 170}));
+    EXPECT_EQ(SelbstAusrichten({200, 200}, 300), (QList<int>{0, 200})) << "no negative gap";
 }

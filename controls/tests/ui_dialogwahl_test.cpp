@@ -1,6 +1,8 @@
 // The list dialogs, the file-reference dialog and the number prompt driven offscreen.
 #include "ankreuzen.h"
 #include "dateidialoge.h"
+#include "multiwert.h"
+#include "multiwertdialog.h"
 #include "standarddialog.h"
 #include "listenwahldialog.h"
 #include "registrierung.h"
@@ -10,6 +12,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QToolButton>
 #include <QCheckBox>
@@ -238,4 +242,83 @@ TEST_F(DialogWahlUi, KreuzFrameListenUndWerte) {
     KreuzFrameErzeugen(true, true, 2, frame, &behaelter);
     EXPECT_FALSE(frame->Panel3->isVisible());
     EXPECT_FALSE(frame->AuswahlPanel2->isVisible());
+}
+
+TEST_F(DialogWahlUi, MultiWertDialogPrueftDieFelder) {
+    TMEingabeFeldListe liste;
+    auto* zahl = static_cast<TMEingabeFloat*>(liste.Add(TDatenTyp::dtFloat));
+    zahl->Caption = QStringLiteral("Wert");
+    zahl->Zwang = true;
+    auto* kreuz = static_cast<TMEingabeBoolean*>(liste.Add(TDatenTyp::dtBoolean));
+    kreuz->Caption = QStringLiteral("Aktiv");
+    kreuz->Zwang = true;
+    auto* wahl = static_cast<TMEingabeTextLookup*>(liste.Add(TDatenTyp::dtTextLookup));
+    wahl->Caption = QStringLiteral("Art");
+    wahl->Items = {"eins", "zwei", "drei"};
+    auto* text = static_cast<TMEingabeText*>(liste.Add(TDatenTyp::dtText));
+    text->Caption = QStringLiteral("Name");
+    text->TrimText = true;
+    EXPECT_EQ(text->Index, 3);
+
+    QStringList meldungen;
+    int spalte = 0, listenHoehe = 0, zeilenHoehe = 0;
+    fuehren([&](QDialog& d) {
+        if (auto* box = qobject_cast<QMessageBox*>(&d)) {
+            meldungen << box->text();
+            return;
+        }
+        spalte = zahl->GetZahlEdit()->x();
+        listenHoehe = wahl->ListBox->height();
+        zeilenHoehe = wahl->ListBox->fontMetrics().height();
+        EXPECT_EQ(wahl->Edit->text(), QStringLiteral("eins"));
+        d.accept(); // empty must-fill number
+        QTest::keyClicks(zahl->GetZahlEdit(), QStringLiteral("1x.5"));
+        d.accept(); // undetermined check box
+        kreuz->Box->setCheckState(Qt::Unchecked);
+        text->Edit->setText(QStringLiteral("  Pumpe \t"));
+        wahl->ListBox->setCurrentRow(2);
+        wahl->AuswahlUebernehmen();
+        d.accept();
+    });
+    ASSERT_TRUE(MultiWertDialogAusfuehren(&liste, QStringLiteral("Werte")));
+    EXPECT_EQ(meldungen, (QStringList{"Sie müssen in das Feld »Wert« einen Wert eingeben!",
+                                      "Feld Aktiv ist nicht definiert!"}));
+    EXPECT_GE(spalte, 100);
+    EXPECT_EQ(listenHoehe, 4 * (zeilenHoehe + 2));
+    QString ergebnis;
+    zahl->GetErgebnis(ergebnis);
+    EXPECT_EQ(ergebnis, QStringLiteral("1,5")) << "number keys only, '.' as the decimal separator";
+    kreuz->GetErgebnis(ergebnis);
+    EXPECT_EQ(ergebnis, QStringLiteral("0"));
+    wahl->GetErgebnis(ergebnis);
+    EXPECT_EQ(ergebnis, QStringLiteral("drei"));
+    EXPECT_EQ(wahl->ListBox->currentRow(), 2) << "the choice stays readable after the dialog";
+    text->GetErgebnis(ergebnis);
+    EXPECT_EQ(ergebnis, QStringLiteral("Pumpe"));
+    EXPECT_EQ(text->Edit->text(), QStringLiteral("Pumpe"));
+
+    // Abort: false, the fields keep what they had.
+    fuehren([&](QDialog& d) {
+        zahl->GetZahlEdit()->setText(QStringLiteral("9"));
+        static_cast<TMultiWertDlgForm&>(d).BtnAbort->click();
+    });
+    EXPECT_FALSE(MultiWertDialogAusfuehren(&liste, QString()));
+    EXPECT_FALSE(zahl->GetZahlEdit()->parent());
+    EXPECT_THROW(MultiWertDialogAusfuehren(nullptr, QString()), MultiWertDlgException);
+}
+
+TEST_F(DialogWahlUi, SelbstAusrichtendeKnopfleiste) {
+    TSelfAlignControlPanel p;
+    p.OnlyVisibleControls = true;
+    auto* a = new QPushButton(&p);
+    auto* b = new QPushButton(&p);
+    auto* c = new QPushButton(&p);
+    for (QPushButton* k : {a, b, c}) k->setFixedWidth(90);
+    b->move(50, 0);
+    a->move(100, 0);
+    c->hide();
+    p.resize(300, 35);
+    p.arrange();
+    EXPECT_EQ(b->x(), 40);
+    EXPECT_EQ(a->x(), 170);
 }

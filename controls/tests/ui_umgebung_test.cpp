@@ -449,7 +449,13 @@ TEST_F(Umgebung, WertVorgabeFrameNimmtQuantileAuf) {
     EXPECT_EQ(frame->Modell->columnCount(), 2);
 
     QStringList eingaben{"150", "5"};
+    QStringList meldungen;
     fuehren([&](QDialog& d) {
+        // The refusal comes as a plain message box over the dialog, which stays open.
+        if (auto* box = qobject_cast<QMessageBox*>(&d)) {
+            meldungen << box->text();
+            return;
+        }
         auto* edit = d.findChild<QLineEdit*>();
         ASSERT_TRUE(edit);
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Quantil Neu"));
@@ -459,8 +465,8 @@ TEST_F(Umgebung, WertVorgabeFrameNimmtQuantileAuf) {
         }
     });
     frame->cxButton2->click();
-    ASSERT_EQ(dienste.boxen.size(), 1u);
-    EXPECT_TRUE(dienste.boxen[0].text.startsWith(QStringLiteral("Ungültige Vorgabe !")));
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Ungültige Vorgabe !")));
     EXPECT_EQ(frame->FQuantile.QuantilArray(), std::vector<double>{0.05});
     EXPECT_EQ(frame->Modell->index(0, 1).data().toString(), QStringLiteral("5,00%"));
     EXPECT_EQ(frame->Modell->index(0, 0).data().toString(), QStringLiteral("1"));
@@ -490,6 +496,7 @@ TEST_F(Umgebung, WertVorgabeFrameMitFunktionsart) {
     // No kind chosen: kind 0, so the kinds stay as long as the values.
     fuehren([](QDialog& d) {
         d.findChild<QLineEdit*>()->setText(QStringLiteral("200"));
+        d.findChild<QListWidget*>()->setCurrentRow(-1);
         d.accept();
     });
     frame->cxButton2->click();

@@ -5,9 +5,9 @@
 #include "formanpassung.h"
 #include "listenwahldialog.h"
 #include "meldung.h"
+#include "multiwertdialog.h"
 #include "stepframe.h"
 #include "stringtabelle.h"
-#include "tastenfilter.h"
 #include "textbereinigung.h"
 #include "zahlentext.h"
 #include "zahlformat.h"
@@ -123,18 +123,9 @@ public:
         return editor;
     }
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            auto* edit = qobject_cast<QLineEdit*>(o);
-            if (edit && !k->text().isEmpty() && k->text()[0].isPrint()) {
-                const QChar gefiltert = SelZeileTasteFiltern(k->text()[0], false, true, edit->text());
-                if (gefiltert.isNull()) return true;
-                if (gefiltert != k->text()[0]) {
-                    edit->insert(QString(gefiltert));
-                    return true;
-                }
-            }
-        }
+        if (e->type() == QEvent::KeyPress &&
+            ZahlTasteFiltern(qobject_cast<QLineEdit*>(o), static_cast<QKeyEvent*>(e), false))
+            return true;
         return QStyledItemDelegate::eventFilter(o, e);
     }
 };

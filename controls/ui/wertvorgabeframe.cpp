@@ -90,15 +90,14 @@ void TWertVorgabeFrame::TBAddQuantilClick() {
     if (MitFunktionsauswahlIntern) {
         auswahl = static_cast<TMEingabeTextLookup*>(liste.Add(TDatenTyp::dtTextLookup));
         auswahl->Caption = QStringLiteral("Funktionsart");
-        auswahl->ListBox->addItems(WertVorgabeFunktionsAuswahl());
+        auswahl->Items = WertVorgabeFunktionsAuswahl();
     }
     if (!MultiWertDialogAusfuehren(&liste, WertText + QStringLiteral(" Neu"))) return;
     Integer vorgabe = 0;
     if (auswahl) {
         vorgabe = auswahl->ListBox->currentRow();
-        QString eintrag;
-        auswahl->GetErgebnis(eintrag);
-        funktionstext = WertVorgabeAuswahlText(eintrag);
+        const QListWidgetItem* eintrag = auswahl->ListBox->currentItem();
+        funktionstext = vorgabe >= 0 && eintrag ? WertVorgabeAuswahlText(eintrag->text()) : QString();
     }
     QString text;
     zahl->GetErgebnis(text);
