@@ -3,6 +3,7 @@
 #include "dienstattrappen.h"
 #include "listenwahl.h"
 #include "multiwert.h"
+#include "wertgitter.h"
 #include "seitendialog.h"
 #include "zahleingabe.h"
 
@@ -216,4 +217,28 @@ TEST_F(DialogWahl, MultiWertMasse) {
     EXPECT_EQ(KontrollkaestchenText(2), QStringLiteral("-1"));
     EXPECT_EQ(SelbstAusrichten({90, 90}, 300), (QList<int>{40, 170}));
     EXPECT_EQ(SelbstAusrichten({200, 200}, 300), (QList<int>{0, 200})) << "no negative gap";
+}
+
+TEST_F(DialogWahl, WertGitterTastenUndErgaenzung) {
+    struct Fall {
+        int art;
+        char16_t taste;
+        bool erlaubt;
+    };
+    const Fall faelle[] = {{1, u'.', false}, {1, u':', true},  {1, u'7', true},  {1, u'e', false},
+                           {1, u'+', true},  {2, u',', true},  {2, u'E', true},  {2, u'x', false},
+                           {2, u'.', true},  {3, u'.', true},  {3, u':', true},  {3, u'+', false},
+                           {3, u'a', false}, {0, u'a', true},  {1, QChar(8).unicode(), true}};
+    for (const Fall& f : faelle)
+        EXPECT_EQ(WertGitterTasteErlaubt(f.art, QChar(f.taste), u',', u'.', u':'), f.erlaubt)
+            << f.art << " " << QString(QChar(f.taste)).toStdString();
+
+    QStringList werte{"1", "", "3"};
+    ErgaenzungAnwenden(werte, QStringLiteral("<"), true);
+    EXPECT_EQ(werte, (QStringList{"<1", "<", "<3"}));
+    ErgaenzungAnwenden(werte, QStringLiteral("h"), false);
+    EXPECT_EQ(werte, (QStringList{"<1h", "<h", "<3h"}));
+    EXPECT_EQ(WertGitterZeilennamen(QStringLiteral("Los"), 3), (QStringList{"Los 1", "Los 2", "Los 3"}));
+    EXPECT_TRUE(ListenEingabeGueltig(5, 5)) << "exactly as many values as rows";
+    EXPECT_FALSE(ListenEingabeGueltig(5, 4));
 }

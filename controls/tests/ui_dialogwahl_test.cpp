@@ -4,6 +4,7 @@
 #include "multiwert.h"
 #include "multiwertdialog.h"
 #include "standarddialog.h"
+#include "wertgitterdialog.h"
 #include "listenwahldialog.h"
 #include "registrierung.h"
 #include "ui_fixture.h"
@@ -13,6 +14,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QMessageBox>
 #include <QTest>
 #include <QToolButton>
@@ -321,4 +323,51 @@ TEST_F(DialogWahlUi, SelbstAusrichtendeKnopfleiste) {
     p.arrange();
     EXPECT_EQ(b->x(), 40);
     EXPECT_EQ(a->x(), 170);
+}
+
+TEST_F(DialogWahlUi, WertGitterDialoge) {
+    fuehren([](QDialog& d) {
+        auto& m = static_cast<TMultiEingabe&>(d);
+        EXPECT_EQ(m.windowTitle(), QStringLiteral("Lose"));
+        EXPECT_EQ(m.Panel4->text(), QStringLiteral("Kopf"));
+        m.Edit1->setText(QStringLiteral(">"));
+        m.VornKnopf->click();
+        m.accept();
+    });
+    ASSERT_TRUE(MultiEingabeDialog(3, QStringLiteral("Lose"), QStringLiteral("Los"), QStringLiteral("Kopf"), 1));
+    ASSERT_TRUE(MultiEingabeFenster);
+    EXPECT_EQ(MultiEingabeFenster->Tabelle->item(2, 0)->text(), QStringLiteral("Los 3"));
+    EXPECT_EQ(MultiEingabeFenster->Werte(), (QStringList{">", ">", ">"}));
+    delete MultiEingabeFenster.data();
+
+    QStringList werte{"1", "2", "3", "4"};
+    QStringList gezeigt;
+    fuehren([&](QDialog& d) { gezeigt << d.metaObject()->className() + QStringLiteral(":") +
+                                             static_cast<QMessageBox&>(d).text(); });
+    EXPECT_FALSE(ListenEingabeDialog(5, QStringLiteral("L"), werte, {}));
+    EXPECT_EQ(gezeigt, QStringList{"QMessageBox:Ungültige Übergabewerte für Listendialog !"});
+
+    werte << QStringLiteral("5");
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("werte.txt"));
+    int zeilen = 0;
+    fuehren([&](QDialog& d) {
+        if (auto* box = qobject_cast<QMessageBox*>(&d)) return box->accept();
+        auto& m = static_cast<TMultiEingabe&>(d);
+        zeilen = m.Tabelle->rowCount();
+        m.Tabelle->item(1, 1)->setText(QStringLiteral("zwei"));
+        ASSERT_TRUE(m.TabelleSpeichern(datei));
+        m.Loeschen();
+        EXPECT_EQ(m.Werte(), (QStringList{"", "", "", "", ""}));
+        ASSERT_TRUE(m.TabelleEinlesen(datei));
+        m.Edit1->clear();
+        m.HintenKnopf->click(); // no supplement: refused
+        m.accept();
+    });
+    EXPECT_TRUE(ListenEingabeDialog(5, QStringLiteral("L"), werte, {"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(zeilen, 5);
+    EXPECT_EQ(werte, (QStringList{"1", "zwei", "3", "4", "5"}));
+    EXPECT_FALSE(MultiEingabeFenster);
+    ASSERT_EQ(dienste.boxen.size(), 1u);
+    EXPECT_EQ(dienste.boxen[0].text, QStringLiteral("Kein Ergänzungswert vorgegeben !"));
 }
