@@ -1,6 +1,7 @@
 #include "kennwerte.h"
 
 #include "analyseobjekte.h"
+#include "konstanten.h"
 #include "nipaverteilung.h"
 #include "rechenstatus.h"
 #include "spezialfunktionen.h"
@@ -78,7 +79,7 @@ bool TypMomente(Integer typ, Extended p1, Extended p2, Extended& modus) {
         break;
     case 3:
         s = 2 * p1;
-        m[1] = m[3] = 0.7978845608L;
+        m[1] = m[3] = kWurzel2DurchPi;
         m[2] = 0.75L;
         m[4] = m[2] * 5 / 4;
         m[5] = 1.1968268412L;
@@ -110,7 +111,7 @@ bool TypMomente(Integer typ, Extended p1, Extended p2, Extended& modus) {
         s = p2;
         const Extended t = p1 / p2;
         const Extended h =
-            0.3989422804L * ExpBegrenzt(-t * t / 2) / (1 - StandardNormalVerteilung(-t));
+            kEinsDurchWurzel2Pi * ExpBegrenzt(-t * t / 2) / (1 - StandardNormalVerteilung(-t));
         const Extended f = h * h, o = t * t;
         m[1] = t + h;
         m[2] = 1 - (t + h) * h;

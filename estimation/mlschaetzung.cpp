@@ -3,6 +3,7 @@
 #include "analyseobjekte.h"
 #include "dynmatrix.h"
 #include "empirisch.h"
+#include "konstanten.h"
 #include "mlvorentscheid.h"
 #include "rechenstatus.h"
 #include "schaetzpunkte.h"
@@ -16,8 +17,6 @@
 namespace {
 
 constexpr Extended kPiQuadrat = 9.869604401089358618L;
-constexpr Extended kEinsDurchWurzel2Pi = 0.3989422804L;
-constexpr Extended kLogistikFaktor = 1.8137993L; // pi / sqrt(3) as the engine uses it
 // Distinct failure values up to which the Weibull fit uses the raw values.
 constexpr Integer kDirektUmfangMax = 1000;
 

@@ -2,6 +2,7 @@
 
 #include "analyseobjekte.h"
 #include "anpassungstest.h"
+#include "konstanten.h"
 #include "nipaverteilung.h"
 #include "rechenfehler.h"
 #include "rechenstatus.h"
@@ -13,9 +14,6 @@
 
 namespace {
 
-constexpr Extended kPiN = 3.1415926535897932385L;
-constexpr Extended kWurzel2 = 1.4142135623730950488L;
-constexpr Extended kPiViertelWurzel = 1.3313353638003897L; // pi^(1/4)
 constexpr int kBasisAnzahl = 100;
 // Passes of the support search; the walks it makes take a few dozen.
 constexpr int kDurchlaeufeMax = 1000;
@@ -36,14 +34,14 @@ void Basis(Integer j, Extended y, std::array<Extended, kBasisAnzahl>& phi) {
     switch (j) {
     case 1: {
         // cos(k z) by the Chebyshev recurrence: one cosine per point instead of a hundred.
-        const Extended z = y * kPiN / 100;
+        const Extended z = y * kPi / 100;
         const Extended c1 = std::cos(z);
         Extended vorvorher = 1, vorher = c1;
-        phi[0] = 1 / kPiN;
-        phi[1] = 2 / kPiN * c1;
+        phi[0] = 1 / kPi;
+        phi[1] = 2 / kPi * c1;
         for (int k = 2; k < kBasisAnzahl; ++k) {
             const Extended ck = 2 * c1 * vorher - vorvorher;
-            phi[static_cast<size_t>(k)] = 2 / kPiN * ck;
+            phi[static_cast<size_t>(k)] = 2 / kPi * ck;
             vorvorher = vorher;
             vorher = ck;
         }
@@ -107,7 +105,7 @@ void Durchlauf(Integer j, Integer erster, Extended a, Extended b) {
         }
     }
     Extended faktor = 1 / (b - a);
-    if (j == 1) faktor = kPiN / (b - a);
+    if (j == 1) faktor = kPi / (b - a);
     if (j == 2) {
         faktor = 2 / (b - a);
         for (int k = 0; k < kBasisAnzahl; ++k) {

@@ -5,6 +5,7 @@
 #include "dynmatrix.h"
 #include "empirisch.h"
 #include "kennwerte.h"
+#include "konstanten.h"
 #include "nipaverteilung.h"
 #include "quantile.h"
 #include "rechenstatus.h"
@@ -23,8 +24,6 @@ Extended ErsatzArgument = 0;
 
 namespace {
 
-constexpr Extended kEinsDurchWurzel2Pi = 0.3989422804L;
-constexpr Extended kWurzel2DurchPi = 0.7978845608L;
 constexpr Extended kEulerGamma = 0.4227843351L;            // 1 - Euler's constant
 constexpr Extended kWeibullFormInfo = 1.8236806608541756L; // (pi^2 / 6 + (1 - gamma)^2)
 // Doublings of a bracket and halvings of a quantile bisection. The bisections stop at 1e-5 in

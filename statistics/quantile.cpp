@@ -1,6 +1,7 @@
 #include "quantile.h"
 
 #include "analyseobjekte.h"
+#include "konstanten.h"
 #include "parameterbereiche.h"
 #include "rechenstatus.h"
 #include "spezialfunktionen.h"
@@ -107,7 +108,7 @@ Extended GammaQuantilGross(Extended k, Extended rate, Extended p) {
 Extended MaxwellQuantil(Extended p, Extended m) {
     const Extended ziel = (p + 1) / 2;
     auto g = [](Extended h) {
-        return StandardNormalVerteilung(h) - 0.3989422804L * h * ExpBegrenzt(-h * h / 2);
+        return StandardNormalVerteilung(h) - kEinsDurchWurzel2Pi * h * ExpBegrenzt(-h * h / 2);
     };
     Extended h = 1;
     int schritt = 0;
@@ -208,7 +209,7 @@ Extended ParaQuantil(Integer typ, Extended par1, Extended par2, Extended t0, Ext
         return t0 + par1 + par2 * std::sin(winkel) / std::cos(winkel);
     }
     case 17:
-        return t0 + par1 - 0.551329L * par2 * Ln(1 / p - 1);
+        return t0 + par1 - kLogistikKehrwert * par2 * Ln(1 / p - 1);
     case 18:
         return t0 + par2 * ExpRechnen(Ln(p) / par1);
     case 19: {

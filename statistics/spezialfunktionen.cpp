@@ -1,5 +1,6 @@
 #include "spezialfunktionen.h"
 
+#include "konstanten.h"
 #include "rechenstatus.h"
 #include "undefiniert.h"
 
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr Extended kEinsDurchWurzel2Pi = 0.3989422804L; // 1/sqrt(2 pi) as the engine uses it
 constexpr Extended kLn510 = 6.23441072571837L;
 constexpr Extended kPsi500 = 6.21360782999052L;
 // Bisections of the psi inverse halve at most this often; only arguments whose solution lies

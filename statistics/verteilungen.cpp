@@ -1,6 +1,7 @@
 #include "verteilungen.h"
 
 #include "analyseobjekte.h"
+#include "konstanten.h"
 #include "parameterbereiche.h"
 #include "rechenstatus.h"
 #include "spezialfunktionen.h"
@@ -9,13 +10,11 @@
 
 namespace {
 
-constexpr Extended kEinsDurchWurzel2Pi = 0.3989422804L;
-constexpr Extended kLogistikFaktor = 1.8137993L; // pi/sqrt(3) as the engine writes it
 // More Erlang stages than any admissible gamma or chi-square shape needs; a direct call with
 // more would run for minutes.
 constexpr Int64 kErlangStufenGrenze = 10000000;
 
-// phi(z) with the engine's constant for 1/sqrt(2 pi).
+// phi(z), the standard normal density.
 Extended Phi0(Extended z) {
     return kEinsDurchWurzel2Pi * ExpBegrenzt(-z * z / 2);
 }
@@ -72,7 +71,7 @@ Extended MaxwellDichte(Extended skala, Extended t0, Extended x) {
     const Extended u = x - t0;
     if (!(u > 0)) return 0;
     const Extended z = u / skala;
-    return 0.7978845608L * z * z * ExpBegrenzt(-z * z / 2) / skala;
+    return kWurzel2DurchPi * z * z * ExpBegrenzt(-z * z / 2) / skala;
 }
 
 Extended ErlangVerteilung(Extended k, Extended rate, Extended t0, Extended x) {
@@ -371,7 +370,7 @@ Extended StudentDichte(Extended n, Extended x) {
     }
     bool ok = true;
     r = GammaFunktion(ok, h + 0.5L) * r /
-        (std::sqrt(fg) * 1.7724538509055160273L * GammaFunktion(ok, h));
+        (std::sqrt(fg) * kWurzelPi * GammaFunktion(ok, h));
     return ExpBegrenzt(-(fg + 1) / 2 * Ln(x * x / fg + 1)) * r;
 }
 

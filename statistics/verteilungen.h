@@ -5,10 +5,8 @@
 // the current distribution of the analysis and reports bad parameters through the status.
 
 #include "basistypen.h"
+#include "konstanten.h"
 #include "unvollstaendigegamma.h"
-
-// pi in full extended precision.
-inline constexpr Extended kPi = 3.1415926535897932385L;
 
 // 1 exponential, rate L: F = 1 - exp(-L u); f = L exp(-L u) for u >= 0.
 Extended ExpVerteilung(Extended rate, Extended t0, Extended x);
@@ -55,7 +53,7 @@ Extended ParetoDichte(Extended c, Extended s, Extended t0, Extended x);
 // 16 Cauchy, location m, scale s.
 Extended CauchyVerteilung(Extended m, Extended s, Extended t0, Extended x);
 Extended CauchyDichte(Extended m, Extended s, Extended t0, Extended x);
-// 17 logistic, mean m, scale s (k = 1.8137993/s).
+// 17 logistic, mean m, scale s (k = pi/(sqrt(3) s)).
 Extended LogistischeVerteilung(Extended m, Extended s, Extended t0, Extended x);
 Extended LogistischeDichte(Extended m, Extended s, Extended t0, Extended x);
 // 18 power, shape c, upper bound s.

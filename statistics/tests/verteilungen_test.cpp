@@ -70,8 +70,8 @@ const Referenz kReferenzen[] = {
      "pareto(2.5, scale=10) at 15"},
     {16, 1, 2, 0, 4, 0.81283295818900125L, 0.048970751720583183L, 1e-15L, 1e-14L,
      "cauchy(1, 2) at 4"},
-    {17, 50, 10, 0, 60, 0.85982042740417097L, 0.021861588745865444L, 1e-15L, 1e-14L,
-     "logistic(50, 10/1.8137993) at 60"},
+    {17, 50, 10, 0, 60, 0.859820435146273544L, 0.0218615885095113529L, 1e-15L, 1e-14L,
+     "logistic(50, 10 sqrt(3)/pi) at 60: 1/(1 + exp(-pi/sqrt(3))), mpmath"},
     {18, 2.5L, 10, 0, 6, 0.27885480092693399L, 0.11618950038622251L, 1e-15L, 1e-14L,
      "powerlaw(2.5, scale=10) at 6"},
     {19, 2.5L, 3.5L, 0, 40, 0.29675298929566646L, 0.018297671231132157L, 2e-5L, 1e-6L,
@@ -307,10 +307,7 @@ TEST_F(VerteilungTest, IdentitaetenFuerJedenTyp) {
             if (vf > 1e-6L && vf < 1 - 1e-6L) {
                 // p with few decimals (0.5 at a symmetric centre) stops at M = 0.001.
                 const bool rund = std::fabs(vf * 1e7L - std::round(vf * 1e7L)) < 1e-2L;
-                const Extended tolP = rund          ? 1e-3L
-                                      : m.typ == 9  ? 1e-4L
-                                      : m.typ == 17 ? 1e-6L
-                                                    : 1e-8L;
+                const Extended tolP = rund ? 1e-3L : m.typ == 9 ? 1e-4L : 1e-8L;
                 const Extended xq = ParaQuantil(m.typ, m.par1, m.par2, m.t0, vf);
                 EXPECT_NEAR(fw('V', xq), vf, tolP) << "Typ " << m.typ << " x " << double(x);
                 if (m.typ != 9) {
