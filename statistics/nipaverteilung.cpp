@@ -1,5 +1,6 @@
 #include "nipaverteilung.h"
 
+#include "konstanten.h"
 #include "rechenstatus.h"
 #include "spezialfunktionen.h"
 
@@ -10,8 +11,6 @@ JE_FADEN constinit thread_local TReihenKoffND NipaDichteKoeff{};
 JE_FADEN constinit thread_local TReihenKoffNV NipaVerteilKoeff{};
 
 namespace {
-
-constexpr Extended kPi = 3.141592653589793238462643383279502884L;
 
 // Series length of type j (1..4), kept inside the coefficient arrays.
 int Reihenlaenge(int j) {
@@ -49,6 +48,21 @@ Extended VerteilungAbschliessen(Extended teil) {
     return std::min<Extended>(1, NipaRech->fAnfVerNop + teil);
 }
 
+// cos(k t) and sin(k t) for k = 1, 2, ... by rotating the unit vector by t: one cos and sin
+// in all, the error grows by a few units of the last place per step and, unlike the
+// three-term recurrence, is not amplified near t = 0 or t = pi.
+struct Drehung {
+    explicit Drehung(Extended t) : c1(std::cos(t)), s1(std::sin(t)) {}
+    // Advances from angle k t to (k + 1) t.
+    void Weiter() {
+        const Extended c = cosinus * c1 - sinus * s1;
+        sinus = sinus * c1 + cosinus * s1;
+        cosinus = c;
+    }
+    Extended c1, s1;
+    Extended cosinus = 1, sinus = 0;
+};
+
 Extended Legendre(int k, Extended s, Extended& vorher) {
     // Returns P_k(s) and P_(k-1)(s) in `vorher` (k >= 1).
     Extended p0 = 1, p1 = s;
@@ -68,9 +82,13 @@ Extended TrigDichte(Extended x) {
     const Extended a = NipaRech->fUGrNop, b = NipaRech->fOGrNop;
     const Extended t = kPi / (b - a) * (x - a);
     const TReihenKoff& c = DichteZeile(1);
-    Extended s = 0;
-    for (int k = Reihenlaenge(1); k >= 0; --k)
-        s += c[static_cast<size_t>(k)] * std::cos(k * t);
+    const int n = Reihenlaenge(1);
+    Drehung d(t);
+    Extended s = c[0];
+    for (int k = 1; k <= n; ++k) {
+        d.Weiter();
+        s += c[static_cast<size_t>(k)] * d.cosinus;
+    }
     return s;
 }
 
@@ -82,8 +100,11 @@ Extended TrigVerteilung(Extended x) {
     const TReihenKoff& c = DichteZeile(1);
     Extended s = c[0] * t;
     const int n = Reihenlaenge(1);
-    for (int k = 1; k <= n; ++k)
-        s += c[static_cast<size_t>(k)] * std::sin(k * t) / k;
+    Drehung d(t);
+    for (int k = 1; k <= n; ++k) {
+        d.Weiter();
+        s += c[static_cast<size_t>(k)] * d.sinus / k;
+    }
     return VerteilungAbschliessen(s / w);
 }
 
@@ -185,7 +206,7 @@ void NipaKoeffizientenVorbereiten() {
         if (!potenzformDa) {
             const TReihenKoff& e = DichteZeile(4);
             TReihenKoff q{};
-            Extended g = 0.7511255444649425L; // pi^(-1/4)
+            Extended g = kPiHochMinusViertel;
             for (int k = 0; k <= n; ++k) {
                 Extended h = 1, summe = 0;
                 int schritt = 0;
@@ -195,7 +216,7 @@ void NipaKoeffizientenVorbereiten() {
                     h *= -0.5L * std::sqrt(static_cast<Extended>(i + 2) * (i + 1)) / schritt;
                 }
                 q[static_cast<size_t>(k)] = g * summe;
-                g = g * 1.4142135623730950488L / std::sqrt(static_cast<Extended>(k + 1));
+                g = g * kWurzel2 / std::sqrt(static_cast<Extended>(k + 1));
             }
             // Times the power series of the weight exp(-y^2/2), cut at degree n.
             for (int i = 0; i <= n; ++i) {
