@@ -6,6 +6,7 @@
 #include "rechenstatus.h"
 #include "spezialfunktionen.h"
 #include "verteilungen.h"
+#include "verteilungstypen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -400,8 +401,8 @@ void ParKennwerte() {
 }
 
 Extended Funktionswert(char16_t art, Integer typ, Extended x) {
-    const bool parametrisch = (typ >= 1 && typ <= 21) || (typ >= 27 && typ <= 30);
-    const bool reihe = typ >= 37 && typ <= 40;
+    const bool parametrisch = TypHatFunktionen(typ);
+    const bool reihe = IstReihentyp(typ);
     if (!parametrisch && !reihe) return StatusFehler(3);
     // The dispatchers evaluate the model of the presets; borrow it for `typ` and give it back.
     const Integer vorher = AnalyseVorgabe->fIVert;

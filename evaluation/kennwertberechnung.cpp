@@ -21,6 +21,7 @@
 #include "stichprobeneingabe.h"
 #include "stichzugriff.h"
 #include "undefiniert.h"
+#include "verteilungstypen.h"
 #include "weibullnetz.h"
 #include "werkzeuge.h"
 #include "zahlentext.h"
@@ -69,10 +70,10 @@ bool IstStueckzahl(Integer nr) {
 }
 
 bool Parametrisch(Integer typ) {
-    return typ >= 1 && typ <= 21;
+    return IstParametrischerTyp(typ);
 }
 bool Reihentyp(Integer typ) {
-    return typ >= 37 && typ <= 40;
+    return IstReihentyp(typ);
 }
 
 Extended Prozent(Extended x) {

@@ -6,6 +6,7 @@
 #include "rechenstatus.h"
 #include "spezialfunktionen.h"
 #include "verteilungen.h"
+#include "verteilungstypen.h"
 
 #include <cmath>
 
@@ -150,8 +151,7 @@ Extended ParaQuantil(Integer typ, Extended par1, Extended par2, Extended t0, Ext
     if (!(p >= 1e-9L && p <= 0.999999999L)) return StatusFehler(96);
     const Extended m = Toleranz(p);
     if (!zulaessig) {
-        if (typ >= 1 && typ <= 21) RechenStatus = typ + 19;
-        if (typ >= 28 && typ <= 30) RechenStatus = typ + 14;
+        if (const Integer status = ParameterFehlerStatus(typ)) RechenStatus = status;
         return 0;
     }
     const Extended q = 1 - p;

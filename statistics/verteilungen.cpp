@@ -374,10 +374,6 @@ Extended StudentDichte(Extended n, Extended x) {
     return ExpBegrenzt(-(fg + 1) / 2 * Ln(x * x / fg + 1)) * r;
 }
 
-bool TypHatFunktionen(Integer typ) {
-    return (typ >= 1 && typ <= 21) || (typ >= 27 && typ <= 30);
-}
-
 Extended TypVerteilung(Integer typ, Extended par1, Extended par2, Extended t0, Extended x) {
     switch (typ) {
     case 1:
@@ -515,14 +511,13 @@ Extended ParaFunktionsWert(char16_t art, Extended x) {
     Extended par2 = ParaRech->fPar2;
     const Extended t0 = ParaRech->fPar3;
     if (!ParameterZulaessig(typ, par1, par2)) {
-        if (typ >= 1 && typ <= 21) return StatusFehler(typ + 19);
-        if (typ >= 28 && typ <= 30) return StatusFehler(typ + 14);
-        return UndefiniertWert;
+        const Integer status = ParameterFehlerStatus(typ);
+        return status != 0 ? StatusFehler(status) : UndefiniertWert;
     }
     if (art >= u'a' && art <= u'z') art = static_cast<char16_t>(art - u'a' + u'A');
     if ((art != u'D' && art != u'V' && art != u'L') || !TypHatFunktionen(typ))
         return UndefiniertWert;
-    if (typ >= 28) {
+    if (IstTestverteilung(typ)) {
         par1 = Naechste(par1);
         par2 = Naechste(par2);
     }

@@ -7,6 +7,7 @@
 #include "basistypen.h"
 #include "konstanten.h"
 #include "unvollstaendigegamma.h"
+#include "verteilungstypen.h"
 
 // 1 exponential, rate L: F = 1 - exp(-L u); f = L exp(-L u) for u >= 0.
 Extended ExpVerteilung(Extended rate, Extended t0, Extended x);
@@ -75,8 +76,6 @@ Extended FisherDichte(Extended d1, Extended d2, Extended x);
 Extended StudentVerteilung(Extended n, Extended x);
 Extended StudentDichte(Extended n, Extended x);
 
-// True for the types that have a density and distribution function here (1-21, 27-30).
-bool TypHatFunktionen(Integer typ);
 // F(x) of type `typ` with explicit parameters (the parameters as passed, t0 ignored where the
 // type ignores it); the undefined value for a type without functions.
 Extended TypVerteilung(Integer typ, Extended par1, Extended par2, Extended t0, Extended x);
