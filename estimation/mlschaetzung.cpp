@@ -137,7 +137,7 @@ public:
     TWeibullGleichung(const TSchaetzpunkte& p, Extended k) : k_(k) {
         const Integer na = StichEin->fNa, nr = StichEin->fNr;
         direkt_ = StichEin->fUmfang == na + nr && StichEin->fDirektUmfang <= kDirektUmfangMax &&
-                  StichEin->fUmfang <= EmpirUmfMax;
+                  StichEin->fUmfang <= UmfMax;
         // The logarithms are taken once per fit; the bisection only exponentiates.
         n_ = direkt_ ? na + nr : p.n;
         WeibullLogs.resize(static_cast<size_t>(n_));

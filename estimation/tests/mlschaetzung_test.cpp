@@ -4,6 +4,9 @@
 #include "schaetzpunkte.h"
 
 #include <cmath>
+#include <random>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -83,3 +86,81 @@ TEST_F(MLSchaetzungTest, TypAusserhalbSetztStatus3) {
 }
 
 } // namespace
+
+namespace {
+
+// n Weibull values of shape 1.7 and scale 637.5 from a fixed seed, by the inverse distribution
+// function of 53-bit uniforms taken from the raw generator output.
+std::vector<Extended> WeibullWerte(size_t n) {
+    std::mt19937_64 zufall(20261217);
+    std::vector<Extended> w(n);
+    for (Extended& x : w) {
+        const Extended u = (static_cast<Extended>(zufall() >> 11) + 0.5L) * 0x1p-53L;
+        x = 637.5L * std::pow(-std::log1p(-u), 1 / 1.7L);
+    }
+    return w;
+}
+
+// The exact maximum-likelihood Weibull fit of complete values (shape, scale), written out
+// independently of the program: Newton's method on the root of
+// sum x^b ln x / sum x^b - 1/b - mean(ln x), which rises in b, then T = (mean x^b)^(1/b).
+// Same pair as R survival::survreg(Surv(x) ~ 1, dist = "weibull") gives for complete data.
+std::pair<Extended, Extended> WeibullMLGenau(const std::vector<Extended>& x) {
+    const Extended n = static_cast<Extended>(x.size());
+    std::vector<Extended> l(x.size());
+    Extended mittelLn = 0;
+    for (size_t i = 0; i < x.size(); ++i)
+        mittelLn += l[i] = std::log(x[i]);
+    mittelLn /= n;
+    for (Extended& v : l)
+        v -= mittelLn; // centred logarithms keep the powers near 1
+    Extended b = 1, s0 = 0;
+    for (int schritt = 0; schritt < 50; ++schritt) {
+        Extended s1 = 0, s2 = 0;
+        s0 = 0;
+        for (Extended v : l) {
+            const Extended p = std::exp(b * v);
+            s0 += p;
+            s1 += p * v;
+            s2 += p * v * v;
+        }
+        const Extended g = s1 / s0 - 1 / b;
+        const Extended ableitung = s2 / s0 - (s1 / s0) * (s1 / s0) + 1 / (b * b);
+        const Extended neu = b - g / ableitung;
+        if (std::fabs(neu - b) < 1e-16L * b) break;
+        b = neu;
+    }
+    return {b, std::exp(mittelLn) * std::pow(s0 / n, 1 / b)};
+}
+
+} // namespace
+
+// The option UmfMax decides when a sample is grouped: above the sample size every value
+// enters the fit, which then is the exact maximum-likelihood fit.
+TEST_F(MLSchaetzungTest, UmfMaxUeberDemUmfangGibtDenGenauenFit) {
+    const std::vector<Extended> werte = WeibullWerte(20000);
+    const auto [form, skala] = WeibullMLGenau(werte);
+    // Below the sample size the classes decide the fit.
+    Stichprobe(werte);
+    EXPECT_EQ(Schaetzen(2), 0);
+    EXPECT_GT(std::fabs(ParaRech->fPar1 - form), 1e-5L);
+    // Above it: the shape within the bracket width 1e-7 at which the Weibull bisection stops,
+    // the scale within what that width moves it.
+    UmfMax = 30000;
+    Stichprobe(werte);
+    EXPECT_EQ(Schaetzen(2), 0);
+    EXPECT_NEAR(ParaRech->fPar1, form, 1e-7L);
+    EXPECT_NEAR(ParaRech->fPar2, skala, 1e-7L * skala);
+}
+
+// A sample above UmfMax is fitted from 100 classes; with each class's mass at its midpoint
+// the Weibull fit of 10^6 values stays within 0.5 % of the exact fit of all values (at the
+// lower class edges the shape was 5 % to 7 % low).
+TEST_F(MLSchaetzungTest, KlassierteGrosseStichprobeNaheDemGenauenFit) {
+    const std::vector<Extended> werte = WeibullWerte(1000000);
+    const auto [form, skala] = WeibullMLGenau(werte);
+    Stichprobe(werte);
+    EXPECT_EQ(Schaetzen(2), 0);
+    EXPECT_NEAR(ParaRech->fPar1, form, 5e-3L * form);
+    EXPECT_NEAR(ParaRech->fPar2, skala, 5e-3L * skala);
+}
