@@ -259,7 +259,11 @@ void Gamma(const TSchaetzpunkte& p, Extended k, bool erlang) {
     const TMomente m = Momente(p);
     const Extended konst = m.l - Ln(m.m1);
     bool ok = true;
-    auto g = [&](Extended a) { return Ln(a) - PsiFunktion(ok, a) + konst; };
+    // The equation needs ln a - psi(a) to more digits than the difference of the two.
+    auto g = [&](Extended a) {
+        ok = a >= 1e-9L;
+        return LnMinusPsi(a) + konst;
+    };
     Extended unten = 0, oben = 10;
     Extended wert = g(oben);
     while (wert > 0) {
@@ -284,7 +288,9 @@ void Gamma(const TSchaetzpunkte& p, Extended k, bool erlang) {
             unten = mitte;
         else
             oben = mitte;
-    } while (std::fabs(wert) >= 1e-4L);
+        // g falls like 1/(2a): a bound on |g| would leave large shapes percent-wise wrong, so
+        // the bracket stops on its width relative to the shape.
+    } while (wert != 0 && oben - unten >= 1e-12L * mitte);
     if (!ok) {
         RechenStatus = 4;
         return;

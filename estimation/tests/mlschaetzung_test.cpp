@@ -56,7 +56,8 @@ TEST_F(MLSchaetzungTest, ExponentialUndNormalGeschlosseneFormen) {
 // the log-likelihood of dlogis, dcauchy and the Gumbel density; the gamma shape from uniroot
 // (tol 1e-14) of log(a) - digamma(a) = log(mean x) - mean(log x), rate a / mean x; the
 // log-normal pair mean(log x), sd of log x with divisor n. Tolerances follow the stop rules of
-// each iteration (1e-5 in the working scale, |g| < 1e-4 for the gamma shape).
+// each iteration (1e-5 in the working scale); the gamma shape stops on a relative bracket of
+// 1e-12, so there the eight digits of the reference set the tolerance.
 TEST_F(MLSchaetzungTest, IterativeTypenAufTestreihe5) {
     struct Fall {
         Integer typ;
@@ -65,7 +66,7 @@ TEST_F(MLSchaetzungTest, IterativeTypenAufTestreihe5) {
         {17, 149.209123L, 90.764110L, 5e-3L, 5e-3L}, // logistic: mean, standard deviation
         {16, 126.745316L, 41.402013L, 2e-3L, 2e-3L}, // Cauchy: location, scale
         {11, 118.550989L, 69.663863L, 1e-3L, 1e-3L}, // extreme value I: location, scale
-        {5, 2.70786894L, 0.01697723L, 2e-3L, 1e-5L}, // gamma: shape, rate
+        {5, 2.70786894L, 0.01697723L, 1e-8L, 1e-8L}, // gamma: shape, rate
         {7, 4.87617813L, 0.72222347L, 1e-8L, 1e-8L}, // log-normal
     };
     for (const Fall& f : faelle) {
@@ -163,4 +164,17 @@ TEST_F(MLSchaetzungTest, KlassierteGrosseStichprobeNaheDemGenauenFit) {
     EXPECT_EQ(Schaetzen(2), 0);
     EXPECT_NEAR(ParaRech->fPar1, form, 5e-3L * form);
     EXPECT_NEAR(ParaRech->fPar2, skala, 5e-3L * skala);
+}
+
+// Gamma and Erlang with a large shape: the root of ln a - psi(a) = ln(mean x) - mean(ln x) for
+// eight values near 100, from mpmath (findroot, 40 digits): a = 186.64203534618854200,
+// rate a / mean x = 1.8571346800615775324. The Erlang stage count is its nearest integer.
+TEST_F(MLSchaetzungTest, GammaMitGrosserForm) {
+    Stichprobe({88, 93, 97, 100, 102, 104, 108, 112});
+    EXPECT_EQ(Schaetzen(5), 0);
+    EXPECT_NEAR(ParaRech->fPar1, 186.64203534618854200L, 1e-6L * 186.642L);
+    EXPECT_NEAR(ParaRech->fPar2, 1.8571346800615775324L, 1e-6L * 1.857L);
+    EXPECT_EQ(Schaetzen(4), 0);
+    EXPECT_EQ(ParaRech->fPar1, 187);
+    EXPECT_NEAR(ParaRech->fPar2, 187 / 100.5L, 1e-15L);
 }
