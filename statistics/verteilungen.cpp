@@ -502,25 +502,9 @@ Extended WeibullAusfallrate(Extended form, Extended skala, Extended u) {
     return UndefiniertWert;
 }
 
-} // namespace
-
-Extended ParaFunktionsWert(char16_t art, Extended x) {
-    if (!RechenStatusZulaessig()) return UndefiniertWert;
-    const Integer typ = AnalyseVorgabe->fIVert;
-    Extended par1 = ParaRech->fPar1;
-    Extended par2 = ParaRech->fPar2;
-    const Extended t0 = ParaRech->fPar3;
-    if (!ParameterZulaessig(typ, par1, par2)) {
-        const Integer status = ParameterFehlerStatus(typ);
-        return status != 0 ? StatusFehler(status) : UndefiniertWert;
-    }
-    if (art >= u'a' && art <= u'z') art = static_cast<char16_t>(art - u'a' + u'A');
-    if ((art != u'D' && art != u'V' && art != u'L') || !TypHatFunktionen(typ))
-        return UndefiniertWert;
-    if (IstTestverteilung(typ)) {
-        par1 = Naechste(par1);
-        par2 = Naechste(par2);
-    }
+// f, F or the failure rate (art 'D', 'V', 'L') of type `typ` at a finite x.
+Extended WertBeiEndlichemX(char16_t art, Integer typ, Extended par1, Extended par2, Extended t0,
+                           Extended x) {
     Extended f = 0;
     Extended vf = 0;
     if (art != u'V') f = TypDichte(typ, par1, par2, t0, x);
@@ -539,4 +523,39 @@ Extended ParaFunktionsWert(char16_t art, Extended x) {
         if (1 - vf <= 1e-14L || WertUndefiniert(f) || WertUndefiniert(vf)) return UndefiniertWert;
         return f / (1 - vf);
     }
+}
+
+} // namespace
+
+Extended ParaFunktionsWert(char16_t art, Extended x) {
+    if (!RechenStatusZulaessig()) return UndefiniertWert;
+    const Integer typ = AnalyseVorgabe->fIVert;
+    Extended par1 = ParaRech->fPar1;
+    Extended par2 = ParaRech->fPar2;
+    const Extended t0 = ParaRech->fPar3;
+    // The location counts as a parameter of the types 1-21.
+    if (!ParameterZulaessig(typ, par1, par2) ||
+        (IstParametrischerTyp(typ) && !std::isfinite(t0))) {
+        const Integer status = ParameterFehlerStatus(typ);
+        return status != 0 ? StatusFehler(status) : UndefiniertWert;
+    }
+    if (art >= u'a' && art <= u'z') art = static_cast<char16_t>(art - u'a' + u'A');
+    if ((art != u'D' && art != u'V' && art != u'L') || !TypHatFunktionen(typ))
+        return UndefiniertWert;
+    // Non-finite arguments, here for every type: no value at NaN; at the ends of the axis the
+    // limits F = 0 and 1, f = 0 and a failure rate of 0 on the left. On the right the failure
+    // rate has a limit of its own per type: only the exponential's constant rate is given.
+    if (std::isnan(x)) return StatusFehler(StatusIterationsGrenze);
+    if (std::isinf(x)) {
+        if (art == u'V') return x > 0 ? 1 : 0;
+        if (art == u'D' || x < 0) return 0;
+        return typ == 1 ? par1 : StatusFehler(StatusIterationsGrenze);
+    }
+    if (IstTestverteilung(typ)) {
+        par1 = Naechste(par1);
+        par2 = Naechste(par2);
+    }
+    const Extended wert = WertBeiEndlichemX(art, typ, par1, par2, t0, x);
+    // Admissible but extreme inputs may still run a formula into NaN: no value, not NaN.
+    return std::isnan(wert) ? StatusFehler(StatusIterationsGrenze) : wert;
 }

@@ -6,8 +6,10 @@
 #include "parameterbereiche.h"
 #include "quantile.h"
 #include "spezialfunktionen.h"
+#include "verteilungstypen.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -396,4 +398,58 @@ TEST_F(VerteilungTest, UnzulaessigeParameterFuerJedenTyp) {
     RechenStatus = 0;
     EXPECT_TRUE(WertUndefiniert(ParaFunktionsWert('V', 12)));
     EXPECT_EQ(RechenStatus, 38);
+}
+
+// One bad-input table across every type with functions: +inf, -inf and NaN in x and in each
+// parameter (par1, par2, the location t0). Never NaN: at NaN in x no value (status 98), at the
+// ends of the axis the limits of F and f, a failure rate of 0 on the left and, on the right,
+// only the exponential's constant rate; a non-finite parameter the type uses is inadmissible
+// (its status), one it does not use changes nothing.
+TEST_F(VerteilungTest, NichtEndlicheEingabenFuerJedenTyp) {
+    const Extended unendlich = std::numeric_limits<Extended>::infinity();
+    const Extended schlecht[] = {unendlich, -unendlich, std::nanl("")};
+    for (const auto& m : kMuster) {
+        const TTypMerkmale& merkmale = TypMerkmale(m.typ);
+        const Extended x = (m.von + m.bis) / 2;
+        for (char16_t art : {u'D', u'V', u'L'}) {
+            Setze(m.typ, m.par1, m.par2, m.t0);
+            RechenStatus = 0;
+            const Extended gut = ParaFunktionsWert(art, x);
+            ASSERT_FALSE(WertUndefiniert(gut)) << m.typ << char(art);
+            for (int stelle = 0; stelle < 4; ++stelle) {
+                for (Extended b : schlecht) {
+                    SCOPED_TRACE(testing::Message() << "Typ " << m.typ << " " << char(art)
+                                                    << " Stelle " << stelle << " " << double(b));
+                    Setze(m.typ, stelle == 1 ? b : m.par1, stelle == 2 ? b : m.par2,
+                          stelle == 3 ? b : m.t0);
+                    RechenStatus = 0;
+                    const Extended w = ParaFunktionsWert(art, stelle == 0 ? b : x);
+                    EXPECT_FALSE(std::isnan(w));
+                    if (stelle == 0) {
+                        if (std::isnan(b) || (b > 0 && art == u'L' && m.typ != 1)) {
+                            EXPECT_TRUE(WertUndefiniert(w));
+                            EXPECT_EQ(RechenStatus, 98);
+                        } else {
+                            const Extended grenze = art == u'V' ? (b > 0 ? 1 : 0)
+                                                    : art == u'L' && b > 0 ? m.par1
+                                                                           : 0;
+                            EXPECT_EQ(w, grenze);
+                            EXPECT_EQ(RechenStatus, 0);
+                        }
+                        continue;
+                    }
+                    const bool benutzt = stelle == 3 ? merkmale.parametrisch
+                                                     : merkmale.parameterzahl >= stelle;
+                    if (benutzt) {
+                        EXPECT_TRUE(WertUndefiniert(w));
+                        EXPECT_EQ(RechenStatus, ParameterFehlerStatus(m.typ));
+                        EXPECT_NE(RechenStatus, 0);
+                    } else {
+                        EXPECT_EQ(w, gut);
+                        EXPECT_EQ(RechenStatus, 0);
+                    }
+                }
+            }
+        }
+    }
 }
