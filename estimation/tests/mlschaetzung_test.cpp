@@ -1,6 +1,7 @@
 #include "schaetz_fixture.h"
 
 #include "mlschaetzung.h"
+#include "mlvorentscheid.h"
 #include "schaetzpunkte.h"
 
 #include <cmath>
@@ -177,4 +178,69 @@ TEST_F(MLSchaetzungTest, GammaMitGrosserForm) {
     EXPECT_EQ(Schaetzen(4), 0);
     EXPECT_EQ(ParaRech->fPar1, 187);
     EXPECT_NEAR(ParaRech->fPar2, 187 / 100.5L, 1e-15L);
+}
+
+// The other fits with t0 at 0 on ten complete values, against references computed with mpmath
+// (40 digits) from the equations of each method:
+//  2 Weibull: root of sum x^b ln x / sum x^b - 1/b - mean ln x, T = (mean x^b)^(1/b);
+//  3 Maxwell: a = sqrt(mean x^2 / 3);
+//  8 normal cut at 0: root in mu of mu = mean - sigma phi(-mu/sigma)/(1 - Phi(-mu/sigma)) with
+//    sigma^2 = mean x^2 - mu mean x (the likelihood equations);
+//  9 inverse Gauss: lambda = 1/(mean(1/x) - 1/mean), a = sqrt(lambda), b = a / mean;
+// 10 Birnbaum-Saunders: beta the root of beta^2 - beta (2r + K) + r (s + K) with s, r the
+//    arithmetic and harmonic mean and K(beta) the harmonic mean of beta + x, alpha^2 = s/beta +
+//    beta/r - 2; a = sqrt(beta)/alpha, b = 1/(alpha sqrt(beta));
+// 12 extreme value II: root c of sum x^-c ln x / sum x^-c - mean ln x + 1/c, scale (mean
+//    x^-c)^(-1/c); the fit halves [-100, 0] 15 times, so its shape is within 100/2^15 of the
+//    root and its scale within what that moves the scale (27.645 .. 27.678);
+// 13 Laplace: the median interpolated on the cumulative masses (x(5) for ten values) and the
+//    mean absolute deviation from it;
+// 14 uniform: smallest and largest value; 15 Pareto: c = 1/(mean ln x - ln min), s = min;
+// 18 power: c = 1/(ln max - mean ln x), s = max.
+// The iterations that stop on a change of 1e-5 in the working scale (8, 10) get 1e-4.
+// Weibull and extreme value II run with and without their double pre-decisions.
+TEST_F(MLSchaetzungTest, ReferenzenDerUebrigenTypen) {
+    const std::vector<Extended> werte = {12, 17, 23, 31, 38, 46, 55, 67, 80, 98};
+    struct Fall {
+        Integer typ;
+        Extended par1, par2, tol1, tol2;
+    } faelle[] = {
+        {2, 1.833930360560875405551L, 52.75985179905600971707L, 1e-7L, 1e-6L},
+        {3, 31.09179956194237400385L, UndefiniertWert, 1e-15L, 0},
+        {8, 40.32184230461157476929L, 31.89153436845959373593L, 1e-4L, 1e-4L},
+        {9, 9.639181368071135923137L, 0.2064064532777545165554L, 1e-15L, 1e-17L},
+        {10, 9.176141407557156238273L, 0.241300377462314472676L, 1e-4L, 1e-5L},
+        {12, 1.56895293692790638806L, 27.66186590560388444473L, 3.06e-3L, 1.7e-2L},
+        {13, 38, 22.5L, 1e-15L, 1e-15L},
+        {14, 12, 98, 1e-15L, 1e-15L},
+        {15, 0.8558872174885733778363L, 12, 1e-15L, 1e-15L},
+        {18, 1.073326915109948763901L, 98, 1e-15L, 1e-15L},
+    };
+    for (const TVorentscheidArt art : {TVorentscheidArt::Automatisch, TVorentscheidArt::Aus}) {
+        VorentscheidArt = art;
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(testing::Message() << "Typ " << f.typ << " Vorentscheid "
+                                            << static_cast<int>(art));
+            Stichprobe(werte);
+            EXPECT_EQ(Schaetzen(f.typ), 0);
+            EXPECT_NEAR(ParaRech->fPar1, f.par1, f.tol1);
+            if (WertUndefiniert(f.par2))
+                EXPECT_TRUE(WertUndefiniert(ParaRech->fPar2));
+            else
+                EXPECT_NEAR(ParaRech->fPar2, f.par2, f.tol2);
+            EXPECT_TRUE(RechenStatusZulaessig()) << RechenStatus;
+        }
+    }
+    VorentscheidArt = TVorentscheidArt::Automatisch;
+}
+
+// Beta II with t0 at 0 solves the likelihood equations psi(p) - psi(p+q) = -mean ln(1 + 1/x),
+// psi(q) - psi(p+q) = -mean ln(1 + x); reference p, q from mpmath (findroot, 40 digits). The
+// fit uses the program's seven-digit psi polynomial and a bisection to 1e-5 relative, which
+// together leave it within 2e-5 relative of the exact root.
+TEST_F(MLSchaetzungTest, BetaZweiGegenLikelihoodGleichungen) {
+    Stichprobe({0.21L, 0.35L, 0.52L, 0.7L, 0.95L, 1.3L, 1.8L, 2.6L, 3.9L, 6.1L});
+    EXPECT_EQ(Schaetzen(20), 0);
+    EXPECT_NEAR(ParaRech->fPar1, 2.429899062117680287239L, 2e-5L * 2.43L);
+    EXPECT_NEAR(ParaRech->fPar2, 2.18893155232761526912L, 2e-5L * 2.19L);
 }
