@@ -40,8 +40,10 @@ void Stichprobendatei(const QString& pfad, Integer n) {
     Integer zeilen = 0;
     for (Integer rest = n - rechts; rest > 0; ++zeilen) {
         const int mal = (zeilen % 5 == 4 && rest >= 3) ? 3 : 1;
-        if (mal > 1) std::snprintf(zeile, sizeof zeile, "%.1f:%d\r\n", weibull(), mal);
-        else std::snprintf(zeile, sizeof zeile, "%.1f\r\n", weibull());
+        if (mal > 1)
+            std::snprintf(zeile, sizeof zeile, "%.1f:%d\r\n", weibull(), mal);
+        else
+            std::snprintf(zeile, sizeof zeile, "%.1f\r\n", weibull());
         aus << zeile;
         rest -= mal;
     }
@@ -129,10 +131,11 @@ static void BM_GanzerWeg(benchmark::State& state) {
         sieger = AnalyseVorgabe->fIVert;
         // The distance and significance of every type, for the same comparison of the ranking.
         if (std::getenv("DURMEX_BENCH_WERTE"))
-            for (Integer t = 1; t <= 21; ++t)
-                std::fprintf(stderr, "TYP n=%d m=%d t=%d abstand=%.17Lg sicher=%.17Lg\n", n,
-                             int(state.range(1)), t, ParaRech->fBestFolge2[t],
-                             ParaRech->fBestFolge1[t]);
+            for (Integer t = 1; t <= 40; ++t)
+                if (t <= 21 || (reihen && t >= 37))
+                    std::fprintf(stderr, "TYP n=%d m=%d t=%d abstand=%.17Lg sicher=%.17Lg\n", n,
+                                 int(state.range(1)), t, ParaRech->fBestFolge2[t],
+                                 ParaRech->fBestFolge1[t]);
 
         state.PauseTiming();
         bytesJeWert = (SpeicherKB("VmHWM") - vorher) * 1024.0 / n;
@@ -160,8 +163,8 @@ BENCHMARK(BM_GanzerWeg)
     ->Args({1000000, 9, 1})
     ->Unit(benchmark::kMillisecond);
 
-// The share of one type (range(0), parametric or series) in the search over 1,000 values: the sample is
-// read once, then only that type is fitted with its characteristic values and bounds.
+// The share of one type (range(0), parametric or series) in the search over 1,000 values: the
+// sample is read once, then only that type is fitted with its characteristic values and bounds.
 static void BM_EinTyp1000(benchmark::State& state) {
     StatistikInitialisieren();
     FormatKopieSetzen(EnglischeFormatEinstellungen());

@@ -63,6 +63,35 @@ struct Drehung {
     Extended cosinus = 1, sinus = 0;
 };
 
+// The distribution-function row r of `NipaVerteilKoeff` (0 Laguerre, 1 Hermite) as last
+// derived, with the power form up to degree n it came from; per thread. The evaluation asks for
+// the row at every point while the coefficients stay the same, and its divisions would cost as
+// much as the evaluation itself.
+struct TZeilenSpeicher {
+    int n = -1;
+    TReihenKoff quelle{}, zeile{};
+};
+thread_local std::array<TZeilenSpeicher, 2> ZeilenSpeicher;
+
+// True when row r still holds what the power form p up to degree n gives.
+bool ZeileAktuell(int r, const TReihenKoff& p, int n) {
+    const TZeilenSpeicher& z = ZeilenSpeicher[static_cast<size_t>(r)];
+    if (z.n != n) return false;
+    const TReihenKoff& m = NipaVerteilKoeff[static_cast<size_t>(r)];
+    for (int k = 0; k <= n; ++k) {
+        const auto i = static_cast<size_t>(k);
+        if (z.quelle[i] != p[i] || z.zeile[i] != m[i]) return false;
+    }
+    return true;
+}
+
+void ZeileMerken(int r, const TReihenKoff& p, int n) {
+    TZeilenSpeicher& z = ZeilenSpeicher[static_cast<size_t>(r)];
+    z.n = n;
+    z.quelle = p;
+    z.zeile = NipaVerteilKoeff[static_cast<size_t>(r)];
+}
+
 Extended Legendre(int k, Extended s, Extended& vorher) {
     // Returns P_k(s) and P_(k-1)(s) in `vorher` (k >= 1).
     Extended p0 = 1, p1 = s;
@@ -196,11 +225,13 @@ void NipaKoeffizientenVorbereiten() {
                 p[static_cast<size_t>(k)] = (k % 2 == 0 ? 1 : -1) * kehrFakultaet * summe;
             }
         }
+        if (ZeileAktuell(0, p, n)) return;
         TReihenKoff& m = NipaVerteilKoeff[0];
         m[0] = 1;
         for (int k = 1; k <= n; ++k)
             m[static_cast<size_t>(k)] =
                 (m[static_cast<size_t>(k - 1)] / 2 - p[static_cast<size_t>(k - 1)]) / k;
+        ZeileMerken(0, p, n);
     } else if (AnalyseVorgabe->fIVert == 40) {
         const int n = Reihenlaenge(4);
         if (!potenzformDa) {
@@ -229,11 +260,13 @@ void NipaKoeffizientenVorbereiten() {
                 p[static_cast<size_t>(i)] = r;
             }
         }
+        if (ZeileAktuell(1, p, n)) return;
         TReihenKoff& m = NipaVerteilKoeff[1];
         for (int k = 1; k <= n; ++k)
             m[static_cast<size_t>(k)] = p[static_cast<size_t>(k - 1)] / k;
         m[0] = 0;
         m[0] = -Horner(m, n, -0.5L);
+        ZeileMerken(1, p, n);
     }
 }
 
