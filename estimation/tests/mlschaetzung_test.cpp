@@ -196,9 +196,12 @@ TEST_F(MLSchaetzungTest, GammaMitGrosserForm) {
 // 13 Laplace: the median interpolated on the cumulative masses (x(5) for ten values) and the
 //    mean absolute deviation from it;
 // 14 uniform: smallest and largest value; 15 Pareto: c = 1/(mean ln x - ln min), s = min;
-// 18 power: c = 1/(ln max - mean ln x), s = max.
+// 18 power: c = 1/(ln max - mean ln x), s = max;
+// 21 bathtub: T = max and the c >= -1/2 that maximises n ln(2c + 1) - 1/2 sum ln(c^2 +
+//    (2c + 1) x/T); the maximum is flat (second derivative -0.00265), so the walk, which
+//    compares log-likelihoods near 7 in Extended, cannot place it closer than about 1e-7.
 // The iterations that stop on a change of 1e-5 in the working scale (8, 10) get 1e-4.
-// Weibull and extreme value II run with and without their double pre-decisions.
+// Weibull, extreme value II and bathtub run with and without their double pre-decisions.
 TEST_F(MLSchaetzungTest, ReferenzenDerUebrigenTypen) {
     const std::vector<Extended> werte = {12, 17, 23, 31, 38, 46, 55, 67, 80, 98};
     struct Fall {
@@ -215,6 +218,7 @@ TEST_F(MLSchaetzungTest, ReferenzenDerUebrigenTypen) {
         {14, 12, 98, 1e-15L, 1e-15L},
         {15, 0.8558872174885733778363L, 12, 1e-15L, 1e-15L},
         {18, 1.073326915109948763901L, 98, 1e-15L, 1e-15L},
+        {21, 4.0668003647837947398L, 98, 3e-7L, 1e-15L},
     };
     for (const TVorentscheidArt art : {TVorentscheidArt::Automatisch, TVorentscheidArt::Aus}) {
         VorentscheidArt = art;
