@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 JE_FADEN constinit thread_local TReihenKoffND NipaDichteKoeff{};
 JE_FADEN constinit thread_local TReihenKoffNV NipaVerteilKoeff{};
@@ -73,16 +75,30 @@ struct TZeilenSpeicher {
 };
 thread_local std::array<TZeilenSpeicher, 2> ZeilenSpeicher;
 
+// True when the coefficients 0..n of x and y have the same bits: the 64-bit mantissa and the
+// sign and exponent, not the padding of the 16-byte slots. Integer compares, much cheaper than
+// Extended ones; a value equal only numerically (-0, NaN) merely counts as changed.
+bool GleicheBits(const TReihenKoff& x, const TReihenKoff& y, int n) {
+    static_assert(sizeof(Extended) == 16);
+    for (int k = 0; k <= n; ++k) {
+        const auto* a = reinterpret_cast<const unsigned char*>(&x[static_cast<size_t>(k)]);
+        const auto* b = reinterpret_cast<const unsigned char*>(&y[static_cast<size_t>(k)]);
+        uint64_t ma = 0, mb = 0;
+        uint16_t ea = 0, eb = 0;
+        std::memcpy(&ma, a, 8);
+        std::memcpy(&mb, b, 8);
+        std::memcpy(&ea, a + 8, 2);
+        std::memcpy(&eb, b + 8, 2);
+        if (ma != mb || ea != eb) return false;
+    }
+    return true;
+}
+
 // True when row r still holds what the power form p up to degree n gives.
 bool ZeileAktuell(int r, const TReihenKoff& p, int n) {
     const TZeilenSpeicher& z = ZeilenSpeicher[static_cast<size_t>(r)];
-    if (z.n != n) return false;
-    const TReihenKoff& m = NipaVerteilKoeff[static_cast<size_t>(r)];
-    for (int k = 0; k <= n; ++k) {
-        const auto i = static_cast<size_t>(k);
-        if (z.quelle[i] != p[i] || z.zeile[i] != m[i]) return false;
-    }
-    return true;
+    return z.n == n && GleicheBits(z.quelle, p, n) &&
+           GleicheBits(z.zeile, NipaVerteilKoeff[static_cast<size_t>(r)], n);
 }
 
 void ZeileMerken(int r, const TReihenKoff& p, int n) {

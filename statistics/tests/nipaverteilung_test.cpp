@@ -189,3 +189,23 @@ TEST_F(NipaTest, TrigReiheGleichDenEinzelnenGliedern) {
         EXPECT_NEAR(TrigVerteilung(x), std::min<Extended>(F, 1), 1e-12L * std::fabs(F));
     }
 }
+
+// The Laguerre and Hermite distribution rows are kept between evaluations: a change of the
+// power form, of the series length or of the row itself is seen by the next evaluation.
+// Hermite on [0, 1], y = x - 1/2: F = integral from -1/2 to y of the power series.
+TEST_F(NipaTest, HermiteVerteilungFolgtGeaendertenKoeffizienten) {
+    Traeger(40, 0, 1);
+    NipaRech->fVerSch = 9;
+    NipaRech->fAnfVerNop = 0;
+    NipaRech->fReiLang[4] = 1;
+    NipaRech->fReiKoff = {};
+    NipaRech->fReiKoff[0] = 0.8L;
+    EXPECT_NEAR(NipaFunktionsWert('V', 0.75L), 0.8L * 0.75L, 1e-18L);
+    NipaRech->fReiKoff[0] = 0.6L;
+    EXPECT_NEAR(NipaFunktionsWert('V', 0.75L), 0.6L * 0.75L, 1e-18L);
+    NipaRech->fReiLang[4] = 2;
+    NipaRech->fReiKoff[1] = 0.4L; // + 0.4 (y^2 - 1/4) / 2 at y = 1/4
+    EXPECT_NEAR(NipaFunktionsWert('V', 0.75L), 0.6L * 0.75L + 0.2L * (0.0625L - 0.25L), 1e-18L);
+    NipaVerteilKoeff[1] = {};
+    EXPECT_NEAR(NipaFunktionsWert('V', 0.75L), 0.6L * 0.75L + 0.2L * (0.0625L - 0.25L), 1e-18L);
+}
