@@ -10,6 +10,9 @@
 
 namespace {
 
+// Status of an argument that is not a number or has no value at infinity: 98, the code of an
+// arithmetic fault ("Ungünstige Daten haben Laufzeitfehler hervorgerufen !").
+constexpr Integer kStatusUnbrauchbaresArgument = 98;
 // More Erlang stages than any admissible gamma or chi-square shape needs; a direct call with
 // more would run for minutes.
 constexpr Int64 kErlangStufenGrenze = 10000000;
@@ -545,11 +548,11 @@ Extended ParaFunktionsWert(char16_t art, Extended x) {
     // Non-finite arguments, here for every type: no value at NaN; at the ends of the axis the
     // limits F = 0 and 1, f = 0 and a failure rate of 0 on the left. On the right the failure
     // rate has a limit of its own per type: only the exponential's constant rate is given.
-    if (std::isnan(x)) return StatusFehler(StatusIterationsGrenze);
+    if (std::isnan(x)) return StatusFehler(kStatusUnbrauchbaresArgument);
     if (std::isinf(x)) {
         if (art == u'V') return x > 0 ? 1 : 0;
         if (art == u'D' || x < 0) return 0;
-        return typ == 1 ? par1 : StatusFehler(StatusIterationsGrenze);
+        return typ == 1 ? par1 : StatusFehler(kStatusUnbrauchbaresArgument);
     }
     if (IstTestverteilung(typ)) {
         par1 = Naechste(par1);
@@ -557,5 +560,5 @@ Extended ParaFunktionsWert(char16_t art, Extended x) {
     }
     const Extended wert = WertBeiEndlichemX(art, typ, par1, par2, t0, x);
     // Admissible but extreme inputs may still run a formula into NaN: no value, not NaN.
-    return std::isnan(wert) ? StatusFehler(StatusIterationsGrenze) : wert;
+    return std::isnan(wert) ? StatusFehler(kStatusUnbrauchbaresArgument) : wert;
 }
