@@ -656,7 +656,8 @@ void BesteVerteilungSuchen(Integer art, Integer modell, FunktionsKurvenRecord& /
         if (modell > 0)
             kandidat[t] = t == modell;
         else
-            kandidat[t] = p.fFuMark[t] == 1 && !(art == 1 && IstReihe(t)) && !(art == 2 && IstParametrischerTyp(t));
+            kandidat[t] = p.fFuMark[t] == 1 && !(art == 1 && IstReihe(t)) &&
+                          !(art == 2 && IstParametrischerTyp(t));
     }
     for (Integer t = 1; t <= kLetzterTyp; ++t) {
         p.fBestFolge1[t] = 2.0;
