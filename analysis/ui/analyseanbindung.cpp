@@ -1,6 +1,7 @@
 #include "analyseanbindung.h"
 
 #include "kritdialog.h"
+#include "listenwahldialog.h"
 #include "parametervorgabe.h"
 #include "seldialog.h"
 #include "stichgrenzdialog.h"
@@ -18,6 +19,11 @@ void AnalyseDialogeAnschliessen() {
         return SelDialogTextEingabe(werte, anzahl, texte);
     });
     StichprobenbearbeitungsDialogDienst.installieren(StichGrenzDialogAusfuehren);
+    EinzelwahlDienst.installieren(
+        [](const QString& titel, const QStringList& eintraege, Integer vorwahl) -> Integer {
+            if (!EinzelAuswahlDialog(titel, eintraege.value(vorwahl), true, eintraege)) return -1;
+            return static_cast<Integer>(eintraege.indexOf(EinzelwahlText));
+        });
     AuswahlFrageDienst.installieren([](const QString& frage, const QStringList& antworten,
                                        const QList<Word>& codes, Word vorwahl) {
         Word ergebnis = vorwahl;
