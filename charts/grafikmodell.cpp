@@ -29,3 +29,30 @@ bool ReihenSpanne(const TGrafikReihe& r, double& min, double& max) {
 TGrafikAchse& AchseDerReihe(TGrafikModell& m, const TGrafikReihe& r) {
     return r.RechteAchse ? m.Rechts : m.Links;
 }
+
+void AchseAutomatisch(TGrafikAchse& achse, bool automatisch) {
+    achse.Automatisch = achse.AutoMin = achse.AutoMax = automatisch;
+}
+
+void AchsenBereich(const TGrafikModell& m, const TGrafikAchse& achse, double& min, double& max) {
+    min = achse.Min;
+    max = achse.Max;
+    if (!achse.AutoMin && !achse.AutoMax) return;
+    const bool unten = &achse == &m.Unten || &achse == &m.Oben;
+    const bool rechts = &achse == &m.Rechts;
+    bool gefunden = false;
+    double lo = 0, hi = 0;
+    for (const TGrafikReihe& r : m.Reihen) {
+        if (!r.Aktiv || (!unten && r.RechteAchse != rechts)) continue;
+        for (const TGrafikPunkt& p : r.Punkte) {
+            const double v = unten ? p.X : p.Y;
+            if (p.Null || !std::isfinite(v)) continue;
+            if (!gefunden || v < lo) lo = v;
+            if (!gefunden || v > hi) hi = v;
+            gefunden = true;
+        }
+    }
+    if (!gefunden) return;
+    if (achse.AutoMin) min = lo;
+    if (achse.AutoMax) max = hi;
+}

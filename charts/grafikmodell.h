@@ -125,6 +125,8 @@ struct TGrafikAchse {
     QString Maske;               // label mask ("#,##0.00", "0.000E+00"); empty: general form
     bool Logarithmisch = false, Invertiert = false;
     TLabelStil LabelStil = TLabelStil::Auto;
+    bool Kategorien = false;     // the bottom axis names categories (point labels)
+    bool TitelSichtbar = true;
     bool Beschriftung = true;    // labels shown
     int LabelWinkel = 0;
     int LabelAbstand = 10;       // separation in percent
@@ -185,6 +187,8 @@ struct TSchraffur {
 
 // The chart: everything it shows.
 struct TGrafikModell {
+    TGrafikModell() { Rechts.Sichtbar = Oben.Sichtbar = false; }
+    int Breite = 800, Hoehe = 600;   // size in pixels the chart is laid out for
     std::vector<TGrafikReihe> Reihen;
     TGrafikAchse Unten, Links, Rechts, Oben;
     TGrafikTitel Titel, Fuss, UnterFuss, UnterTitel;
@@ -216,3 +220,9 @@ std::size_t PunkteGesamt(const TGrafikModell& m);
 bool ReihenSpanne(const TGrafikReihe& r, double& min, double& max);
 // The vertical axis a series is bound to.
 TGrafikAchse& AchseDerReihe(TGrafikModell& m, const TGrafikReihe& r);
+// Makes an axis automatic at both ends, or fixed at both ends.
+void AchseAutomatisch(TGrafikAchse& achse, bool automatisch);
+// The range an axis shows: its limits where fixed, at an automatic end the values of the
+// active series bound to it (the left or right axis; the bottom axis takes the X values);
+// an axis without values keeps its limits.
+void AchsenBereich(const TGrafikModell& m, const TGrafikAchse& achse, double& min, double& max);
