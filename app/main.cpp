@@ -3,6 +3,7 @@
 #include "appumgebung.h"
 #include "auswertungsdienste.h"
 #include "controlsstart.h"
+#include "grafikzeichner.h"
 #include "einzelinstanz.h"
 #include "ergebnistexte.h"
 #include "erneuerungskerne.h"
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
     // that notices Esc, the wait cursor and the main-window test.
     MeldungsFensterAnschliessen();
     PlattformAnschliessen();
+    // Chart pictures for the libraries without widgets, and the theme palettes.
+    ChartsUiAnschliessen();
     std::unique_ptr<QLockFile> sperre;
     if (!ErsterAufrufPruefen(sperre, true)) return 0;
     ProgrammStarten();

@@ -9,16 +9,6 @@ namespace {
 
 class GrafikAussehenTest : public ChartsTest {
 protected:
-    void SetUp() override {
-        ChartsTest::SetUp();
-        GrafikModiZuruecksetzen();
-        ThemenPalette.zuruecksetzen();
-    }
-    void TearDown() override {
-        GrafikModiZuruecksetzen();
-        ThemenPalette.zuruecksetzen();
-        ChartsTest::TearDown();
-    }
     void Reihen(std::initializer_list<const char*> titel, TReihenArt art = TReihenArt::Linie) {
         for (const char* t : titel) {
             TGrafikReihe r;
