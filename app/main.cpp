@@ -3,6 +3,7 @@
 #include "appumgebung.h"
 #include "auswertungsdienste.h"
 #include "controlsstart.h"
+#include "grafikdatei.h"
 #include "grafikzeichner.h"
 #include "einzelinstanz.h"
 #include "ergebnistexte.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
     PlattformAnschliessen();
     // Chart pictures for the libraries without widgets, and the theme palettes.
     ChartsUiAnschliessen();
+    ThemenDateienAnschliessen();
     std::unique_ptr<QLockFile> sperre;
     if (!ErsterAufrufPruefen(sperre, true)) return 0;
     ProgrammStarten();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 // A colour as $00BBGGRR (blue-green-red), or one of the two marks below.
@@ -40,6 +41,7 @@ struct TGrafikSchrift {
     int Groesse = 10;                       // points
     bool Fett = false, Kursiv = false, Unterstrichen = false, Durchgestrichen = false;
     TFarbe Farbe = FarbeSchwarz;
+    bool operator==(const TGrafikSchrift&) const = default;
 };
 
 // A pen (frame, axis line, ticks, grid).
@@ -48,12 +50,14 @@ struct TGrafikStift {
     TFarbe Farbe = FarbeSchwarz;
     TStiftStil Stil = TStiftStil::Voll;
     int Breite = 1;
+    bool operator==(const TGrafikStift&) const = default;
 };
 
 // A brush.
 struct TGrafikPinsel {
     TFarbe Farbe = FarbeWeiss;
     TPinselStil Stil = TPinselStil::Voll;
+    bool operator==(const TGrafikPinsel&) const = default;
 };
 
 // A linear colour gradient (top to bottom unless `Richtung` says otherwise: 0 top-bottom,
@@ -63,6 +67,7 @@ struct TGrafikVerlauf {
     TFarbe Start = FarbeWeiss, Mitte = FarbeKeine, Ende = FarbeWeiss;
     int Richtung = 0;
     int Balance = 50;
+    bool operator==(const TGrafikVerlauf&) const = default;
 };
 
 // One point of a series.
@@ -71,6 +76,7 @@ struct TGrafikPunkt {
     double X = 0, Y = 0;         // position
     TFarbe Farbe = FarbeStandard; // the series colour unless set
     bool Null = false;           // a gap: not drawn, not counted
+    bool operator==(const TGrafikPunkt&) const = default;
 };
 
 // Value marks (labels beside the points) of a series.
@@ -86,6 +92,7 @@ struct TReihenMarken {
     bool Transparent = false;
     TFarbe Farbe = FarbeStandard; // backdrop of the mark
     TGrafikSchrift Schrift;
+    bool operator==(const TReihenMarken&) const = default;
 };
 
 // One series.
@@ -113,6 +120,7 @@ struct TGrafikReihe {
     QString WerteFormat;           // mask of the value marks
     TReihenMarken Marken;
     std::vector<TGrafikPunkt> Punkte;
+    bool operator==(const TGrafikReihe&) const = default;
 };
 
 // One axis.
@@ -126,6 +134,7 @@ struct TGrafikAchse {
     bool Logarithmisch = false, Invertiert = false;
     TLabelStil LabelStil = TLabelStil::Auto;
     bool Kategorien = false;     // the bottom axis names categories (point labels)
+    bool Datum = false;          // the values are day numbers shown as dates
     bool TitelSichtbar = true;
     bool Beschriftung = true;    // labels shown
     int LabelWinkel = 0;
@@ -140,6 +149,7 @@ struct TGrafikAchse {
     bool GitterZentriert = false, StricheNurAnLabels = true;
     int InnenStrichLaenge = 0, StrichLaenge = 4, NebenStrichLaenge = 2, NebenStrichZahl = 3;
     double PositionProzent = 0, StartPosition = 0, EndPosition = 100;
+    bool operator==(const TGrafikAchse&) const = default;
 };
 
 // A title, foot, sub-foot or sub-title.
@@ -152,6 +162,7 @@ struct TGrafikTitel {
     TGrafikStift Rahmen{false};
     TGrafikPinsel Pinsel;
     TGrafikSchrift Schrift;
+    bool operator==(const TGrafikTitel&) const = default;
 };
 
 // The legend.
@@ -168,6 +179,7 @@ struct TGrafikLegende {
     TFarbe Farbe = FarbeWeiss;
     TGrafikSchrift Schrift;
     TGrafikStift Rahmen;
+    bool operator==(const TGrafikLegende&) const = default;
 };
 
 // The vertical marker line of a drawing.
@@ -175,6 +187,7 @@ struct TMarkierung {
     bool Sichtbar = false;
     double X = 0;
     QString Text;
+    bool operator==(const TMarkierung&) const = default;
 };
 
 // A hatched region of the bottom axis (for example a drawing limit).
@@ -183,14 +196,25 @@ struct TSchraffur {
     double Von = 0, Bis = 0;
     TFarbe Farbe = 0x000080;
     TPinselStil Stil = TPinselStil::Diagonal;
+    bool operator==(const TSchraffur&) const = default;
+};
+
+// A wall of the chart's box (kept for the chart-format file; drawn flat).
+struct TGrafikWand {
+    TFarbe Farbe = 0;
+    TGrafikStift Rahmen;
+    TGrafikPinsel Pinsel;
+    bool Dunkel3D = true;
+    int Groesse = 1;
+    bool operator==(const TGrafikWand&) const = default;
 };
 
 // The chart: everything it shows.
 struct TGrafikModell {
-    TGrafikModell() { Rechts.Sichtbar = Oben.Sichtbar = false; }
+    TGrafikModell() { Rechts.Sichtbar = Oben.Sichtbar = Tiefe.Sichtbar = false; }
     int Breite = 800, Hoehe = 600;   // size in pixels the chart is laid out for
     std::vector<TGrafikReihe> Reihen;
-    TGrafikAchse Unten, Links, Rechts, Oben;
+    TGrafikAchse Unten, Links, Rechts, Oben, Tiefe;
     TGrafikTitel Titel, Fuss, UnterFuss, UnterTitel;
     TGrafikLegende Legende;
     TMarkierung Markierung;
@@ -209,7 +233,11 @@ struct TGrafikModell {
     bool ZoomErlaubt = true;
     TFarbe PanelFarbe = FarbeWeiss;
     bool WaendeSichtbar = true;
-    TFarbe WandFarbe = FarbeWeiss;
+    TGrafikWand WandLinks, WandUnten, WandHinten;
+    TGrafikStift LegendenTrennlinien;
+    // Keys of the chart-format file that the drawing does not use, "Section|Key" -> text.
+    std::map<QString, QString> FormatZusatz;
+    bool operator==(const TGrafikModell&) const = default;
 };
 
 // Index of the first series with exactly this title, -1 when none.

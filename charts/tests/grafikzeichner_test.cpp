@@ -5,12 +5,17 @@
 #include "achsenanpassung.h"
 #include "charts_fixture.h"
 #include "grafgrenzendlg.h"
+#include "grafikbilder.h"
+#include "grafikexport.h"
 #include "statistik.h"
 #include "ui_fixture.h"
 
 #include <QAbstractBarSeries>
 #include <QAbstractAxis>
 #include <QChart>
+#include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -181,6 +186,32 @@ TEST_F(GrafikZeichnerTest, GrenzenDialogFehlerUndAbbruch) {
     EXPECT_EQ(m.Links.Max, max);
     fuehren([](QDialog& d) { static_cast<TGrafGrenzenDlg&>(d).BitBtn1->click(); });
     EXPECT_FALSE(AusgabebereichDialog(m));
+}
+
+TEST_F(GrafikZeichnerTest, BilderUndZwischenablage) {
+    QLabel etikett(QStringLiteral("Lager"));
+    etikett.resize(120, 40);
+    const QImage bild = GetMyFormImage(&etikett);
+    EXPECT_EQ(bild.size(), QSize(120, 40));
+    EXPECT_EQ(bild.format(), QImage::Format_ARGB32);
+    TextInZwischenablage(QStringLiteral("Text"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Text"));
+    GrafikInZwischenablage(&etikett);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(120, 40));
+
+    TGrafikModell m = Zeichnen(0, 6, 2, true);
+    GrafikInZwischenablageMetafile(m, true);
+    const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(daten);
+    EXPECT_EQ(qvariant_cast<QImage>(daten->imageData()).size(), QSize(600, 450));
+    EXPECT_TRUE(daten->data(QStringLiteral("image/svg+xml")).contains("<svg"));
+
+    // The report bitmap through the real renderer: 256 colours, the series painted.
+    ChartsUiAnschliessen();
+    const QImage bericht = GrafikBitmapErstellen(false, false, 10, 600, 400, m);
+    EXPECT_EQ(bericht.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(bericht.size(), QSize(600, 400));
+    EXPECT_LE(bericht.colorCount(), 256);
 }
 
 } // namespace
