@@ -3,6 +3,7 @@
 #include "controlsstart.h"
 #include "einzelinstanz.h"
 #include "homeordner.h"
+#include "hauptfenster.h"
 #include "inidatei.h"
 #include "meldung.h"
 #include "meldungsfenster.h"
@@ -14,11 +15,11 @@
 
 #include <QApplication>
 #include <QLockFile>
-#include <QMainWindow>
 #include <QSocketNotifier>
 #include <QSqlDatabase>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -26,6 +27,8 @@
 namespace {
 
 int SignalPaar[2] = {-1, -1};
+// What a polite stop does; once the main window exists it closes it without its question.
+std::function<void()> SignalAktion;
 
 void SignalEmpfangen(int) {
     const char c = 1;
@@ -40,6 +43,7 @@ void BeendenBeiSignal(QApplication& app) {
     QObject::connect(melder, &QSocketNotifier::activated, &app, [&app] {
         char c;
         [[maybe_unused]] const auto n = ::read(SignalPaar[1], &c, 1);
+        if (SignalAktion) SignalAktion();
         app.quit();
     });
     struct sigaction aktion = {};
@@ -83,22 +87,22 @@ int main(int argc, char** argv) {
              }
              ControlsFinalisieren();
          }});
+    HauptfensterDiensteAnschliessen();
     ProgrammSchritteStarten(schritte);
     ProgrammKoerperStarten(app.arguments().mid(1));
     BeendenBeiSignal(app);
     int rc = 0;
     {
-        QMainWindow fenster;
-        fenster.setWindowTitle(QStringLiteral("DUR-MEX"));
-        fenster.resize(1024, 700);
+        // The window's first showing closes the start window and records the start time.
+        TDurMexMain fenster(app.arguments().mid(1));
+        SignalAktion = [&fenster] { fenster.Beenden(false); };
         fenster.show();
-        // The main window is up: the start window closes and the start time is recorded.
-        WarteFensterSchliessen();
-        StartzeitProtokollieren();
         rc = app.exec();
+        SignalAktion = nullptr;
     }
     ProgrammBeenden(sperre);
     ProgrammSchritteBeenden(schritte);
+    HauptfensterDiensteLoesen();
     PlattformLoesen();
     MeldungsFensterLoesen();
     return rc;

@@ -21,7 +21,7 @@ bool HauptfensterNachrichtVerteilen(Word nummer, THauptfensterAktionen& aktionen
     case 1095: aktion = A::DatenblattListe; break;
     case 1096: aktion = A::DateiMerken; break;
     case 1097: aktion = A::DatenblattAbgleichen; break;
-    case 1098: aktion = A::Dokumentname; break;
+    case 1098: aktion = A::DokumentnameZeigen; break;
     case 1099:
     case 1125: aktion = A::Analyse; break;
     case 1126: aktion = A::Vorgaben; break;
@@ -60,8 +60,8 @@ const std::vector<TBefehl>& Befehle() {
         {"NeueStichprobe", "Neues Datenblatt", "", "", A::NeuesDatenblatt},
         {"ActionDatenblattWeg", "Datenblatt entfernen", "", "", A::DatenblattEntfernen},
         {"ActionAlleDatenblaetterWeg", "Alle Datenblätter entfernen", "", "", A::AlleDatenblaetterWeg},
-        {"ActionStichprobebegrenzen", "Stichprobe begrenzen", "", "", A::StichprobeBegrenzen},
-        {"ActionStichprobespeichern", "Aktive Stichprobe speichern", "", "", A::StichprobeSpeichern},
+        {"ActionStichprobebegrenzen", "Stichprobe begrenzen", "", "", A::Begrenzen},
+        {"ActionStichprobespeichern", "Aktive Stichprobe speichern", "", "", A::StichprobeSichern},
         {"ActionExcelladen", "Arbeitsmappe laden", "", "", A::ArbeitsmappeLaden},
         {"ActionExcelSpeichern", "Arbeitsmappe speichern", "", "", A::ArbeitsmappeSpeichern},
         {"ActionReportleeren", "Report löschen", "Report-Dokument\r\nkomplett löschen", "", A::ReportLoeschen},
@@ -77,7 +77,7 @@ const std::vector<TBefehl>& Befehle() {
         {"KalenderEinzelreportAction", "Kalendereintrag \r\nEinzelreport", "", "", A::KalenderEinzelreport},
         {"TestfehlerAction", "Testfehler erzeugen", "", "", A::Testfehler},
         {"ActionReset", "Programm Reset", "", "", A::ProgrammReset},
-        {"MinimalesFensteAction", "Minimale Fenstergröße", "", "F12", A::MinimalesFenster},
+        {"MinimalesFensteAction", "Minimale Fenstergröße", "", "F12", A::MinimaleGroesse},
         // bar buttons without an action of their own
         {"Ersatzteilplanung", "Ersatzteilplanung", "", "", A::Ersatzteilplanung},
         {"Standardansicht", "Standardansicht", "", "", A::Standardansicht},

@@ -27,8 +27,8 @@ enum class THauptAktion {
     NeuesDatenblatt,      // a new sample sheet
     DatenblattEntfernen,  // deletes the active sheet
     AlleDatenblaetterWeg, // deletes all sheets but the first
-    StichprobeBegrenzen,  // limits the current sample
-    StichprobeSpeichern,  // saves the current sample as a text file
+    Begrenzen,  // limits the current sample
+    StichprobeSichern,  // saves the current sample as a text file
     ArbeitsmappeLaden,    // loads the project's workbook
     ArbeitsmappeSpeichern, // saves the data sheets to the workbook
     ReportLoeschen,       // clears the overall report
@@ -44,7 +44,7 @@ enum class THauptAktion {
     KalenderEinzelreport, // calendar entry of the single report
     Testfehler,           // raises a test error
     ProgrammReset,        // resets the initialisation files after asking
-    MinimalesFenster,     // 1024 x 746
+    MinimaleGroesse,     // 1024 x 746
     Ersatzteilplanung,    // shows the Ersatzteile page
     Standardansicht,      // resets the project panel's layout
     StandardansichtPanels, // panel widths 200/245, then the project panel's layout
@@ -59,7 +59,7 @@ enum class THauptAktion {
     DatenblattListe,      // refreshes the data-sheet list
     DateiMerken,          // puts the second shared file name on the recent list
     DatenblattAbgleichen, // selects the active sheet in the data-sheet list
-    Dokumentname,         // shows the document name of the page
+    DokumentnameZeigen,         // shows the document name of the page
     DichteKennwerte,      // Dichtefunktion/Kennwerte with "Kennwerte"
     Kalender,             // shows the Kalender page
     Diagrammfenster,      // the separate chart window of the chart record

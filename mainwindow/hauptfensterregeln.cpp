@@ -97,6 +97,9 @@ void EinstellungenLesenSchreiben(TIniDatei& ini, char modus, THauptfensterEinste
             SkinNameGueltig(ini.ReadString(Optionen, QStringLiteral("StandardSkin"), e.StandardSkin));
         const int seite = ini.ReadInteger(Optionen, QStringLiteral("DU_ActivePageIndex"), 0);
         e.DU_ActivePageIndex = SeiteGueltig(seite) ? seite : Seite::Home;
+        e.WebAdresse = ini.ReadString(Optionen, QStringLiteral("WebAdresse"), e.WebAdresse);
+        e.SupportAdresse =
+            ini.ReadString(Optionen, QStringLiteral("SupportMailAdresse"), e.SupportAdresse);
         const auto dateien = GespeicherteDateien(ini, true);
         // From the last entry up, so that entry 1 ends on top.
         for (auto it = dateien.rbegin(); it != dateien.rend(); ++it)
@@ -106,6 +109,8 @@ void EinstellungenLesenSchreiben(TIniDatei& ini, char modus, THauptfensterEinste
     ini.BatchBeginn();
     ini.WriteString(Optionen, QStringLiteral("StandardSkin"), e.StandardSkin);
     ini.WriteInteger(Optionen, QStringLiteral("DU_ActivePageIndex"), e.DU_ActivePageIndex);
+    ini.WriteString(Optionen, QStringLiteral("WebAdresse"), e.WebAdresse);
+    ini.WriteString(Optionen, QStringLiteral("SupportMailAdresse"), e.SupportAdresse);
     int n = 0;
     for (const QString& datei : e.LetzteDateien)
         if (DateiVorhanden(datei)) ini.WriteString(Optionen, DateiSchluessel + QString::number(++n), datei);

@@ -52,6 +52,8 @@ struct THauptfensterEinstellungen {
     int DU_ActivePageIndex = 0;                                // active page at exit
     QStringList LetzteDateien;                                 // recent files, top first
     QString FFileName;                                         // file last put on the list
+    QString WebAdresse;                                        // the maker's web site
+    QString SupportAdresse;                                    // the maker's support mail
 };
 
 // Puts an existing file of a known kind (kind > 0) on top of the list, removing an entry with
@@ -61,7 +63,8 @@ bool LetzteDateiMerken(THauptfensterEinstellungen& e, const QString& datei);
 // Mode 'R' reads, any other mode writes the settings in section "Optionen": "StandardSkin"
 // (an unknown name reads as the default skin), "DU_ActivePageIndex" (outside 0..13 or not a
 // number reads 0), then the recent files "Ribbon_Datei1".."n" (entry 1 on top) and their count
-// "Ribbon_DateiAnzahl". Reading takes every entry through `LetzteDateiMerken`; only keys that
+// "Ribbon_DateiAnzahl", and the maker's addresses "WebAdresse" and "SupportMailAdresse".
+// Reading takes every entry through `LetzteDateiMerken`; only keys that
 // exist are read, whatever count is stored. Writing stores the entries whose file still exists.
 void EinstellungenLesenSchreiben(TIniDatei& ini, char modus, THauptfensterEinstellungen& e);
 

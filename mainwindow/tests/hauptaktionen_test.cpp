@@ -18,7 +18,7 @@ TEST_F(HauptfensterTest, MessageNumbersBecomeTheirActionsOthersDoNothing) {
     const std::vector<std::pair<Word, A>> tabelle{
         {1041, A::StichAusListe},  {1069, A::Statusleiste},       {1075, A::DateiAusNachricht},
         {1093, A::StichprobeGelesen}, {1094, A::ExponentialGrafik}, {1095, A::DatenblattListe},
-        {1096, A::DateiMerken},    {1097, A::DatenblattAbgleichen}, {1098, A::Dokumentname},
+        {1096, A::DateiMerken},    {1097, A::DatenblattAbgleichen}, {1098, A::DokumentnameZeigen},
         {1099, A::Analyse},        {1125, A::Analyse},            {1126, A::Vorgaben},
         {1127, A::NeuesDatenblatt}, {1128, A::Update},            {1129, A::ProtokollSenden},
         {1130, A::Internet},       {1131, A::VerteilungsGrafik},  {1132, A::Ppm},
