@@ -114,7 +114,7 @@ TEST_F(Hauptfenster, PagesFramesAndPlaceholders) {
     for (int s = 0; s < Seite::Anzahl; ++s) {
         const bool sichtbar = s <= 9 || s == 12;
         EXPECT_EQ(seiten->isTabVisible(s), sichtbar) << s;
-        EXPECT_EQ(seiten->tabText(s), SeitenTitel(s));
+        EXPECT_EQ(seiten->tabText(s).trimmed(), SeitenTitel(s)); // the font pass pads tab captions
     }
     EXPECT_EQ(laeufe, 0);
     for (const char* k : {"KalenderGesamtreportAction", "KalenderEinzelreportAction", "Programmprotoll"})
@@ -130,6 +130,7 @@ TEST_F(Hauptfenster, PagesFramesAndPlaceholders) {
     EXPECT_TRUE(platzhalter->text().contains("Ersatzteilplanung"));
     // The Home page, the ribbon's first tab; page 13 only in developer mode.
     EXPECT_EQ(f->AktiveSeite(), Seite::Home);
+    EXPECT_EQ(f->cxPageControl1->tabPosition(), QTabWidget::South);
     EXPECT_EQ(f->dxRibbon1->Tabs->tabText(0), "Analyse");
     EXPECT_EQ(f->dxRibbon1->Tabs->tabText(2), "Sonstiges");
     EXPECT_EQ(f->dxStatusBar->findChildren<QLabel*>().first()->text(), "Keine aktive Stichprobe");
@@ -183,7 +184,12 @@ TEST_F(Hauptfenster, KeysRunReadSampleAndMinimalSizeEditsKeepTheirCopy) {
     QTest::keyClick(f.get(), Qt::Key_F3);
     EXPECT_EQ(kontexte, QStringList{"Stichprobe für Analyse"});
     EXPECT_EQ(f->AktiveSeite(), Seite::Stichproben);
-    EXPECT_EQ(f->StichprobenSeiten->tabText(f->StichprobenSeiten->currentIndex()), "Excelformat");
+    EXPECT_EQ(f->StichprobenSeiten->tabText(f->StichprobenSeiten->currentIndex()).trimmed(), "Excelformat");
+    // The sample list and the project panel follow onto the Stichproben page.
+    EXPECT_EQ(f->PanelLinks->parentWidget(), f->cxPageControl1->widget(Seite::Stichproben));
+    EXPECT_EQ(f->PanelRechts->parentWidget(), f->cxPageControl1->widget(Seite::Stichproben));
+    f->SeiteZeigen(Seite::Stichprobenumfang);
+    EXPECT_EQ(f->HilfeKontext, 8370);
     f->showMaximized();
     QTest::keyClick(f.get(), Qt::Key_F12);
     EXPECT_EQ(f->size(), QSize(1024, 746));

@@ -2,6 +2,7 @@
 
 #include "dialoglauf.h"
 #include "fenstergroesse.h"
+#include "formanpassung.h"
 #include "hauptdienste.h"
 #include "homeordner.h"
 #include "inidatei.h"
@@ -11,6 +12,7 @@
 #include "programmablauf.h"
 #include "protokoll.h"
 #include "ribbon.h"
+#include "schriftpass.h"
 #include "skalierung.h"
 #include "stichprobendienste.h"
 #include "stichprobeneingabe.h"
@@ -114,6 +116,18 @@ QString GewaehlteDatei(QFileDialog& d) {
 
 } // namespace
 
+THauptSeiten::THauptSeiten(QWidget* eltern) : QTabWidget(eltern) {
+    static const bool regel = [] {
+        LookRegelRegistrieren("THauptSeiten", [](QWidget* w) { SchriftAnpassen(w, 2); });
+        return true;
+    }();
+    (void)regel;
+    setObjectName(QStringLiteral("cxPageControl1"));
+    setTabPosition(QTabWidget::South);
+    setDocumentMode(true);
+    tabBar()->setExpanding(false);
+}
+
 TDurMexMain::TDurMexMain(const QStringList& argumente, QWidget* eltern) : QMainWindow(eltern) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(ProduktName);
@@ -123,12 +137,17 @@ TDurMexMain::TDurMexMain(const QStringList& argumente, QWidget* eltern) : QMainW
     };
     AktionenAnlegen();
     OberflaecheBauen();
-    RahmenErzeugen(argumente);
-    NachrichtenAnschliessen(true);
     resize(1100, 760);
+    HauptFormular = this;
+    RahmenErzeugen(argumente);
+    SkinFormAnpassen(this, true, false);
+    NachrichtenAnschliessen(true);
 }
 
-TDurMexMain::~TDurMexMain() { NachrichtenAnschliessen(false); }
+TDurMexMain::~TDurMexMain() {
+    NachrichtenAnschliessen(false);
+    if (HauptFormular == this) HauptFormular = nullptr;
+}
 
 void TDurMexMain::NachrichtenAnschliessen(bool an) {
     if (an) {
@@ -198,11 +217,7 @@ void TDurMexMain::OberflaecheBauen() {
     auto* spalte = new QVBoxLayout(zentrum);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(0);
-    cxPageControl1 = new QTabWidget(zentrum);
-    cxPageControl1->setObjectName(QStringLiteral("cxPageControl1"));
-    cxPageControl1->setTabPosition(QTabWidget::South);
-    cxPageControl1->setDocumentMode(true);
-    cxPageControl1->tabBar()->setExpanding(false);
+    cxPageControl1 = new THauptSeiten(zentrum);
     spalte->addWidget(cxPageControl1, 1);
 
     PanelLinks = Flaeche(QStringLiteral("PanelLinks"), zentrum);
@@ -435,6 +450,7 @@ void TDurMexMain::ErsteAnzeige() {
     }
     RibbonLayoutLesenSchreiben(true);
     dxRibbon1->GruppenZeigen(RibbonTabMerk);
+    SkinFormAnpassen(this, false, true);
     // InitSkins: the stored skin is selected in the list, whose change handler applies it.
     const QString skin = SkinNameGueltig(Einstellungen.StandardSkin);
     if (dxRibbon1->SkinListe->currentText() == skin) SkinSetzen(skin);

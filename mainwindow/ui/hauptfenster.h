@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QTabWidget>
 #include <functional>
 
 class QAction;
@@ -19,9 +20,16 @@ class QPlainTextEdit;
 class QProgressBar;
 class QSplitter;
 class QStatusBar;
-class QTabWidget;
 class QTextEdit;
 class TRibbon;
+
+// The main page control: its tabs stay at the bottom whatever tab position the user chose for
+// the other page controls (its own look rule gives it the user font only).
+class THauptSeiten : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit THauptSeiten(QWidget* eltern);
+};
 
 class TDurMexMain : public QMainWindow, public THauptfensterAktionen {
     Q_OBJECT
@@ -41,7 +49,7 @@ public:
     std::function<void(const QString& titel, const QString& text)> WarteFensterAnzeige;
 
     TRibbon* dxRibbon1;
-    QTabWidget* cxPageControl1;     // main pages, tabs at the bottom
+    THauptSeiten* cxPageControl1;   // main pages, tabs at the bottom
     QTabWidget* StichprobenSeiten;  // "Excelformat", "Textformat"
     QTabWidget* ReportSeiten;       // "Gesamtreport", "Einzelreport"
     QTabWidget* DichteSeiten;       // "Dichtefunktionen", "Kennwerte"
