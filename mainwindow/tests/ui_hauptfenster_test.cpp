@@ -139,6 +139,16 @@ TEST_F(Hauptfenster, PagesFramesAndPlaceholders) {
     EXPECT_TRUE(entwickler->cxPageControl1->isTabVisible(Seite::Programmstatus));
 }
 
+TEST_F(Hauptfenster, StoredPageOpensUnlessItIsAToolPageOrHidden) {
+    for (const auto& [gespeichert, seite] :
+         std::vector<std::pair<int, int>>{{12, 12}, {3, 3}, {6, 6}, {8, 0}, {10, 0}, {11, 0}, {13, 0}}) {
+        TIniDatei(ProgrammIniDatei()).WriteInteger("Optionen", "DU_ActivePageIndex", gespeichert);
+        StartAbgeschlossen = false;
+        auto f = Fenster();
+        EXPECT_EQ(f->AktiveSeite(), seite) << gespeichert;
+    }
+}
+
 TEST_F(Hauptfenster, CloseAsksNoKeepsEverythingYesSavesAndFreesInOrder) {
     RahmenRegistrieren("TOptionsFrame", [](QWidget* e) { return new OptionenAttrappe(e); });
     auto f = Fenster();
@@ -278,6 +288,16 @@ TEST_F(Hauptfenster, RecentFilesStartFileClickReadsClearEmptiesRefusedAddress) {
     EXPECT_TRUE(StichDatenGeladen);
     EXPECT_EQ(AktQuellenName, erste);
     EXPECT_EQ(f->Einstellungen.LetzteDateien, (QStringList{erste, start}));
+
+    // An entry whose file vanished gives the reader's message and reads nothing.
+    QFile::remove(start);
+    emit menue->aboutToShow();
+    dienste.boxen.clear();
+    for (QAction* a : menue->actions())
+        if (a->text().endsWith("start.txt")) a->trigger();
+    ASSERT_EQ(dienste.boxen.size(), 1u);
+    EXPECT_EQ(dienste.boxen[0].text, start + "\r\nkann nicht geöffnet werden !");
+    EXPECT_EQ(AktQuellenName, erste);
 
     f->Aktion("ActionListeEntfernen")->trigger();
     EXPECT_TRUE(f->Einstellungen.LetzteDateien.isEmpty());

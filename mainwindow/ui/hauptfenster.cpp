@@ -17,6 +17,7 @@
 #include "stichprobendienste.h"
 #include "stichprobeneingabe.h"
 #include "stoppuhr.h"
+#include "stringtabelle.h"
 #include "wartefenster.h"
 #include "werkzeuge.h"
 
@@ -202,7 +203,13 @@ void TDurMexMain::AktionenAnlegen() {
 void TDurMexMain::OberflaecheBauen() {
     dxRibbon1 = new TRibbon(aktionen_, this);
     setMenuWidget(dxRibbon1);
-    connect(dxRibbon1, &TRibbon::dateiGewaehlt, this, [this](const QString& d) { DateiOeffnen(d, true); });
+    connect(dxRibbon1, &TRibbon::dateiGewaehlt, this, [this](const QString& d) {
+        if (!DateiVorhanden(d)) {
+            MeldungImmer(d + QStringLiteral("\r\n") + StringTabellenText("kann nicht geöffnet werden !"), 1);
+            return;
+        }
+        DateiOeffnen(d, true);
+    });
     connect(dxRibbon1->Tabs, &QTabBar::currentChanged, this, [this](int tab) {
         if (tab == 1 && StartAbgeschlossen) SeiteZeigen(Seite::Stichproben, QStringLiteral("Excelformat"));
     });
@@ -448,7 +455,6 @@ void TDurMexMain::ErsteAnzeige() {
     } catch (const std::exception& e) {
         DiagnoseTextSetzen(QString::fromUtf8(e.what()));
     }
-    RibbonLayoutLesenSchreiben(true);
     dxRibbon1->GruppenZeigen(RibbonTabMerk);
     SkinFormAnpassen(this, false, true);
     // InitSkins: the stored skin is selected in the list, whose change handler applies it.
@@ -466,14 +472,9 @@ void TDurMexMain::ErsteAnzeige() {
     if (Entwicklungsumgebung) ProgrammstatusMemo->setPlainText(ZeitStoppBericht());
 }
 
-void TDurMexMain::RibbonLayoutLesenSchreiben(bool lesen) {
+void TDurMexMain::RibbonLayoutSchreiben() {
     TIniDatei ini(ribbonDatei_);
     const QString sektion = QStringLiteral("Ribbon");
-    if (lesen) {
-        dxRibbon1->Tabs->setCurrentIndex(
-            std::clamp(ini.ReadInteger(sektion, QStringLiteral("Tab"), 0), 0, dxRibbon1->Tabs->count() - 1));
-        return;
-    }
     ini.BatchBeginn();
     ini.WriteInteger(sektion, QStringLiteral("Tab"), dxRibbon1->Tabs->currentIndex());
     ini.WriteBool(sektion, QStringLiteral("Gruppen"), dxRibbon1->GruppenSichtbar());
@@ -577,7 +578,9 @@ void TDurMexMain::DatenblattAuswahlAbgleichen() {
 void TDurMexMain::SkinSetzen(const QString& name) {
     if (!SkinNamen().contains(name)) return;
     try {
-        if (erzeugt_) SeiteZeigen(Seite::Home);
+        // A skin chosen by the user shows Home; the one applied at the first showing does not
+        // move the page stored from the last run.
+        if (erzeugt_ && StartAbgeschlossen) SeiteZeigen(Seite::Home);
         SkinName = name;
         Einstellungen.StandardSkin = name;
         dxRibbon1->SkinAnwenden(name);
@@ -658,7 +661,7 @@ bool TDurMexMain::SchliessenAbfrage() {
     schritt([] { WarteFensterSchliessen(); });
     schritt([this] {
         RibbonTabMerk = dxRibbon1->GruppenSichtbar();
-        RibbonLayoutLesenSchreiben(false);
+        RibbonLayoutSchreiben();
     });
     geschlossen_ = true;
     NachrichtenAnschliessen(false);

@@ -106,7 +106,8 @@ private:
     void PanelsVerschieben(int seite);
     void NachrichtenAnschliessen(bool an);
     void Befehl(THauptAktion aktion);
-    void RibbonLayoutLesenSchreiben(bool lesen);
+    // Writes the ribbon's state (tab, groups shown) into "durmexribbon.ini".
+    void RibbonLayoutSchreiben();
     // Shows Stichproben/"Excelformat" and gives the data-sheet frame's services.
     TDatenblattRahmenDienst& DatenblattSeite();
     // Shows Report/"Gesamtreport" and gives the overall report's services.
