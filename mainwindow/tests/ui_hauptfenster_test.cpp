@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -134,6 +135,12 @@ TEST_F(Hauptfenster, PagesFramesAndPlaceholders) {
     EXPECT_EQ(f->dxRibbon1->Tabs->tabText(0), "Analyse");
     EXPECT_EQ(f->dxRibbon1->Tabs->tabText(2), "Sonstiges");
     EXPECT_EQ(f->dxStatusBar->findChildren<QLabel*>().first()->text(), "Keine aktive Stichprobe");
+    // A skin chosen in "Layout" colours the window, shows Home and is kept.
+    f->SeiteZeigen(Seite::Grafik);
+    f->dxRibbon1->SkinListe->setCurrentText("Office2007Blue");
+    EXPECT_EQ(f->palette().color(QPalette::Highlight), QColor(SkinFarben("Office2007Blue").akzent));
+    EXPECT_EQ(f->AktiveSeite(), Seite::Home);
+    EXPECT_EQ(f->Einstellungen.StandardSkin, "Office2007Blue");
     Entwicklungsumgebung = true;
     auto entwickler = std::make_unique<TDurMexMain>();
     EXPECT_TRUE(entwickler->cxPageControl1->isTabVisible(Seite::Programmstatus));

@@ -585,6 +585,12 @@ void TDurMexMain::SkinSetzen(const QString& name) {
         Einstellungen.StandardSkin = name;
         dxRibbon1->SkinAnwenden(name);
         const TSkinFarben f = SkinFarben(name);
+        // The skin is a named palette for the window and its frames, and the ribbon's colours.
+        QPalette p = palette();
+        p.setColor(QPalette::Window, QColor(f.seite));
+        p.setColor(QPalette::Highlight, QColor(f.akzent));
+        p.setColor(QPalette::Button, QColor(f.flaeche));
+        setPalette(p);
         cxPageControl1->setStyleSheet(QStringLiteral(
             "QTabWidget#cxPageControl1 > QTabBar::tab { padding: 4px 12px; }"
             "QTabWidget#cxPageControl1 > QTabBar::tab:selected { background: %1; color: white; }")
