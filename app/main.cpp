@@ -2,6 +2,7 @@
 // window, and the shutdown in reverse order.
 #include "controlsstart.h"
 #include "einzelinstanz.h"
+#include "bildschirm.h"
 #include "homeordner.h"
 #include "hauptfenster.h"
 #include "inidatei.h"
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
     BeendenBeiSignal(app);
     int rc = 0;
     {
+        // The screen scaling is checked (and a warning shown) before the main window shows.
+        BildschirmStart();
         // The window's first showing closes the start window and records the start time.
         TDurMexMain fenster(app.arguments().mid(1));
         SignalAktion = [&fenster] { fenster.Beenden(false); };

@@ -2,6 +2,7 @@
 
 #include "grafrec.h"
 #include "hauptfensterregeln.h"
+#include "hilfe.h"
 #include "meldung.h"
 #include "nachrichten.h"
 #include "protokoll.h"
@@ -43,7 +44,7 @@ Port<bool(const QString&, const QString&, const QString&, const QString&)> MailS
     [](const QString&, const QString&, const QString&, const QString&) { return false; });
 Port<void()> InfoAnzeigen([] { ProgrammVersionsText(true, true); });
 Port<void(bool)> UpdateSuchen([](bool) {});
-Port<void(int)> HilfeAufrufen([](int) {});
+Port<void(int)> HilfeAufrufen([](int kontext) { HilfeBefehl(1, kontext); }); // 1: context topic
 Port<void()> ProgrammResetAusfuehren([] {});
 
 bool StichprobeTextLesen(const QString& datei) {

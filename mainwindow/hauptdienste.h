@@ -34,7 +34,7 @@ extern Port<bool(const QString& an, const QString& betreff, const QString& text,
 extern Port<void()> InfoAnzeigen;
 // The update dialog (interactive or at the start). Headless: nothing.
 extern Port<void(bool interaktiv)> UpdateSuchen;
-// Opens the help topic of a context number. Headless: nothing.
+// Opens the help topic of a context number. Default: the program's help (`HilfeBefehl`).
 extern Port<void(int kontext)> HilfeAufrufen;
 // Resets the program's initialisation files after asking. Headless: nothing.
 extern Port<void()> ProgrammResetAusfuehren;

@@ -2,6 +2,7 @@
 #include "../../estimation/tests/stichprobe_fixture.h"
 
 #include "dialoglauf.h"
+#include "fensteranbindung.h"
 #include "dienstattrappen.h"
 #include "grafrec.h"
 #include "hauptdienste.h"
@@ -65,6 +66,7 @@ protected:
         AnalyseLauf.installieren([this] { ++laeufe; });
         DiagrammFensterZeigen.installieren([this] { ++diagramme; });
         RahmenRegistrierungenLeeren();
+        FensterAnbindungAnschliessen(); // numbered messages as events to the main window
         StartAbgeschlossen = false;
         Entwicklungsumgebung = false;
         PpmParameterText = "0,00002";
@@ -73,6 +75,7 @@ protected:
         QFile::remove(HomeVerzeichnis() + "durmexribbon.ini");
     }
     void TearDown() override {
+        FensterAnbindungLoesen();
         RahmenRegistrierungenLeeren();
         StartAbgeschlossen = false;
         Entwicklungsumgebung = false;

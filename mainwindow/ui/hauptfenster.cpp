@@ -1,7 +1,9 @@
 #include "hauptfenster.h"
 
 #include "dialoglauf.h"
+#include "fensteranbindung.h"
 #include "fenstergroesse.h"
+#include "filtersicherung.h"
 #include "formanpassung.h"
 #include "hauptdienste.h"
 #include "homeordner.h"
@@ -100,21 +102,6 @@ QWidget* Flaeche(const QString& name, QWidget* eltern) {
     return w;
 }
 
-// Qt's file filter from the program's "Text|*.TXT|Alle|*.*" form.
-QString QtFilter(const QString& filter) {
-    const QStringList teile = filter.split(u'|');
-    QStringList qt;
-    for (qsizetype i = 0; i + 1 < teile.size(); i += 2)
-        qt << QStringLiteral("%1 (%2)").arg(teile[i], QString(teile[i + 1]).replace(u';', u' '));
-    return qt.join(QStringLiteral(";;"));
-}
-
-// Runs a file dialog; the chosen path, empty on cancel.
-QString GewaehlteDatei(QFileDialog& d) {
-    if (DialogLauf(d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
-    return d.selectedFiles().first();
-}
-
 } // namespace
 
 THauptSeiten::THauptSeiten(QWidget* eltern) : QTabWidget(eltern) {
@@ -130,7 +117,7 @@ THauptSeiten::THauptSeiten(QWidget* eltern) : QTabWidget(eltern) {
 }
 
 TDurMexMain::TDurMexMain(const QStringList& argumente, QWidget* eltern) : QMainWindow(eltern) {
-    setObjectName(QStringLiteral("MainForm"));
+    setObjectName(QStringLiteral("DurMexMain"));
     setWindowTitle(ProduktName);
     QGuiApplication::setApplicationDisplayName(ProduktName);
     WarteFensterAnzeige = [](const QString& titel, const QString& text) {
@@ -153,16 +140,6 @@ TDurMexMain::~TDurMexMain() {
 void TDurMexMain::NachrichtenAnschliessen(bool an) {
     if (an) {
         NachrichtenFenster = this;
-        HauptformNachrichtPort.installieren([](Word n) {
-            // A handler's error stays here; the sender goes on.
-            try {
-                if (NachrichtenFenster) HauptfensterNachrichtVerteilen(n, *NachrichtenFenster);
-            } catch (const std::exception& e) {
-                DiagnoseTextSetzen(QString::fromUtf8(e.what()));
-            } catch (...) {
-            }
-        });
-        HauptfensterVorhanden.installieren([] { return NachrichtenFenster != nullptr; });
         MethodenString.installieren([](bool lang) {
             return NachrichtenFenster ? NachrichtenFenster->Rahmen
                                             .dienst<TProjektRahmenDienst>(QStringLiteral("MyTLX_Pro_Frame"))
@@ -173,9 +150,22 @@ void TDurMexMain::NachrichtenAnschliessen(bool an) {
     }
     if (NachrichtenFenster != this) return;
     NachrichtenFenster = nullptr;
-    HauptformNachrichtPort.zuruecksetzen();
-    HauptfensterVorhanden.zuruecksetzen();
     MethodenString.zuruecksetzen();
+}
+
+bool TDurMexMain::event(QEvent* e) {
+    if (e->type() != TNachrichtEvent::Typ()) return QMainWindow::event(e);
+    // Numbered messages count only between the end of the creation and the closing; a
+    // handler's error stays here and the sender goes on.
+    if (erzeugt_ && !geschlossen_) {
+        try {
+            HauptfensterNachrichtVerteilen(static_cast<TNachrichtEvent*>(e)->Nummer(), *this);
+        } catch (const std::exception& f) {
+            DiagnoseTextSetzen(QString::fromUtf8(f.what()));
+        } catch (...) {
+        }
+    }
+    return true;
 }
 
 void TDurMexMain::AktionenAnlegen() {
@@ -426,12 +416,7 @@ void TDurMexMain::ErsteAnzeige() {
         ProgrammprotokollSchritt(QStringLiteral("Programmfenster wird initialisiert"));
         SeiteZeigen(Seite::Home);
         dxRibbon1->Tabs->setCurrentIndex(0);
-        {
-            const TIniDatei ini(ProgrammIniDatei());
-            const QByteArray geometrie = QByteArray::fromHex(
-                ini.ReadString(QStringLiteral("KXV_DurMex"), QStringLiteral("MainForm"), QString()).toLatin1());
-            if (!geometrie.isEmpty()) restoreGeometry(geometrie);
-        }
+        FensterEinstellungSichern(true, true, QStringLiteral("KXV_DurMex"), this, QStringLiteral("MainForm"));
         ProgrammprotokollSchritt(QStringLiteral("Initialisierung Programmfenster Schritt 1"));
         dienst<TProjektRahmenDienst>("MyTLX_Pro_Frame").AnzeigeOptionenAbfragen();
         if (auto* teiler = teiler_[Seite::Home]) {
@@ -456,6 +441,7 @@ void TDurMexMain::ErsteAnzeige() {
         DiagnoseTextSetzen(QString::fromUtf8(e.what()));
     }
     dxRibbon1->GruppenZeigen(RibbonTabMerk);
+    FilterLaden(this, true);
     SkinFormAnpassen(this, false, true);
     // InitSkins: the stored skin is selected in the list, whose change handler applies it.
     const QString skin = SkinNameGueltig(Einstellungen.StandardSkin);
@@ -531,7 +517,10 @@ void TDurMexMain::PanelsVerschieben(int seite) {
 
 void TDurMexMain::DokumentnameAnzeigen() { dxRibbon1->Dokumentname->setText(Dokumentname(AktiveSeite())); }
 
-void TDurMexMain::HilfekontextSetzen() { HilfeKontext = Hilfekontext(AktiveSeite()); }
+void TDurMexMain::HilfekontextSetzen() {
+    HilfeKontext = Hilfekontext(AktiveSeite());
+    setProperty("HelpContext", HilfeKontext); // F1 asks the window for it
+}
 
 bool TDurMexMain::LetzteDateiMerken(const QString& datei) {
     if (!::LetzteDateiMerken(Einstellungen, datei)) return false;
@@ -653,9 +642,7 @@ bool TDurMexMain::SchliessenAbfrage() {
                             QStringLiteral("Einstellungen werden gespeichert\r\n Bitte warten..."));
     });
     schritt([this] {
-        TIniDatei ini(ProgrammIniDatei());
-        ini.WriteString(QStringLiteral("KXV_DurMex"), QStringLiteral("MainForm"),
-                        QString::fromLatin1(saveGeometry().toHex()));
+        FensterEinstellungSichern(true, false, QStringLiteral("KXV_DurMex"), this, QStringLiteral("MainForm"));
     });
     schritt([this] { dienst<TOptionsRahmenDienst>("MyOptionsFrame").OptionenSetzen(); });
     schritt([this] { ReportsLadenSpeichern(false, false); });
@@ -669,6 +656,7 @@ bool TDurMexMain::SchliessenAbfrage() {
         RibbonTabMerk = dxRibbon1->GruppenSichtbar();
         RibbonLayoutSchreiben();
     });
+    schritt([this] { FilterLaden(this, false); });
     geschlossen_ = true;
     NachrichtenAnschliessen(false);
     for (const QString& feld : RahmenFreigabeFolge(ExplorerKalenderEingebaut()))
@@ -879,21 +867,6 @@ void TDurMexMain::Ausfuehren(THauptAktion aktion) {
 }
 
 void HauptfensterDiensteAnschliessen() {
-    DateiverweisDialog.installieren([](bool oeffnen, const QString& titel, const QString& filter,
-                                       const QString& endung, const QString& startordner, Integer) {
-        QFileDialog d(QApplication::activeWindow(), titel, startordner, QtFilter(filter));
-        d.setAcceptMode(oeffnen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-        d.setFileMode(oeffnen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-        d.setDefaultSuffix(endung);
-        return GewaehlteDatei(d);
-    });
-    OrdnerDialog.installieren([](const QString& titel, const QString& startordner) {
-        QFileDialog d(QApplication::activeWindow(), titel, startordner);
-        d.setFileMode(QFileDialog::Directory);
-        d.setOption(QFileDialog::ShowDirsOnly);
-        d.setLabelText(QFileDialog::LookIn, QStringLiteral("Aktuelles Arbeitsverzeichnis"));
-        return GewaehlteDatei(d);
-    });
     // The desktop's mail program gets the mail and shows it; it is never sent from here.
     MailSenden.installieren([](const QString& an, const QString& betreff, const QString& text,
                                const QString& anhang) {
@@ -907,7 +880,5 @@ void HauptfensterDiensteAnschliessen() {
 }
 
 void HauptfensterDiensteLoesen() {
-    DateiverweisDialog.zuruecksetzen();
-    OrdnerDialog.zuruecksetzen();
     MailSenden.zuruecksetzen();
 }

@@ -92,6 +92,8 @@ public:
     void ReportsLadenSpeichern(bool laden, bool neuerEinzelreport);
 
 protected:
+    // Numbered messages arrive as events (`TNachrichtEvent`) and go to the one dispatch.
+    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
@@ -132,6 +134,6 @@ private:
     bool fragen_ = true;
 };
 
-// Connects the file and folder dialogs of the sample code and the mail handoff to the desktop.
+// Connects the mail handoff to the desktop's mail program.
 void HauptfensterDiensteAnschliessen();
 void HauptfensterDiensteLoesen();
