@@ -1,6 +1,8 @@
 // Program body: the single-instance check, the unit start-ups in their fixed order, the main
 // window, and the shutdown in reverse order.
 #include "controlsstart.h"
+#include "grafikdatei.h"
+#include "grafikzeichner.h"
 #include "einzelinstanz.h"
 #include "bildschirm.h"
 #include "homeordner.h"
@@ -70,6 +72,9 @@ int main(int argc, char** argv) {
             return box.knoepfe.isEmpty() ? MeldungsErgebnis::Ok : box.knoepfe.first();
         });
     PlattformAnschliessen();
+    // Chart pictures for the libraries without widgets, and the theme palettes.
+    ChartsUiAnschliessen();
+    ThemenDateienAnschliessen();
     std::unique_ptr<QLockFile> sperre;
     if (!ErsterAufrufPruefen(sperre, true)) return 0;
     DatenbanktreiberListe.installieren([] { return QSqlDatabase::drivers(); });
