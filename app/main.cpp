@@ -4,9 +4,12 @@
 #include "auswertungsdienste.h"
 #include "controlsstart.h"
 #include "einzelinstanz.h"
+#include "bildschirm.h"
 #include "ergebnistexte.h"
 #include "erneuerungskerne.h"
 #include "erneuerungsrechnung.h"
+#include "filtersicherung.h"
+#include "formanpassung.h"
 #include "homeordner.h"
 #include "inidatei.h"
 #include "meldungsfenster.h"
@@ -115,14 +118,25 @@ int main(int argc, char** argv) {
     BeendenBeiSignal(app);
     int rc = 0;
     {
+        // The screen scaling is checked (and a warning shown) before the main window shows.
+        BildschirmStart();
         QMainWindow fenster;
+        fenster.setObjectName(QStringLiteral("DurMexMain"));
+        HauptFormular = &fenster;
         fenster.setWindowTitle(QStringLiteral("DUR-MEX"));
         fenster.resize(1024, 700);
         fenster.show();
+        // The window keeps its layout and its filter state in two settings files.
+        FensterEinstellungSichern(true, true, QStringLiteral("KXV_DurMex"), &fenster,
+                                  QStringLiteral("MainForm"));
+        FilterLaden(&fenster, true);
         // The main window is up: the start window closes and the start time is recorded.
         WarteFensterSchliessen();
         StartzeitProtokollieren();
         rc = app.exec();
+        FensterEinstellungSichern(true, false, QStringLiteral("KXV_DurMex"), &fenster,
+                                  QStringLiteral("MainForm"));
+        FilterLaden(&fenster, false);
     }
     ProgrammBeenden();
     PlattformLoesen();
