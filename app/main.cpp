@@ -3,6 +3,8 @@
 #include "appumgebung.h"
 #include "auswertungsdienste.h"
 #include "controlsstart.h"
+#include "grafikdatei.h"
+#include "grafikzeichner.h"
 #include "einzelinstanz.h"
 #include "bildschirm.h"
 #include "ergebnistexte.h"
@@ -112,6 +114,9 @@ int main(int argc, char** argv) {
     // that notices Esc, the wait cursor and the main-window test.
     MeldungsFensterAnschliessen();
     PlattformAnschliessen();
+    // Chart pictures for the libraries without widgets, and the theme palettes.
+    ChartsUiAnschliessen();
+    ThemenDateienAnschliessen();
     std::unique_ptr<QLockFile> sperre;
     if (!ErsterAufrufPruefen(sperre, true)) return 0;
     ProgrammStarten();
