@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QLineEdit>
@@ -150,6 +151,10 @@ TEST_F(WeibullFrameTest, LegendeUmfaerbenTrifftNurIhreStichprobe) {
     p.end();
     frame.WeibullmemoAnzeige();
     ASSERT_EQ(frame.MyWeibullPapierRec.LinienAnzahl, 2);
+    const QString memo = frame.Memo1->toPlainText();
+    EXPECT_TRUE(memo.contains("Stichprobe 1: ")) << memo.toStdString();
+    EXPECT_TRUE(memo.contains("\n\nStichprobe 2: ")) << memo.toStdString();
+    EXPECT_TRUE(memo.contains("Datenquelle: Probe")) << memo.toStdString();
     ASSERT_EQ(frame.StringGrid1->rowCount(), 3);
     EXPECT_EQ(frame.StringGrid1->item(2, 0)->background().color(), FarbeAlsQColor(StichprobenFarbe(2)));
     frame.LinienfarbeSetzen(2, 0x0000FF);

@@ -2,6 +2,8 @@
 
 #include "analyseobjekte.h"
 #include "dialoglauf.h"
+#include "ergebnistexte.h"
+#include "zahlentext.h"
 #include "dienstoptionen.h"
 #include "formanpassung.h"
 #include "grafikbilder.h"
@@ -44,6 +46,14 @@ Port<bool(const QString&, int)> BildNachExcelDienst{[](const QString&, int) { re
 namespace {
 
 int FrameZaehler = 0;
+
+// "label = value" of the result items, joined by two blanks.
+QString KennwertZeile(std::initializer_list<Integer> posten) {
+    QStringList teile;
+    for (Integer nr : posten)
+        teile.append(ErgebnisBezeichnung(nr, false) + " = " + ZahlFormatieren(KennwerteBerechnung(nr, false)));
+    return teile.join("  ");
+}
 
 class TPapierWidget : public QWidget {
 public:
@@ -211,9 +221,12 @@ void TWeibullFrame::WeibullmemoAnzeige() {
     Memo1->appendPlainText(StringTabellenText("Datenquelle: ") + AktuelleStichprobenbezeichnung());
     if (WeiBayesSchalter) Memo1->appendPlainText("WeiBayes-Schätzung");
     if (WP_Ausgleichsgerade) {
+        Memo1->appendPlainText(KennwertZeile({2, 3, 4}));
         QString parameter;
         ParameterText(parameter);
         Memo1->appendPlainText(parameter);
+        Memo1->appendPlainText(KennwertZeile({7, 9}));
+        Memo1->appendPlainText(KennwertZeile({17, 18, 19}));
     }
     const int zeile = StringGrid1->rowCount();
     StringGrid1->setRowCount(zeile + 1);
