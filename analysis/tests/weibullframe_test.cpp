@@ -15,6 +15,9 @@
 #include "zeichengrenzen.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -136,6 +139,26 @@ TEST_F(WeibullFrameTest, UnbeaufsichtigtesPapierMitUnbrauchbarenGrenzenKehrtZuru
         EXPECT_FALSE(f->WeibullBitmap(800, 600).isNull());
         delete f;
     }
+}
+
+TEST_F(WeibullFrameTest, DruckenAufPdfUndAbbruchDerPapierfrage) {
+    Stichprobe();
+    TWeibullFrame frame;
+    Papier(frame, 1, 3);
+    QTemporaryDir ordner;
+    QPrinter drucker;
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(ordner.filePath("papier.pdf"));
+    frame.Drucken(drucker);
+    EXPECT_GT(QFileInfo(ordner.filePath("papier.pdf")).size(), 1000);
+    EXPECT_EQ(frame.MyWeibullPapierRec.LinienAnzahl, 1);
+    // Cancelling the kind question leaves the frame without paper.
+    fuehren([](QDialog& d) { d.done(2); });
+    QWidget seite;
+    TWeibullFrame* f = WeibullFrameAnlegen(false, true, true, &seite, true);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->MyWeibullPapierRec.AbsLi.empty());
+    delete f;
 }
 
 TEST_F(WeibullFrameTest, LegendeUmfaerbenTrifftNurIhreStichprobe) {
