@@ -8,6 +8,7 @@
 #include "schriftpass.h"
 #include "skalierung.h"
 #include "wartefenster.h"
+#include "zahledit.h"
 #include "werkzeuge.h"
 
 #include <QApplication>
@@ -74,6 +75,7 @@ void ControlsInitialisieren(TIniDatei& ini) {
     SystemFarbe.installieren(PalettenFarbe);
     DatenBasisInitialisieren(PlattformSchrift(), ini);
     StartFensterZeigen.installieren(StartWarteFensterZeigen);
+    ZahlEditLookRegelnRegistrieren();
 }
 
 void ControlsFinalisieren() {
