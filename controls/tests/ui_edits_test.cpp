@@ -224,12 +224,19 @@ TEST_F(EditWidgets, DatumEditTastenTexteUndPopup) {
     EXPECT_EQ(e.text(), QStringLiteral("06.03.2024")) << "a refused date changes nothing";
 }
 
-TEST_F(EditWidgets, DatumEditEnglisch) {
-    FormatKopieSetzen(EnglischeFormatEinstellungen());
+TEST_F(EditWidgets, DatumEditEnglischUndEinstellungsWechsel) {
     TKXVDateEdit e;
     e.setDate(W(2024, 3, 5));
-    EXPECT_EQ(e.text(), QStringLiteral("05/03/2024"));
+    FormatKopieSetzen(EnglischeFormatEinstellungen());
+    QEvent wechsel(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(&e, &wechsel);
+    EXPECT_EQ(e.text(), QStringLiteral("05/03/2024")) << "the date stays, the separator follows";
     EXPECT_EQ(e.Date(), W(2024, 3, 5));
+    TKXVDateEdit f;
+    f.setDate(W(2024, 3, 5));
+    EXPECT_EQ(f.text(), QStringLiteral("05/03/2024"));
+    f.setButtonWidth(0);
+    EXPECT_FALSE(f.Button()->isVisibleTo(&f));
 }
 
 TEST_F(EditWidgets, DateTimeDlgKnoepfeSchritteUndDialoge) {

@@ -298,6 +298,30 @@ TEST_F(Grids, SortGridZeilenSpaltenUndPruefung) {
     g.Clear();
     EXPECT_EQ(g.RowCount(), 4);
     EXPECT_EQ(g.Cells(1, 1), QString());
+
+    // The format event sees every cell; the bevel reaches data cells only.
+    QList<QPair<int, int>> groessen;
+    g.OnSizeChanged = [&](int s0, int z0) { groessen.append({s0, z0}); };
+    g.InsertRow(1);
+    EXPECT_EQ(groessen, (QList<QPair<int, int>>{{2, 4}}));
+    g.BevelStyle = TCellBevelStyle::cbRaised;
+    g.setCells(1, 2, QStringLiteral("geheim"));
+    g.OnGetCellFormat = [](int s0, int z0, TZellFormat& f) {
+        if (s0 == 1 && z0 == 2) f.textVerbergen = true;
+    };
+    auto* m = g.Modell();
+    EXPECT_EQ(m->data(m->index(2, 1), Qt::DisplayRole).toString(), QString());
+    EXPECT_EQ(m->data(m->index(2, 1), ReliefRolle).toInt(), int(TCellBevelStyle::cbRaised));
+    EXPECT_EQ(m->data(m->index(0, 1), ReliefRolle).toInt(), int(TCellBevelStyle::cbNone));
+    g.setAlignmentHorz(TAlignment::taRightJustify);
+    EXPECT_EQ(m->data(m->index(3, 1), Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignRight | Qt::AlignTop));
+    QPixmap kachel(8, 8);
+    kachel.fill(Qt::cyan);
+    g.setBGImage(kachel);
+    EXPECT_EQ(g.palette().base().texture().size(), QSize(8, 8));
+    g.setBGImage(QPixmap());
+    EXPECT_TRUE(g.palette().base().texture().isNull());
 }
 
 TEST_F(Grids, AusgerichtetesGridUndSpaltenbreiten) {

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
@@ -41,6 +42,23 @@ class TZellDelegatImpl : public QStyledItemDelegate {
 public:
     explicit TZellDelegatImpl(TKXVDataGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        QStyledItemDelegate::paint(p, o, i);
+        const auto relief = TCellBevelStyle(i.data(ReliefRolle).toInt());
+        if (relief == TCellBevelStyle::cbNone) return;
+        const QColor hell = o.palette.color(QPalette::Light), dunkel = o.palette.color(QPalette::Dark);
+        const QColor& obenLinks = relief == TCellBevelStyle::cbRaised ? hell : dunkel;
+        const QColor& untenRechts = relief == TCellBevelStyle::cbRaised ? dunkel : hell;
+        const QRect& r = o.rect;
+        p->save();
+        p->setPen(untenRechts);
+        p->drawLine(r.topRight(), r.bottomRight());
+        p->drawLine(r.bottomLeft(), r.bottomRight());
+        p->setPen(obenLinks);
+        p->drawLine(r.topLeft(), r.bottomLeft());
+        p->drawLine(r.topLeft(), r.topRight());
+        p->restore();
+    }
     QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem&,
                           const QModelIndex&) const override {
         return new TDataGridInplaceEdit(grid_, eltern);
@@ -112,11 +130,15 @@ QVariant TZellModell::data(const QModelIndex& index, int rolle) const {
     const int s = index.column(), r = index.row();
     const bool fest = r < grid_->FixedRows() || s < grid_->FixedCols();
     const TColumnDG* spalte = grid_->Spalte(s);
-    const auto format = formate.constFind(ZellSchluessel(s, r));
-    const TZellFormat* f = format == formate.constEnd() ? nullptr : &*format;
+    TZellFormat zf = formate.value(ZellSchluessel(s, r));
+    grid_->ZellFormatAnpassen(s, r, zf);
+    const TZellFormat* f = &zf;
     const TSpaltenVorgaben v = spalte ? grid_->Vorgaben() : TSpaltenVorgaben{};
     switch (rolle) {
+    case ReliefRolle:
+        return int(zf.relief);
     case Qt::DisplayRole: {
+        if (zf.textVerbergen) return QString();
         const QString& text = zellen.Cell(s, r);
         if (!spalte) return text;
         if (r < grid_->FixedRows()) {
@@ -140,6 +162,7 @@ QVariant TZellModell::data(const QModelIndex& index, int rolle) const {
         if (f && f->farbe.isValid()) return f->farbe;
         if (fest) return grid_->palette().color(QPalette::Button);
         if (spalte && (spalte->AssignedValues() & cvColor)) return AlsQColor(spalte->Color(v));
+        // Over a background picture the cells stay transparent.
         return {};
     case Qt::ForegroundRole:
         if (f && f->schriftFarbe.isValid()) return f->schriftFarbe;
@@ -348,6 +371,15 @@ TKXVDataGrid::TKXVDataGrid(QWidget* parent) : QTableView(parent) {
     setTabKeyNavigation(true);
     setEditing(true);
     SpaltenAngleichen();
+}
+
+void TKXVDataGrid::setBGImage(const QPixmap& bild) {
+    hintergrund_ = bild;
+    QPalette p = palette();
+    // A texture brush tiles from the viewport's origin; the tiles stay while the cells scroll.
+    p.setBrush(QPalette::Base, bild.isNull() ? QApplication::palette().base() : QBrush(bild));
+    setPalette(p);
+    viewport()->update();
 }
 
 void TKXVDataGrid::setRowCount(int n) {

@@ -11,6 +11,7 @@
 #include <QAbstractTableModel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <functional>
@@ -20,13 +21,20 @@ class QMenu;
 class QToolButton;
 class TKXVDataGrid;
 
-// Per-cell look of a grid (colour, font, alignment), kept by cell position.
+// Bevel of a data cell.
+enum class TCellBevelStyle { cbNone, cbRaised, cbLowered };
+// Per-cell look of a grid (colour, font, alignment, bevel, hidden text); unset parts follow
+// the column and the grid.
 struct TZellFormat {
     QColor farbe;
     QColor schriftFarbe;
     std::optional<QFont> schrift;
     std::optional<Qt::Alignment> ausrichtung;
+    TCellBevelStyle relief = TCellBevelStyle::cbNone;
+    bool textVerbergen = false;
 };
+// Model role of a cell's bevel (`TCellBevelStyle` as int).
+inline constexpr int ReliefRolle = Qt::UserRole + 1;
 
 // The table model over a grid's cells.
 class TZellModell : public QAbstractTableModel {
@@ -165,6 +173,15 @@ public:
 
     // The alignment of every cell without its own or its column's (none: the view's default).
     virtual std::optional<Qt::Alignment> GridAusrichtung() const { return std::nullopt; }
+    // Adjusts the look of one cell before it is drawn (the sort grid's format event).
+    virtual void ZellFormatAnpassen(int spalte, int zeile, TZellFormat& format) const {
+        Q_UNUSED(spalte);
+        Q_UNUSED(zeile);
+        Q_UNUSED(format);
+    }
+    // Background picture, tiled from the client origin under the data cells.
+    QPixmap BGImage() const { return hintergrund_; }
+    void setBGImage(const QPixmap& bild);
 
     std::function<void()> BeforeInsert, BeforeDelete, OnEditButtonClick, OnUserChanged;
     std::function<void(int spalte, int zeile, QString& maske)> OnGetEditMask;
@@ -187,6 +204,7 @@ private:
     int festeZeilen_ = 1, festeSpalten_ = 1;
     int zeilenMin_ = 0;
     bool editing_ = false;
+    QPixmap hintergrund_;
 };
 
 // The key of a cell in per-cell maps.

@@ -14,6 +14,9 @@ class TKopfDelegat : public QStyledItemDelegate {
 public:
     TKopfDelegat(TDataGridKXV* grid) : QStyledItemDelegate(grid), grid_(grid) {}
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        if (i.row() < grid_->HeaderRows() && i.column() < grid_->Columns().Count() &&
+            grid_->OnDrawHeaderCell)
+            grid_->OnDrawHeaderCell(grid_->Columns(), grid_->Columns()[i.column()], i.row(), p);
         if (i.row() >= grid_->HeaderRows() || i.column() >= grid_->Columns().Count() ||
             !grid_->Columns()[i.column()].Vertical)
             return QStyledItemDelegate::paint(p, o, i);

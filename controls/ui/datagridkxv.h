@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <functional>
 
+class QPainter;
 class TDataGridKXV;
 
 // The model of the header grid: counts only, cells come from the grid's events.
@@ -79,6 +80,8 @@ public:
     std::function<void(TColumn&)> OnColumnMove;
     std::function<void(TColumn&, int datenZeile, bool& erlaubt)> OnSelectCell;
     std::function<void(const QString&)> OnTestMessage;
+    // Raised before a header cell is drawn.
+    std::function<void(TDataGridKXVColumns&, TColumn&, int zeile, QPainter*)> OnDrawHeaderCell;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;

@@ -7,6 +7,7 @@
 #include "kxvcalendar.h"
 #include "meldung.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -314,6 +315,11 @@ void TDateTimeDlg::Anordnen() {
 
 void TDateTimeDlg::resizeEvent(QResizeEvent* e) {
     QLineEdit::resizeEvent(e);
+    // Never lower than the text and a quarter of it plus the borders.
+    const int schrift = fontMetrics().height();
+    const int system = QFontMetrics(QApplication::font()).height();
+    const int min = schrift + std::min(schrift, system) / 4 + 4 + 2;
+    if (height() < min) resize(width(), min);
     Anordnen();
 }
 

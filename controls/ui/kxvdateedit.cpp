@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -46,7 +47,7 @@ TKXVDateEdit::TKXVDateEdit(QWidget* parent) : QLineEdit(parent) {
     setObjectName(QStringLiteral("KXVDateEdit"));
     knopf_ = new QToolButton(this);
     knopf_->setObjectName(QStringLiteral("DateEditButton"));
-    knopf_->setText(QStringLiteral("▾"));
+    knopf_->setText(QStringLiteral("▦"));
     knopf_->setCursor(Qt::ArrowCursor);
     knopf_->setFocusPolicy(Qt::NoFocus);
     popup_ = new TKalendarPopupWindow(this);
@@ -83,8 +84,11 @@ void TKXVDateEdit::CheckValidDate() {
 }
 
 void TKXVDateEdit::UpdateMask() {
-    const TDateTime wert = Date();
     const QChar t = FormatKopie.DateSeparator;
+    // The text was written with the separator of its time: read it with that one.
+    TDateTime wert = 0;
+    if (!Empty() && !DatumEditLesen(QString(text()).replace(trenner_, t), wert)) wert = 0;
+    trenner_ = t;
     QString maske = QStringLiteral("00") + t + QStringLiteral("00") + t +
                     (jahrZiffern_ == TYearDigits::dyTwo ? QStringLiteral("00")
                                                          : QStringLiteral("0000"));
@@ -138,6 +142,51 @@ TDayOfWeekName TKXVDateEdit::StartOfWeek() const {
 }
 void TKXVDateEdit::setStartOfWeek(TDayOfWeekName d) {
     popup_->Kalender()->MonthGrid()->setStartOfWeek(d);
+}
+
+TDaysOfWeek TKXVDateEdit::Weekends() const {
+    return popup_->Kalender()->MonthGrid()->Weekends();
+}
+void TKXVDateEdit::setWeekends(TDaysOfWeek tage) {
+    popup_->Kalender()->MonthGrid()->setWeekends(tage);
+}
+QColor TKXVDateEdit::WeekendColor() const {
+    return popup_->Kalender()->MonthGrid()->WeekendColor();
+}
+void TKXVDateEdit::setWeekendColor(const QColor& farbe) {
+    popup_->Kalender()->MonthGrid()->setWeekendColor(farbe);
+}
+
+void TKXVDateEdit::setButtonWidth(int breite) {
+    knopfBreite_ = std::max(0, breite);
+    knopf_->setVisible(knopfBreite_ > 1);
+    resizeEvent(nullptr);
+}
+
+void TKXVDateEdit::setButtonHint(const QString& hinweis) { knopf_->setToolTip(hinweis.trimmed()); }
+
+void TKXVDateEdit::setGlyphKind(TGlyphKind art) {
+    glyphe_ = art;
+    switch (art) {
+    case TGlyphKind::gkDropDown:
+        knopf_->setText(QStringLiteral("▾"));
+        knopfBreite_ = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 1;
+        break;
+    case TGlyphKind::gkEllipsis:
+        knopf_->setText(QStringLiteral("…"));
+        break;
+    case TGlyphKind::gkDefault:
+        knopf_->setText(QStringLiteral("▦"));
+        break;
+    case TGlyphKind::gkCustom:
+        break;
+    }
+    resizeEvent(nullptr);
+}
+
+void TKXVDateEdit::changeEvent(QEvent* e) {
+    QLineEdit::changeEvent(e);
+    if (e->type() == QEvent::LocaleChange) UpdateMask();
 }
 
 void TKXVDateEdit::DropDown() {
@@ -197,8 +246,8 @@ void TKXVDateEdit::keyPressEvent(QKeyEvent* e) {
 }
 
 void TKXVDateEdit::resizeEvent(QResizeEvent* e) {
-    QLineEdit::resizeEvent(e);
-    const int b = 21;
+    if (e) QLineEdit::resizeEvent(e);
+    const int b = knopfBreite_ > 1 ? knopfBreite_ : 0;
     knopf_->setGeometry(width() - b - 2, 2, b, std::max(0, height() - 4));
     setTextMargins(0, 0, b + 2, 0);
 }

@@ -12,6 +12,9 @@
 class QToolButton;
 class TKXVCalendar;
 
+// The button's look: own glyph, calendar sign, drop-down arrow or three dots.
+enum class TGlyphKind { gkCustom, gkDefault, gkDropDown, gkEllipsis };
+
 // The pop-up that holds the calendar; Enter accepts, Esc and clicks outside close it.
 class TKalendarPopupWindow : public QFrame {
     Q_OBJECT
@@ -64,6 +67,16 @@ public:
     void setMitKalenderwoche(bool an);
     TDayOfWeekName StartOfWeek() const;
     void setStartOfWeek(TDayOfWeekName d);
+    TDaysOfWeek Weekends() const;
+    void setWeekends(TDaysOfWeek tage);
+    QColor WeekendColor() const;
+    void setWeekendColor(const QColor& farbe);
+    // Width of the button (shown only above 1 pixel), its hint and look.
+    int ButtonWidth() const { return knopfBreite_; }
+    void setButtonWidth(int breite);
+    void setButtonHint(const QString& hinweis);
+    TGlyphKind GlyphKind() const { return glyphe_; }
+    void setGlyphKind(TGlyphKind art);
     // May change or refuse (`annehmen` false) a date picked in the calendar.
     std::function<void(QDate& datum, bool& annehmen)> OnAcceptDate;
     QToolButton* Button() const { return knopf_; }
@@ -81,6 +94,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    // Changed regional settings: the mask is recomputed, the date kept.
+    void changeEvent(QEvent* e) override;
 
 private:
     void SchreibschutzAnwenden();
@@ -90,4 +105,7 @@ private:
     QChar leerzeichen_ = u' ';
     bool direkt_ = true;
     bool nurLesen_ = false;
+    int knopfBreite_ = 21;
+    QChar trenner_; // the date separator the text was written with
+    TGlyphKind glyphe_ = TGlyphKind::gkDefault;
 };

@@ -11,6 +11,25 @@
 TSortGrid::TSortGrid(QWidget* parent) : TKXVDataGrid(parent) {
     setObjectName(QStringLiteral("SortGrid"));
     StoreCellState();
+    alteSpalten_ = ColCount();
+    alteZeilen_ = RowCount();
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (OnColumnWidthsChanged) OnColumnWidthsChanged();
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (OnRowHeightsChanged) OnRowHeightsChanged();
+    });
+    connect(modell_, &QAbstractItemModel::modelReset, this, &TSortGrid::GroesseGeaendert);
+    connect(modell_, &QAbstractItemModel::rowsInserted, this, &TSortGrid::GroesseGeaendert);
+    connect(modell_, &QAbstractItemModel::rowsRemoved, this, &TSortGrid::GroesseGeaendert);
+}
+
+void TSortGrid::GroesseGeaendert() {
+    const int s = alteSpalten_, z = alteZeilen_;
+    if (s == ColCount() && z == RowCount()) return;
+    alteSpalten_ = ColCount();
+    alteZeilen_ = RowCount();
+    if (OnSizeChanged) OnSizeChanged(s, z);
 }
 
 std::optional<Qt::Alignment> TSortGrid::GridAusrichtung() const {
@@ -21,6 +40,11 @@ std::optional<Qt::Alignment> TSortGrid::GridAusrichtung() const {
          : vert_ == TVertAlignment::taMiddle      ? Qt::AlignVCenter
                                                   : Qt::AlignTop;
     return a;
+}
+
+void TSortGrid::ZellFormatAnpassen(int spalte, int zeile, TZellFormat& format) const {
+    if (zeile >= FixedRows() && spalte >= FixedCols()) format.relief = BevelStyle;
+    if (OnGetCellFormat) OnGetCellFormat(spalte, zeile, format);
 }
 
 void TSortGrid::setAlignmentHorz(TAlignment a) {

@@ -59,8 +59,16 @@ public:
     std::function<void(int spalte)> OnEndSort;
     std::function<void(int)> OnRowInsert, OnRowDelete, OnColumnInsert, OnColumnDelete;
     std::function<void(int spalte, int zeile, QString& wert, bool& gueltig)> OnCellValidate;
+    std::function<void()> OnColumnWidthsChanged, OnRowHeightsChanged;
+    // After the column or row count changed, with the counts before.
+    std::function<void(int alteSpalten, int alteZeilen)> OnSizeChanged;
 
     std::optional<Qt::Alignment> GridAusrichtung() const override;
+    // Bevel of the data cells.
+    TCellBevelStyle BevelStyle = TCellBevelStyle::cbNone;
+    // Adjusts the look of one cell (colours, font, alignment, bevel, hidden text).
+    std::function<void(int spalte, int zeile, TZellFormat&)> OnGetCellFormat;
+    void ZellFormatAnpassen(int spalte, int zeile, TZellFormat& format) const override;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -71,7 +79,9 @@ protected:
 
 private:
     void StoreCellState();
+    void GroesseGeaendert();
     TSortedList rueckgaengig_;
+    int alteSpalten_ = 0, alteZeilen_ = 0;
     bool laeuft_ = false;
     bool betreten_ = false;
     TAlignment horz_ = TAlignment::taLeftJustify;
