@@ -3,8 +3,10 @@
 #include "datenbasis.h"
 #include "farben.h"
 #include "formatkopie.h"
+#include "historie.h"
 #include "inidatei.h"
 #include "monatsnamen.h"
+#include "protokoll.h"
 #include "schriftpass.h"
 #include "skalierung.h"
 #include "wartefenster.h"
@@ -76,9 +78,12 @@ void ControlsInitialisieren(TIniDatei& ini) {
     DatenBasisInitialisieren(PlattformSchrift(), ini);
     StartFensterZeigen.installieren(StartWarteFensterZeigen);
     ZahlEditLookRegelnRegistrieren();
+    ProgrammprotokollSchritt(QStringLiteral("SortGrid initialization"));
+    HistorienInitialisieren();
 }
 
 void ControlsFinalisieren() {
+    HistorienFinalisieren();
     StartFensterZeigen.zuruecksetzen();
     DatenBasisFinalisieren();
     SystemFarbe.zuruecksetzen();
