@@ -11,6 +11,7 @@
 #include "inidatei.h"
 #include "meldungsfenster.h"
 #include "plattformanbindung.h"
+#include "programmreset.h"
 #include "protokoll.h"
 #include "registrierung.h"
 #include "skalierung.h"
@@ -77,6 +78,7 @@ void ProgrammStarten() {
     ProgrammDatumQuelle.installieren(ProgrammDatumText);
     OptionenEinrichten();
     DyndatenInit();
+    Modul3Initialisieren();
     TIniDatei ini(ProgrammIniDatei());
     ControlsInitialisieren(ini);
     ZintoolStart();

@@ -192,3 +192,40 @@ bool TrennDateiSchreiben(const QString& pfad, QChar trenner, const TZellSpeicher
         zeilen.append(z.Row(r).join(trenner));
     return TextDateiZeilenSchreiben(pfad, zeilen, true, &meldung);
 }
+
+QString TabellenText(const TZellSpeicher& z, int links, int oben, int rechts, int unten) {
+    QString text;
+    for (int r = oben; r <= unten; ++r) {
+        for (int s = links; s <= rechts; ++s) {
+            if (s > links) text += u'\t';
+            text += z.Cell(s, r);
+        }
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+bool TabellenTextZerlegen(const QString& text, QList<QStringList>& zeilen, QString& meldung) {
+    QList<QStringList> neu;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        qsizetype ende = i;
+        while (ende < text.size() && text.at(ende) != u'\r' && text.at(ende) != u'\n')
+            ++ende;
+        const QStringList zellen = text.mid(i, ende - i).split(u'\t');
+        if (zellen.size() > MaxDateiSpalten || neu.size() >= MaxDateiZeilen) {
+            meldung = QStringLiteral("Der Text der Zwischenablage ist zu groß (höchstens %1 Zeilen "
+                                     "und %2 Spalten).")
+                          .arg(MaxDateiZeilen)
+                          .arg(MaxDateiSpalten);
+            return false;
+        }
+        neu.append(zellen);
+        if (ende < text.size() && text.at(ende) == u'\r' && ende + 1 < text.size() &&
+            text.at(ende + 1) == u'\n')
+            ++ende;
+        i = ende + 1;
+    }
+    zeilen = std::move(neu);
+    return true;
+}

@@ -75,6 +75,13 @@ Extended ZellZahl(const QString& text);
 // The shortest text of a number with the format copy's separator.
 QString ZahlZellText(Extended wert);
 
+// Cells (left..right, top..bottom) as clipboard table text: tab between cells, CR LF after
+// each row.
+QString TabellenText(const TZellSpeicher& z, int links, int oben, int rechts, int unten);
+// Clipboard table text as rows of cells: rows end at CR (a following LF dropped) or LF, a
+// last row without line end counts too; false with a message beyond the grid limits.
+bool TabellenTextZerlegen(const QString& text, QList<QStringList>& zeilen, QString& meldung);
+
 // Largest delimited file the grids take.
 inline constexpr int MaxDateiZeilen = 1048576;
 inline constexpr int MaxDateiSpalten = 16384;
