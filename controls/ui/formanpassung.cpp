@@ -142,7 +142,7 @@ void SteuerelementSkalieren(QWidget* w) {
     if (!eltern || (eltern->layout() && eltern->layout()->indexOf(w) >= 0)) return;
     TSkalierArt art = TSkalierArt::Standard;
     if (qobject_cast<QCheckBox*>(w) || qobject_cast<QDateTimeEdit*>(w) ||
-        w->inherits("TKXVDateEdit"))
+        w->inherits("TKXVDateEdit") || w->inherits("TRecordPosition"))
         art = TSkalierArt::NurLinks;
     else if (qobject_cast<QPushButton*>(w))
         art = TSkalierArt::Knopf;
