@@ -13,6 +13,7 @@
 #include "plattformanbindung.h"
 #include "programmreset.h"
 #include "protokoll.h"
+#include "rechtebericht.h"
 #include "registrierung.h"
 #include "skalierung.h"
 #include "statistik.h"
@@ -78,6 +79,7 @@ void ProgrammStarten() {
     ProgrammDatumQuelle.installieren(ProgrammDatumText);
     OptionenEinrichten();
     DyndatenInit();
+    VerzeichnisrechteAbfragen(true);
     Modul3Initialisieren();
     TIniDatei ini(ProgrammIniDatei());
     ControlsInitialisieren(ini);

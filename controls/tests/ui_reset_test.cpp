@@ -5,6 +5,9 @@
 #include "gridzwischenablage.h"
 #include "homeordner.h"
 #include "programmreset.h"
+#include "protokoll.h"
+#include "rechtebericht.h"
+#include "textcodec.h"
 #include "ui_fixture.h"
 
 #include <QApplication>
@@ -116,4 +119,35 @@ TEST_F(Reset, GridZwischenablage) {
     EXPECT_TRUE(dienste.boxen.back().text.contains(QStringLiteral("16384 Spalten")));
     GridNurLesen(&g, true);
     EXPECT_FALSE(g.Editing());
+}
+
+TEST_F(Reset, VerzeichnisBerichtUndZugriffsStatus) {
+    AppEnv().Starten();
+    QTemporaryDir tmp;
+    const QString datei = tmp.filePath("a.txt");
+    Anlegen(datei);
+    EXPECT_EQ(DateiZugriffsStatus(datei), 15);
+    EXPECT_EQ(DateiZugriffsStatus(tmp.filePath("b.txt")), 14);
+    EXPECT_EQ(DateiZugriffsStatus(tmp.path()), 14);
+    EXPECT_EQ(DateiZugriffsStatus(tmp.filePath("x/y.txt")), 12);
+    EXPECT_EQ(DateiZugriffsStatus(tmp.filePath("x/y/z.txt")), 8);
+    EXPECT_EQ(DateiZugriffsStatus(QStringLiteral("//server/teil/x/y/z.txt")), 8 + 16);
+    EXPECT_EQ(DateiZugriffsStatus(QString()), 0);
+
+    VerzeichnisrechteAbfragen(true);
+    VerzeichnisPruefen(QStringLiteral("Hilfe-Datei"), QString(), true, false);
+    const QString neu = tmp.filePath("neu/unter");
+    VerzeichnisPruefen(QStringLiteral("User HOME-Verzeichnis:"), neu, false, true);
+    EXPECT_TRUE(QFileInfo(neu).isDir());
+    SchreibPruefung.installieren([](const QString& o, QString& fehler) { fehler = o; });
+    VerzeichnisPruefen(QStringLiteral("Daten"), tmp.path(), false, false);
+    QString text;
+    ASSERT_TRUE(TextDateiLesen(ProgrammprotokollDatei(), text));
+    EXPECT_TRUE(text.contains(QStringLiteral("q/allgemein/HilfeWin -> Abfrage der Verzeichnisrechte")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Hilfe-Datei\r\n\t-> Keine Verzeichnisvorgabe für Hilfe-Datei")) ||
+                text.contains(QStringLiteral("Hilfe-Datei\n\t-> Keine Verzeichnisvorgabe für Hilfe-Datei")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\t-> ") + neu + QStringLiteral(" wurde angelegt")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Daten")));
+    EXPECT_TRUE(text.trimmed().endsWith(QStringLiteral("\t-> keine Schreibrechte vorhanden")));
 }
