@@ -1,8 +1,11 @@
 #include "controlsstart.h"
 
 #include "datenbasis.h"
+#include "dialogdienste.h"
 #include "farben.h"
+#include "fensteranbindung.h"
 #include "formatkopie.h"
+#include "hilfeanbindung.h"
 #include "historie.h"
 #include "inidatei.h"
 #include "monatsnamen.h"
@@ -11,6 +14,7 @@
 #include "skalierung.h"
 #include "wartefenster.h"
 #include "zahledit.h"
+#include "zahllauf.h"
 #include "werkzeuge.h"
 
 #include <QApplication>
@@ -77,6 +81,10 @@ void ControlsInitialisieren(TIniDatei& ini) {
     SystemFarbe.installieren(PalettenFarbe);
     DatenBasisInitialisieren(PlattformSchrift(), ini);
     StartFensterZeigen.installieren(StartWarteFensterZeigen);
+    FensterAnbindungAnschliessen();
+    ZaehlfensterAnschliessen();
+    HilfeAnschliessen();
+    DialogDiensteAnschliessen();
     ZahlEditLookRegelnRegistrieren();
     ProgrammprotokollSchritt(QStringLiteral("SortGrid initialization"));
     HistorienInitialisieren();
@@ -84,6 +92,10 @@ void ControlsInitialisieren(TIniDatei& ini) {
 
 void ControlsFinalisieren() {
     HistorienFinalisieren();
+    DialogDiensteLoesen();
+    HilfeLoesen();
+    ZaehlfensterLoesen();
+    FensterAnbindungLoesen();
     StartFensterZeigen.zuruecksetzen();
     DatenBasisFinalisieren();
     SystemFarbe.zuruecksetzen();

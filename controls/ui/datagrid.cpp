@@ -99,7 +99,7 @@ private:
 
 } // namespace
 
-quint64 ZellSchluessel(int spalte, int zeile) {
+quint64 GridZellSchluessel(int spalte, int zeile) {
     return (quint64(quint32(spalte)) << 32) | quint32(zeile);
 }
 
@@ -130,7 +130,7 @@ QVariant TZellModell::data(const QModelIndex& index, int rolle) const {
     const int s = index.column(), r = index.row();
     const bool fest = r < grid_->FixedRows() || s < grid_->FixedCols();
     const TColumnDG* spalte = grid_->Spalte(s);
-    TZellFormat zf = formate.value(ZellSchluessel(s, r));
+    TZellFormat zf = formate.value(GridZellSchluessel(s, r));
     grid_->ZellFormatAnpassen(s, r, zf);
     const TZellFormat* f = &zf;
     const TSpaltenVorgaben v = spalte ? grid_->Vorgaben() : TSpaltenVorgaben{};

@@ -208,7 +208,7 @@ private:
 };
 
 // The key of a cell in per-cell maps.
-quint64 ZellSchluessel(int spalte, int zeile);
+quint64 GridZellSchluessel(int spalte, int zeile);
 // A text alignment as Qt's, vertically centred.
 Qt::Alignment AlsQtAusrichtung(TAlignment a);
 // The colour of a stored colour value.

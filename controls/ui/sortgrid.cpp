@@ -297,7 +297,7 @@ TStringAlignGrid::TStringAlignGrid(QWidget* parent) : TSortGrid(parent) {
 }
 
 TZellFormat& TStringAlignGrid::Format(int spalte, int zeile) {
-    return modell_->formate[ZellSchluessel(spalte, zeile)];
+    return modell_->formate[GridZellSchluessel(spalte, zeile)];
 }
 
 void TStringAlignGrid::setCellColor(int spalte, int zeile, const QColor& farbe) {
