@@ -14,6 +14,7 @@
 #include "stichprobendienste.h"
 #include "stichprobeneingabe.h"
 #include "stichvorgaben.h"
+#include "sortzahl.h"
 #include "stichzahltext.h"
 #include "testreihenstichprobe.h"
 #include "textbereinigung.h"
@@ -121,7 +122,7 @@ void WerteLesen(const QString& text, qsizetype erste, Integer art, bool zaehlen,
         }
         QStringView wertText;
         const Int64 n = Vielfachheit(zeile, wertText);
-        const Extended wert = StichZeilenZahl(wertText);
+        const Extended wert = SortTextZuZahl(wertText);
         if (n < 1 || WertUndefiniert(wert)) {
             ++stand.fehler;
             return true;

@@ -6,15 +6,10 @@
 #include "basistypen.h"
 
 #include <QString>
-#include <QStringView>
 
 // Reads a value text (strict reading of the memo); false when it is no number.
 bool StichTextInWert(const QString& text, Extended& wert);
 // Tolerant reading of a value text (sample file); the undefined value when it is no number.
 Extended StichTextInZahl(const QString& text);
-// Value text of a sample file line: the plain decimal form (sign, digits, at most one '.' or
-// ',') read straight, any other form through `StichTextInZahl`; the undefined value when it
-// is no number.
-Extended StichZeilenZahl(QStringView text);
 // Shortest general form with up to 15 significant digits and the user's decimal separator.
 QString StichWertText(Extended wert);
