@@ -11,6 +11,7 @@
 #include "inidatei.h"
 #include "meldungsfenster.h"
 #include "plattformanbindung.h"
+#include "aktionsmodul.h"
 #include "protokoll.h"
 #include "registrierung.h"
 #include "skalierung.h"
@@ -79,6 +80,8 @@ void ProgrammStarten() {
     DyndatenInit();
     TIniDatei ini(ProgrammIniDatei());
     ControlsInitialisieren(ini);
+    // The reports' shared module (style sheet) and chart item exist before any window.
+    ReportsInitialisieren();
     ZintoolStart();
 }
 
@@ -89,6 +92,7 @@ void ProgrammBeenden() {
         AnpassungsOptionenLesenSchreiben(ini, 'W');
     }
     DyndatenEnde();
+    ReportsFinalisieren();
     ControlsFinalisieren();
     ProgrammEndeProtokollieren();
     HomeordnerFinalisieren();
