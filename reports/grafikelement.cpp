@@ -91,6 +91,7 @@ QTextCharFormat GrafikElementFormat(const TReportGrafikZeiger& grafik, int breit
 
 void GrafikElementEinfuegen(QTextCursor& cursor, const TReportGrafikZeiger& grafik, int breite,
                             int hoehe, int prozent) {
+    if (QTextDocument* doc = cursor.document()) GrafikElementAnmelden(*doc);
     cursor.insertText(QString(QChar::ObjectReplacementCharacter),
                       GrafikElementFormat(grafik, breite, hoehe, prozent));
 }

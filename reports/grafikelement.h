@@ -75,7 +75,7 @@ void GrafikElementAnmelden(QTextDocument& dokument);
 // width), vertically centred.
 QTextCharFormat GrafikElementFormat(const TReportGrafikZeiger& grafik, int breite, int hoehe,
                                     int prozent = 0);
-// Inserts a chart item at the cursor.
+// Inserts a chart item at the cursor (its document learns to draw chart items).
 void GrafikElementEinfuegen(QTextCursor& cursor, const TReportGrafikZeiger& grafik, int breite,
                             int hoehe, int prozent = 0);
 // The chart of an item format; nullptr for other formats.

@@ -1,7 +1,6 @@
 #include "reportdokument.h"
 
 #include "aktionsmodul.h"
-#include "grafikelement.h"
 #include "stilvorlage.h"
 
 TRVStyle& ReportStile() {
@@ -12,7 +11,6 @@ TRVStyle& ReportStile() {
 TReportDokument::TReportDokument() : caret_(&dokument_) {
     dokument_.setUndoRedoEnabled(false);
     ReportStile().DokumentAnmelden(&dokument_);
-    GrafikElementAnmelden(dokument_);
 }
 
 TReportDokument::~TReportDokument() {

@@ -16,7 +16,8 @@ TRVStyle& ReportStile();
 // One report document.
 class TReportDokument {
 public:
-    // An empty document that follows the style sheet and can draw chart items.
+    // An empty document that follows the style sheet. It gets its layout only when it is shown,
+    // printed or given a chart item, so building and reading large reports lays out nothing.
     TReportDokument();
     ~TReportDokument();
     TReportDokument(const TReportDokument&) = delete;

@@ -344,8 +344,8 @@ QTextTable* RVTabelleAnlegen(TReportDokument& dok, int kopfZeilen, int kopfSpalt
     tf.setAlignment(Qt::AlignLeft);
     const int breite = spalten > 6 ? spalten * ReportSpaltenBreite : ReportTabellenBreite;
     tf.setWidth(QTextLength(QTextLength::FixedLength, breite));
+    // The table follows the last paragraph; Qt keeps an empty paragraph after it.
     QTextCursor c = EndCursor(dok);
-    if (!IstPlatzhalter(c)) c.insertBlock(QTextBlockFormat(), QTextCharFormat());
     QTextTable* t = c.insertTable(zeilen, spalten, tf);
     if (!t) {
         ReportFehlerMeldung(QStringLiteral("Tabelle kann nicht angelegt werden"));
@@ -456,9 +456,11 @@ QString BildTitel(const QString& ressourcenName) {
 }
 
 void BildDatenEinfuegen(QTextCursor& cursor, const QByteArray& daten, QSize pixel,
-                        const QString& name, int breite, int hoehe) {
+                        const QString& name, int breite, int hoehe, const QTextDocument* auchFrei) {
     QTextDocument* doc = cursor.document();
-    const QString url = FreierBildName(*doc, name);
+    QString url = FreierBildName(*doc, name);
+    for (int n = 2; auchFrei && auchFrei->resource(QTextDocument::ImageResource, QUrl(url)).isValid(); ++n)
+        url = FreierBildName(*doc, name + QStringLiteral(" (%1)").arg(n));
     doc->addResource(QTextDocument::ImageResource, QUrl(url), daten);
     QTextImageFormat f;
     f.setName(url);
@@ -474,7 +476,7 @@ void BildEinfuegen(QTextCursor& cursor, const QImage& bild, const QString& name,
     QBuffer puffer(&daten);
     puffer.open(QIODevice::WriteOnly);
     bild.save(&puffer, "PNG");
-    BildDatenEinfuegen(cursor, daten, bild.size(), name, breite, hoehe);
+    BildDatenEinfuegen(cursor, daten, bild.size(), name, breite, hoehe, nullptr);
 }
 
 namespace {

@@ -16,6 +16,7 @@
 class TReportDokument;
 class TReportGrafik;
 class TAnalyseVorgabe;
+class QTextDocument;
 class QTextTable;
 
 // Report table sizes in pixels: default width 600, width per column above six columns 90,
@@ -120,8 +121,10 @@ void RVSchriftenSetzen();
 // shown width × height pixels (0: its own size), vertically centred.
 void BildEinfuegen(class QTextCursor& cursor, const QImage& bild, const QString& name, int breite,
                    int hoehe);
-// The same with the encoded picture (PNG or JPEG bytes) of `pixel` size.
+// The same with the encoded picture (PNG or JPEG bytes) of `pixel` size; the name is also kept
+// free of the pictures of `auchFrei`.
 void BildDatenEinfuegen(class QTextCursor& cursor, const QByteArray& daten, QSize pixel,
-                        const QString& name, int breite, int hoehe);
+                        const QString& name, int breite, int hoehe,
+                        const QTextDocument* auchFrei = nullptr);
 // The caption a picture resource was named after.
 QString BildTitel(const QString& ressourcenName);

@@ -93,6 +93,10 @@ int TRVStyle::TextSuchenOderAnhaengen(const TTextStil& stil, int bevorzugt) {
     return TextStilAnzahl() - 1;
 }
 
+void TRVStyle::TextStileKuerzen(int anzahl) {
+    if (anzahl >= 8 && anzahl < TextStilAnzahl()) textStile_.resize(size_t(anzahl));
+}
+
 const TAbsatzStil& TRVStyle::Absatz(int nr) const {
     return nr >= 0 && nr < AbsatzStilAnzahl() ? absatzStile_[size_t(nr)] : absatzStile_[0];
 }

@@ -77,6 +77,8 @@ public:
     int TextSuchen(const TTextStil& stil, int bevorzugt = -1) const;
     // `TextSuchen`, else the style appended after the last one (non-standard); its number.
     int TextSuchenOderAnhaengen(const TTextStil& stil, int bevorzugt = -1);
+    // Drops the styles from number `anzahl` on, but never one of the eight designed styles.
+    void TextStileKuerzen(int anzahl);
     // Number of paragraph styles.
     int AbsatzStilAnzahl() const { return static_cast<int>(absatzStile_.size()); }
     // Paragraph style `nr`; style 0 for a number out of range.

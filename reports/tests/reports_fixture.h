@@ -19,7 +19,13 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <memory>
+#include <ostream>
 #include <vector>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 class ReportsTest : public StatistikTest {
 protected:
