@@ -3,10 +3,15 @@
 #include "appumgebung.h"
 #include "auswertungsdienste.h"
 #include "controlsstart.h"
+#include "grafikdatei.h"
+#include "grafikzeichner.h"
 #include "einzelinstanz.h"
+#include "bildschirm.h"
 #include "ergebnistexte.h"
 #include "erneuerungskerne.h"
 #include "erneuerungsrechnung.h"
+#include "filtersicherung.h"
+#include "formanpassung.h"
 #include "homeordner.h"
 #include "inidatei.h"
 #include "meldungsfenster.h"
@@ -113,20 +118,34 @@ int main(int argc, char** argv) {
     // that notices Esc, the wait cursor and the main-window test.
     MeldungsFensterAnschliessen();
     PlattformAnschliessen();
+    // Chart pictures for the libraries without widgets, and the theme palettes.
+    ChartsUiAnschliessen();
+    ThemenDateienAnschliessen();
     std::unique_ptr<QLockFile> sperre;
     if (!ErsterAufrufPruefen(sperre, true)) return 0;
     ProgrammStarten();
     BeendenBeiSignal(app);
     int rc = 0;
     {
+        // The screen scaling is checked (and a warning shown) before the main window shows.
+        BildschirmStart();
         QMainWindow fenster;
+        fenster.setObjectName(QStringLiteral("DurMexMain"));
+        HauptFormular = &fenster;
         fenster.setWindowTitle(QStringLiteral("DUR-MEX"));
         fenster.resize(1024, 700);
         fenster.show();
+        // The window keeps its layout and its filter state in two settings files.
+        FensterEinstellungSichern(true, true, QStringLiteral("KXV_DurMex"), &fenster,
+                                  QStringLiteral("MainForm"));
+        FilterLaden(&fenster, true);
         // The main window is up: the start window closes and the start time is recorded.
         WarteFensterSchliessen();
         StartzeitProtokollieren();
         rc = app.exec();
+        FensterEinstellungSichern(true, false, QStringLiteral("KXV_DurMex"), &fenster,
+                                  QStringLiteral("MainForm"));
+        FilterLaden(&fenster, false);
     }
     ProgrammBeenden();
     PlattformLoesen();

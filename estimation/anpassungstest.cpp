@@ -8,6 +8,7 @@
 #include "rechenstatus.h"
 #include "spezialfunktionen.h"
 #include "verteilungen.h"
+#include "verteilungstypen.h"
 
 #include <algorithm>
 #include <array>
@@ -371,7 +372,7 @@ TChiQuadrat ChiQuadratStatistik() {
     }
     if (!StichEin->fSim) {
         erg.freiheitsgrade -= 2;
-        if (typ == 1 || typ == 3) ++erg.freiheitsgrade;
+        if (TypMerkmale(typ).parameterzahl == 1) ++erg.freiheitsgrade;
     }
     erg.gueltig = true;
     return erg;

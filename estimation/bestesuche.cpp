@@ -18,6 +18,7 @@
 #include "schaetzschalter.h"
 #include "undefiniert.h"
 #include "verteilungschaetzen.h"
+#include "verteilungstypen.h"
 
 #include <algorithm>
 #include <array>
@@ -74,7 +75,7 @@ struct TKandidat {
 enum class TSchritt { Weiter, Rechenfehler, Abbruch };
 
 bool IstReihe(Integer typ) {
-    return typ >= 37 && typ <= 40;
+    return IstReihentyp(typ);
 }
 
 // Values 1..n of a data-matrix column, read without growing the matrix.
@@ -624,7 +625,7 @@ void BesteVerteilungSuchen(Integer art, Integer modell, FunktionsKurvenRecord& /
     TVerfahrenWache verfahrenWache;
     if (a.fPSchaetzVer == 4) a.fP3Sch = 2;
     if ((s.fWieder == 0 || s.fWieder == 2) && a.fPSchaetzVer != 4 &&
-        ((a.fIVert == 0 && art < 2) || (a.fIVert >= 1 && a.fIVert <= 21)) &&
+        ((a.fIVert == 0 && art < 2) || IstParametrischerTyp(a.fIVert)) &&
         !Parameter3Abfragen()) {
         RechenStatus = 14;
         return;
@@ -655,7 +656,8 @@ void BesteVerteilungSuchen(Integer art, Integer modell, FunktionsKurvenRecord& /
         if (modell > 0)
             kandidat[t] = t == modell;
         else
-            kandidat[t] = p.fFuMark[t] == 1 && !(art == 1 && IstReihe(t)) && !(art == 2 && t <= 21);
+            kandidat[t] = p.fFuMark[t] == 1 && !(art == 1 && IstReihe(t)) &&
+                          !(art == 2 && IstParametrischerTyp(t));
     }
     for (Integer t = 1; t <= kLetzterTyp; ++t) {
         p.fBestFolge1[t] = 2.0;

@@ -2,6 +2,7 @@
 
 #include "analyseobjekte.h"
 #include "anpassungstest.h"
+#include "konstanten.h"
 #include "nipaverteilung.h"
 #include "rechenfehler.h"
 #include "rechenstatus.h"
@@ -13,10 +14,9 @@
 
 namespace {
 
-constexpr Extended kPiN = 3.1415926535897932385L;
-constexpr Extended kWurzel2 = 1.4142135623730950488L;
-constexpr Extended kPiViertelWurzel = 1.3313353638003897L; // pi^(1/4)
 constexpr int kBasisAnzahl = 100;
+// Points whose basis recurrences run side by side.
+constexpr int kZugleich = 2;
 // Passes of the support search; the walks it makes take a few dozen.
 constexpr int kDurchlaeufeMax = 1000;
 
@@ -31,56 +31,109 @@ Integer ReihenIndex() {
     return AnalyseVorgabe->fIVert - 36;
 }
 
-// Basis values phi_0..phi_99 of series j at y (0..100 on the support).
-void Basis(Integer j, Extended y, std::array<Extended, kBasisAnzahl>& phi) {
+// sqrt(k) for k = 0 .. 100, the factors of the Hermite recurrence, taken once.
+const std::array<Extended, kBasisAnzahl + 1>& Wurzeln() {
+    static const std::array<Extended, kBasisAnzahl + 1> w = [] {
+        std::array<Extended, kBasisAnzahl + 1> t{};
+        for (int k = 0; k <= kBasisAnzahl; ++k)
+            t[static_cast<size_t>(k)] = std::sqrt(static_cast<Extended>(k));
+        return t;
+    }();
+    return w;
+}
+
+// Basis values phi_0..phi_99 of series j at N positions y (0..100 on the support). The N
+// recurrences run side by side, so the divisions of one hide the latency of the other; each
+// keeps the operations and their order of a single point.
+template <int N>
+void Basis(Integer j, const std::array<Extended, N>& y,
+           std::array<std::array<Extended, kBasisAnzahl>, N>& phi) {
     switch (j) {
     case 1: {
         // cos(k z) by the Chebyshev recurrence: one cosine per point instead of a hundred.
-        const Extended z = y * kPiN / 100;
-        const Extended c1 = std::cos(z);
-        Extended vorvorher = 1, vorher = c1;
-        phi[0] = 1 / kPiN;
-        phi[1] = 2 / kPiN * c1;
-        for (int k = 2; k < kBasisAnzahl; ++k) {
-            const Extended ck = 2 * c1 * vorher - vorvorher;
-            phi[static_cast<size_t>(k)] = 2 / kPiN * ck;
-            vorvorher = vorher;
-            vorher = ck;
+        std::array<Extended, N> c1, vorvorher, vorher;
+        for (int p = 0; p < N; ++p) {
+            const Extended z = y[p] * kPi / 100;
+            c1[p] = std::cos(z);
+            vorvorher[p] = 1;
+            vorher[p] = c1[p];
+            phi[p][0] = 1 / kPi;
+            phi[p][1] = 2 / kPi * c1[p];
         }
+        for (int k = 2; k < kBasisAnzahl; ++k)
+            for (int p = 0; p < N; ++p) {
+                const Extended ck = 2 * c1[p] * vorher[p] - vorvorher[p];
+                phi[p][static_cast<size_t>(k)] = 2 / kPi * ck;
+                vorvorher[p] = vorher[p];
+                vorher[p] = ck;
+            }
         break;
     }
     case 2: {
-        const Extended s = 0.02L * y - 1;
-        phi[0] = 1;
-        phi[1] = s;
+        std::array<Extended, N> s;
+        for (int p = 0; p < N; ++p) {
+            s[p] = 0.02L * y[p] - 1;
+            phi[p][0] = 1;
+            phi[p][1] = s[p];
+        }
         for (int k = 2; k < kBasisAnzahl; ++k)
-            phi[static_cast<size_t>(k)] = ((2 * k - 1) * s * phi[static_cast<size_t>(k - 1)] -
-                                           (k - 1) * phi[static_cast<size_t>(k - 2)]) /
-                                          k;
+            for (int p = 0; p < N; ++p)
+                phi[p][static_cast<size_t>(k)] =
+                    ((2 * k - 1) * s[p] * phi[p][static_cast<size_t>(k - 1)] -
+                     (k - 1) * phi[p][static_cast<size_t>(k - 2)]) /
+                    k;
         break;
     }
     case 3: {
-        const Extended v = 0.01L * y;
-        const Extended e = ExpBegrenzt(-v / 2);
-        phi[0] = e;
-        phi[1] = (1 - v) * e;
+        std::array<Extended, N> v;
+        for (int p = 0; p < N; ++p) {
+            v[p] = 0.01L * y[p];
+            const Extended e = ExpBegrenzt(-v[p] / 2);
+            phi[p][0] = e;
+            phi[p][1] = (1 - v[p]) * e;
+        }
         for (int k = 2; k < kBasisAnzahl; ++k)
-            phi[static_cast<size_t>(k)] = ((2 * k - 1 - v) * phi[static_cast<size_t>(k - 1)] -
-                                           (k - 1) * phi[static_cast<size_t>(k - 2)]) /
-                                          k;
+            for (int p = 0; p < N; ++p)
+                phi[p][static_cast<size_t>(k)] =
+                    ((2 * k - 1 - v[p]) * phi[p][static_cast<size_t>(k - 1)] -
+                     (k - 1) * phi[p][static_cast<size_t>(k - 2)]) /
+                    k;
         break;
     }
     default: {
-        const Extended v = 0.01L * y - 0.5L;
-        phi[0] = ExpBegrenzt(-v * v / 2) / kPiViertelWurzel;
-        phi[1] = kWurzel2 * v * phi[0];
+        const auto& wurzel = Wurzeln();
+        std::array<Extended, N> v;
+        for (int p = 0; p < N; ++p) {
+            v[p] = 0.01L * y[p] - 0.5L;
+            phi[p][0] = ExpBegrenzt(-v[p] * v[p] / 2) / kPiViertelWurzel;
+            phi[p][1] = kWurzel2 * v[p] * phi[p][0];
+        }
         for (int k = 2; k < kBasisAnzahl; ++k)
-            phi[static_cast<size_t>(k)] =
-                (kWurzel2 * v * phi[static_cast<size_t>(k - 1)] -
-                 std::sqrt(static_cast<Extended>(k - 1)) * phi[static_cast<size_t>(k - 2)]) /
-                std::sqrt(static_cast<Extended>(k));
+            for (int p = 0; p < N; ++p)
+                phi[p][static_cast<size_t>(k)] =
+                    (kWurzel2 * v[p] * phi[p][static_cast<size_t>(k - 1)] -
+                     wurzel[static_cast<size_t>(k - 1)] * phi[p][static_cast<size_t>(k - 2)]) /
+                    wurzel[static_cast<size_t>(k)];
         break;
     }
+    }
+}
+
+// Adds the weighted basis values of N points to the coefficient and square sums, point after
+// point for every k (the order of one point at a time).
+template <int N>
+void Aufsummieren(const std::array<Extended, N>& w,
+                  const std::array<std::array<Extended, kBasisAnzahl>, N>& phi, TReihenKoff& c) {
+    for (int k = 0; k < kBasisAnzahl; ++k) {
+        Extended ck = c[static_cast<size_t>(k)];
+        Extended qk = Quadratsummen[static_cast<size_t>(k)];
+        for (int p = 0; p < N; ++p) {
+            const Extended f = phi[p][static_cast<size_t>(k)];
+            ck += w[p] * f;
+            qk += w[p] * f * f;
+        }
+        c[static_cast<size_t>(k)] = ck;
+        Quadratsummen[static_cast<size_t>(k)] = qk;
     }
 }
 
@@ -94,20 +147,27 @@ void Durchlauf(Integer j, Integer erster, Extended a, Extended b) {
     nr.fVerSch = j;
     const TSchaetzpunkte p = SchaetzpunkteHolen();
     const TStichEin& s = *StichEin;
-    std::array<Extended, kBasisAnzahl> phi{};
+    // Points within the support `kZugleich` at a time; the rest at the end one by one.
+    std::array<std::array<Extended, kBasisAnzahl>, kZugleich> phi2{};
+    std::array<Extended, kZugleich> y2{}, w2{};
+    int offen = 0;
     for (Integer i = erster; i <= p.n; ++i) {
         const Extended x = p.u[i] * 0.01L * (s.fOGrSchaetz - s.fUGrSchaetz) + s.fUGrSchaetz;
         if (x > b) continue; // beyond the support: no mass, yet it still counts in n
-        const Extended w = p.w[i];
-        Basis(j, (x - a) * 100 / (b - a), phi);
-        for (int k = 0; k < kBasisAnzahl; ++k) {
-            c[static_cast<size_t>(k)] += w * phi[static_cast<size_t>(k)];
-            Quadratsummen[static_cast<size_t>(k)] +=
-                w * phi[static_cast<size_t>(k)] * phi[static_cast<size_t>(k)];
-        }
+        y2[static_cast<size_t>(offen)] = (x - a) * 100 / (b - a);
+        w2[static_cast<size_t>(offen)] = p.w[i];
+        if (++offen < kZugleich) continue;
+        Basis<kZugleich>(j, y2, phi2);
+        Aufsummieren<kZugleich>(w2, phi2, c);
+        offen = 0;
+    }
+    for (int r = 0; r < offen; ++r) {
+        std::array<std::array<Extended, kBasisAnzahl>, 1> phi1{};
+        Basis<1>(j, {y2[static_cast<size_t>(r)]}, phi1);
+        Aufsummieren<1>({w2[static_cast<size_t>(r)]}, phi1, c);
     }
     Extended faktor = 1 / (b - a);
-    if (j == 1) faktor = kPiN / (b - a);
+    if (j == 1) faktor = kPi / (b - a);
     if (j == 2) {
         faktor = 2 / (b - a);
         for (int k = 0; k < kBasisAnzahl; ++k) {

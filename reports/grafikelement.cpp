@@ -1,5 +1,9 @@
 #include "grafikelement.h"
 
+#include "achsenanpassung.h"
+#include "grafikexport.h"
+#include "grafzeichnen.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPaintDevice>
@@ -7,17 +11,36 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-Port<QImage(const TReportGrafik&, int, int, int)> ReportGrafikBild(
-    [](const TReportGrafik& grafik, int breite, int hoehe, int schrift) {
-        if (breite < 1 || hoehe < 1) return QImage();
-        QImage bild(breite, hoehe, QImage::Format_RGB32);
-        bild.fill(Qt::white);
-        QPainter maler(&bild);
-        maler.setRenderHint(QPainter::Antialiasing);
-        const bool gemalt = grafik.Zeichnen(maler, QRectF(0, 0, breite, hoehe), schrift);
-        maler.end();
-        return gemalt ? bild : QImage();
+Port<QImage(TReportGrafik&, int, int, int)> ReportGrafikBild(
+    [](TReportGrafik& grafik, int breite, int hoehe, int schrift) {
+        return grafik.Bild(breite, hoehe, schrift);
     });
+
+QImage TReportGrafik::Bild(int breite, int hoehe, int schrift) {
+    if (breite < 1 || hoehe < 1) return QImage();
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing);
+    const bool gemalt = Zeichnen(maler, QRectF(0, 0, breite, hoehe), schrift);
+    maler.end();
+    return gemalt ? bild : QImage();
+}
+
+TModellReportGrafik::TModellReportGrafik(std::shared_ptr<TGrafikModell> modell)
+    : modell_(std::move(modell)) {}
+
+void TModellReportGrafik::YAchseAnpassen() {
+    if (modell_) YAchseAnpassenOhneNull(*modell_);
+}
+
+bool TModellReportGrafik::Zeichnen(QPainter& maler, const QRectF& rechteck, int) const {
+    return modell_ && GrafikMalen(*modell_, maler, rechteck);
+}
+
+QImage TModellReportGrafik::Bild(int breite, int hoehe, int schrift) {
+    return modell_ ? GrafikBitmapErstellen(false, false, schrift, breite, hoehe, *modell_) : QImage();
+}
 
 namespace {
 

@@ -26,13 +26,31 @@ public:
     // Paints the chart as vectors into `rechteck`, texts of `schriftGroesse` points (0: the
     // chart's own); false when there is nothing to paint.
     virtual bool Zeichnen(QPainter& maler, const QRectF& rechteck, int schriftGroesse) const = 0;
+    // The chart as a picture of breite × hoehe pixels; null when there is nothing to paint.
+    // Default: painted onto white through `Zeichnen`.
+    virtual QImage Bild(int breite, int hoehe, int schriftGroesse);
 };
 using TReportGrafikZeiger = std::shared_ptr<TReportGrafik>;
+
+struct TGrafikModell;
+// A chart of the chart layer (`TGrafikModell`) in a report: painted by the charts' renderer
+// port `GrafikMalen`, its picture by `GrafikBitmapErstellen` with report fonts.
+class TModellReportGrafik : public TReportGrafik {
+public:
+    explicit TModellReportGrafik(std::shared_ptr<TGrafikModell> modell);
+    // The value axis adapted to the visible series, zero not forced.
+    void YAchseAnpassen() override;
+    bool Zeichnen(QPainter& maler, const QRectF& rechteck, int schriftGroesse) const override;
+    QImage Bild(int breite, int hoehe, int schriftGroesse) override;
+
+private:
+    std::shared_ptr<TGrafikModell> modell_;
+};
 Q_DECLARE_METATYPE(TReportGrafikZeiger)
 
 // The picture of a chart: width × height device pixels, texts of `schriftGroesse` points; a
-// null picture when the chart yields none. Default: the chart painted onto white.
-extern Port<QImage(const TReportGrafik& grafik, int breite, int hoehe, int schriftGroesse)>
+// null picture when the chart yields none. Default: the chart's own `Bild`.
+extern Port<QImage(TReportGrafik& grafik, int breite, int hoehe, int schriftGroesse)>
     ReportGrafikBild;
 
 // Item style number of the chart item.

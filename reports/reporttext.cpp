@@ -338,7 +338,7 @@ QTextTable* RVTabelleAnlegen(TReportDokument& dok, int kopfZeilen, int kopfSpalt
     QTextTableFormat tf;
     tf.setBorder(1);
     tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    tf.setBorderBrush(FarbeAlsQColor(clBtnFace));
+    tf.setBorderBrush(TColorAlsQColor(clBtnFace));
     tf.setCellSpacing(0);
     tf.setCellPadding(2);
     tf.setAlignment(Qt::AlignLeft);

@@ -512,7 +512,7 @@ private:
     TColor FarbeVon(int index, TColor automatisch) const {
         if (index <= 0 || size_t(index) >= farben_.size() || !farben_[size_t(index)].isValid())
             return automatisch;
-        return QColorAlsFarbe(farben_[size_t(index)]);
+        return QColorAlsTColor(farben_[size_t(index)]);
     }
 
     TTextStil StilVon(const TZeichen& z) const {

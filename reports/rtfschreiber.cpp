@@ -1,6 +1,7 @@
 #include "rtfschreiber.h"
 
 #include "grafikelement.h"
+#include "grafrec.h"
 #include "reportdokument.h"
 #include "stilvorlage.h"
 #include "textcodec.h"
@@ -90,7 +91,7 @@ private:
     // Colour-table index; 0 (automatic) for the window text colour and the default.
     int FarbeVon(TColor f) {
         if (f == clWindowText || f == clDefault || f == clNone) return 0;
-        return FarbeVon(FarbeAlsQColor(f));
+        return FarbeVon(TColorAlsQColor(f));
     }
 
     static QByteArray Ausrichtung(Qt::Alignment a) {
@@ -129,7 +130,7 @@ private:
         s.schrift.durchgestrichen = f.fontStrikeOut();
         s.schrift.farbe = f.foreground().style() == Qt::NoBrush
                               ? clWindowText
-                              : QColorAlsFarbe(f.foreground().color());
+                              : QColorAlsTColor(f.foreground().color());
         return StilWorte(s);
     }
 
@@ -241,7 +242,7 @@ private:
             x += qRound(b * 15);
             rechts[size_t(s)] = x;
         }
-        const int rand = FarbeVon(QColorAlsFarbe(tf.borderBrush().color()));
+        const int rand = FarbeVon(QColorAlsTColor(tf.borderBrush().color()));
         for (int z = 0; z < t->rows(); ++z) {
             koerper_ += "\\trowd\\trgaph30\\trleft0";
             for (int s = 0; s < spalten; ++s) {
@@ -335,7 +336,7 @@ private:
         const int breite = qMax(1, qRound(f.doubleProperty(GrafikBreiteEigenschaft)));
         const int hoehe = qMax(1, qRound(f.doubleProperty(GrafikHoeheEigenschaft)));
         QImage bild;
-        if (const TReportGrafikZeiger g = GrafikVonFormat(f)) bild = ReportGrafikBild(*g, breite, hoehe, 0);
+        if (const TReportGrafikZeiger g = GrafikVonFormat(f)) bild = ReportGrafikBild(*g, breite, hoehe, FettSchwelle);
         if (bild.isNull()) {
             bild = QImage(breite, hoehe, QImage::Format_RGB32);
             bild.fill(Qt::white);

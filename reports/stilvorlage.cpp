@@ -5,13 +5,13 @@
 #include <QTextCursor>
 #include <utility>
 
-QColor FarbeAlsQColor(TColor farbe) {
+QColor TColorAlsQColor(TColor farbe) {
     std::uint8_t r = 0, g = 0, b = 0;
     FarbeZerlegen(farbe, r, g, b);
     return QColor(r, g, b);
 }
 
-TColor QColorAlsFarbe(const QColor& farbe) {
+TColor QColorAlsTColor(const QColor& farbe) {
     return FarbeRGB(static_cast<std::uint8_t>(farbe.red()), static_cast<std::uint8_t>(farbe.green()),
                     static_cast<std::uint8_t>(farbe.blue()));
 }
@@ -111,8 +111,8 @@ QTextCharFormat TRVStyle::Zeichenformat(int nr) const {
     f.setFontItalic(s.schrift.kursiv);
     f.setFontUnderline(s.schrift.unterstrichen);
     f.setFontStrikeOut(s.schrift.durchgestrichen);
-    f.setForeground(FarbeAlsQColor(s.schrift.farbe));
-    if (s.unterstrichFarbe != clNone) f.setUnderlineColor(FarbeAlsQColor(s.unterstrichFarbe));
+    f.setForeground(TColorAlsQColor(s.schrift.farbe));
+    if (s.unterstrichFarbe != clNone) f.setUnderlineColor(TColorAlsQColor(s.unterstrichFarbe));
     f.setProperty(TextStilEigenschaft, nr);
     return f;
 }

@@ -31,9 +31,9 @@ inline constexpr int ErrorText = 7;    // "ErrorText": error bullet lines
 } // namespace TextStil
 
 // The colour as a QColor (system colours resolved).
-QColor FarbeAlsQColor(TColor farbe);
+QColor TColorAlsQColor(TColor farbe);
 // The QColor as a program colour value.
-TColor QColorAlsFarbe(const QColor& farbe);
+TColor QColorAlsTColor(const QColor& farbe);
 
 // One text style.
 struct TTextStil {

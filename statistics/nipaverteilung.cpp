@@ -1,17 +1,18 @@
 #include "nipaverteilung.h"
 
+#include "konstanten.h"
 #include "rechenstatus.h"
 #include "spezialfunktionen.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 JE_FADEN constinit thread_local TReihenKoffND NipaDichteKoeff{};
 JE_FADEN constinit thread_local TReihenKoffNV NipaVerteilKoeff{};
 
 namespace {
-
-constexpr Extended kPi = 3.141592653589793238462643383279502884L;
 
 // Series length of type j (1..4), kept inside the coefficient arrays.
 int Reihenlaenge(int j) {
@@ -49,6 +50,64 @@ Extended VerteilungAbschliessen(Extended teil) {
     return std::min<Extended>(1, NipaRech->fAnfVerNop + teil);
 }
 
+// cos(k t) and sin(k t) for k = 1, 2, ... by rotating the unit vector by t: one cos and sin
+// in all, the error grows by a few units of the last place per step and, unlike the
+// three-term recurrence, is not amplified near t = 0 or t = pi.
+struct Drehung {
+    explicit Drehung(Extended t) : c1(std::cos(t)), s1(std::sin(t)) {}
+    // Advances from angle k t to (k + 1) t.
+    void Weiter() {
+        const Extended c = cosinus * c1 - sinus * s1;
+        sinus = sinus * c1 + cosinus * s1;
+        cosinus = c;
+    }
+    Extended c1, s1;
+    Extended cosinus = 1, sinus = 0;
+};
+
+// The distribution-function row r of `NipaVerteilKoeff` (0 Laguerre, 1 Hermite) as last
+// derived, with the power form up to degree n it came from; per thread. The evaluation asks for
+// the row at every point while the coefficients stay the same, and its divisions would cost as
+// much as the evaluation itself.
+struct TZeilenSpeicher {
+    int n = -1;
+    TReihenKoff quelle{}, zeile{};
+};
+thread_local std::array<TZeilenSpeicher, 2> ZeilenSpeicher;
+
+// True when the coefficients 0..n of x and y have the same bits: the 64-bit mantissa and the
+// sign and exponent, not the padding of the 16-byte slots. Integer compares, much cheaper than
+// Extended ones; a value equal only numerically (-0, NaN) merely counts as changed.
+bool GleicheBits(const TReihenKoff& x, const TReihenKoff& y, int n) {
+    static_assert(sizeof(Extended) == 16);
+    for (int k = 0; k <= n; ++k) {
+        const auto* a = reinterpret_cast<const unsigned char*>(&x[static_cast<size_t>(k)]);
+        const auto* b = reinterpret_cast<const unsigned char*>(&y[static_cast<size_t>(k)]);
+        uint64_t ma = 0, mb = 0;
+        uint16_t ea = 0, eb = 0;
+        std::memcpy(&ma, a, 8);
+        std::memcpy(&mb, b, 8);
+        std::memcpy(&ea, a + 8, 2);
+        std::memcpy(&eb, b + 8, 2);
+        if (ma != mb || ea != eb) return false;
+    }
+    return true;
+}
+
+// True when row r still holds what the power form p up to degree n gives.
+bool ZeileAktuell(int r, const TReihenKoff& p, int n) {
+    const TZeilenSpeicher& z = ZeilenSpeicher[static_cast<size_t>(r)];
+    return z.n == n && GleicheBits(z.quelle, p, n) &&
+           GleicheBits(z.zeile, NipaVerteilKoeff[static_cast<size_t>(r)], n);
+}
+
+void ZeileMerken(int r, const TReihenKoff& p, int n) {
+    TZeilenSpeicher& z = ZeilenSpeicher[static_cast<size_t>(r)];
+    z.n = n;
+    z.quelle = p;
+    z.zeile = NipaVerteilKoeff[static_cast<size_t>(r)];
+}
+
 Extended Legendre(int k, Extended s, Extended& vorher) {
     // Returns P_k(s) and P_(k-1)(s) in `vorher` (k >= 1).
     Extended p0 = 1, p1 = s;
@@ -68,9 +127,13 @@ Extended TrigDichte(Extended x) {
     const Extended a = NipaRech->fUGrNop, b = NipaRech->fOGrNop;
     const Extended t = kPi / (b - a) * (x - a);
     const TReihenKoff& c = DichteZeile(1);
-    Extended s = 0;
-    for (int k = Reihenlaenge(1); k >= 0; --k)
-        s += c[static_cast<size_t>(k)] * std::cos(k * t);
+    const int n = Reihenlaenge(1);
+    Drehung d(t);
+    Extended s = c[0];
+    for (int k = 1; k <= n; ++k) {
+        d.Weiter();
+        s += c[static_cast<size_t>(k)] * d.cosinus;
+    }
     return s;
 }
 
@@ -82,8 +145,11 @@ Extended TrigVerteilung(Extended x) {
     const TReihenKoff& c = DichteZeile(1);
     Extended s = c[0] * t;
     const int n = Reihenlaenge(1);
-    for (int k = 1; k <= n; ++k)
-        s += c[static_cast<size_t>(k)] * std::sin(k * t) / k;
+    Drehung d(t);
+    for (int k = 1; k <= n; ++k) {
+        d.Weiter();
+        s += c[static_cast<size_t>(k)] * d.sinus / k;
+    }
     return VerteilungAbschliessen(s / w);
 }
 
@@ -175,17 +241,19 @@ void NipaKoeffizientenVorbereiten() {
                 p[static_cast<size_t>(k)] = (k % 2 == 0 ? 1 : -1) * kehrFakultaet * summe;
             }
         }
+        if (ZeileAktuell(0, p, n)) return;
         TReihenKoff& m = NipaVerteilKoeff[0];
         m[0] = 1;
         for (int k = 1; k <= n; ++k)
             m[static_cast<size_t>(k)] =
                 (m[static_cast<size_t>(k - 1)] / 2 - p[static_cast<size_t>(k - 1)]) / k;
+        ZeileMerken(0, p, n);
     } else if (AnalyseVorgabe->fIVert == 40) {
         const int n = Reihenlaenge(4);
         if (!potenzformDa) {
             const TReihenKoff& e = DichteZeile(4);
             TReihenKoff q{};
-            Extended g = 0.7511255444649425L; // pi^(-1/4)
+            Extended g = kPiHochMinusViertel;
             for (int k = 0; k <= n; ++k) {
                 Extended h = 1, summe = 0;
                 int schritt = 0;
@@ -195,7 +263,7 @@ void NipaKoeffizientenVorbereiten() {
                     h *= -0.5L * std::sqrt(static_cast<Extended>(i + 2) * (i + 1)) / schritt;
                 }
                 q[static_cast<size_t>(k)] = g * summe;
-                g = g * 1.4142135623730950488L / std::sqrt(static_cast<Extended>(k + 1));
+                g = g * kWurzel2 / std::sqrt(static_cast<Extended>(k + 1));
             }
             // Times the power series of the weight exp(-y^2/2), cut at degree n.
             for (int i = 0; i <= n; ++i) {
@@ -208,11 +276,13 @@ void NipaKoeffizientenVorbereiten() {
                 p[static_cast<size_t>(i)] = r;
             }
         }
+        if (ZeileAktuell(1, p, n)) return;
         TReihenKoff& m = NipaVerteilKoeff[1];
         for (int k = 1; k <= n; ++k)
             m[static_cast<size_t>(k)] = p[static_cast<size_t>(k - 1)] / k;
         m[0] = 0;
         m[0] = -Horner(m, n, -0.5L);
+        ZeileMerken(1, p, n);
     }
 }
 

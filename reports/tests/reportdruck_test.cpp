@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QUrl>
 
 namespace {
 
@@ -87,6 +88,48 @@ TEST_F(ReportDruckTest, SampleReportToPdf) {
     // An unwritable target leaves a message and no file.
     EXPECT_FALSE(ReportPdfSchreiben(dok.Dokument(), QStringLiteral("/proc/nicht/da.pdf"), &fehler));
     EXPECT_FALSE(fehler.isEmpty());
+}
+
+} // namespace
+
+#include "grafikmodell.h"
+#include "grafzeichnen.h"
+
+namespace {
+
+// A chart of the chart layer reaches the report through the renderer port: as vectors in the
+// chart item, as the renderer's picture in the text.
+TEST_F(ReportDruckTest, ChartModelPaintsThroughTheRenderer) {
+    int gemalt = 0;
+    GrafikMalen.installieren([&](const TGrafikModell&, QPainter& maler, const QRectF& r) {
+        ++gemalt;
+        maler.fillRect(r, QColor(0, 128, 0));
+        return true;
+    });
+    auto modell = std::make_shared<TGrafikModell>();
+    auto grafik = std::make_shared<TModellReportGrafik>(modell);
+    TReportDokument dok;
+    RVAddGrafik(true, QStringLiteral("Modell"), dok, grafik.get());
+    const QTextImageFormat bf = dok.Dokument().findBlockByNumber(2).begin().fragment().charFormat().toImageFormat();
+    EXPECT_EQ(bf.width(), 600);
+    QImage bild;
+    bild.loadFromData(dok.Dokument().resource(QTextDocument::ImageResource, QUrl(bf.name())).toByteArray());
+    EXPECT_EQ(bild.size(), QSize(600, 400));
+    EXPECT_EQ(bild.pixelColor(300, 200), QColor(0, 128, 0));
+
+    QTextCursor c(&dok.Dokument());
+    c.movePosition(QTextCursor::End);
+    GrafikElementEinfuegen(c, grafik, 300, 200);
+    QTemporaryDir ordner;
+    const int vorher = gemalt;
+    ASSERT_TRUE(ReportPdfSchreiben(dok.Dokument(), ordner.filePath(QStringLiteral("m.pdf"))));
+    EXPECT_GT(gemalt, vorher);
+    GrafikMalen.zuruecksetzen();
+
+    // Without a renderer the chart yields no picture and adds nothing.
+    TReportDokument leer;
+    RVAddGrafik(true, QStringLiteral("nichts"), leer, grafik.get());
+    EXPECT_TRUE(Eintraege(leer.Dokument()).empty());
 }
 
 } // namespace

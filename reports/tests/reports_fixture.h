@@ -9,6 +9,7 @@
 #include "werkzeuge.h"
 #include "dienstattrappen.h"
 #include "grafikelement.h"
+#include "grafzeichnen.h"
 #include "reportdokument.h"
 #include "reporttext.h"
 #include "statistik_fixture.h"
@@ -45,6 +46,7 @@ protected:
         ReportsFinalisieren();
         ErgebnisZeilentexteLeeren();
         ReportGrafikBild.zuruecksetzen();
+        GrafikMalen.zuruecksetzen();
         ReportFehlerMeldung.zuruecksetzen();
         HerstellerName = QStringLiteral("KXV Orlenz");
         HerstellerWebadresse.clear();

@@ -281,7 +281,7 @@ TEST_F(ReportTextTest, ChartPictureOfReportSize) {
     DienstOptionen.grafikExportBreite = 800;
     DienstOptionen.grafikExportHoehe = 600;
     std::vector<QSize> verlangt;
-    ReportGrafikBild.installieren([&](const TReportGrafik&, int b, int h, int schrift) {
+    ReportGrafikBild.installieren([&](TReportGrafik&, int b, int h, int schrift) {
         verlangt.emplace_back(b, h);
         EXPECT_EQ(schrift, 6);
         QImage bild(b, h, QImage::Format_RGB32);
@@ -320,7 +320,7 @@ TEST_F(ReportTextTest, ChartPictureOfReportSize) {
     EXPECT_NE(bf2.name(), bf.name());
 
     // A chart without picture adds nothing.
-    ReportGrafikBild.installieren([](const TReportGrafik&, int, int, int) { return QImage(); });
+    ReportGrafikBild.installieren([](TReportGrafik&, int, int, int) { return QImage(); });
     TReportDokument leer;
     RVAddGrafik(true, QStringLiteral("nichts"), leer, &grafik);
     EXPECT_TRUE(Eintraege(leer.Dokument()).empty());

@@ -1,5 +1,6 @@
 #include "statistik_fixture.h"
 
+#include "konstanten.h"
 #include "nipaverteilung.h"
 #include "undefiniert.h"
 
@@ -157,4 +158,54 @@ TEST_F(NipaTest, QuantilUndFehler) {
     // A status that does not let the calculation go on gives the undefined value.
     RechenStatus = 4;
     EXPECT_TRUE(WertUndefiniert(NipaFunktionsWert('V', 1)));
+}
+
+// The trigonometric series with the longest series length: density and distribution function
+// against the sums written out term by term with the library's cos and sin, within 1e-12
+// relative, also next to both ends of the support where the angle is near 0 and near pi.
+TEST_F(NipaTest, TrigReiheGleichDenEinzelnenGliedern) {
+    const Extended a = 3, b = 11;
+    Traeger(37, a, b);
+    NipaRech->fUGrNop = a;
+    NipaRech->fOGrNop = b;
+    const int n = 200;
+    NipaRech->fReiLang[1] = n;
+    auto& c = NipaDichteKoeff[0];
+    c[0] = 1 / (b - a);
+    for (int k = 1; k <= n; ++k)
+        c[static_cast<size_t>(k)] = ((k % 3) - 1) * 0.04L / (1 + 0.05L * k);
+    NipaRech->fAnfVerNop = 0;
+    const Extended w = kPi / (b - a);
+    for (Extended x : {a + 1e-6L, a + 0.37L, 6.2L, 7.0L, b - 0.61L, b - 1e-6L}) {
+        SCOPED_TRACE(static_cast<double>(x));
+        const Extended t = w * (x - a);
+        Extended f = 0, F = c[0] * t;
+        for (int k = 0; k <= n; ++k) {
+            f += c[static_cast<size_t>(k)] * std::cos(k * t);
+            if (k > 0) F += c[static_cast<size_t>(k)] * std::sin(k * t) / k;
+        }
+        F /= w;
+        EXPECT_NEAR(TrigDichte(x), f, 1e-12L * std::fabs(f));
+        EXPECT_NEAR(TrigVerteilung(x), std::min<Extended>(F, 1), 1e-12L * std::fabs(F));
+    }
+}
+
+// The Laguerre and Hermite distribution rows are kept between evaluations: a change of the
+// power form, of the series length or of the row itself is seen by the next evaluation.
+// Hermite on [0, 1], y = x - 1/2: F = integral from -1/2 to y of the power series.
+TEST_F(NipaTest, HermiteVerteilungFolgtGeaendertenKoeffizienten) {
+    Traeger(40, 0, 1);
+    NipaRech->fVerSch = 9;
+    NipaRech->fAnfVerNop = 0;
+    NipaRech->fReiLang[4] = 1;
+    NipaRech->fReiKoff = {};
+    NipaRech->fReiKoff[0] = 0.8L;
+    EXPECT_NEAR(NipaFunktionsWert('V', 0.75L), 0.8L * 0.75L, 1e-18L);
+    NipaRech->fReiKoff[0] = 0.6L;
+    EXPECT_NEAR(NipaFunktionsWert('V', 0.75L), 0.6L * 0.75L, 1e-18L);
+    NipaRech->fReiLang[4] = 2;
+    NipaRech->fReiKoff[1] = 0.4L; // + 0.4 (y^2 - 1/4) / 2 at y = 1/4
+    EXPECT_NEAR(NipaFunktionsWert('V', 0.75L), 0.6L * 0.75L + 0.2L * (0.0625L - 0.25L), 1e-18L);
+    NipaVerteilKoeff[1] = {};
+    EXPECT_NEAR(NipaFunktionsWert('V', 0.75L), 0.6L * 0.75L + 0.2L * (0.0625L - 0.25L), 1e-18L);
 }
