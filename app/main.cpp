@@ -13,7 +13,9 @@
 #include "meldungsfenster.h"
 #include "plattformanbindung.h"
 #include "programmablauf.h"
+#include "programmreset.h"
 #include "protokoll.h"
+#include "rechtebericht.h"
 #include "skalierung.h"
 #include "wartefenster.h"
 
@@ -84,6 +86,9 @@ int main(int argc, char** argv) {
     std::vector<TProgrammSchritt> schritte = ProgrammSchritte(
         {QStringLiteral("Controls"),
          [] {
+             // The folder report and the reset run before the settings file is opened.
+             VerzeichnisrechteAbfragen(true);
+             Modul3Initialisieren();
              TIniDatei ini(ProgrammIniDatei());
              ControlsInitialisieren(ini);
          },
