@@ -5,6 +5,7 @@
 #include "grafikdatei.h"
 #include "grafikzeichner.h"
 #include "einzelinstanz.h"
+#include "aktionsmodul.h"
 #include "bildschirm.h"
 #include "homeordner.h"
 #include "hauptfenster.h"
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
     DatenbanktreiberListe.installieren([] { return QSqlDatabase::drivers(); });
     // The controls read their settings once the program options are read; their adaptation
     // options are written back before the options are.
-    const std::vector<TProgrammSchritt> schritte = ProgrammSchritte(
+    std::vector<TProgrammSchritt> schritte = ProgrammSchritte(
         {QStringLiteral("Controls"),
          [] {
              // The folder report and the reset run before the settings file is opened.
@@ -100,6 +101,9 @@ int main(int argc, char** argv) {
              }
              ControlsFinalisieren();
          }});
+    // The reports' shared module (style sheet) and chart item exist before any window.
+    ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
+                             {QStringLiteral("Reports"), ReportsInitialisieren, ReportsFinalisieren});
     HauptfensterDiensteAnschliessen();
     ProgrammSchritteStarten(schritte);
     ProgrammKoerperStarten(app.arguments().mid(1));

@@ -7,6 +7,7 @@
 #include <cmath>
 
 int GemerkteDPI = 0;
+std::array<QString, DatMatZeilen> ErgebnisZeilentexte;
 int GrafikExportBreiteAktuell = 800;
 int GrafikExportHoeheAktuell = 600;
 bool GrafikExportKlein = false;
@@ -134,6 +135,11 @@ void BildschirmStart() {
 int ZeilenhoeheAusSchrift(int schriftGroesse) {
     const int basis = DienstOptionen.treeZeilenHoehePlus;
     return schriftGroesse < 5 ? basis : basis + schriftGroesse - 5;
+}
+
+void ErgebnisZeilentexteLeeren() {
+    for (auto& t : ErgebnisZeilentexte)
+        t.clear();
 }
 
 void GrafikExportGroesseSetzen(bool klein) {

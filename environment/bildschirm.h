@@ -15,6 +15,28 @@ using BrTyp = std::array<Byte, 16>;     // column widths of a printed table
 using SpaTyp = std::array<QString, 16>; // column titles
 using FeTypN = std::array<Byte, 16>;    // column field kinds
 
+// Column heads of a result table, also its layout (`TabellenLayout`). Columns 1..`SpaZa` use
+// element i of the arrays (element 0 is left free); column i takes its values from column
+// i - 1 of the `DatMat`.
+struct KopfRec {
+    Integer NrLi = 0;                   // running number of the report section
+    Byte SpaZa = 0;                     // number of columns (at most 16)
+    Integer ZZahl = 0;                  // number of data rows (at most 501)
+    std::array<Byte, 17> SpaBr{};       // column widths in width units
+    std::array<QString, 17> SpaTi;      // column titles (first head row)
+    std::array<QString, 17> SpaEi;      // column units (second head row)
+    bool KoSpa = false;                 // the rows are text lines of `ErgebnisZeilentexte`
+    Integer SpezialKopfArt = 0;         // 5555: the first column is a long text
+};
+using TabellenLayout = KopfRec;
+// Columns and rows of the `DatMat`: column c, row r at index c × 501 + r.
+inline constexpr int DatMatSpalten = 16;
+inline constexpr int DatMatZeilen = 501;
+// The text of each result-table row, filled by the analysis steps (rows 0..500).
+extern std::array<QString, DatMatZeilen> ErgebnisZeilentexte;
+// Empties every row text.
+void ErgebnisZeilentexteLeeren();
+
 // Pixels per inch taken once at start; 0 or less: none taken.
 extern int GemerkteDPI;
 // Current graphic export size and whether the small size is set.

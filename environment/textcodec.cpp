@@ -21,6 +21,15 @@ int Cp1252Byte(char16_t c) {
 
 } // namespace
 
+int Windows1252Byte(char16_t zeichen) {
+    return Cp1252Byte(zeichen);
+}
+
+QChar Windows1252Zeichen(unsigned char byte) {
+    const char16_t c = byte >= 0x80 && byte < 0xA0 ? kCp1252Hoch[byte - 0x80] : char16_t(byte);
+    return QChar(c != 0 ? c : char16_t(byte));
+}
+
 bool PasstInWindows1252(const QString& text) {
     for (QChar c : text)
         if (Cp1252Byte(c.unicode()) < 0) return false;
@@ -34,13 +43,9 @@ QString TextDekodieren(const QByteArray& bytes) {
     if (!utf8.hasError()) return text;
     text.clear();
     text.reserve(bytes.size());
-    for (char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        // Holes of the code page map to the same C1 control code, so nothing is dropped.
-        char16_t c = u;
-        if (u >= 0x80 && u < 0xA0 && kCp1252Hoch[u - 0x80] != 0) c = kCp1252Hoch[u - 0x80];
-        text.append(QChar(c));
-    }
+    // Holes of the code page map to the same C1 control code, so nothing is dropped.
+    for (char b : bytes)
+        text.append(Windows1252Zeichen(static_cast<unsigned char>(b)));
     return text;
 }
 

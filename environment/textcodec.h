@@ -13,6 +13,11 @@ QString TextDekodieren(const QByteArray& bytes);
 // Encodes for a file by the rule above.
 QByteArray TextKodieren(const QString& text);
 
+// The Windows-1252 byte of a character, or -1 when the code page has none.
+int Windows1252Byte(char16_t zeichen);
+// The character of a Windows-1252 byte (the code page's holes give the same C1 control code).
+QChar Windows1252Zeichen(unsigned char byte);
+
 // True when every character of `text` has a Windows-1252 code.
 bool PasstInWindows1252(const QString& text);
 

@@ -6,9 +6,12 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#ifdef DURMEX_TESTMAIN_GUI
+#if defined(DURMEX_TESTMAIN_GUI)
 #include <QApplication>
 using TestApp = QApplication;
+#elif defined(DURMEX_TESTMAIN_GUIAPP)
+#include <QGuiApplication>
+using TestApp = QGuiApplication;
 #else
 #include <QCoreApplication>
 using TestApp = QCoreApplication;

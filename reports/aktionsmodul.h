@@ -1,0 +1,49 @@
+#pragma once
+// The module every report editor shares: the style sheet `RVStyle2`, the icons the report
+// builder places into reports, and the language of the editing and chart texts. The editing
+// actions themselves belong to the editor frames' widgets.
+
+#include "stilvorlage.h"
+
+#include <QImage>
+#include <QList>
+#include <stdexcept>
+
+// The shared module of the report editors.
+class TrvActionsResource {
+public:
+    // Creates the style sheet and colours the styles 1 (black), 2 and 6 (report accent colour).
+    TrvActionsResource();
+    // Empties `rvActionsResource` when it points here.
+    ~TrvActionsResource();
+    TrvActionsResource(const TrvActionsResource&) = delete;
+    TrvActionsResource& operator=(const TrvActionsResource&) = delete;
+
+    TRVStyle RVStyle2;          // the style sheet of every report
+    QList<QImage> ImageList2;   // icons the report builder places into reports
+    QString Sprache;            // language of the editing texts ("German" after start-up)
+};
+
+// The one module; nullptr before `AktionsModulAnlegen` and after `AktionsModulFreigeben`.
+extern TrvActionsResource* rvActionsResource;
+
+// Creates the module when there is none (with the start-up trace steps); true when it exists.
+bool AktionsModulAnlegen();
+// Frees the module when it exists; errors are ignored.
+void AktionsModulFreigeben();
+
+// An unknown language name for the editing texts.
+class ERVSpracheFehler : public std::runtime_error {
+public:
+    explicit ERVSpracheFehler(const QString& text) : std::runtime_error(text.toStdString()) {}
+};
+// Languages the editing texts know.
+QStringList RVSprachen();
+// Switches the editing and chart texts to `sprache` (diagnostic text "RTFSprachAuswahl");
+// throws ERVSpracheFehler "Invalid language: <name>" for an unknown name.
+void RTFSprachAuswahl(const QString& sprache = QStringLiteral("German"));
+
+// Start-up of the reports: the module, the chart item and the language, in this order.
+void ReportsInitialisieren();
+// Exit: the module is freed, the chart item signed off.
+void ReportsFinalisieren();

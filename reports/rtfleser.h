@@ -1,0 +1,35 @@
+#pragma once
+// The RTF reader of reports. Reading is input from outside: unknown destinations and control
+// words are skipped, fields other than HYPERLINK and embedded objects keep only their shown
+// result text, nothing is fetched, opened or run. A damaged or hostile file (unbalanced
+// braces, groups nested deeper than 1000, binary data beyond the end, a picture above 20000
+// pixels a side, a file above 200 MB) is refused as a whole and the target stays as it was.
+
+#include <QByteArray>
+#include <QString>
+
+class QTextCursor;
+class QTextDocument;
+class TRVStyle;
+class TReportDokument;
+
+// Largest RTF file read (bytes), deepest group nesting, largest picture side (pixels).
+inline constexpr qint64 RTFGroessteDatei = 200LL * 1024 * 1024;
+inline constexpr int RTFGroessteTiefe = 1000;
+inline constexpr int RTFGroessteBildseite = 20000;
+
+// "Die Datei <name> ist keine lesbare RTF-Datei" and the reason on a second line.
+QString RTFFehlerText(const QString& datei, const QString& grund);
+
+// Inserts the RTF text at the cursor: its runs take styles of `stile` (equal styles reused,
+// others appended), its pictures become resources of the cursor's document. False with the
+// reason in `fehler` when the text is no readable RTF; the document and the style sheet stay
+// as they were.
+bool RTFEinfuegen(QTextCursor& ziel, const QByteArray& rtf, TRVStyle& stile, QString* fehler);
+// The same from a file.
+bool RTFDateiEinfuegen(QTextCursor& ziel, const QString& pfad, TRVStyle& stile, QString* fehler);
+
+// Loads a report file: on success the report holds only the file's content, `RVSpeicherPfad`
+// is the file and the caret stands at the end. A file that cannot be read leaves report and
+// path as they were and shows the message; false then.
+bool RTFDateiEinlesen(TReportDokument& dok, const QString& pfad);
