@@ -9,16 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-int GrafikExportSchrift = 10;
-bool GrafikExportDrehen = false;
-int GrafikExportArt = 0;
-
-void GrafikExportEinstellungenZuruecksetzen() {
-    GrafikExportSchrift = 10;
-    GrafikExportDrehen = false;
-    GrafikExportArt = 0;
-}
-
 void EinzelGrafikMasse(int art, bool drehen, int breite, int hoehe, int bilderProSeite,
                        int& renderBreite, int& renderHoehe) {
     if (drehen && (art == 0 || art == 1)) std::swap(breite, hoehe);

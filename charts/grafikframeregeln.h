@@ -4,21 +4,13 @@
 // record, bottom-axis label texts, the data table of a chart, the window caption and the Y
 // maximum taken from the data.
 
+#include "bildschirm.h"
 #include "grafikmodell.h"
 #include "grafzeichnen.h"
 
 #include <QImage>
 #include <QString>
 #include <vector>
-
-// Export settings of chart pictures (besides the export size): font height, rotation and the
-// size kind (0 "Standard", 1 "Anpassen an Seite", 2 "Freie Größe+stauchen",
-// 3 "Freie Größe (Pixel)").
-extern int GrafikExportSchrift;
-extern bool GrafikExportDrehen;
-extern int GrafikExportArt;
-// Back to 10, off and 0.
-void GrafikExportEinstellungenZuruecksetzen();
 
 // Size a chart is rendered at for an export of `breite` x `hoehe` (W x H, swapped when
 // rotated): kind 0 2W x 2H; kind 1 W x H, times k / `bilderProSeite` when k (2 unrotated,

@@ -10,6 +10,15 @@ int GemerkteDPI = 0;
 int GrafikExportBreiteAktuell = 800;
 int GrafikExportHoeheAktuell = 600;
 bool GrafikExportKlein = false;
+int GrafikExportSchrift = 10;
+bool GrafikExportDrehen = false;
+int GrafikExportArt = 0;
+
+void GrafikExportEinstellungenZuruecksetzen() {
+    GrafikExportSchrift = 10;
+    GrafikExportDrehen = false;
+    GrafikExportArt = 0;
+}
 bool BatchLauf = false;
 bool BatchAnalyse = false;
 int LaufZaehler = 1;

@@ -10,13 +10,7 @@
 
 namespace {
 
-class GrafikFrameRegelnTest : public ChartsTest {
-protected:
-    void TearDown() override {
-        GrafikExportEinstellungenZuruecksetzen();
-        ChartsTest::TearDown();
-    }
-};
+using GrafikFrameRegelnTest = ChartsTest;
 
 TEST_F(GrafikFrameRegelnTest, PictureSizesByKindAndRotation) {
     struct Fall { int art; bool drehen; int proSeite; int b, h; };
