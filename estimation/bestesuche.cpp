@@ -353,10 +353,8 @@ void Arbeiter(TSuchLauf& lauf) {
     }
 }
 
-// Takes over on the main thread what candidate i wrote, as if it had run here.
-void ErgebnisUebernehmen(const TSuchLauf& lauf, std::size_t i) {
-    const TKandidatErgebnis& erg = lauf.ergebnisse[i];
-    const Integer t = lauf.typen[i];
+// Takes over on the main thread what the candidate of type t wrote, as if it had run here.
+void ErgebnisUebernehmen(const TKandidatErgebnis& erg, Integer t) {
     TParaRech& p = *ParaRech;
     TNipaRech& n = *NipaRech;
     if (IstReihe(t)) {
@@ -665,6 +663,9 @@ void BesteVerteilungSuchen(Integer art, Integer modell, FunktionsKurvenRecord& /
     }
     Integer besterTyp = 0, besteMethode = 0;
     Extended besterAbstand = 5.0, besterT0 = 0;
+    // What the best series candidate fitted on a worker wrote, while it leads.
+    std::optional<TKandidatErgebnis> reiheSieger;
+    Integer reiheSiegerTyp = 0;
     p.fBestPS = gefordert;
     if (std::none_of(kandidat.begin(), kandidat.end(), [](bool b) { return b; })) {
         RechenStatus = 54;
@@ -738,8 +739,14 @@ void BesteVerteilungSuchen(Integer art, Integer modell, FunktionsKurvenRecord& /
                         continue;
                     }
                     a.fIVert = lauf.typen[i];
-                    ErgebnisUebernehmen(lauf, i);
+                    ErgebnisUebernehmen(erg, lauf.typen[i]);
                     if (!verbuchen(lauf.typen[i], erg.schritt, erg.k)) return;
+                    // A series fit depends only on the sample and the positions, so the winner
+                    // keeps what its candidate fit wrote instead of being fitted once more.
+                    if (besterTyp == lauf.typen[i] && IstReihe(besterTyp)) {
+                        reiheSieger = erg;
+                        reiheSiegerTyp = besterTyp;
+                    }
                 }
                 if (abgebrochen) {
                     // The loop would have stopped at the first candidate not taken over.
@@ -763,7 +770,10 @@ void BesteVerteilungSuchen(Integer art, Integer modell, FunktionsKurvenRecord& /
     if (IstReihe(besterTyp)) {
         a.fPSchaetzVer = 9;
         SchaetzMethode = 9;
-        NichtparametrischeSchaetzung();
+        if (reiheSieger && reiheSiegerTyp == besterTyp)
+            ErgebnisUebernehmen(*reiheSieger, besterTyp);
+        else
+            NichtparametrischeSchaetzung();
         p.fSicherErg = UndefiniertWert;
         ParameterKovarianz();
     } else {

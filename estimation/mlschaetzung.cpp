@@ -22,6 +22,9 @@ constexpr Integer kDirektUmfangMax = 1000;
 
 // Caps of the iterations whose stop rule alone does not bound them; reaching one sets status
 // 98. Each lies far beyond the steps a well-posed sample needs.
+// How near an end of the range a beta I position counts as on it: far above the rounding of
+// the positions (a few units of 1e-19), far below any distance a sample value can keep.
+constexpr Extended kBetaRandNaehe = 1e-15L;
 constexpr int kBisektionMax = 400;     // halvings of a bracket down to extended resolution
 constexpr int kFixpunktMax = 100000;   // fixed-point and location iterations
 constexpr int kCauchyPassMax = 1000;   // outer passes of the Cauchy estimate
@@ -690,8 +693,10 @@ void BetaMLSchaetzung() {
         const Extended y = p.u[i] * 0.01L;
         const Extended z = p.u[i] / k;
         if (beta1) {
-            a -= p.w[i] * (y <= 0 ? -100 : Ln(y));
-            b -= p.w[i] * (y >= 1 ? -100 : Ln(1 - y));
+            // A point within rounding of an end of the range sits on that end: its logarithm
+            // is the -100 of the end, not what the last bits of its position make of it.
+            a -= p.w[i] * (y <= kBetaRandNaehe ? -100 : Ln(y));
+            b -= p.w[i] * (y >= 1 - kBetaRandNaehe ? -100 : Ln(1 - y));
         } else {
             a += p.w[i] * Ln(1 + 1 / z);
             b += p.w[i] * Ln(1 + z);

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kBasisAnzahl = 100;
 // Points whose basis recurrences run side by side.
-constexpr int kZugleich = 2;
+constexpr int kZugleich = 4;
 // Passes of the support search; the walks it makes take a few dozen.
 constexpr int kDurchlaeufeMax = 1000;
 
@@ -42,98 +42,102 @@ const std::array<Extended, kBasisAnzahl + 1>& Wurzeln() {
     return w;
 }
 
-// Basis values phi_0..phi_99 of series j at N positions y (0..100 on the support). The N
-// recurrences run side by side, so the divisions of one hide the latency of the other; each
-// keeps the operations and their order of a single point.
-template <int N>
-void Basis(Integer j, const std::array<Extended, N>& y,
-           std::array<std::array<Extended, kBasisAnzahl>, N>& phi) {
-    switch (j) {
-    case 1: {
-        // cos(k z) by the Chebyshev recurrence: one cosine per point instead of a hundred.
-        std::array<Extended, N> c1, vorvorher, vorher;
-        for (int p = 0; p < N; ++p) {
-            const Extended z = y[p] * kPi / 100;
-            c1[p] = std::cos(z);
-            vorvorher[p] = 1;
-            vorher[p] = c1[p];
-            phi[p][0] = 1 / kPi;
-            phi[p][1] = 2 / kPi * c1[p];
-        }
-        for (int k = 2; k < kBasisAnzahl; ++k)
-            for (int p = 0; p < N; ++p) {
-                const Extended ck = 2 * c1[p] * vorher[p] - vorvorher[p];
-                phi[p][static_cast<size_t>(k)] = 2 / kPi * ck;
-                vorvorher[p] = vorher[p];
-                vorher[p] = ck;
-            }
-        break;
-    }
-    case 2: {
-        std::array<Extended, N> s;
-        for (int p = 0; p < N; ++p) {
-            s[p] = 0.02L * y[p] - 1;
-            phi[p][0] = 1;
-            phi[p][1] = s[p];
-        }
-        for (int k = 2; k < kBasisAnzahl; ++k)
-            for (int p = 0; p < N; ++p)
-                phi[p][static_cast<size_t>(k)] =
-                    ((2 * k - 1) * s[p] * phi[p][static_cast<size_t>(k - 1)] -
-                     (k - 1) * phi[p][static_cast<size_t>(k - 2)]) /
-                    k;
-        break;
-    }
-    case 3: {
-        std::array<Extended, N> v;
-        for (int p = 0; p < N; ++p) {
-            v[p] = 0.01L * y[p];
-            const Extended e = ExpBegrenzt(-v[p] / 2);
-            phi[p][0] = e;
-            phi[p][1] = (1 - v[p]) * e;
-        }
-        for (int k = 2; k < kBasisAnzahl; ++k)
-            for (int p = 0; p < N; ++p)
-                phi[p][static_cast<size_t>(k)] =
-                    ((2 * k - 1 - v[p]) * phi[p][static_cast<size_t>(k - 1)] -
-                     (k - 1) * phi[p][static_cast<size_t>(k - 2)]) /
-                    k;
-        break;
-    }
-    default: {
-        const auto& wurzel = Wurzeln();
-        std::array<Extended, N> v;
-        for (int p = 0; p < N; ++p) {
-            v[p] = 0.01L * y[p] - 0.5L;
-            phi[p][0] = ExpBegrenzt(-v[p] * v[p] / 2) / kPiViertelWurzel;
-            phi[p][1] = kWurzel2 * v[p] * phi[p][0];
-        }
-        for (int k = 2; k < kBasisAnzahl; ++k)
-            for (int p = 0; p < N; ++p)
-                phi[p][static_cast<size_t>(k)] =
-                    (kWurzel2 * v[p] * phi[p][static_cast<size_t>(k - 1)] -
-                     wurzel[static_cast<size_t>(k - 1)] * phi[p][static_cast<size_t>(k - 2)]) /
-                    wurzel[static_cast<size_t>(k)];
-        break;
-    }
-    }
-}
-
-// Adds the weighted basis values of N points to the coefficient and square sums, point after
-// point for every k (the order of one point at a time).
-template <int N>
-void Aufsummieren(const std::array<Extended, N>& w,
-                  const std::array<std::array<Extended, kBasisAnzahl>, N>& phi, TReihenKoff& c) {
-    for (int k = 0; k < kBasisAnzahl; ++k) {
+// Adds the weighted basis values phi_0..phi_99 of series J at N positions y (0..100 on the
+// support) to the coefficient and square sums, for every k point after point (the order of one
+// point at a time). The N recurrences run side by side, so the divisions of one hide the latency
+// of the others; each keeps the operations and their order of a single point, and the
+// recurrence values stay local instead of going through memory at every step.
+template <int J, int N>
+void Aufsummieren(const std::array<Extended, N>& y, const std::array<Extended, N>& w,
+                  TReihenKoff& c) {
+    // Recurrence values of k - 2 and k - 1 (cos(k z) for the trigonometric series), the
+    // argument of each point, and the basis value phi_k.
+    std::array<Extended, N> r0{}, r1{}, arg{}, phi{};
+    const auto addieren = [&](int k) {
         Extended ck = c[static_cast<size_t>(k)];
         Extended qk = Quadratsummen[static_cast<size_t>(k)];
+#pragma GCC unroll 4
         for (int p = 0; p < N; ++p) {
-            const Extended f = phi[p][static_cast<size_t>(k)];
+            const Extended f = phi[p];
             ck += w[p] * f;
             qk += w[p] * f * f;
         }
         c[static_cast<size_t>(k)] = ck;
         Quadratsummen[static_cast<size_t>(k)] = qk;
+    };
+#pragma GCC unroll 4
+    for (int p = 0; p < N; ++p) {
+        if constexpr (J == 1) {
+            // cos(k z) by the Chebyshev recurrence: one cosine per point instead of a hundred.
+            const Extended z = y[p] * kPi / 100;
+            arg[p] = std::cos(z);
+            r0[p] = 1 / kPi;
+            r1[p] = 2 / kPi * arg[p];
+        } else if constexpr (J == 2) {
+            arg[p] = 0.02L * y[p] - 1;
+            r0[p] = 1;
+            r1[p] = arg[p];
+        } else if constexpr (J == 3) {
+            arg[p] = 0.01L * y[p];
+            const Extended e = ExpBegrenzt(-arg[p] / 2);
+            r0[p] = e;
+            r1[p] = (1 - arg[p]) * e;
+        } else {
+            arg[p] = 0.01L * y[p] - 0.5L;
+            r0[p] = ExpBegrenzt(-arg[p] * arg[p] / 2) / kPiViertelWurzel;
+            r1[p] = kWurzel2 * arg[p] * r0[p];
+        }
+    }
+    phi = r0;
+    addieren(0);
+    phi = r1;
+    addieren(1);
+    if constexpr (J == 1) {
+        // From here on r0, r1 hold cos((k - 2) z) and cos((k - 1) z).
+#pragma GCC unroll 4
+        for (int p = 0; p < N; ++p) {
+            r0[p] = 1;
+            r1[p] = arg[p];
+        }
+    }
+    const auto& wurzel = Wurzeln();
+    for (int k = 2; k < kBasisAnzahl; ++k) {
+#pragma GCC unroll 4
+        for (int p = 0; p < N; ++p) {
+            Extended neu;
+            if constexpr (J == 1) {
+                neu = 2 * arg[p] * r1[p] - r0[p];
+                phi[p] = 2 / kPi * neu;
+            } else if constexpr (J == 2) {
+                neu = ((2 * k - 1) * arg[p] * r1[p] - (k - 1) * r0[p]) / k;
+                phi[p] = neu;
+            } else if constexpr (J == 3) {
+                neu = ((2 * k - 1 - arg[p]) * r1[p] - (k - 1) * r0[p]) / k;
+                phi[p] = neu;
+            } else {
+                neu = (kWurzel2 * arg[p] * r1[p] - wurzel[static_cast<size_t>(k - 1)] * r0[p]) /
+                      wurzel[static_cast<size_t>(k)];
+                phi[p] = neu;
+            }
+            r0[p] = r1[p];
+            r1[p] = neu;
+        }
+        addieren(k);
+    }
+}
+
+template <int N>
+void BlockSummieren(Integer j, const std::array<Extended, N>& y, const std::array<Extended, N>& w,
+                    TReihenKoff& c) {
+    switch (j) {
+    case 1:
+        return Aufsummieren<1, N>(y, w, c);
+    case 2:
+        return Aufsummieren<2, N>(y, w, c);
+    case 3:
+        return Aufsummieren<3, N>(y, w, c);
+    default:
+        return Aufsummieren<4, N>(y, w, c);
     }
 }
 
@@ -148,7 +152,6 @@ void Durchlauf(Integer j, Integer erster, Extended a, Extended b) {
     const TSchaetzpunkte p = SchaetzpunkteHolen();
     const TStichEin& s = *StichEin;
     // Points within the support `kZugleich` at a time; the rest at the end one by one.
-    std::array<std::array<Extended, kBasisAnzahl>, kZugleich> phi2{};
     std::array<Extended, kZugleich> y2{}, w2{};
     int offen = 0;
     for (Integer i = erster; i <= p.n; ++i) {
@@ -157,15 +160,11 @@ void Durchlauf(Integer j, Integer erster, Extended a, Extended b) {
         y2[static_cast<size_t>(offen)] = (x - a) * 100 / (b - a);
         w2[static_cast<size_t>(offen)] = p.w[i];
         if (++offen < kZugleich) continue;
-        Basis<kZugleich>(j, y2, phi2);
-        Aufsummieren<kZugleich>(w2, phi2, c);
+        BlockSummieren<kZugleich>(j, y2, w2, c);
         offen = 0;
     }
-    for (int r = 0; r < offen; ++r) {
-        std::array<std::array<Extended, kBasisAnzahl>, 1> phi1{};
-        Basis<1>(j, {y2[static_cast<size_t>(r)]}, phi1);
-        Aufsummieren<1>({w2[static_cast<size_t>(r)]}, phi1, c);
-    }
+    for (int r = 0; r < offen; ++r)
+        BlockSummieren<1>(j, {y2[static_cast<size_t>(r)]}, {w2[static_cast<size_t>(r)]}, c);
     Extended faktor = 1 / (b - a);
     if (j == 1) faktor = kPi / (b - a);
     if (j == 2) {
@@ -284,11 +283,13 @@ void NipaDichteKorrektur() {
     TReihenKoff& c = nr.fReiKoff;
     for (Integer k = 0; k <= laenge; ++k)
         zeile[static_cast<size_t>(k)] = c[static_cast<size_t>(k)];
+    std::array<Extended, 301> xs, ds;
+    for (Integer i = 0; i <= 300; ++i)
+        xs[static_cast<size_t>(i)] = a + i * (b - a) / 300;
+    NipaFunktionsWerte(u'D', xs.data(), ds.data(), xs.size());
     Extended m = 1e301L;
-    for (Integer i = 0; i <= 300; ++i) {
-        const Extended d = NipaFunktionsWert(u'D', a + i * (b - a) / 300);
+    for (const Extended d : ds)
         if (d < m) m = d;
-    }
     if (m > 0) m = 0;
     const Extended g = ((1 - f0) * Phase + (1 - Phase) * t) / (t - m * (b - a));
     Extended d = 1;
@@ -341,9 +342,13 @@ void NichtparametrischeSchaetzung() {
     const Extended bb = nr.fONop[static_cast<size_t>(j)];
     const Extended h = 0.005L * (bb - a);
     Extended groesste = 0, ew = 0, m2 = 0;
+    std::array<Extended, 201> xs, fs;
+    for (Integer i = 0; i <= 200; ++i)
+        xs[static_cast<size_t>(i)] = a + i * h;
+    NipaFunktionsWerte(u'D', xs.data(), fs.data(), xs.size());
     for (Integer i = 0; i <= 200; ++i) {
-        const Extended x = a + i * h;
-        const Extended f = NipaFunktionsWert(u'D', x);
+        const Extended x = xs[static_cast<size_t>(i)];
+        const Extended f = fs[static_cast<size_t>(i)];
         if (i == 0 || f > groesste) {
             groesste = f;
             ParaRech->fModal = i == 0 ? x : x - h / 2;

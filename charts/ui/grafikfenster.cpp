@@ -1,5 +1,7 @@
 #include "grafikfenster.h"
 
+#include "diagrammfensteroeffnen.h"
+
 #include "achsenanpassung.h"
 #include "fensteranbindung.h"
 #include "grafikaussehen.h"
@@ -116,4 +118,8 @@ bool GrafikAnzeigeMaximieren(const TGrafikFrame& quelle) {
     GrafikFrameErzeugen(GrafikBasForm->GrafikFrame, GrafikBasForm->Panel1);
     GrafikInFrameKopieren(quelle, quelle.PanelZ->text(), GrafikBasForm.data(), *GrafikBasForm->GrafikFrame);
     return true;
+}
+
+void DiagrammFensterOeffnen() {
+    DiagrammFensterZeigen(DiagrammFenster, 1, nullptr);
 }

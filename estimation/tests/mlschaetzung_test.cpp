@@ -248,3 +248,15 @@ TEST_F(MLSchaetzungTest, BetaZweiGegenLikelihoodGleichungen) {
     EXPECT_NEAR(ParaRech->fPar1, 2.429899062117680287239L, 2e-5L * 2.43L);
     EXPECT_NEAR(ParaRech->fPar2, 2.18893155232761526912L, 2e-5L * 2.19L);
 }
+
+// Beta I spans the estimation range [0, 6.1], so the largest value sits on its upper end, where
+// ln(1 - y) is taken as -100. Reference: mpmath (findroot, 40 digits) of psi(p + q) - psi(p) =
+// -mean ln(x / 6.1), psi(p + q) - psi(q) = -mean ln(1 - x / 6.1) with -100 for x = 6.1. Were
+// the top position left a rounding step below 1 (its ln(1 - y) near -44 then), p would come
+// out about 37 % higher and q about twice as high. Tolerance as for beta II above.
+TEST_F(MLSchaetzungTest, BetaEinsGegenLikelihoodGleichungenMitPunktAmRand) {
+    Stichprobe({0.21L, 0.35L, 0.52L, 0.7L, 0.95L, 1.3L, 1.8L, 2.6L, 3.9L, 6.1L});
+    EXPECT_EQ(Schaetzen(19), 0);
+    EXPECT_NEAR(ParaRech->fPar1, 0.1791963656853608695254L, 2e-5L * 0.18L);
+    EXPECT_NEAR(ParaRech->fPar2, 0.07134463806079874439129L, 2e-5L * 0.0713L);
+}

@@ -5,6 +5,7 @@
 #include "undefiniert.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -208,4 +209,41 @@ TEST_F(NipaTest, HermiteVerteilungFolgtGeaendertenKoeffizienten) {
     EXPECT_NEAR(NipaFunktionsWert('V', 0.75L), 0.6L * 0.75L + 0.2L * (0.0625L - 0.25L), 1e-18L);
     NipaVerteilKoeff[1] = {};
     EXPECT_NEAR(NipaFunktionsWert('V', 0.75L), 0.6L * 0.75L + 0.2L * (0.0625L - 0.25L), 1e-18L);
+}
+
+// Many arguments at once give what one at a time gives, to the bit: every type, density and
+// distribution function, arguments below, on and beyond the ends of the support, a count that
+// leaves a remainder after the groups evaluated side by side, and the Laguerre and Hermite power
+// forms both given and still to be derived from the basis coefficients.
+TEST_F(NipaTest, VieleArgumenteWieEinzeln) {
+    std::vector<Extended> x;
+    for (int i = -3; i <= 40; ++i)
+        x.push_back(2 + 0.25L * i); // support [2, 12]: below, 2, inside, 12, above
+    for (Integer typ : {37, 38, 39, 40}) {
+        for (Integer verSch : {Integer(9), typ - 36}) {
+            SCOPED_TRACE(testing::Message() << typ << " " << verSch);
+            Traeger(typ, 2, 12);
+            NipaRech->fReiLang[static_cast<size_t>(typ - 36)] = 23;
+            auto& c = NipaDichteKoeff[static_cast<size_t>(typ - 37)];
+            for (int k = 0; k <= 23; ++k)
+                c[static_cast<size_t>(k)] = 0.3L / (k + 1) * (k % 3 == 1 ? -1 : 1);
+            NipaRech->fReiKoff = c;
+            NipaRech->fVerSch = verSch;
+            NipaRech->fAnfVerNop = 0.05L;
+            for (char16_t art : {u'D', u'V'}) {
+                std::vector<Extended> viele(x.size());
+                NipaFunktionsWerte(art, x.data(), viele.data(), x.size());
+                for (std::size_t i = 0; i < x.size(); ++i)
+                    EXPECT_EQ(viele[i], NipaFunktionsWert(art, x[i])) << char(art) << " " << i;
+            }
+            EXPECT_EQ(RechenStatus, 0);
+        }
+    }
+    // A model that is no series: the status and the undefined value at every argument.
+    AnalyseVorgabe->fIVert = 5;
+    std::vector<Extended> f(3, 0);
+    NipaFunktionsWerte(u'V', x.data(), f.data(), f.size());
+    EXPECT_EQ(RechenStatus, 3);
+    for (Extended v : f)
+        EXPECT_TRUE(WertUndefiniert(v));
 }
