@@ -14,7 +14,9 @@
 #include "meldungsfenster.h"
 #include "plattformanbindung.h"
 #include "programmablauf.h"
+#include "programmreset.h"
 #include "protokoll.h"
+#include "rechtebericht.h"
 #include "skalierung.h"
 #include "wartefenster.h"
 
@@ -86,6 +88,9 @@ int main(int argc, char** argv) {
     const std::vector<TProgrammSchritt> schritte = ProgrammSchritte(
         {QStringLiteral("Controls"),
          [] {
+             // The folder report and the reset run before the settings file is opened.
+             VerzeichnisrechteAbfragen(true);
+             Modul3Initialisieren();
              TIniDatei ini(ProgrammIniDatei());
              ControlsInitialisieren(ini);
          },

@@ -3,6 +3,7 @@
 // blue; highest byte FF names a system colour by its lowest byte; 1 and 2 are
 // palette-relative forms. Colour texts are names such as "clBlack" or "$" and 8 hex digits.
 
+#include "konvertierung.h"
 #include "port.h"
 
 #include <QString>
@@ -20,14 +21,6 @@ constexpr TColor clWindow = clSystemColor | 5;
 constexpr TColor clWindowText = clSystemColor | 8;
 constexpr TColor clNone = 0x1FFFFFFF;
 constexpr TColor clDefault = 0x20000000;
-
-// A text that cannot be converted (a colour or a font text).
-class EConvertError : public std::runtime_error {
-public:
-    explicit EConvertError(const QString& text) : std::runtime_error(text.toStdString()) {}
-    // The message as a QString.
-    QString Text() const { return QString::fromStdString(what()); }
-};
 
 // The usual light scheme's RGB value of system colour `index`.
 TColor StandardSystemFarbe(int index);

@@ -5,6 +5,7 @@
 #include "formatkopie.h"
 #include "rechenstatus.h"
 #include "schaetzschalter.h"
+#include "sortzahl.h"
 #include "stichprobendienste.h"
 #include "stichprobeneingabe.h"
 #include "stichprobenliste.h"
@@ -19,7 +20,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -59,42 +59,6 @@ template <class F> void NichtleereZeilen(const QString& text, F f) {
     }
 }
 
-// The plain decimal form (sign, digits, at most one '.' or ',') read straight, exactly as the
-// general reader reads it (a lone separator is the decimal one); false for any other form.
-bool EinfacheZahl(QStringView t, Extended& wert) {
-    char puffer[64];
-    if (t.size() >= qsizetype(sizeof puffer) || FormatKopie.DecimalSeparator.isNull()) return false;
-    size_t k = 0;
-    qsizetype i = 0;
-    if (!t.isEmpty() && (t[0] == u'+' || t[0] == u'-')) {
-        if (t[0] == u'-') puffer[k++] = '-';
-        ++i;
-    }
-    int ziffern = 0, trenner = 0;
-    for (; i < t.size(); ++i) {
-        const char16_t c = t[i].unicode();
-        if (c >= u'0' && c <= u'9') {
-            puffer[k++] = static_cast<char>(c);
-            ++ziffern;
-        } else if ((c == u'.' || c == u',') && trenner++ == 0) {
-            puffer[k++] = '.';
-        } else {
-            return false;
-        }
-    }
-    if (ziffern == 0) return false;
-    const auto r = std::from_chars(puffer, puffer + k, wert);
-    return r.ec == std::errc() && r.ptr == puffer + k;
-}
-
-// Tolerant reading of a value text: empty or no number gives the undefined value.
-Extended SortTextZuZahl(QStringView text) {
-    const QStringView t = text.trimmed();
-    if (t.isEmpty()) return UndefiniertWert;
-    Extended x = 0;
-    return EinfacheZahl(t, x) ? x : StichTextInZahl(t.toString());
-}
-
 // The column a "#" line opens: it follows from the censoring kind; kind 3 alternates.
 Integer GruppeNachTrenner(Integer zensierungsart, Integer spalte) {
     switch (zensierungsart) {
@@ -119,15 +83,6 @@ Integer Vielfachheit(QStringView zeile, QStringView& wertText) {
     const Integer anzahl = zeile.sliced(dp + 1).trimmed().toInt(&ok);
     wertText = zeile.first(dp);
     return ok ? anzahl : 1;
-}
-
-// A limit of magnitude up to 1e-40 always passes; '<' passes values not below the limit,
-// '>' values not above it.
-bool ZahlGrenzePruefen(char art, Extended grenze, Extended wert) {
-    if (std::fabs(grenze) <= 1e-40L) return true;
-    if (art == '<') return !(wert < grenze);
-    if (art == '>') return !(wert > grenze);
-    return true;
 }
 
 QString ZuGeringText(Integer umfang) {

@@ -276,3 +276,13 @@ QString DatumZeitText(TDateTime wert) {
     if (dz.time() != QTime(0, 0)) s += u' ' + ZeitFormatieren(dz.time());
     return s;
 }
+
+QString DatumText(TDateTime wert) {
+    const QDateTime dz = WertInDatumZeit(wert);
+    return dz.isValid() ? DatumFormatieren(dz.date()) : QString();
+}
+
+QString ZeitText(TDateTime wert) {
+    const QDateTime dz = WertInDatumZeit(wert);
+    return dz.isValid() ? ZeitFormatieren(dz.time()) : QString();
+}

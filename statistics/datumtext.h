@@ -30,3 +30,7 @@ bool TextInZeit(const QString& text, TDateTime& wert);
 bool TextInDatumZeit(const QString& text, TDateTime& wert);
 // Short date format plus the long time format; the time is left out at midnight.
 QString DatumZeitText(TDateTime wert);
+// The date part alone in the short date format (empty for no date).
+QString DatumText(TDateTime wert);
+// The time part alone in the long time format (empty for no date).
+QString ZeitText(TDateTime wert);

@@ -25,14 +25,14 @@ struct TFormatEinstellungen {
     QStringList ShortDayNames;   // 7 entries, Sunday first
     QStringList LongDayNames;
     QChar ThousandSeparator;
-    // The one field that changes after start-up: number edits set their separator kind here
-    // (a null QChar stands for "no separator").
+    // Decimal separator of the program (a null QChar stands for "no separator"). Number edits
+    // only read it: each edit keeps its own separator kind.
     QChar DecimalSeparator;
     int TwoDigitYearCenturyWindow = 50;
     int NegCurrFormat = 0;
 };
 
-// The settings in force (separators possibly changed by number edits).
+// The settings in force.
 extern TFormatEinstellungen FormatKopie;
 // The settings as copied at start-up (the protocol reports these).
 extern TFormatEinstellungen FormatKopieStart;

@@ -6,11 +6,14 @@
 #include "fensteranbindung.h"
 #include "formatkopie.h"
 #include "hilfeanbindung.h"
+#include "historie.h"
 #include "inidatei.h"
 #include "monatsnamen.h"
+#include "protokoll.h"
 #include "schriftpass.h"
 #include "skalierung.h"
 #include "wartefenster.h"
+#include "zahledit.h"
 #include "zahllauf.h"
 #include "werkzeuge.h"
 
@@ -82,9 +85,13 @@ void ControlsInitialisieren(TIniDatei& ini) {
     ZaehlfensterAnschliessen();
     HilfeAnschliessen();
     DialogDiensteAnschliessen();
+    ZahlEditLookRegelnRegistrieren();
+    ProgrammprotokollSchritt(QStringLiteral("SortGrid initialization"));
+    HistorienInitialisieren();
 }
 
 void ControlsFinalisieren() {
+    HistorienFinalisieren();
     DialogDiensteLoesen();
     HilfeLoesen();
     ZaehlfensterLoesen();

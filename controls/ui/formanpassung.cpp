@@ -141,7 +141,8 @@ void SteuerelementSkalieren(QWidget* w) {
     // Widgets placed by a layout take the size the layout gives them.
     if (!eltern || (eltern->layout() && eltern->layout()->indexOf(w) >= 0)) return;
     TSkalierArt art = TSkalierArt::Standard;
-    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QDateTimeEdit*>(w))
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QDateTimeEdit*>(w) ||
+        w->inherits("TKXVDateEdit") || w->inherits("TRecordPosition"))
         art = TSkalierArt::NurLinks;
     else if (qobject_cast<QPushButton*>(w))
         art = TSkalierArt::Knopf;

@@ -5,6 +5,7 @@
 #include "formanpassung.h"
 #include "homeordner.h"
 #include "inidatei.h"
+#include "sortgrid.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -165,6 +166,8 @@ void SchriftAnpassen(QWidget* w, int art) {
 void SchriftInGrid(QWidget* grid, const QFont& font) {
     if (!grid) return;
     grid->setFont(font);
+    // The aligned grid's cells with a font of their own take it too.
+    if (auto* a = qobject_cast<TStringAlignGrid*>(grid)) a->SchriftSetzen(font);
     if (auto* t = qobject_cast<QTableView*>(grid)) {
         t->horizontalHeader()->setFont(font);
         t->verticalHeader()->setFont(font);
