@@ -2,12 +2,14 @@
 // window, and the shutdown in reverse order.
 #include "analyseanbindung.h"
 #include "controlsstart.h"
+#include "diagrammfensteroeffnen.h"
 #include "grafikdatei.h"
 #include "grafikzeichner.h"
 #include "einzelinstanz.h"
 #include "aktionsmodul.h"
 #include "bildschirm.h"
 #include "homeordner.h"
+#include "hauptdienste.h"
 #include "hauptfenster.h"
 #include "inidatei.h"
 #include "meldung.h"
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
     // Chart pictures for the libraries without widgets, and the theme palettes.
     ChartsUiAnschliessen();
     ThemenDateienAnschliessen();
+    DiagrammFensterZeigen.installieren([] { DiagrammFensterOeffnen(); });
     std::unique_ptr<QLockFile> sperre;
     if (!ErsterAufrufPruefen(sperre, true)) return 0;
     DatenbanktreiberListe.installieren([] { return QSqlDatabase::drivers(); });

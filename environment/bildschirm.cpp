@@ -11,6 +11,15 @@ std::array<QString, DatMatZeilen> ErgebnisZeilentexte;
 int GrafikExportBreiteAktuell = 800;
 int GrafikExportHoeheAktuell = 600;
 bool GrafikExportKlein = false;
+int GrafikExportSchrift = 10;
+bool GrafikExportDrehen = false;
+int GrafikExportArt = 0;
+
+void GrafikExportEinstellungenZuruecksetzen() {
+    GrafikExportSchrift = 10;
+    GrafikExportDrehen = false;
+    GrafikExportArt = 0;
+}
 bool BatchLauf = false;
 bool BatchAnalyse = false;
 int LaufZaehler = 1;

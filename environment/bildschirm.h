@@ -43,6 +43,14 @@ extern int GemerkteDPI;
 extern int GrafikExportBreiteAktuell;
 extern int GrafikExportHoeheAktuell;
 extern bool GrafikExportKlein;
+// Export settings of chart pictures besides the size: font height (10), rotation (off) and the
+// size kind (0 "Standard", 1 "Anpassen an Seite", 2 "Freie Größe+stauchen",
+// 3 "Freie Größe (Pixel)").
+extern int GrafikExportSchrift;
+extern bool GrafikExportDrehen;
+extern int GrafikExportArt;
+// Back to 10, off and 0.
+void GrafikExportEinstellungenZuruecksetzen();
 // Batch switches (never switched on by the program) and the run counter (starts at 1).
 extern bool BatchLauf;
 extern bool BatchAnalyse;

@@ -2,6 +2,7 @@
 // Resets every global the chart routines read or write: the record, the module switches, the
 // chart options, the number options, the renewal settings and the random colours.
 
+#include "bildschirm.h"
 #include "dienstoptionen.h"
 #include "erneuerungstitel.h"
 #include "grafikaussehen.h"
@@ -39,6 +40,8 @@ inline void ChartsGlobaleZuruecksetzen() {
     EinzelbalkenGruppe = 1;
     YAchseFestwerteLoeschen();
     DienstOptionen = {};
+    GrafikExportEinstellungenZuruecksetzen();
+    GrafikExportGroesseSetzen(false);
     DiagnoseText.clear();
     ErneuerungsEinstellungenZuruecksetzen();
     ErneuerungLaeuft = false;

@@ -3,7 +3,7 @@
 #include "grafikzeichner.h"
 
 #include "achsenanpassung.h"
-#include "charts_fixture.h"
+#include "charts_ui_fixture.h"
 #include "grafgrenzendlg.h"
 #include "grafikbilder.h"
 #include "grafikexport.h"
@@ -26,22 +26,8 @@
 
 namespace {
 
-class GrafikZeichnerTest : public UiTest {
+class GrafikZeichnerTest : public ChartsUiTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        StatistikInitialisieren();
-        FormatKopieSetzen(DeutscheFormatEinstellungen());
-        ChartsGlobaleZuruecksetzen();
-        GrafikObjekteAnlegen();
-        DienstOptionen.datumKennung = DienstOptionen.zeitKennung = false;
-    }
-    void TearDown() override {
-        GrafikObjekteFreigeben();
-        ChartsGlobaleZuruecksetzen();
-        StatistikFinalisieren();
-        UiTest::TearDown();
-    }
     // A record of n points in k groups drawn into the model: values of a wear curve.
     TGrafikModell Zeichnen(Integer art, Integer n, Integer k, bool xWerte) {
         GrafRecInit();

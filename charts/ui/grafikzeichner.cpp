@@ -1,5 +1,7 @@
 #include "grafikzeichner.h"
 
+#include "grafikframeregeln.h"
+
 #include "achsenregeln.h"
 #include "grafikaussehen.h"
 #include "grafikregeln.h"
@@ -221,7 +223,10 @@ QCategoryAxis* WerteAchse(const TGrafikModell& m, const TGrafikAchse& a, bool wa
         int n = 0;
         for (double v = erster; v <= max + schritt * 1e-9 && n < 200; v = erster + (++n) * schritt) {
             const double wert = std::fabs(v) < schritt * 1e-9 ? 0 : v;
-            achse->append(MaskenText(a.Maske, wert) + QString(n, QChar(0x200B)), wert);
+            // Day numbers show as dates; a value outside the date range shows empty.
+            const QString text = a.Datum ? UntenLabelText(MaskenText(QString(), std::round(wert)), true)
+                                         : MaskenText(a.Maske, wert);
+            achse->append(text + QString(n, QChar(0x200B)), wert);
         }
     }
     achse->setLabelsVisible(a.Beschriftung);

@@ -1,0 +1,124 @@
+#include "grafikframeregeln.h"
+
+#include "datumtext.h"
+#include "formatkopie.h"
+#include "grafrec.h"
+#include "zahlentext.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+void EinzelGrafikMasse(int art, bool drehen, int breite, int hoehe, int bilderProSeite,
+                       int& renderBreite, int& renderHoehe) {
+    if (drehen && (art == 0 || art == 1)) std::swap(breite, hoehe);
+    renderBreite = breite;
+    renderHoehe = hoehe;
+    if (art == 0) {
+        renderBreite = 2 * breite;
+        renderHoehe = 2 * hoehe;
+    } else if (art == 1) {
+        const int k = drehen ? 1 : 2;
+        if (bilderProSeite > 0 && k < bilderProSeite) {
+            renderBreite = breite * k / bilderProSeite;
+            renderHoehe = hoehe * k / bilderProSeite;
+        }
+    }
+}
+
+void BitmapDrehen(QImage& bild) {
+    if (bild.isNull()) return;
+    const QImage alt = bild.convertToFormat(QImage::Format_RGB32);
+    const int w = alt.width(), h = alt.height();
+    QImage neu(h, w, QImage::Format_RGB32);
+    for (int r = 0; r < w; ++r) {
+        auto* zeile = reinterpret_cast<QRgb*>(neu.scanLine(r));
+        for (int c = 0; c < h; ++c)
+            zeile[c] = reinterpret_cast<const QRgb*>(alt.constScanLine(h - 1 - c))[r];
+    }
+    bild = neu;
+}
+
+QImage SechzehnFarben(const QImage& bild) {
+    if (bild.isNull()) return bild;
+    // The sixteen colours of the classic 4-bit palette.
+    static const QList<QRgb> palette = {
+        qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(128, 128, 128),
+        qRgb(192, 192, 192), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+        qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+    return bild.convertToFormat(QImage::Format_RGB32)
+        .convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
+}
+
+void SchraffurAusDiaRecord(const TDiaRecord& dia, TGrafikModell& chart) {
+    const auto& r = chart.Reihen;
+    const bool erste = !r.empty() && r[0].Aktiv;
+    const bool zweite = r.size() > 1 && r[1].Aktiv;
+    const bool zeigen = dia.Rechteck && erste && (zweite || !dia.dopgraf) && dia.RechteckWert > 0;
+    chart.Schraffur.Sichtbar = zeigen;
+    if (!zeigen) return;
+    double min = 0, max = 0;
+    AchsenBereich(chart, chart.Unten, min, max);
+    chart.Schraffur.Von = static_cast<double>(dia.RechteckWert);
+    chart.Schraffur.Bis = std::max(max, chart.Schraffur.Von);
+    chart.Schraffur.Farbe = 0x000080;
+    chart.Schraffur.Stil = TPinselStil::DiagKreuz;
+}
+
+QString UntenLabelText(const QString& text, bool alsDatum) {
+    if (!alsDatum) return TextUmbrechen(text, 20, 8).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    Extended wert = 0;
+    if (!TextInWert(text, wert) || !std::isfinite(static_cast<double>(wert))) return {};
+    if (wert < -693593.0L || wert > 2958465.0L) return {}; // outside the years 1..9999
+    const QDate datum = WertInDatumZeit(static_cast<TDateTime>(wert)).date();
+    return datum.isValid() ? datum.toString(FormatKopie.ShortDateFormat) : QString();
+}
+
+TDatenTabelle::TDatenTabelle(const TGrafikModell* chart) : chart_(chart) {
+    if (!chart_) return;
+    punkte_.resize(chart_->Reihen.size());
+    int laengste = 0;
+    for (std::size_t i = 0; i < chart_->Reihen.size(); ++i) {
+        const TGrafikReihe& r = chart_->Reihen[i];
+        if (!r.Aktiv) continue;
+        for (std::size_t p = 0; p < r.Punkte.size(); ++p)
+            if (!r.Punkte[p].Null) punkte_[i].push_back(static_cast<int>(p));
+        laengste = std::max(laengste, static_cast<int>(punkte_[i].size()));
+        spalten_ = std::max(spalten_, 3 * static_cast<int>(i + 1));
+    }
+    zeilen_ = std::max(2, laengste + 1);
+}
+
+QString TDatenTabelle::Zelle(int zeile, int spalte) const {
+    if (!chart_ || zeile < 0 || spalte < 0) return {};
+    const std::size_t reihe = static_cast<std::size_t>(spalte / 3);
+    if (reihe >= punkte_.size() || !chart_->Reihen[reihe].Aktiv) return {};
+    const TGrafikReihe& r = chart_->Reihen[reihe];
+    const int teil = spalte % 3;
+    if (zeile == 0)
+        return teil == 0 ? QStringLiteral("Label") : teil == 1 ? QStringLiteral("X-Wert") : r.Titel;
+    const auto& liste = punkte_[reihe];
+    if (zeile - 1 >= static_cast<int>(liste.size())) return {};
+    const TGrafikPunkt& p = r.Punkte[static_cast<std::size_t>(liste[static_cast<std::size_t>(zeile - 1)])];
+    if (teil == 0) return p.Label;
+    // The standard float form: 15 significant digits with the program's decimal separator.
+    QString zahl = QString::number(teil == 1 ? p.X : p.Y, 'g', 15);
+    return zahl.replace(QLatin1Char('.'), FormatKopie.DecimalSeparator);
+}
+
+QString DiagrammFensterTitel(const QString& titel, const QString& titelY) {
+    QString kurz = titel.left(40);
+    const int umbruch = kurz.indexOf(QRegularExpression(QStringLiteral("[\\r\\n~]")));
+    if (umbruch >= 0) kurz.truncate(umbruch);
+    if (!kurz.contains(titelY)) kurz += QLatin1Char(' ') + titelY;
+    return QStringLiteral("Grafik: ") + kurz;
+}
+
+double YMaxAusDaten(double yMax, const Extended* daten, int n) {
+    if (std::isnan(yMax) || std::fabs(yMax) > 1e-40 || !daten || n <= 0) return yMax;
+    Extended groesste = daten[0];
+    for (int i = 1; i < n; ++i)
+        groesste = std::max(groesste, daten[i]);
+    return groesste > 0 ? static_cast<double>(groesste) : yMax;
+}

@@ -1,0 +1,256 @@
+// The chart frame, the chart windows and the export settings frame, offscreen.
+
+#include "grafikframe.h"
+
+#include "bildschirm.h"
+#include "charts_ui_fixture.h"
+#include "dienstoptionen.h"
+#include "grafikdatei.h"
+#include "grafikfenster.h"
+#include "grafikzeichner.h"
+#include "statistik.h"
+#include "teeexportframe.h"
+#include "ui_fixture.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace {
+
+class GrafikFrameTest : public ChartsUiTest {
+protected:
+    void SetUp() override {
+        ChartsUiTest::SetUp();
+        ChartsUiAnschliessen();
+        Entwicklerbetrieb = false;
+    }
+    void TearDown() override {
+        delete DiagrammFenster.data();
+        delete GrafikBasForm.data();
+        HauptfensterIstMDIRahmen.zuruecksetzen();
+        MdiKindEinfuegen.zuruecksetzen();
+        GrafikBildInTabelle.zuruecksetzen();
+        Entwicklerbetrieb = false;
+        ChartsUiTest::TearDown();
+    }
+    // A record of n points in two line groups with a marker line at x = 10.
+    void RecordFuellen(Integer n) {
+        GrafRecInit();
+        TGrafRec& g = *GrafRec;
+        g.nGType = 0;
+        g.nPts = n;
+        g.nGroup = 2;
+        g.XLesen = true;
+        g.XMin = 0;
+        g.XMax = 40;
+        g.Title = QStringLiteral("Ausfallrate~Stichprobe A");
+        g.TitleY = QStringLiteral("Rate");
+        g.TitleX = QStringLiteral("Zeit");
+        g.Paneltext = QStringLiteral("n = 20");
+        for (Integer i = 0; i < n; ++i) {
+            g.DataX[i] = 2.0L * i;
+            g.Labels[i] = QStringLiteral("P%1").arg(i);
+            g.Data[2 * i] = 10 + i;    // point after point: group 1 ...
+            g.Data[2 * i + 1] = 30 - i; // ... then group 2
+        }
+    }
+    // A chart of one series with points x 0..40 and a hatched region from x 10.
+    static void EinfacheKurve(TGrafikFrame& f) {
+        TGrafikReihe r;
+        r.Titel = QStringLiteral("A");
+        for (int i = 0; i <= 40; i += 2)
+            r.Punkte.push_back({QString(), double(i), double(i % 7)});
+        f.CustomChart = TGrafikModell();
+        f.CustomChart.Reihen = {r};
+        f.DiaRecord.Rechteck = true;
+        f.DiaRecord.RechteckWert = 10;
+    }
+    static int Anzahl(const QImage& bild, QRgb farbe, int x0, int x1) {
+        int n = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = x0; x < x1; ++x)
+                n += bild.pixel(x, y) == farbe;
+        return n;
+    }
+    QWidget behaelter;
+};
+
+TEST_F(GrafikFrameTest, CreatorMakesOneFrameAndRedrawsOnlyWithPoints) {
+    const int vorher = GrafikFrameZaehler();
+    TGrafikFrame* frame = nullptr;
+    RecordFuellen(0);
+    GrafikFrameErzeugen(frame, &behaelter);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->objectName(), QStringLiteral("GrafikFrame%1").arg(vorher + 1));
+    EXPECT_TRUE(frame->CustomChart.Reihen.empty()); // no points: nothing drawn
+    TGrafikFrame* erster = frame;
+    RecordFuellen(20);
+    GrafikFrameErzeugen(frame, &behaelter);
+    EXPECT_EQ(frame, erster);
+    EXPECT_EQ(frame->CustomChart.Reihen.size(), 2u);
+    EXPECT_EQ(frame->PanelZ->text(), QStringLiteral("n = 20"));
+    GrafRec->nPts = 0;
+    frame->CustomChart.Reihen.clear();
+    GrafikFrameErzeugen(frame, &behaelter);
+    EXPECT_TRUE(frame->CustomChart.Reihen.empty());
+
+    // Names count on across frees; the data entries only in developer mode.
+    EXPECT_EQ(frame->Eintrag(QStringLiteral("DatenalsHTMLinZwischenablagekopieren1")), nullptr);
+    delete frame;
+    frame = nullptr;
+    Entwicklerbetrieb = true;
+    GrafikFrameErzeugen(frame, &behaelter);
+    EXPECT_EQ(frame->objectName(), QStringLiteral("GrafikFrame%1").arg(vorher + 2));
+    EXPECT_NE(frame->Eintrag(QStringLiteral("DatenalsHTMLinZwischenablagekopieren1")), nullptr);
+    EXPECT_NE(frame->Eintrag(QStringLiteral("DatenalsXLSinZwischenablagekopieren1")), nullptr);
+    EXPECT_EQ(GrafikFrameZaehler(), vorher + 2);
+}
+
+TEST_F(GrafikFrameTest, FooterTextShowsOrHidesBarAndCheck) {
+    TGrafikFrame* frame = nullptr;
+    GrafikFrameErzeugen(frame, &behaelter);
+    QAction* haken = frame->Eintrag(QStringLiteral("ZusatzanzeigeAnzeigen"));
+    ASSERT_NE(haken, nullptr);
+    frame->ZusatzAnzeigeInit(QStringLiteral("Fuß"));
+    EXPECT_FALSE(frame->PanelZ->isHidden());
+    EXPECT_TRUE(haken->isChecked());
+    frame->ZusatzAnzeigeInit(QString());
+    EXPECT_TRUE(frame->PanelZ->isHidden());
+    EXPECT_FALSE(haken->isChecked());
+}
+
+TEST_F(GrafikFrameTest, PicturesBySizeKindWithSixteenColours) {
+    TGrafikFrame* frame = nullptr;
+    GrafikFrameErzeugen(frame, &behaelter);
+    EinfacheKurve(*frame);
+    struct Fall { bool drehen; int art, proSeite; QSize groesse; };
+    for (const Fall& f : {Fall{false, 0, 1, {1600, 1200}}, Fall{true, 0, 1, {1600, 1200}},
+                          Fall{false, 1, 4, {400, 300}}, Fall{true, 2, 1, {800, 600}}}) {
+        const QImage bild = frame->EinzelGrafik(f.drehen, false, 10, f.art, f.proSeite);
+        EXPECT_EQ(bild.size(), f.groesse) << f.drehen << f.art;
+        EXPECT_LE(bild.colorCount(), 16);
+    }
+}
+
+TEST_F(GrafikFrameTest, HatchedRegionRunsFromItsValueToThePlotEdge) {
+    TGrafikFrame* frame = nullptr;
+    GrafikFrameErzeugen(frame, &behaelter);
+    EinfacheKurve(*frame);
+    const QRgb dunkelrot = qRgb(128, 0, 0);
+    QImage bild = frame->EinzelGrafik(false, false, 10, 3, 1);
+    ASSERT_FALSE(bild.isNull());
+    const int w = bild.width();
+    // x = 10 of 0..40 lies about a quarter into the plot: hatch right of it, none left of it.
+    EXPECT_GT(Anzahl(bild, dunkelrot, w / 2, w * 7 / 8), 500);
+    EXPECT_EQ(Anzahl(bild, dunkelrot, 0, w / 5), 0);
+
+    frame->DiaRecord.dopgraf = true; // one series only: never hatched
+    bild = frame->EinzelGrafik(false, false, 10, 3, 1);
+    EXPECT_LT(Anzahl(bild, dunkelrot, w / 2, w * 7 / 8), 20);
+}
+
+TEST_F(GrafikFrameTest, StreamLoadReplacesOnlyOnSuccess) {
+    TGrafikFrame* quelle = nullptr;
+    TGrafikFrame* ziel = nullptr;
+    GrafikFrameErzeugen(quelle, &behaelter);
+    GrafikFrameErzeugen(ziel, &behaelter);
+    EinfacheKurve(*quelle);
+    ziel->CustomChart.Titel.Zeilen = {QStringLiteral("bleibt")};
+    const TGrafikModell vorher = ziel->CustomChart;
+    QByteArray stream = quelle->GrafikAlsStream();
+    QByteArray kaputt = stream;
+    kaputt.truncate(kaputt.size() / 2);
+    EXPECT_FALSE(ziel->GrafikFromStream(kaputt));
+    EXPECT_EQ(ziel->CustomChart, vorher);
+    EXPECT_FALSE(ziel->GrafikFromStream(QByteArray("TEEDATA")));
+    EXPECT_EQ(ziel->CustomChart, vorher);
+    ASSERT_TRUE(ziel->GrafikFromStream(stream));
+    ASSERT_EQ(ziel->CustomChart.Reihen.size(), 1u);
+    EXPECT_EQ(ziel->CustomChart.Reihen[0].Punkte, quelle->CustomChart.Reihen[0].Punkte);
+
+    // The copy for the full-screen window: fonts from the option, no "maximieren" entry.
+    quelle->CustomChart.Titel.Zeilen = {QStringLiteral("Lager")};
+    GrafikSchrifthoehe = 12;
+    ASSERT_TRUE(GrafikAnzeigeMaximieren(*quelle));
+    TGrafikFrame& kopie = *GrafikBasForm->GrafikFrame;
+    EXPECT_EQ(GrafikBasForm->windowTitle(), QStringLiteral("Grafik: Lager"));
+    EXPECT_EQ(kopie.CustomChart.Titel.Schrift.Groesse, 12);
+    EXPECT_EQ(kopie.CustomChart.Links.LabelSchrift.Groesse, 10);
+    EXPECT_EQ(kopie.Eintrag(QStringLiteral("Ganzbildschirmanzeige1")), nullptr);
+    EXPECT_TRUE(GrafikBasForm->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(GrafikFrameTest, DataTablePageShowsTheSeriesThroughAModel) {
+    TGrafikFrame* frame = nullptr;
+    GrafikFrameErzeugen(frame, &behaelter);
+    EinfacheKurve(*frame);
+    frame->Eintrag(QStringLiteral("Datentabelleanzeigen1"))->setChecked(true);
+    EXPECT_EQ(frame->cxPageControl1->currentIndex(), 2);
+    auto* modell = frame->FrameStringGrid->model();
+    EXPECT_EQ(modell->rowCount(), 21);
+    EXPECT_EQ(modell->headerData(2, Qt::Horizontal).toString(), QStringLiteral("A"));
+    EXPECT_EQ(modell->index(1, 1).data().toString(), QStringLiteral("2"));
+    frame->cxButton1->click();
+    EXPECT_EQ(frame->cxPageControl1->currentIndex(), 0);
+}
+
+TEST_F(GrafikFrameTest, ChartWindowStaysOnTopWithCaptionAndYMaximum) {
+    RecordFuellen(20);
+    GrafRec->YMax = 0;
+    TGrafikFrame* frame = DiagrammFensterZeigen(DiagrammFenster, 1, nullptr);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_FALSE(DiagrammFenster.isNull());
+    EXPECT_TRUE(DiagrammFenster->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(DiagrammFenster->isMaximized());
+    EXPECT_EQ(DiagrammFenster->size(), QSize(787, 464));
+    EXPECT_EQ(DiagrammFenster->windowTitle(), QStringLiteral("Grafik: Ausfallrate Rate"));
+    EXPECT_EQ(GrafRec->YMax, 30); // largest of the first nPts values
+    EXPECT_EQ(frame->Eintrag(QStringLiteral("Ganzbildschirmanzeige1")), nullptr);
+    EXPECT_FALSE(frame->Eintrag(QStringLiteral("EditorAnzeigen1"))->isChecked());
+
+    // A second window without owner leaves the first open.
+    QPointer<TFormDIAGRAMMNeu> erstes = DiagrammFenster;
+    DiagrammFensterZeigen(DiagrammFenster, 1, nullptr);
+    EXPECT_FALSE(erstes.isNull());
+    EXPECT_NE(erstes.data(), DiagrammFenster.data());
+    delete erstes.data();
+
+    QCoreApplication::processEvents();
+    QPixmap bild = DiagrammFenster->grab();
+    bild.save(QStringLiteral("/tmp/gf/diagrammfenster.png"));
+}
+
+TEST_F(GrafikFrameTest, ExportSettingsStoredOnChange) {
+    QWidget panel;
+    TTeeExportFrame* frame = nullptr;
+    TeeExportFrameAnlegen(frame, &panel);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->objectName().startsWith(QStringLiteral("TeeExportFrame")));
+    EXPECT_EQ(frame->SpinEdit3->value(), 800);
+    EXPECT_EQ(frame->SpinEdit2->value(), 10);
+    frame->SpinEdit3->setValue(0);
+    EXPECT_EQ(DienstOptionen.grafikExportBreite, 800);
+    frame->SpinEdit3->setValue(1024);
+    EXPECT_EQ(DienstOptionen.grafikExportBreite, 1024);
+    EXPECT_EQ(GrafikExportBreiteAktuell, 1024);
+    frame->SpinEdit4->setValue(700);
+    EXPECT_EQ(DienstOptionen.grafikExportHoehe, 700);
+    frame->SpinEdit2->setValue(12);
+    EXPECT_EQ(GrafikExportSchrift, 12);
+    frame->CheckBox16->click();
+    EXPECT_TRUE(GrafikExportDrehen);
+    frame->RadioGroup6->button(2)->click();
+    EXPECT_EQ(GrafikExportArt, 2);
+    panel.resize(420, 200);
+    panel.grab().save(QStringLiteral("/tmp/gf/exportframe.png"));
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// The chart windows: "Grafikanzeige" showing the shared chart record in a window of its own,
+// and the full-screen "Grafik-Anzeigefenster" that a maximised chart is copied into.
+
+#include "grafikframe.h"
+#include "port.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// Adds a window as a maximised MDI child of the main window; false when the main window is
+// no MDI frame. Headless: false.
+extern Port<bool(QWidget*)> MdiKindEinfuegen;
+
+// The chart window "Grafikanzeige" (client 787 × 464, stays on top); frees itself on close.
+class TFormDIAGRAMMNeu : public QWidget {
+    Q_OBJECT
+public:
+    // Creates the chart frame, which draws the shared chart record when it holds points.
+    explicit TFormDIAGRAMMNeu(QWidget* owner = nullptr);
+    ~TFormDIAGRAMMNeu() override;
+    TGrafikFrame* MyFormDia = nullptr; // the window's chart frame
+};
+
+// The full-screen chart window "Grafik-Anzeigefenster" (maximised, stays on top).
+class TGrafikBasForm : public QWidget {
+    Q_OBJECT
+public:
+    // An empty panel for the chart frame.
+    explicit TGrafikBasForm(QWidget* owner = nullptr);
+    ~TGrafikBasForm() override;
+    QWidget* Panel1 = nullptr;         // parent of the chart frame
+    TGrafikFrame* GrafikFrame = nullptr;
+};
+
+// The chart window opened last (cleared when it closes) and the full-screen window.
+extern QPointer<TFormDIAGRAMMNeu> DiagrammFenster;
+extern QPointer<TGrafikBasForm> GrafikBasForm;
+
+// Opens a chart window for the current chart record into `fenster` and returns its frame.
+// Without `owner` a new window (the previous stays open): `art` 1 an MDI child when the main
+// window is an MDI frame, else stays on top and centred on the main window. With `owner` the
+// previous window is freed and the new one keeps its design place.
+TGrafikFrame* DiagrammFensterZeigen(QPointer<TFormDIAGRAMMNeu>& fenster, int art, QWidget* owner);
+// Opens the chart window of `DiagrammFenster` and prepares it for tables; null without chart.
+TGrafikFrame* GrafikFensterAnzeigen(bool standardAnsicht);
+// Creates the full-screen window; true when it exists.
+bool GrafikBasFormErzeugen();
+// Copies a frame's chart into a new full-screen window; false when it could not be made.
+bool GrafikAnzeigeMaximieren(const TGrafikFrame& quelle);

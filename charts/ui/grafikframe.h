@@ -1,0 +1,137 @@
+#pragma once
+// The chart frame: the one place a chart is shown. A chart view over the frame's chart model,
+// the footer bar, the hidden message bar and filter panel, the pages "Grafik", "Tabelle" (the
+// points, editable) and the data table, the popup menu, the page number, and the pictures of
+// the chart for reports and export.
+
+#include "grafikframeregeln.h"
+#include "grafikmodell.h"
+#include "grafzeichnen.h"
+#include "port.h"
+
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+#include <map>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSplitter;
+class QStackedWidget;
+class QTableView;
+class QChartView;
+class QXYSeries;
+class TDatenTabellenModell;
+class TPunkteModell;
+
+// True when the main window is an MDI frame window. Headless: false.
+extern Port<bool()> HauptfensterIstMDIRahmen;
+// Inserts a picture file into the active spreadsheet; false when none is reachable.
+// Headless: false.
+extern Port<bool(const QString&)> GrafikBildInTabelle;
+
+// The chart frame.
+class TGrafikFrame : public QWidget {
+    Q_OBJECT
+public:
+    // Clears the date flag and the counters, shows the chart page.
+    explicit TGrafikFrame(QWidget* parent = nullptr);
+    ~TGrafikFrame() override;
+
+    // What the chart shows; `Neuzeichnen` after changing it.
+    TGrafikModell CustomChart;
+    // The drawing record of the last drawing into this frame.
+    TDiaRecord DiaRecord;
+    int GrafikSpeichernummer = 0;      // filter runs
+    bool AnonymiesierungAktiv = false; // guards the anonymising command
+    bool XAchseAlsDatum = false;       // bottom-axis labels as dates
+    bool ISKomplexGrafik = false;      // one quadrant of a reliability-graphics frame
+    QString TeeSpeicherPfad;           // chart file the frame shows (preview)
+    QStringList SeriesTitleMerk;       // remembered series titles
+    std::vector<bool> SeriesTitleMark; // remembered visibility of the marks
+    std::vector<QStringList> SeriesLabelsMerk; // remembered point labels per series
+
+    // Shows the model in the chart view (hatched region and bottom labels by the frame's rules).
+    void Neuzeichnen();
+    // Footer text: non-empty shows the bar and checks "Fußbalkenanzeige", empty hides both.
+    void ZusatzAnzeigeInit(const QString& zusatztext);
+    // Shows or hides the chart's titles.
+    void Titelanzeigeaktivieren(bool anzeigen);
+    // The standard look (palette only with `themeZuweisen`), in complex-graphics mode for a
+    // quadrant frame.
+    void StandardFontTheme(bool themeZuweisen);
+    // The standard look, the Y axis from zero and the Pareto marks by the filter box.
+    void StandardAchsenundFont();
+    // True when a series shows its marks; sets the checks of "Marker sichtbar" and
+    // "Grafiktitel anzeigen".
+    bool MarkerAbfrage();
+    // Automatic positioning of every series' marks.
+    void MarkerAutoPosition(bool autopositionVorgabe);
+    // The chart as a picture of at most 16 colours by the export settings (`art` the size kind);
+    // a null picture when it cannot be rendered.
+    QImage EinzelGrafik(bool drehen, bool ohneRechteAchse, int schriftHoehe, int art,
+                        int bilderProSeite);
+    // 1 clipboard, 2 picture file (asks for the name), 3 "TempTeeGrafik.jpg" in the home folder
+    // into the active spreadsheet; other numbers do nothing.
+    void GrafikExport(int exportNummer);
+    // Loads chart and data from a chart stream; on failure false and the chart unchanged.
+    bool GrafikFromStream(const QByteArray& stream);
+    // The chart and its data as a chart stream.
+    QByteArray GrafikAlsStream() const;
+    // Creates on first use the page number "Seite 1 von 1" and shows or hides it.
+    void PageToolInit(bool sichtbar);
+    // Fills the data-table page from the chart.
+    void DatenToDatenGrid();
+    // Remove menu entries: "Grafikanzeige maximieren"; the two dashboard entries; the slide
+    // entry and "Grafik in Grafikablage kopieren".
+    void VollbildAnzeigeEntfernen();
+    void DashBoardDeaktivieren();
+    void GrafikZusatzOtionenEntfernen();
+    // Removes the two data entries (kept in developer mode only).
+    void DatenEintraegeEntfernen();
+    // The menu entry with this component name, null when removed or unknown.
+    QAction* Eintrag(const QString& name) const;
+    // The message of a clicked point (click kind 0) or the added labelled point (kind 1).
+    void PunktAngeklickt(int reihe, int punkt);
+    // The small chart editor: series titles and visibility; axis limits through
+    // "Grafikkonfiguration".
+    void EditorAnzeigen();
+    // Shows page 0 "Grafik", 1 "Tabelle" or 2 the data table.
+    void SeiteZeigen(int seite);
+
+    QLabel* PanelZ = nullptr;               // footer bar
+    QLabel* Panel2 = nullptr;               // message bar (hidden)
+    QStackedWidget* cxPageControl1 = nullptr;
+    QChartView* ChartView = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    QWidget* PanelGF3 = nullptr;            // filter panel (hidden)
+    QTableView* ChartGrid1 = nullptr;       // the points, editable
+    QTableView* FrameStringGrid = nullptr;  // the data table
+    QPushButton* cxButton1 = nullptr;       // back to the chart
+    QLabel* PageTool = nullptr;             // page number
+    QMenu* PopupMenu1 = nullptr;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void MenueAufbauen();
+    void SerienVerbinden();
+    std::map<QString, QAction*> eintraege_;
+    TDatenTabellenModell* datenModell_ = nullptr;
+    TPunkteModell* punkteModell_ = nullptr;
+};
+
+// Creates the frame on `parent` when `frame` is empty (named "GrafikFrame<n>" by a counter of
+// the whole run) and draws the shared chart record into it when it holds points.
+TGrafikFrame* GrafikFrameErzeugen(TGrafikFrame*& frame, QWidget* parent);
+// Copies the chart of `quelle` into `ziel`: fonts from the chart font option, the entry
+// "Grafikanzeige maximieren" removed, `fenster` captioned "Grafik: " + title, footer text set.
+void GrafikInFrameKopieren(const TGrafikFrame& quelle, const QString& zusatztext, QWidget* fenster,
+                           TGrafikFrame& ziel);
+// The number of frames created in this run.
+int GrafikFrameZaehler();
