@@ -135,9 +135,11 @@ int SkalierteDPI(int dpi) {
     return SkaliertRunden(96, dpi);
 }
 
+bool GroessenVorgabenSkaliert = false;
+
 void GroessenVorgabenSkalieren(int& zellenEinheit, int& tabellenBreite, int& spaltenBreite,
                                int dpi) {
-    static bool skaliert = false;
+    bool& skaliert = GroessenVorgabenSkaliert;
     if (skaliert) return;
     zellenEinheit = SkaliertAufrunden(zellenEinheit, dpi);
     tabellenBreite = SkaliertAufrunden(tabellenBreite, dpi);

@@ -35,6 +35,8 @@ extern int FensterDPI;
 
 // 96 x the scaling percentage / 100, halves to even.
 int SkalierteDPI(int dpi = FensterDPI);
+// True once the report-table presets are scaled; a new start of the controls clears it.
+extern bool GroessenVorgabenSkaliert;
 // Scales the report-table presets (cell unit, table width, column width) once per run: times
 // the scaling factor, rounded up. Later calls change nothing.
 void GroessenVorgabenSkalieren(int& zellenEinheit, int& tabellenBreite, int& spaltenBreite,

@@ -80,4 +80,5 @@ void ControlsFinalisieren() {
     StartFensterZeigen.zuruecksetzen();
     DatenBasisFinalisieren();
     SystemFarbe.zuruecksetzen();
+    GroessenVorgabenSkaliert = false;
 }

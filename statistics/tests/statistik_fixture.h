@@ -4,6 +4,7 @@
 #include "analyseobjekte.h"
 #include "dynmatrix.h"
 #include "formatkopie.h"
+#include "homeordner.h"
 #include "rechenstatus.h"
 #include "statistik.h"
 
@@ -13,6 +14,8 @@ class StatistikTest : public ::testing::Test {
 protected:
     void SetUp() override {
         StatistikInitialisieren();
+        // Options read by an earlier test may have pointed the sample folder elsewhere.
+        HomeordnerFinalisieren();
         FormatKopieSetzen(DeutscheFormatEinstellungen());
         FortschrittRueckruf.zuruecksetzen();
         AbbruchFrage.zuruecksetzen();
@@ -23,5 +26,6 @@ protected:
         AbbruchFrage.zuruecksetzen();
         SanduhrSetzen.zuruecksetzen();
         StatistikFinalisieren();
+        HomeordnerFinalisieren();
     }
 };
