@@ -43,8 +43,9 @@ done
 if [ "${CI:-}" = "true" ] || [ "${DURMEX_SANITIZER:-}" = "1" ]; then
     # One optimised sanitizer build: the widget-free libraries and their tests.
     flags="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all"
-    flags="$flags -fno-omit-frame-pointer -O1 -g1"
-    bash scripts/setup.sh build-san -DDURMEX_GUI=OFF -DDURMEX_BENCH=OFF \
+    flags="$flags -fno-omit-frame-pointer -O1 -g1 -Wno-maybe-uninitialized"
+    # Warnings are judged on the normal build; the sanitizers make GCC guess more of them.
+    bash scripts/setup.sh build-san -DDURMEX_GUI=OFF -DDURMEX_BENCH=OFF -DDURMEX_WERROR=OFF \
         -DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=$flags" \
         "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"

@@ -2,6 +2,7 @@
 // Resets every global of the statistics core around a test, with German format settings.
 
 #include "analyseobjekte.h"
+#include "arbeitsspeicher.h"
 #include "dynmatrix.h"
 #include "formatkopie.h"
 #include "homeordner.h"
@@ -20,11 +21,14 @@ protected:
         FortschrittRueckruf.zuruecksetzen();
         AbbruchFrage.zuruecksetzen();
         SanduhrSetzen.zuruecksetzen();
+        // Size checks see a machine with 16 GB free, whatever runs the tests.
+        ArbeitsspeicherAbfrage.installieren([] { return Int64{16} << 30; });
     }
     void TearDown() override {
         FortschrittRueckruf.zuruecksetzen();
         AbbruchFrage.zuruecksetzen();
         SanduhrSetzen.zuruecksetzen();
+        ArbeitsspeicherAbfrage.zuruecksetzen();
         StatistikFinalisieren();
         HomeordnerFinalisieren();
     }
