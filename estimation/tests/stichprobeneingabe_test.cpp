@@ -68,6 +68,8 @@ TEST_F(Memo, FehlerWerdenGezeigtUndLassenDieStichprobe) {
          17,
          "Fehlerhafter Wert: 7:2000000000 in Zeile 7"},
         {{"N", "K", "E", "0", "5", "6", "7:3.5", "8"}, 17, "Fehlerhafter Wert: 7:3.5 in Zeile 7"},
+        {{"N", "K", "E", "0", "5", "6", "1,5,3", "8"}, 17, "Fehlerhafter Wert: 1,5,3 in Zeile 7"},
+        {{"N", "K", "E", "0", "5", "6", "12.05.2023", "8"}, 17, "Fehlerhafter Wert: 12.05.2023"},
         {{"N", "K", "E", "0", "5", "6", "7:0", "8"}, 17, "Fehlerhafter Wert: 7:0 in Zeile 7"},
         {{"N", "K", "E", "0", "5", "6", "7:x", "8"}, 17, "Fehlerhafter Wert: 7: in Zeile 7"},
         {{"N", "K", "E", "0", "5", "6", "7:4294967296", "8"}, 17, "Fehlerhafter Wert: 7:4294967296"},
