@@ -27,8 +27,9 @@ extern TAnpassungsOptionen AnpassungsOptionen;
 // Name of the skin (a named palette and style sheet) the user chose.
 extern QString SkinName;
 // Reads (mode 'R') or writes (any other mode) the options above in section "Optionen", with
-// "DPIModusAktivieren" and "TreeStandardZeilenHoehePlus" kept in `DienstOptionen`.
-void AnpassungsOptionenLesenSchreiben(TIniDatei& ini, char modus);
+// "DPIModusAktivieren" and "TreeStandardZeilenHoehePlus" kept in `DienstOptionen`. False when
+// the write could not be saved (shown and logged).
+bool AnpassungsOptionenLesenSchreiben(TIniDatei& ini, char modus);
 
 // The DPI the widgets are laid out in (96: Qt scales them itself); only tests change it.
 extern int FensterDPI;
