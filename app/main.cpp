@@ -1,33 +1,28 @@
-// Program body: start-up in the fixed order, the single-instance check, the main window, and
-// shutdown in reverse order.
-#include "appumgebung.h"
-#include "auswertungsdienste.h"
+// Program body: the single-instance check, the unit start-ups in their fixed order, the main
+// window, and the shutdown in reverse order.
 #include "controlsstart.h"
+#include "grafikdatei.h"
+#include "grafikzeichner.h"
 #include "einzelinstanz.h"
-#include "ergebnistexte.h"
-#include "erneuerungskerne.h"
-#include "erneuerungsrechnung.h"
+#include "bildschirm.h"
 #include "homeordner.h"
+#include "hauptfenster.h"
 #include "inidatei.h"
+#include "meldung.h"
 #include "meldungsfenster.h"
 #include "plattformanbindung.h"
+#include "programmablauf.h"
 #include "protokoll.h"
-#include "registrierung.h"
 #include "skalierung.h"
-#include "statistik.h"
-#include "statistikoptionen.h"
-#include "stichproben.h"
-#include "stringtabelle.h"
-#include "verteilungsnamen.h"
 #include "wartefenster.h"
-#include "werkzeuge.h"
 
 #include <QApplication>
 #include <QLockFile>
-#include <QMainWindow>
 #include <QSocketNotifier>
 #include <QSqlDatabase>
 #include <csignal>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -35,6 +30,8 @@
 namespace {
 
 int SignalPaar[2] = {-1, -1};
+// What a polite stop does; once the main window exists it closes it without its question.
+std::function<void()> SignalAktion;
 
 void SignalEmpfangen(int) {
     const char c = 1;
@@ -49,6 +46,7 @@ void BeendenBeiSignal(QApplication& app) {
     QObject::connect(melder, &QSocketNotifier::activated, &app, [&app] {
         char c;
         [[maybe_unused]] const auto n = ::read(SignalPaar[1], &c, 1);
+        if (SignalAktion) SignalAktion();
         app.quit();
     });
     struct sigaction aktion = {};
@@ -59,48 +57,6 @@ void BeendenBeiSignal(QApplication& app) {
     ::sigaction(SIGINT, &aktion, nullptr);
 }
 
-// Unit start-up in link order: statistics core, sample code and evaluation, base environment and
-// home folder, protocol, then the program options and the controls' settings; last the tools'
-// start step, which shows the start window (its port is the controls' wait window).
-void ProgrammStarten() {
-    StatistikInitialisieren();
-    StichprobenInitialisieren();
-    AnagrenzInitialisieren();
-    ErneuerungsKerneAnschliessen();
-    AuswertungInitialisieren();
-    BasisInitialisieren();
-    RegistrierungInitialisieren();
-    VerteilungsnamenInitialisieren();
-    HomeordnerInitialisieren();
-    DatenbanktreiberListe.installieren([] { return QSqlDatabase::drivers(); });
-    SystemInfoProtokollieren();
-    ProgrammDatumQuelle.installieren(ProgrammDatumText);
-    OptionenEinrichten();
-    DyndatenInit();
-    TIniDatei ini(ProgrammIniDatei());
-    ControlsInitialisieren(ini);
-    ZintoolStart();
-}
-
-// Shutdown in reverse order; the options are written back first, in one save.
-void ProgrammBeenden() {
-    {
-        TIniDatei ini(ProgrammIniDatei());
-        AnpassungsOptionenLesenSchreiben(ini, 'W');
-    }
-    DyndatenEnde();
-    ControlsFinalisieren();
-    ProgrammEndeProtokollieren();
-    HomeordnerFinalisieren();
-    VerteilungsnamenFinalisieren();
-    RegistrierungFinalisieren();
-    BasisFinalisieren();
-    AuswertungFinalisieren();
-    ErneuerungsRechnungFinalisieren();
-    StichprobenFinalisieren();
-    StatistikFinalisieren();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -108,23 +64,53 @@ int main(int argc, char** argv) {
     // The message box first: the single-instance check may already need it. Then the pump
     // that notices Esc, the wait cursor and the main-window test.
     MeldungsFensterAnschliessen();
+    // Without a screen nobody could answer a box: its text goes to the error output and the
+    // box takes its first button.
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen"))
+        MeldungsFenster.installieren([](const TMeldungsBox& box) {
+            std::fprintf(stderr, "%s\n", box.text.toLocal8Bit().constData());
+            return box.knoepfe.isEmpty() ? MeldungsErgebnis::Ok : box.knoepfe.first();
+        });
     PlattformAnschliessen();
+    // Chart pictures for the libraries without widgets, and the theme palettes.
+    ChartsUiAnschliessen();
+    ThemenDateienAnschliessen();
     std::unique_ptr<QLockFile> sperre;
     if (!ErsterAufrufPruefen(sperre, true)) return 0;
-    ProgrammStarten();
+    DatenbanktreiberListe.installieren([] { return QSqlDatabase::drivers(); });
+    // The controls read their settings once the program options are read; their adaptation
+    // options are written back before the options are.
+    const std::vector<TProgrammSchritt> schritte = ProgrammSchritte(
+        {QStringLiteral("Controls"),
+         [] {
+             TIniDatei ini(ProgrammIniDatei());
+             ControlsInitialisieren(ini);
+         },
+         [] {
+             {
+                 TIniDatei ini(ProgrammIniDatei());
+                 AnpassungsOptionenLesenSchreiben(ini, 'W');
+             }
+             ControlsFinalisieren();
+         }});
+    HauptfensterDiensteAnschliessen();
+    ProgrammSchritteStarten(schritte);
+    ProgrammKoerperStarten(app.arguments().mid(1));
     BeendenBeiSignal(app);
     int rc = 0;
     {
-        QMainWindow fenster;
-        fenster.setWindowTitle(QStringLiteral("DUR-MEX"));
-        fenster.resize(1024, 700);
+        // The screen scaling is checked (and a warning shown) before the main window shows.
+        BildschirmStart();
+        // The window's first showing closes the start window and records the start time.
+        TDurMexMain fenster(app.arguments().mid(1));
+        SignalAktion = [&fenster] { fenster.Beenden(false); };
         fenster.show();
-        // The main window is up: the start window closes and the start time is recorded.
-        WarteFensterSchliessen();
-        StartzeitProtokollieren();
         rc = app.exec();
+        SignalAktion = nullptr;
     }
-    ProgrammBeenden();
+    ProgrammBeenden(sperre);
+    ProgrammSchritteBeenden(schritte);
+    HauptfensterDiensteLoesen();
     PlattformLoesen();
     MeldungsFensterLoesen();
     return rc;

@@ -40,8 +40,10 @@ void Stichprobendatei(const QString& pfad, Integer n) {
     Integer zeilen = 0;
     for (Integer rest = n - rechts; rest > 0; ++zeilen) {
         const int mal = (zeilen % 5 == 4 && rest >= 3) ? 3 : 1;
-        if (mal > 1) std::snprintf(zeile, sizeof zeile, "%.1f:%d\r\n", weibull(), mal);
-        else std::snprintf(zeile, sizeof zeile, "%.1f\r\n", weibull());
+        if (mal > 1)
+            std::snprintf(zeile, sizeof zeile, "%.1f:%d\r\n", weibull(), mal);
+        else
+            std::snprintf(zeile, sizeof zeile, "%.1f\r\n", weibull());
         aus << zeile;
         rest -= mal;
     }
@@ -74,7 +76,8 @@ void SpitzeZuruecksetzen() {
 
 } // namespace
 
-// range(0) values; range(1) the method (0 maximum likelihood, 9 best method per candidate).
+// range(0) values; range(1) the method (0 maximum likelihood, 9 best method per candidate);
+// range(2) 1 adds the series 37-40 to the parametric candidates (the program's default search).
 static void BM_GanzerWeg(benchmark::State& state) {
     StatistikInitialisieren();
     FormatKopieSetzen(EnglischeFormatEinstellungen());
@@ -82,6 +85,7 @@ static void BM_GanzerWeg(benchmark::State& state) {
     Ruhemodus = true;
     FensterRuhemodus = true;
     const auto n = static_cast<Integer>(state.range(0));
+    const bool reihen = state.range(2) != 0;
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("weibull.txt"));
     Stichprobendatei(pfad, n);
@@ -104,11 +108,12 @@ static void BM_GanzerWeg(benchmark::State& state) {
         TStichprobenobjekt objekt;
         if (!objekt.StichprobeFromTextFile()) state.SkipWithError("sample not read");
         for (Integer t = 1; t <= 40; ++t)
-            ParaRech->fFuMark[t] = t <= 21 ? 1 : 0;
+            ParaRech->fFuMark[t] = (t <= 21 || (reihen && t >= 37)) ? 1 : 0;
         AnalyseVorgabe->fPSchaetzVer = static_cast<Integer>(state.range(1));
         AnalyseVorgabe->fP3Sch = 0;
         FunktionsKurvenRecord aus{};
-        Verteilungsanpassung(1, 0, aus);
+        // Kind 1 leaves the series out whatever their marks say; kind 0 takes every marked type.
+        Verteilungsanpassung(reihen ? 0 : 1, 0, aus);
         FunktionsVertrauensgrenzen(aus, StichEin->fUGr, StichEin->fOGr);
         for (Extended p : {0.1L, 0.5L, 0.9L}) {
             Extended q = 0, unten = 0, oben = 0;
@@ -126,10 +131,11 @@ static void BM_GanzerWeg(benchmark::State& state) {
         sieger = AnalyseVorgabe->fIVert;
         // The distance and significance of every type, for the same comparison of the ranking.
         if (std::getenv("DURMEX_BENCH_WERTE"))
-            for (Integer t = 1; t <= 21; ++t)
-                std::fprintf(stderr, "TYP n=%d m=%d t=%d abstand=%.17Lg sicher=%.17Lg\n", n,
-                             int(state.range(1)), t, ParaRech->fBestFolge2[t],
-                             ParaRech->fBestFolge1[t]);
+            for (Integer t = 1; t <= 40; ++t)
+                if (t <= 21 || (reihen && t >= 37))
+                    std::fprintf(stderr, "TYP n=%d m=%d t=%d abstand=%.17Lg sicher=%.17Lg\n", n,
+                                 int(state.range(1)), t, ParaRech->fBestFolge2[t],
+                                 ParaRech->fBestFolge1[t]);
 
         state.PauseTiming();
         bytesJeWert = (SpeicherKB("VmHWM") - vorher) * 1024.0 / n;
@@ -148,14 +154,17 @@ static void BM_GanzerWeg(benchmark::State& state) {
     StatistikFinalisieren();
 }
 BENCHMARK(BM_GanzerWeg)
-    ->Args({1000, 0})
-    ->Args({100000, 0})
-    ->Args({1000000, 0})
-    ->Args({1000000, 9})
+    ->Args({1000, 0, 0})
+    ->Args({100000, 0, 0})
+    ->Args({1000000, 0, 0})
+    ->Args({1000, 9, 0})
+    ->Args({1000000, 9, 0})
+    ->Args({1000, 9, 1})
+    ->Args({1000000, 9, 1})
     ->Unit(benchmark::kMillisecond);
 
-// The share of one parametric type (range(0)) in the search over 1,000 values: the sample is
-// read once, then only that type is fitted with its characteristic values and bounds.
+// The share of one type (range(0), parametric or series) in the search over 1,000 values: the
+// sample is read once, then only that type is fitted with its characteristic values and bounds.
 static void BM_EinTyp1000(benchmark::State& state) {
     StatistikInitialisieren();
     FormatKopieSetzen(EnglischeFormatEinstellungen());
@@ -176,7 +185,7 @@ static void BM_EinTyp1000(benchmark::State& state) {
         AnalyseVorgabe->fPSchaetzVer = 0;
         AnalyseVorgabe->fP3Sch = 0;
         FunktionsKurvenRecord aus{};
-        Verteilungsanpassung(1, 0, aus);
+        Verteilungsanpassung(0, 0, aus);
         benchmark::DoNotOptimize(aus);
     }
     state.counters["Status"] = RechenStatus;
@@ -186,4 +195,4 @@ static void BM_EinTyp1000(benchmark::State& state) {
     StichprobenFinalisieren();
     StatistikFinalisieren();
 }
-BENCHMARK(BM_EinTyp1000)->DenseRange(1, 21)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EinTyp1000)->DenseRange(1, 21)->DenseRange(37, 40)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 #include "grafrec.h"
 
+#include "erneuerungstitel.h"
+
 #include "optionswerte.h"
 #include "protokoll.h"
 #include "undefiniert.h"
@@ -48,6 +50,7 @@ void GrafikObjekteAnlegen() {
     GrafRecInit();
     GrafSchrifthoehe = GrafikSchrifthoehe;
     YAchseFestwerteLoeschen();
+    ErneuerungsEinstellungenZuruecksetzen();
 }
 
 void GrafikObjekteFreigeben() {

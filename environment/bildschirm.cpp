@@ -177,6 +177,10 @@ void TextZuweisen(QString& ziel, const QString& quelle) {
     ziel.clear();
     ziel = quelle;
 }
+void TextUebernehmen(QString& ziel, const QString& quelle) {
+    ziel = quelle;
+}
+
 void TextAnhaengen(QString& ziel, const QString& quelle) {
     ziel += quelle;
 }

@@ -90,6 +90,7 @@ bool BatchAnalyseAktiv();
 bool BatchOderMehrfachlauf();
 // Text assignment helpers; the short forms cut at `maxLaenge`.
 void TextZuweisen(QString& ziel, const QString& quelle);
+void TextUebernehmen(QString& ziel, const QString& quelle);
 void TextAnhaengen(QString& ziel, const QString& quelle);
 void KurzTextZuweisen(QString& ziel, const QString& quelle, int maxLaenge);
 void KurzTextAnhaengen(QString& ziel, const QString& quelle, int maxLaenge);

@@ -15,6 +15,9 @@ const QHash<QString, QString>& uebersetzungen() {
         {QStringLiteral("Fehler"), QStringLiteral("Error")},
         {QStringLiteral("Informationen"), QStringLiteral("Information")},
         {QStringLiteral("Bestätigen"), QStringLiteral("Confirm")},
+        {QStringLiteral("Sie müssen in das Feld »%s« einen Wert eingeben!"),
+         QStringLiteral("You have to enter a value into the field »%s«!")},
+        {QStringLiteral("Feld %s ist nicht definiert!"), QStringLiteral("Field %s is not defined!")},
     };
     return tabelle;
 }

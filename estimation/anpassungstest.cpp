@@ -3,11 +3,13 @@
 #include "analyseobjekte.h"
 #include "dynmatrix.h"
 #include "kennwerte.h"
+#include "nipaverteilung.h"
 #include "parameterbereiche.h"
 #include "quantile.h"
 #include "rechenstatus.h"
 #include "spezialfunktionen.h"
 #include "verteilungen.h"
+#include "verteilungstypen.h"
 
 #include <algorithm>
 #include <array>
@@ -101,14 +103,50 @@ private:
     bool direkt_ = false;
 };
 
+// The largest distance over every point, the model's values at point k from `werte`.
+template <class Werte>
+Extended AbstandSchleife(const TAbstandPunkte& p, Werte werte) {
+    Extended maxDiff = UndefiniertWert;
+    Extended summe = p.massen[1];
+    for (Integer k = 2; k <= p.letzter; ++k) {
+        Extended fMinus = 0, fPlus = 0;
+        werte(k, fMinus, fPlus);
+        // The model may be shifted by the resolution in its favour, before and after the jump.
+        maxDiff = std::max(maxDiff, PunktAbstand(fMinus, fPlus, summe));
+        summe += p.massen[k];
+        maxDiff = std::max(maxDiff, PunktAbstand(fMinus, fPlus, summe));
+    }
+    return maxDiff;
+}
+
+// `AbstandAllePunkte` for a series model, whose distribution function is evaluated at all
+// arguments at once (the same values, side by side).
+Extended AbstandReihe(const TAbstandPunkte& p) {
+    const std::size_t n = p.letzter >= 2 ? static_cast<std::size_t>(p.letzter - 1) : 0;
+    thread_local std::vector<Extended> x, f;
+    x.resize(2 * n);
+    f.resize(2 * n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Extended xk = AbstandArgument(p, static_cast<Integer>(i) + 2);
+        x[2 * i] = xk - p.g;
+        x[2 * i + 1] = xk + p.g;
+    }
+    NipaFunktionsWerte(u'V', x.data(), f.data(), 2 * n);
+    return AbstandSchleife(p, [&](Integer k, Extended& fMinus, Extended& fPlus) {
+        fMinus = f[2 * static_cast<std::size_t>(k - 2)];
+        fPlus = f[2 * static_cast<std::size_t>(k - 2) + 1];
+    });
+}
+
 void AbstandBerechnen() {
     if (StichEin->fIEnd <= 0) return;
     const TModellVerteilung modellF;
     const TAbstandPunkte punkte = AbstandPunkteDerStichprobe();
     const TModellFunktion F = [&modellF](Extended x) { return modellF(x); };
     // Only the types 1-21 are sure to be distribution functions; the rest go point by point.
-    const Extended maxDiff =
-        modellF.direkt() ? AbstandGestutzt(punkte, F) : AbstandAllePunkte(punkte, F);
+    const Extended maxDiff = modellF.direkt()                           ? AbstandGestutzt(punkte, F)
+                             : IstReihentyp(AnalyseVorgabe->fIVert) ? AbstandReihe(punkte)
+                                                                    : AbstandAllePunkte(punkte, F);
     ParaRech->fMaxDiff = RechenStatusZulaessig() ? maxDiff : 1;
 }
 
@@ -151,17 +189,11 @@ TAbstandPunkte AbstandPunkteDerStichprobe() {
 }
 
 Extended AbstandAllePunkte(const TAbstandPunkte& p, const TModellFunktion& F) {
-    Extended maxDiff = UndefiniertWert;
-    Extended summe = p.massen[1];
-    for (Integer k = 2; k <= p.letzter; ++k) {
-        const Extended x = AbstandArgument(p, k), masse = p.massen[k];
-        const Extended fMinus = F(x - p.g), fPlus = F(x + p.g);
-        // The model may be shifted by the resolution in its favour, before and after the jump.
-        maxDiff = std::max(maxDiff, PunktAbstand(fMinus, fPlus, summe));
-        summe += masse;
-        maxDiff = std::max(maxDiff, PunktAbstand(fMinus, fPlus, summe));
-    }
-    return maxDiff;
+    return AbstandSchleife(p, [&](Integer k, Extended& fMinus, Extended& fPlus) {
+        const Extended x = AbstandArgument(p, k);
+        fMinus = F(x - p.g);
+        fPlus = F(x + p.g);
+    });
 }
 
 // Best first: the gap between two computed points whose bound is largest gets its middle point
@@ -371,7 +403,7 @@ TChiQuadrat ChiQuadratStatistik() {
     }
     if (!StichEin->fSim) {
         erg.freiheitsgrade -= 2;
-        if (typ == 1 || typ == 3) ++erg.freiheitsgrade;
+        if (TypMerkmale(typ).parameterzahl == 1) ++erg.freiheitsgrade;
     }
     erg.gueltig = true;
     return erg;

@@ -18,6 +18,7 @@
 #include "schaetzschalter.h"
 #include "undefiniert.h"
 #include "verteilungschaetzen.h"
+#include "verteilungstypen.h"
 
 #include <algorithm>
 #include <array>
@@ -74,7 +75,7 @@ struct TKandidat {
 enum class TSchritt { Weiter, Rechenfehler, Abbruch };
 
 bool IstReihe(Integer typ) {
-    return typ >= 37 && typ <= 40;
+    return IstReihentyp(typ);
 }
 
 // Values 1..n of a data-matrix column, read without growing the matrix.
@@ -352,10 +353,8 @@ void Arbeiter(TSuchLauf& lauf) {
     }
 }
 
-// Takes over on the main thread what candidate i wrote, as if it had run here.
-void ErgebnisUebernehmen(const TSuchLauf& lauf, std::size_t i) {
-    const TKandidatErgebnis& erg = lauf.ergebnisse[i];
-    const Integer t = lauf.typen[i];
+// Takes over on the main thread what the candidate of type t wrote, as if it had run here.
+void ErgebnisUebernehmen(const TKandidatErgebnis& erg, Integer t) {
     TParaRech& p = *ParaRech;
     TNipaRech& n = *NipaRech;
     if (IstReihe(t)) {
@@ -624,7 +623,7 @@ void BesteVerteilungSuchen(Integer art, Integer modell, FunktionsKurvenRecord& /
     TVerfahrenWache verfahrenWache;
     if (a.fPSchaetzVer == 4) a.fP3Sch = 2;
     if ((s.fWieder == 0 || s.fWieder == 2) && a.fPSchaetzVer != 4 &&
-        ((a.fIVert == 0 && art < 2) || (a.fIVert >= 1 && a.fIVert <= 21)) &&
+        ((a.fIVert == 0 && art < 2) || IstParametrischerTyp(a.fIVert)) &&
         !Parameter3Abfragen()) {
         RechenStatus = 14;
         return;
@@ -655,7 +654,8 @@ void BesteVerteilungSuchen(Integer art, Integer modell, FunktionsKurvenRecord& /
         if (modell > 0)
             kandidat[t] = t == modell;
         else
-            kandidat[t] = p.fFuMark[t] == 1 && !(art == 1 && IstReihe(t)) && !(art == 2 && t <= 21);
+            kandidat[t] = p.fFuMark[t] == 1 && !(art == 1 && IstReihe(t)) &&
+                          !(art == 2 && IstParametrischerTyp(t));
     }
     for (Integer t = 1; t <= kLetzterTyp; ++t) {
         p.fBestFolge1[t] = 2.0;
@@ -663,6 +663,9 @@ void BesteVerteilungSuchen(Integer art, Integer modell, FunktionsKurvenRecord& /
     }
     Integer besterTyp = 0, besteMethode = 0;
     Extended besterAbstand = 5.0, besterT0 = 0;
+    // What the best series candidate fitted on a worker wrote, while it leads.
+    std::optional<TKandidatErgebnis> reiheSieger;
+    Integer reiheSiegerTyp = 0;
     p.fBestPS = gefordert;
     if (std::none_of(kandidat.begin(), kandidat.end(), [](bool b) { return b; })) {
         RechenStatus = 54;
@@ -736,8 +739,14 @@ void BesteVerteilungSuchen(Integer art, Integer modell, FunktionsKurvenRecord& /
                         continue;
                     }
                     a.fIVert = lauf.typen[i];
-                    ErgebnisUebernehmen(lauf, i);
+                    ErgebnisUebernehmen(erg, lauf.typen[i]);
                     if (!verbuchen(lauf.typen[i], erg.schritt, erg.k)) return;
+                    // A series fit depends only on the sample and the positions, so the winner
+                    // keeps what its candidate fit wrote instead of being fitted once more.
+                    if (besterTyp == lauf.typen[i] && IstReihe(besterTyp)) {
+                        reiheSieger = erg;
+                        reiheSiegerTyp = besterTyp;
+                    }
                 }
                 if (abgebrochen) {
                     // The loop would have stopped at the first candidate not taken over.
@@ -761,7 +770,10 @@ void BesteVerteilungSuchen(Integer art, Integer modell, FunktionsKurvenRecord& /
     if (IstReihe(besterTyp)) {
         a.fPSchaetzVer = 9;
         SchaetzMethode = 9;
-        NichtparametrischeSchaetzung();
+        if (reiheSieger && reiheSiegerTyp == besterTyp)
+            ErgebnisUebernehmen(*reiheSieger, besterTyp);
+        else
+            NichtparametrischeSchaetzung();
         p.fSicherErg = UndefiniertWert;
         ParameterKovarianz();
     } else {

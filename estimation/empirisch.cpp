@@ -22,7 +22,6 @@ std::array<Integer, 102> KlassenAusfaelle{}, KlassenRechtsZens{}, KlassenLinksZe
 std::array<Extended, 102> KlassenLinksAnteil{}, KlassenRechtsAnteil{};
 Extended LageNull = 0, SkalaFaktor = 0, RueckSkala = 0;
 Extended WeibullForm = 0, WeibullSkala = 0, WeibullMittel = 0;
-Integer EmpirUmfMax = 10000;
 
 using namespace empir;
 
@@ -146,7 +145,7 @@ bool Berechnen() {
     if (!RechenStatusZulaessig()) return true;
     const Integer vorbereitungsStatus = RechenStatus;
 
-    if (a.umfang <= EmpirUmfMax && a.na > 0) Ausreissertest(a);
+    if (a.umfang <= UmfMax && a.na > 0) Ausreissertest(a);
     AusreisserTestLaeuft = false;
     AnalyseVorgabe->fEmpKonf = true;
 

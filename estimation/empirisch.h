@@ -6,6 +6,7 @@
 // in the globals below.
 
 #include "basistypen.h"
+#include "optionswerte.h" // UmfMax: sample size above which a sample is grouped into classes
 
 #include <QString>
 #include <array>
@@ -28,8 +29,6 @@ extern std::array<Extended, 102> KlassenLinksAnteil, KlassenRechtsAnteil;
 extern Extended LageNull, SkalaFaktor, RueckSkala;
 // Shape b, scale T and mean of x^b of the last percent-scale Weibull fit.
 extern Extended WeibullForm, WeibullSkala, WeibullMittel;
-// Sample size above which a sample is grouped into 100 classes (the option "UmfMax").
-extern Integer EmpirUmfMax;
 
 // The whole computation for the current sample; false only when an unexpected exception
 // stopped it (status 98). Failures of the steps are left in `RechenStatus`. `wieder` is the

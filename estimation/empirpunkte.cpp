@@ -120,7 +120,10 @@ void EinzelElemente(const std::vector<Extended>& roh, std::vector<Extended>& wer
     anz.assign(roh.size(), 1);
 }
 
-// One element per occupied class 1..100, at the lower class edge.
+// One element per occupied class, at the class midpoint for classes 1..99 (class k holds
+// [ugr + (k-1) w/99, ugr + k w/99)); class 100 holds only values at the upper limit and class 0
+// the left-censored values below the lower one, so they sit at those limits. A mass at the
+// lower class edge would pull every fit to the left by half a class.
 void KlassenElemente(const std::array<Integer, 102>& zaehler, const Arbeit& a,
                      std::vector<Extended>& wert, std::vector<Extended>& anz) {
     wert.clear();
@@ -128,8 +131,9 @@ void KlassenElemente(const std::array<Integer, 102>& zaehler, const Arbeit& a,
     for (Integer u = 0; u <= 100; ++u) {
         const Integer z = zaehler[static_cast<size_t>(u)];
         if (z <= 0) continue;
-        const Integer klasse = std::max<Integer>(u, 1);
-        const Extended x = a.ugr + (klasse - 1) * a.w / 99;
+        const Extended x = u == 0     ? a.ugr
+                           : u == 100 ? a.ogr
+                                      : a.ugr + (u - 0.5L) * a.w / 99;
         if (!wert.empty() && wert.back() == x) {
             anz.back() += z;
         } else {
@@ -160,7 +164,7 @@ void Grundlagen(Arbeit& a) {
     a.gesL = a.nl;
     a.gross = false;
     // A large sample takes classes in place of its values (`Vorbereiten`): no copy of them.
-    if (a.umfang > EmpirUmfMax) {
+    if (a.umfang > UmfMax) {
         for (auto* v : {&a.wertA, &a.wertR, &a.wertL, &a.anzA, &a.anzR, &a.anzL})
             v->clear();
         return;
@@ -224,7 +228,7 @@ void Vorbereiten(Arbeit& a) {
     KlassenAusfaelle.fill(0);
     KlassenRechtsZens.fill(0);
     KlassenLinksZens.fill(0);
-    if (a.umfang > EmpirUmfMax) {
+    if (a.umfang > UmfMax) {
         // Large sample: 100 classes on the scale 99 / w take the place of the values.
         klassenSkala = 99 / a.w;
         KlassenZaehlen(a.rohA, a.ugr, klassenSkala, 1, KlassenAusfaelle);

@@ -1,10 +1,12 @@
 #include "kennwerte.h"
 
 #include "analyseobjekte.h"
+#include "konstanten.h"
 #include "nipaverteilung.h"
 #include "rechenstatus.h"
 #include "spezialfunktionen.h"
 #include "verteilungen.h"
+#include "verteilungstypen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +80,7 @@ bool TypMomente(Integer typ, Extended p1, Extended p2, Extended& modus) {
         break;
     case 3:
         s = 2 * p1;
-        m[1] = m[3] = 0.7978845608L;
+        m[1] = m[3] = kWurzel2DurchPi;
         m[2] = 0.75L;
         m[4] = m[2] * 5 / 4;
         m[5] = 1.1968268412L;
@@ -110,7 +112,7 @@ bool TypMomente(Integer typ, Extended p1, Extended p2, Extended& modus) {
         s = p2;
         const Extended t = p1 / p2;
         const Extended h =
-            0.3989422804L * ExpBegrenzt(-t * t / 2) / (1 - StandardNormalVerteilung(-t));
+            kEinsDurchWurzel2Pi * ExpBegrenzt(-t * t / 2) / (1 - StandardNormalVerteilung(-t));
         const Extended f = h * h, o = t * t;
         m[1] = t + h;
         m[2] = 1 - (t + h) * h;
@@ -399,8 +401,8 @@ void ParKennwerte() {
 }
 
 Extended Funktionswert(char16_t art, Integer typ, Extended x) {
-    const bool parametrisch = (typ >= 1 && typ <= 21) || (typ >= 27 && typ <= 30);
-    const bool reihe = typ >= 37 && typ <= 40;
+    const bool parametrisch = TypHatFunktionen(typ);
+    const bool reihe = IstReihentyp(typ);
     if (!parametrisch && !reihe) return StatusFehler(3);
     // The dispatchers evaluate the model of the presets; borrow it for `typ` and give it back.
     const Integer vorher = AnalyseVorgabe->fIVert;

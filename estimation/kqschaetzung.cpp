@@ -1,6 +1,7 @@
 #include "kqschaetzung.h"
 
 #include "analyseobjekte.h"
+#include "konstanten.h"
 #include "parameterbereiche.h"
 #include "rechenstatus.h"
 #include "schaetzpunkte.h"
@@ -11,9 +12,6 @@
 
 namespace {
 
-constexpr Extended kLogistikFaktor = 1.8137993L;
-constexpr Extended kEinsDurchWurzel2Pi = 0.3989422804L;
-constexpr Extended kEuler = 0.5772156649L;
 
 // Ordinate Y, abscissa X and regressor R of a point at plotting position n.
 void Koordinaten(Integer typ, Extended n, Extended u, Extended& y, Extended& x, Extended& r) {

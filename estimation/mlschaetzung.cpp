@@ -3,6 +3,7 @@
 #include "analyseobjekte.h"
 #include "dynmatrix.h"
 #include "empirisch.h"
+#include "konstanten.h"
 #include "mlvorentscheid.h"
 #include "rechenstatus.h"
 #include "schaetzpunkte.h"
@@ -16,13 +17,14 @@
 namespace {
 
 constexpr Extended kPiQuadrat = 9.869604401089358618L;
-constexpr Extended kEinsDurchWurzel2Pi = 0.3989422804L;
-constexpr Extended kLogistikFaktor = 1.8137993L; // pi / sqrt(3) as the engine uses it
 // Distinct failure values up to which the Weibull fit uses the raw values.
 constexpr Integer kDirektUmfangMax = 1000;
 
 // Caps of the iterations whose stop rule alone does not bound them; reaching one sets status
 // 98. Each lies far beyond the steps a well-posed sample needs.
+// How near an end of the range a beta I position counts as on it: far above the rounding of
+// the positions (a few units of 1e-19), far below any distance a sample value can keep.
+constexpr Extended kBetaRandNaehe = 1e-15L;
 constexpr int kBisektionMax = 400;     // halvings of a bracket down to extended resolution
 constexpr int kFixpunktMax = 100000;   // fixed-point and location iterations
 constexpr int kCauchyPassMax = 1000;   // outer passes of the Cauchy estimate
@@ -138,7 +140,7 @@ public:
     TWeibullGleichung(const TSchaetzpunkte& p, Extended k) : k_(k) {
         const Integer na = StichEin->fNa, nr = StichEin->fNr;
         direkt_ = StichEin->fUmfang == na + nr && StichEin->fDirektUmfang <= kDirektUmfangMax &&
-                  StichEin->fUmfang <= EmpirUmfMax;
+                  StichEin->fUmfang <= UmfMax;
         // The logarithms are taken once per fit; the bisection only exponentiates.
         n_ = direkt_ ? na + nr : p.n;
         WeibullLogs.resize(static_cast<size_t>(n_));
@@ -260,7 +262,11 @@ void Gamma(const TSchaetzpunkte& p, Extended k, bool erlang) {
     const TMomente m = Momente(p);
     const Extended konst = m.l - Ln(m.m1);
     bool ok = true;
-    auto g = [&](Extended a) { return Ln(a) - PsiFunktion(ok, a) + konst; };
+    // The equation needs ln a - psi(a) to more digits than the difference of the two.
+    auto g = [&](Extended a) {
+        ok = a >= 1e-9L;
+        return LnMinusPsi(a) + konst;
+    };
     Extended unten = 0, oben = 10;
     Extended wert = g(oben);
     while (wert > 0) {
@@ -285,7 +291,9 @@ void Gamma(const TSchaetzpunkte& p, Extended k, bool erlang) {
             unten = mitte;
         else
             oben = mitte;
-    } while (std::fabs(wert) >= 1e-4L);
+        // g falls like 1/(2a): a bound on |g| would leave large shapes percent-wise wrong, so
+        // the bracket stops on its width relative to the shape.
+    } while (wert != 0 && oben - unten >= 1e-12L * mitte);
     if (!ok) {
         RechenStatus = 4;
         return;
@@ -685,8 +693,10 @@ void BetaMLSchaetzung() {
         const Extended y = p.u[i] * 0.01L;
         const Extended z = p.u[i] / k;
         if (beta1) {
-            a -= p.w[i] * (y <= 0 ? -100 : Ln(y));
-            b -= p.w[i] * (y >= 1 ? -100 : Ln(1 - y));
+            // A point within rounding of an end of the range sits on that end: its logarithm
+            // is the -100 of the end, not what the last bits of its position make of it.
+            a -= p.w[i] * (y <= kBetaRandNaehe ? -100 : Ln(y));
+            b -= p.w[i] * (y >= 1 - kBetaRandNaehe ? -100 : Ln(1 - y));
         } else {
             a += p.w[i] * Ln(1 + 1 / z);
             b += p.w[i] * Ln(1 + z);

@@ -2,6 +2,7 @@
 
 #include "analyseobjekte.h"
 #include "anpassungstest.h"
+#include "konstanten.h"
 #include "nipaverteilung.h"
 #include "rechenfehler.h"
 #include "rechenstatus.h"
@@ -13,10 +14,9 @@
 
 namespace {
 
-constexpr Extended kPiN = 3.1415926535897932385L;
-constexpr Extended kWurzel2 = 1.4142135623730950488L;
-constexpr Extended kPiViertelWurzel = 1.3313353638003897L; // pi^(1/4)
 constexpr int kBasisAnzahl = 100;
+// Points whose basis recurrences run side by side.
+constexpr int kZugleich = 4;
 // Passes of the support search; the walks it makes take a few dozen.
 constexpr int kDurchlaeufeMax = 1000;
 
@@ -31,56 +31,113 @@ Integer ReihenIndex() {
     return AnalyseVorgabe->fIVert - 36;
 }
 
-// Basis values phi_0..phi_99 of series j at y (0..100 on the support).
-void Basis(Integer j, Extended y, std::array<Extended, kBasisAnzahl>& phi) {
-    switch (j) {
-    case 1: {
-        // cos(k z) by the Chebyshev recurrence: one cosine per point instead of a hundred.
-        const Extended z = y * kPiN / 100;
-        const Extended c1 = std::cos(z);
-        Extended vorvorher = 1, vorher = c1;
-        phi[0] = 1 / kPiN;
-        phi[1] = 2 / kPiN * c1;
-        for (int k = 2; k < kBasisAnzahl; ++k) {
-            const Extended ck = 2 * c1 * vorher - vorvorher;
-            phi[static_cast<size_t>(k)] = 2 / kPiN * ck;
-            vorvorher = vorher;
-            vorher = ck;
+// sqrt(k) for k = 0 .. 100, the factors of the Hermite recurrence, taken once.
+const std::array<Extended, kBasisAnzahl + 1>& Wurzeln() {
+    static const std::array<Extended, kBasisAnzahl + 1> w = [] {
+        std::array<Extended, kBasisAnzahl + 1> t{};
+        for (int k = 0; k <= kBasisAnzahl; ++k)
+            t[static_cast<size_t>(k)] = std::sqrt(static_cast<Extended>(k));
+        return t;
+    }();
+    return w;
+}
+
+// Adds the weighted basis values phi_0..phi_99 of series J at N positions y (0..100 on the
+// support) to the coefficient and square sums, for every k point after point (the order of one
+// point at a time). The N recurrences run side by side, so the divisions of one hide the latency
+// of the others; each keeps the operations and their order of a single point, and the
+// recurrence values stay local instead of going through memory at every step.
+template <int J, int N>
+void Aufsummieren(const std::array<Extended, N>& y, const std::array<Extended, N>& w,
+                  TReihenKoff& c) {
+    // Recurrence values of k - 2 and k - 1 (cos(k z) for the trigonometric series), the
+    // argument of each point, and the basis value phi_k.
+    std::array<Extended, N> r0{}, r1{}, arg{}, phi{};
+    const auto addieren = [&](int k) {
+        Extended ck = c[static_cast<size_t>(k)];
+        Extended qk = Quadratsummen[static_cast<size_t>(k)];
+#pragma GCC unroll 4
+        for (int p = 0; p < N; ++p) {
+            const Extended f = phi[p];
+            ck += w[p] * f;
+            qk += w[p] * f * f;
         }
-        break;
+        c[static_cast<size_t>(k)] = ck;
+        Quadratsummen[static_cast<size_t>(k)] = qk;
+    };
+#pragma GCC unroll 4
+    for (int p = 0; p < N; ++p) {
+        if constexpr (J == 1) {
+            // cos(k z) by the Chebyshev recurrence: one cosine per point instead of a hundred.
+            const Extended z = y[p] * kPi / 100;
+            arg[p] = std::cos(z);
+            r0[p] = 1 / kPi;
+            r1[p] = 2 / kPi * arg[p];
+        } else if constexpr (J == 2) {
+            arg[p] = 0.02L * y[p] - 1;
+            r0[p] = 1;
+            r1[p] = arg[p];
+        } else if constexpr (J == 3) {
+            arg[p] = 0.01L * y[p];
+            const Extended e = ExpBegrenzt(-arg[p] / 2);
+            r0[p] = e;
+            r1[p] = (1 - arg[p]) * e;
+        } else {
+            arg[p] = 0.01L * y[p] - 0.5L;
+            r0[p] = ExpBegrenzt(-arg[p] * arg[p] / 2) / kPiViertelWurzel;
+            r1[p] = kWurzel2 * arg[p] * r0[p];
+        }
     }
-    case 2: {
-        const Extended s = 0.02L * y - 1;
-        phi[0] = 1;
-        phi[1] = s;
-        for (int k = 2; k < kBasisAnzahl; ++k)
-            phi[static_cast<size_t>(k)] = ((2 * k - 1) * s * phi[static_cast<size_t>(k - 1)] -
-                                           (k - 1) * phi[static_cast<size_t>(k - 2)]) /
-                                          k;
-        break;
+    phi = r0;
+    addieren(0);
+    phi = r1;
+    addieren(1);
+    if constexpr (J == 1) {
+        // From here on r0, r1 hold cos((k - 2) z) and cos((k - 1) z).
+#pragma GCC unroll 4
+        for (int p = 0; p < N; ++p) {
+            r0[p] = 1;
+            r1[p] = arg[p];
+        }
     }
-    case 3: {
-        const Extended v = 0.01L * y;
-        const Extended e = ExpBegrenzt(-v / 2);
-        phi[0] = e;
-        phi[1] = (1 - v) * e;
-        for (int k = 2; k < kBasisAnzahl; ++k)
-            phi[static_cast<size_t>(k)] = ((2 * k - 1 - v) * phi[static_cast<size_t>(k - 1)] -
-                                           (k - 1) * phi[static_cast<size_t>(k - 2)]) /
-                                          k;
-        break;
+    const auto& wurzel = Wurzeln();
+    for (int k = 2; k < kBasisAnzahl; ++k) {
+#pragma GCC unroll 4
+        for (int p = 0; p < N; ++p) {
+            Extended neu;
+            if constexpr (J == 1) {
+                neu = 2 * arg[p] * r1[p] - r0[p];
+                phi[p] = 2 / kPi * neu;
+            } else if constexpr (J == 2) {
+                neu = ((2 * k - 1) * arg[p] * r1[p] - (k - 1) * r0[p]) / k;
+                phi[p] = neu;
+            } else if constexpr (J == 3) {
+                neu = ((2 * k - 1 - arg[p]) * r1[p] - (k - 1) * r0[p]) / k;
+                phi[p] = neu;
+            } else {
+                neu = (kWurzel2 * arg[p] * r1[p] - wurzel[static_cast<size_t>(k - 1)] * r0[p]) /
+                      wurzel[static_cast<size_t>(k)];
+                phi[p] = neu;
+            }
+            r0[p] = r1[p];
+            r1[p] = neu;
+        }
+        addieren(k);
     }
-    default: {
-        const Extended v = 0.01L * y - 0.5L;
-        phi[0] = ExpBegrenzt(-v * v / 2) / kPiViertelWurzel;
-        phi[1] = kWurzel2 * v * phi[0];
-        for (int k = 2; k < kBasisAnzahl; ++k)
-            phi[static_cast<size_t>(k)] =
-                (kWurzel2 * v * phi[static_cast<size_t>(k - 1)] -
-                 std::sqrt(static_cast<Extended>(k - 1)) * phi[static_cast<size_t>(k - 2)]) /
-                std::sqrt(static_cast<Extended>(k));
-        break;
-    }
+}
+
+template <int N>
+void BlockSummieren(Integer j, const std::array<Extended, N>& y, const std::array<Extended, N>& w,
+                    TReihenKoff& c) {
+    switch (j) {
+    case 1:
+        return Aufsummieren<1, N>(y, w, c);
+    case 2:
+        return Aufsummieren<2, N>(y, w, c);
+    case 3:
+        return Aufsummieren<3, N>(y, w, c);
+    default:
+        return Aufsummieren<4, N>(y, w, c);
     }
 }
 
@@ -94,20 +151,22 @@ void Durchlauf(Integer j, Integer erster, Extended a, Extended b) {
     nr.fVerSch = j;
     const TSchaetzpunkte p = SchaetzpunkteHolen();
     const TStichEin& s = *StichEin;
-    std::array<Extended, kBasisAnzahl> phi{};
+    // Points within the support `kZugleich` at a time; the rest at the end one by one.
+    std::array<Extended, kZugleich> y2{}, w2{};
+    int offen = 0;
     for (Integer i = erster; i <= p.n; ++i) {
         const Extended x = p.u[i] * 0.01L * (s.fOGrSchaetz - s.fUGrSchaetz) + s.fUGrSchaetz;
         if (x > b) continue; // beyond the support: no mass, yet it still counts in n
-        const Extended w = p.w[i];
-        Basis(j, (x - a) * 100 / (b - a), phi);
-        for (int k = 0; k < kBasisAnzahl; ++k) {
-            c[static_cast<size_t>(k)] += w * phi[static_cast<size_t>(k)];
-            Quadratsummen[static_cast<size_t>(k)] +=
-                w * phi[static_cast<size_t>(k)] * phi[static_cast<size_t>(k)];
-        }
+        y2[static_cast<size_t>(offen)] = (x - a) * 100 / (b - a);
+        w2[static_cast<size_t>(offen)] = p.w[i];
+        if (++offen < kZugleich) continue;
+        BlockSummieren<kZugleich>(j, y2, w2, c);
+        offen = 0;
     }
+    for (int r = 0; r < offen; ++r)
+        BlockSummieren<1>(j, {y2[static_cast<size_t>(r)]}, {w2[static_cast<size_t>(r)]}, c);
     Extended faktor = 1 / (b - a);
-    if (j == 1) faktor = kPiN / (b - a);
+    if (j == 1) faktor = kPi / (b - a);
     if (j == 2) {
         faktor = 2 / (b - a);
         for (int k = 0; k < kBasisAnzahl; ++k) {
@@ -224,11 +283,13 @@ void NipaDichteKorrektur() {
     TReihenKoff& c = nr.fReiKoff;
     for (Integer k = 0; k <= laenge; ++k)
         zeile[static_cast<size_t>(k)] = c[static_cast<size_t>(k)];
+    std::array<Extended, 301> xs, ds;
+    for (Integer i = 0; i <= 300; ++i)
+        xs[static_cast<size_t>(i)] = a + i * (b - a) / 300;
+    NipaFunktionsWerte(u'D', xs.data(), ds.data(), xs.size());
     Extended m = 1e301L;
-    for (Integer i = 0; i <= 300; ++i) {
-        const Extended d = NipaFunktionsWert(u'D', a + i * (b - a) / 300);
+    for (const Extended d : ds)
         if (d < m) m = d;
-    }
     if (m > 0) m = 0;
     const Extended g = ((1 - f0) * Phase + (1 - Phase) * t) / (t - m * (b - a));
     Extended d = 1;
@@ -281,9 +342,13 @@ void NichtparametrischeSchaetzung() {
     const Extended bb = nr.fONop[static_cast<size_t>(j)];
     const Extended h = 0.005L * (bb - a);
     Extended groesste = 0, ew = 0, m2 = 0;
+    std::array<Extended, 201> xs, fs;
+    for (Integer i = 0; i <= 200; ++i)
+        xs[static_cast<size_t>(i)] = a + i * h;
+    NipaFunktionsWerte(u'D', xs.data(), fs.data(), xs.size());
     for (Integer i = 0; i <= 200; ++i) {
-        const Extended x = a + i * h;
-        const Extended f = NipaFunktionsWert(u'D', x);
+        const Extended x = xs[static_cast<size_t>(i)];
+        const Extended f = fs[static_cast<size_t>(i)];
         if (i == 0 || f > groesste) {
             groesste = f;
             ParaRech->fModal = i == 0 ? x : x - h / 2;

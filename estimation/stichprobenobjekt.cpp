@@ -241,6 +241,10 @@ bool TStichprobenobjekt::StichprobeFromTextFile() {
     return StichprobeAusDatei(pfad);
 }
 
+bool TStichprobenobjekt::StichprobeAusTextdatei(const QString& pfad) {
+    return InitStichprobe() && StichprobeAusDatei(pfad);
+}
+
 bool TStichprobenobjekt::StichprobeAusDatei(const QString& pfad) {
     Textdateiname = NqQuellenName = pfad;
     // A second read starts from empty counts and an empty matrix.

@@ -63,6 +63,8 @@ public:
 
     // Lets the user choose a sample file and reads it; the sample then becomes current.
     bool StichprobeFromTextFile();
+    // Reads the named sample file the same way (no dialog); the sample then becomes current.
+    bool StichprobeAusTextdatei(const QString& pfad);
     // Writes the sample file (through a temporary file); false when it cannot be written.
     bool StichprobeToTextFile(const QString& pfad);
     // Reads the text of a file and counts its non-empty lines; 0 (with a message) when it

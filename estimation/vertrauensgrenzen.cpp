@@ -5,12 +5,14 @@
 #include "dynmatrix.h"
 #include "empirisch.h"
 #include "kennwerte.h"
+#include "konstanten.h"
 #include "nipaverteilung.h"
 #include "quantile.h"
 #include "rechenstatus.h"
 #include "schaetzschalter.h"
 #include "spezialfunktionen.h"
 #include "verteilungen.h"
+#include "verteilungstypen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,8 +25,6 @@ Extended ErsatzArgument = 0;
 
 namespace {
 
-constexpr Extended kEinsDurchWurzel2Pi = 0.3989422804L;
-constexpr Extended kWurzel2DurchPi = 0.7978845608L;
 constexpr Extended kEulerGamma = 0.4227843351L;            // 1 - Euler's constant
 constexpr Extended kWeibullFormInfo = 1.8236806608541756L; // (pi^2 / 6 + (1 - gamma)^2)
 // Doublings of a bracket and halvings of a quantile bisection. The bisections stop at 1e-5 in
@@ -33,11 +33,8 @@ constexpr Extended kWeibullFormInfo = 1.8236806608541756L; // (pi^2 / 6 + (1 - g
 constexpr int kKlammerMax = 2000;
 constexpr int kBisektionMax = 400;
 
-bool ParametrischerTyp(Integer typ) {
-    return (typ >= 1 && typ <= 21) || (typ >= 27 && typ <= 30);
-}
 bool GrenzenTyp(Integer typ) {
-    return (typ >= 1 && typ <= 21) || (typ >= 37 && typ <= 40);
+    return IstParametrischerTyp(typ) || IstReihentyp(typ);
 }
 
 // Second-derivative terms of one class for the right- (dr) and left-censored values (dl).
@@ -252,9 +249,9 @@ struct TFlagWiederherstellen {
 } // namespace
 
 Extended Quantilwert(Integer typ, Extended p) {
-    if (ParametrischerTyp(typ))
+    if (TypHatFunktionen(typ))
         return ParaQuantil(typ, ParaRech->fPar1, ParaRech->fPar2, ParaRech->fPar3, p);
-    if (typ >= 37 && typ <= 40) return NipaQuantil(p);
+    if (IstReihentyp(typ)) return NipaQuantil(p);
     return StatusFehler(3);
 }
 
@@ -281,7 +278,7 @@ void ParameterKovarianz() {
         r.fUPar2 = r.fPar2 - u * std::sqrt(KovP2P2);
         r.fOPar2 = r.fPar2 + u * std::sqrt(KovP2P2);
         if (r.fUPar1 < 0) r.fUPar1 = 0;
-        if (typ == 1 || typ == 3) r.fUPar2 = r.fOPar2 = UndefiniertWert;
+        if (TypMerkmale(typ).parameterzahl == 1) r.fUPar2 = r.fOPar2 = UndefiniertWert;
         if (typ == 1 && s.fNl == 0) {
             // Exact chi-square bounds; the tails are split in the ratio of failures to size.
             const Integer n = s.fNa;
@@ -293,7 +290,7 @@ void ParameterKovarianz() {
     } else {
         r.fUPar1 = r.fOPar1 = r.fUPar2 = r.fOPar2 = UndefiniertWert;
     }
-    if (ParametrischerTyp(typ)) ParKennwerte();
+    if (TypHatFunktionen(typ)) ParKennwerte();
 }
 
 void FunktionsVertrauensgrenzen(FunktionsKurvenRecord& rec, Extended von, Extended bis) {

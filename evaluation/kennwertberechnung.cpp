@@ -21,6 +21,7 @@
 #include "stichprobeneingabe.h"
 #include "stichzugriff.h"
 #include "undefiniert.h"
+#include "verteilungstypen.h"
 #include "weibullnetz.h"
 #include "werkzeuge.h"
 #include "zahlentext.h"
@@ -69,10 +70,10 @@ bool IstStueckzahl(Integer nr) {
 }
 
 bool Parametrisch(Integer typ) {
-    return typ >= 1 && typ <= 21;
+    return IstParametrischerTyp(typ);
 }
 bool Reihentyp(Integer typ) {
-    return typ >= 37 && typ <= 40;
+    return IstReihentyp(typ);
 }
 
 Extended Prozent(Extended x) {
@@ -321,12 +322,13 @@ void GrenzenLeeren() {
     GrenzenSetzen(UndefiniertWert, UndefiniertWert, 0);
 }
 
-// Value text and bounds of one function of the current model at t (kinds 'D', 'L', 'R', 'V').
-void FunktionsGrenzen(char16_t art, Extended t, int stellen) {
+// Value text and bounds of one function of the current model at t (kinds 'D', 'L', 'R', 'V');
+// returns the value in the unit its text shows (percent, failure-rate unit).
+Extended FunktionsGrenzen(char16_t art, Extended t, int stellen) {
     if (WertUndefiniert(t)) {
         KennwertText = TextOhne();
         GrenzenLeeren();
-        return;
+        return UndefiniertWert;
     }
     const Integer typ = AnalyseVorgabe->fIVert;
     Extended v = Funktionswert(art == u'R' ? u'V' : art, typ, t);
@@ -350,6 +352,7 @@ void FunktionsGrenzen(char16_t art, Extended t, int stellen) {
     }
     KennwertText = ZahlFormatierenMitStellen(18, stellen, v);
     GrenzenSetzen(u, o, stellen);
+    return v;
 }
 
 // Bounds of a quantile at p (the value text too), as the quantile texts give them.
@@ -931,11 +934,10 @@ Extended KennwerteBerechnung(Integer nr, bool mitGrenzen) {
             case 27:
             case 30:
             case 33: {
-                FunktionsGrenzen(nr == 27 ? u'V' : nr == 30 ? u'D' : u'R', m.M, k);
-                if (nr != 30) {
-                    const Extended gelesen = TextInZahl(KennwertText);
-                    if (!WertUndefiniert(gelesen)) v = gelesen;
-                }
+                // Probability and reliability take the value in the unit of their text.
+                const char16_t art = nr == 27 ? u'V' : nr == 30 ? u'D' : u'R';
+                const Extended w = FunktionsGrenzen(art, m.M, k);
+                if (nr != 30 && !WertUndefiniert(w)) v = AufAnzeigeRunden(nr, w);
                 break;
             }
             case 35:

@@ -12,6 +12,7 @@
 #include "stringtabelle.h"
 #include "undefiniert.h"
 #include "verteilungsgruppen.h"
+#include "verteilungstypen.h"
 #include "werkzeuge.h"
 #include "zahlentext.h"
 #include "zinsinflation.h"
@@ -193,7 +194,7 @@ bool KennwertWaehlbar(Integer nr) {
 bool KennwertInErgebnisliste(Integer nr) {
     if (GrenzKennwert(nr) || !ErgebnisZulaessig(nr) || !KennwertWaehlbar(nr)) return false;
     const Integer typ = AnalyseVorgabe->fIVert;
-    if (typ >= 1 && typ <= 21)
+    if (IstParametrischerTyp(typ))
         return ImBereich(nr, 2, 34) || In(nr, {38, 39, 40, 43}) || ImBereich(nr, 45, 65);
     return ImBereich(nr, 1, 10) || ImBereich(nr, 17, 22) || In(nr, {24, 27, 30, 33, 38, 39, 40}) ||
            ImBereich(nr, 45, 50);

@@ -17,6 +17,7 @@
 #include "stichprobeneingabe.h"
 #include "stichzugriff.h"
 #include "verteilungsgruppen.h"
+#include "verteilungstypen.h"
 #include "weibullnetz.h"
 #include "zahlentext.h"
 #include "zahlformat.h"
@@ -41,7 +42,7 @@ public:
 };
 
 bool IstParametrisch(Integer modell) {
-    return modell >= 1 && modell <= 21;
+    return IstParametrischerTyp(modell);
 }
 
 void AlleOhne(QString& a, QString& b, QString& c) {
@@ -286,8 +287,7 @@ QChar GrenzMarke(QChar c, QChar seite) {
 }
 
 bool IstTestverteilung() {
-    const Integer m = AnalyseVorgabe->fIVert;
-    return m >= 27 && m <= 30;
+    return IstTestverteilung(AnalyseVorgabe->fIVert);
 }
 
 namespace {

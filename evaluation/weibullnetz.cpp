@@ -13,6 +13,7 @@
 #include "schaetzschalter.h"
 #include "stichprobeneingabe.h"
 #include "stichvorgaben.h"
+#include "verteilungstypen.h"
 
 FunktionsKurvenRecord KonfidenzRecord{};
 bool PlotRecordGueltig = false;
@@ -32,7 +33,7 @@ void WeibullNetzInitialisieren() {
 namespace {
 
 bool IstReihenModell(Integer modell) {
-    return modell > 36;
+    return IstReihentyp(modell);
 }
 
 bool GueltigerEintrag(Integer n) {
@@ -187,7 +188,7 @@ void VergleichslisteEintragen(bool mitName, Integer n, TVergleichsliste& liste) 
     e.par1 = pr.fPar1;
     e.par2 = pr.fPar2;
     e.par3 = pr.fPar3;
-    if (modell >= 1 && modell <= 21) {
+    if (IstParametrischerTyp(modell)) {
         e.par1Unten = pr.fUPar1;
         e.par1Oben = pr.fOPar1;
         e.par2Unten = pr.fUPar2;

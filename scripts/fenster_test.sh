@@ -20,6 +20,14 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     "$0" & pid=$!
     for _ in $(seq 1 1200); do
         if xwininfo -root -tree 2>/dev/null | grep -q "\"DUR-MEX\""; then
+            # The picture once the window has shown itself completely and painted.
+            for _ in $(seq 1 200); do
+                ls "$XDG_DATA_HOME/KXV Orlenz/"*/_*_"$(basename "$0")".FPK >/dev/null 2>&1 &&
+                    LC_ALL=C grep -aq "Programmfenster ist aktiviert" \
+                        "$(ls -t "$XDG_DATA_HOME/KXV Orlenz/"*/_*_"$(basename "$0")".FPK | head -1)" && break
+                sleep 0.05
+            done
+            sleep 1
             import -window root "$1"
             echo "Hauptfenster gefunden, Bildschirmfoto: $1"
             # A polite stop must end the program normally, writing its settings back.

@@ -1,6 +1,7 @@
 #include "analyseobjekte.h"
 
 #include "stringtabelle.h"
+#include "verteilungstypen.h"
 
 JE_FADEN constinit thread_local TAnalyseVorgabe* AnalyseVorgabe = nullptr;
 JE_FADEN constinit thread_local TStichEin* StichEin = nullptr;
@@ -186,9 +187,7 @@ QString DichteFormelText(Integer modell) {
     const QString suffix = QStringLiteral(" [x=t-t0]");
     if (modell < 0 || modell > 40) return StringTabellenText("Dichte noch nicht vereinbart") + suffix;
     QString text = StringTabellenText(kFormeln[modell]);
-    const bool ohneSuffix = modell == 6 || modell == 11 || modell == 13 || modell == 14 ||
-                            modell == 16 || modell == 17 || (modell >= 27 && modell <= 30);
-    return ohneSuffix ? text : text + suffix;
+    return TypMerkmale(modell).lageInParametern ? text : text + suffix;
 }
 
 QString AnpassungstestName(Integer test) {

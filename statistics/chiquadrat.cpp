@@ -1,5 +1,6 @@
 #include "chiquadrat.h"
 
+#include "konstanten.h"
 #include "rechenstatus.h"
 #include "spezialfunktionen.h"
 #include "undefiniert.h"
@@ -22,7 +23,7 @@ Extended LogVorfaktor(Extended a, Extended y) {
     const Extended a2 = a * a;
     const Extended stirling =
         (1 / 12.0L - (1 / 360.0L - (1 / 1260.0L - 1 / (1680.0L * a2)) / a2) / a2) / a;
-    return -a * (t - std::log1p(t)) + 0.5L * Ln(a / (2 * 3.14159265358979323846L)) -
+    return -a * (t - std::log1p(t)) + 0.5L * Ln(a / (2 * kPi)) -
            stirling;
 }
 

@@ -4,6 +4,7 @@
 #include "meldung.h"
 #include "stichzugriff.h"
 #include "stringtabelle.h"
+#include "verteilungstypen.h"
 #include "zahlentext.h"
 #include "zahlformat.h"
 
@@ -44,21 +45,7 @@ Extended LageErfragen(Extended grenze) {
 } // namespace
 
 bool TypOhneLage(Integer typ) {
-    switch (typ) {
-    case 6:
-    case 11:
-    case 13:
-    case 14:
-    case 16:
-    case 17:
-    case 27:
-    case 28:
-    case 29:
-    case 30:
-        return true;
-    default:
-        return false;
-    }
+    return TypMerkmale(typ).lageInParametern;
 }
 
 bool Parameter3Abfragen() {

@@ -1,17 +1,19 @@
 #include "nipaverteilung.h"
 
+#include "konstanten.h"
 #include "rechenstatus.h"
 #include "spezialfunktionen.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 JE_FADEN constinit thread_local TReihenKoffND NipaDichteKoeff{};
 JE_FADEN constinit thread_local TReihenKoffNV NipaVerteilKoeff{};
 
 namespace {
-
-constexpr Extended kPi = 3.141592653589793238462643383279502884L;
 
 // Series length of type j (1..4), kept inside the coefficient arrays.
 int Reihenlaenge(int j) {
@@ -49,111 +51,239 @@ Extended VerteilungAbschliessen(Extended teil) {
     return std::min<Extended>(1, NipaRech->fAnfVerNop + teil);
 }
 
-Extended Legendre(int k, Extended s, Extended& vorher) {
-    // Returns P_k(s) and P_(k-1)(s) in `vorher` (k >= 1).
-    Extended p0 = 1, p1 = s;
-    for (int i = 2; i <= k; ++i) {
-        const Extended p2 = ((2 * i - 1) * s * p1 - (i - 1) * p0) / i;
-        p0 = p1;
-        p1 = p2;
+// The distribution-function row r of `NipaVerteilKoeff` (0 Laguerre, 1 Hermite) as last
+// derived, with the power form up to degree n it came from; per thread. The evaluation asks for
+// the row at every point while the coefficients stay the same, and its divisions would cost as
+// much as the evaluation itself.
+struct TZeilenSpeicher {
+    int n = -1;
+    TReihenKoff quelle{}, zeile{};
+};
+thread_local std::array<TZeilenSpeicher, 2> ZeilenSpeicher;
+
+// True when the coefficients 0..n of x and y have the same bits: the 64-bit mantissa and the
+// sign and exponent, not the padding of the 16-byte slots. Integer compares, much cheaper than
+// Extended ones; a value equal only numerically (-0, NaN) merely counts as changed.
+bool GleicheBits(const TReihenKoff& x, const TReihenKoff& y, int n) {
+    static_assert(sizeof(Extended) == 16);
+    for (int k = 0; k <= n; ++k) {
+        const auto* a = reinterpret_cast<const unsigned char*>(&x[static_cast<size_t>(k)]);
+        const auto* b = reinterpret_cast<const unsigned char*>(&y[static_cast<size_t>(k)]);
+        uint64_t ma = 0, mb = 0;
+        uint16_t ea = 0, eb = 0;
+        std::memcpy(&ma, a, 8);
+        std::memcpy(&mb, b, 8);
+        std::memcpy(&ea, a + 8, 2);
+        std::memcpy(&eb, b + 8, 2);
+        if (ma != mb || ea != eb) return false;
     }
-    vorher = p0;
-    return p1;
+    return true;
+}
+
+// True when row r still holds what the power form p up to degree n gives.
+bool ZeileAktuell(int r, const TReihenKoff& p, int n) {
+    const TZeilenSpeicher& z = ZeilenSpeicher[static_cast<size_t>(r)];
+    return z.n == n && GleicheBits(z.quelle, p, n) &&
+           GleicheBits(z.zeile, NipaVerteilKoeff[static_cast<size_t>(r)], n);
+}
+
+void ZeileMerken(int r, const TReihenKoff& p, int n) {
+    TZeilenSpeicher& z = ZeilenSpeicher[static_cast<size_t>(r)];
+    z.n = n;
+    z.quelle = p;
+    z.zeile = NipaVerteilKoeff[static_cast<size_t>(r)];
+}
+
+
+// Points whose series run side by side, so the divisions and long chains of one hide the
+// latency of the others; each keeps the operations and their order of a single point.
+constexpr int kZugleich = 4;
+
+// Horner values of row c up to degree n at N arguments y side by side.
+// The sums stay local, so they live in registers rather than going through memory each step.
+template <int N>
+void HornerN(const TReihenKoff& c, int n, const Extended* y, Extended* s) {
+    std::array<Extended, N> t{}, v{};
+#pragma GCC unroll 4
+    for (int p = 0; p < N; ++p)
+        v[p] = y[p];
+    for (int k = n; k >= 0; --k) {
+        const Extended ck = c[static_cast<size_t>(k)];
+#pragma GCC unroll 4
+        for (int p = 0; p < N; ++p)
+            t[p] = t[p] * v[p] + ck;
+    }
+#pragma GCC unroll 4
+    for (int p = 0; p < N; ++p)
+        s[p] = t[p];
+}
+
+// Density (`verteilung` false) or distribution function of series type `typ` at N arguments
+// that passed the support rule. The trigonometric terms cos(k t), sin(k t) come from rotating
+// the unit vector by t: one cos and sin in all, the error grows by a few units of the last place
+// per step and, unlike the three-term recurrence, is not amplified near t = 0 or t = pi.
+template <int typ, bool verteilung, int N>
+void Kern(const Extended* x, Extended* f) {
+    const Extended a = NipaRech->fUGrNop, b = NipaRech->fOGrNop;
+    std::array<Extended, N> s{}, y{};
+    switch (typ) {
+    case 37: {
+        const TReihenKoff& c = DichteZeile(1);
+        const int n = Reihenlaenge(1);
+        const Extended w = kPi / (b - a);
+        std::array<Extended, N> c1{}, s1{}, cosinus{}, sinus{};
+        for (int p = 0; p < N; ++p) {
+            const Extended t = w * (x[p] - a);
+            y[p] = t;
+            c1[p] = std::cos(t);
+            s1[p] = std::sin(t);
+            cosinus[p] = 1;
+            sinus[p] = 0;
+            s[p] = verteilung ? c[0] * t : c[0];
+        }
+        for (int k = 1; k <= n; ++k)
+            for (int p = 0; p < N; ++p) {
+                const Extended ck = cosinus[p] * c1[p] - sinus[p] * s1[p];
+                sinus[p] = sinus[p] * c1[p] + cosinus[p] * s1[p];
+                cosinus[p] = ck;
+                if (verteilung)
+                    s[p] += c[static_cast<size_t>(k)] * sinus[p] / k;
+                else
+                    s[p] += c[static_cast<size_t>(k)] * cosinus[p];
+            }
+        for (int p = 0; p < N; ++p)
+            f[p] = verteilung ? VerteilungAbschliessen(s[p] / w) : s[p];
+        break;
+    }
+    case 38: {
+        const TReihenKoff& c = DichteZeile(2);
+        const int n = Reihenlaenge(2);
+        // P_(k-1) and P_k (density) or P_k and P_(k+1) (distribution function).
+        std::array<Extended, N> p0{}, p1{};
+        for (int p = 0; p < N; ++p) {
+            y[p] = 2 * (x[p] - a) / (b - a) - 1;
+            if (verteilung) {
+                s[p] = (y[p] + 1) * c[0] + (y[p] * y[p] - 1) / 2 * c[1];
+                p0[p] = y[p];
+                p1[p] = (3 * y[p] * y[p] - 1) / 2;
+            } else {
+                s[p] = c[0] + c[1] * y[p];
+                p0[p] = 1;
+                p1[p] = y[p];
+            }
+        }
+        for (int k = 2; k <= n; ++k)
+            for (int p = 0; p < N; ++p) {
+                if (verteilung) {
+                    // The integral of P_k from -1 to s is (P_(k+1)(s) - s P_k(s)) / k.
+                    const Extended p2 = ((2 * k + 1) * y[p] * p1[p] - k * p0[p]) / (k + 1);
+                    s[p] += c[static_cast<size_t>(k)] * (p2 - y[p] * p1[p]) / k;
+                    p0[p] = p1[p];
+                    p1[p] = p2;
+                } else {
+                    const Extended p2 = ((2 * k - 1) * y[p] * p1[p] - (k - 1) * p0[p]) / k;
+                    p0[p] = p1[p];
+                    p1[p] = p2;
+                    s[p] += c[static_cast<size_t>(k)] * p1[p];
+                }
+            }
+        for (int p = 0; p < N; ++p)
+            f[p] = verteilung ? VerteilungAbschliessen((b - a) / 2 * s[p]) : s[p];
+        break;
+    }
+    case 39: {
+        for (int p = 0; p < N; ++p)
+            y[p] = (x[p] - a) / (b - a);
+        HornerN<N>(verteilung ? NipaVerteilKoeff[0] : DichteZeile(3), Reihenlaenge(3), y.data(),
+                   s.data());
+        for (int p = 0; p < N; ++p)
+            f[p] = verteilung ? VerteilungAbschliessen((b - a) * (1 - s[p] * std::exp(-y[p] / 2)))
+                              : std::exp(-y[p] / 2) * s[p];
+        break;
+    }
+    default: {
+        for (int p = 0; p < N; ++p)
+            y[p] = (x[p] - a) / (b - a) - 0.5L;
+        HornerN<N>(verteilung ? NipaVerteilKoeff[1] : DichteZeile(4), Reihenlaenge(4), y.data(),
+                   s.data());
+        for (int p = 0; p < N; ++p)
+            f[p] = verteilung ? VerteilungAbschliessen((b - a) * s[p]) : s[p];
+        break;
+    }
+    }
+}
+
+// Kern of the series type `typ` over n arguments: the Horner types N at a time, the others one
+// by one (their state per point would leave the eight registers of the floating-point unit).
+template <int typ, bool verteilung>
+void KernAlle(const Extended* x, Extended* f, std::size_t n) {
+    constexpr int N = typ >= 39 ? kZugleich : 1;
+    std::size_t i = 0;
+    for (; i + N <= n; i += N)
+        Kern<typ, verteilung, N>(x + i, f + i);
+    for (; i < n; ++i)
+        Kern<typ, verteilung, 1>(x + i, f + i);
+}
+
+template <bool verteilung>
+void Auswerten(int typ, const Extended* x, Extended* f, std::size_t n) {
+    switch (typ) {
+    case 37:
+        return KernAlle<37, verteilung>(x, f, n);
+    case 38:
+        return KernAlle<38, verteilung>(x, f, n);
+    case 39:
+        return KernAlle<39, verteilung>(x, f, n);
+    default:
+        return KernAlle<40, verteilung>(x, f, n);
+    }
+}
+
+Extended EinPunkt(int typ, bool verteilung, Extended x) {
+    Extended f = 0;
+    if (verteilung)
+        Auswerten<true>(typ, &x, &f, 1);
+    else
+        Auswerten<false>(typ, &x, &f, 1);
+    return f;
 }
 
 } // namespace
 
 Extended TrigDichte(Extended x) {
-    if (AusserhalbDichte(x)) return 0;
-    const Extended a = NipaRech->fUGrNop, b = NipaRech->fOGrNop;
-    const Extended t = kPi / (b - a) * (x - a);
-    const TReihenKoff& c = DichteZeile(1);
-    Extended s = 0;
-    for (int k = Reihenlaenge(1); k >= 0; --k)
-        s += c[static_cast<size_t>(k)] * std::cos(k * t);
-    return s;
+    return AusserhalbDichte(x) ? 0 : EinPunkt(37, false, x);
 }
 
 Extended TrigVerteilung(Extended x) {
-    if (!VerteilungsArgument(x)) return 0;
-    const Extended a = NipaRech->fUGrNop, b = NipaRech->fOGrNop;
-    const Extended w = kPi / (b - a);
-    const Extended t = w * (x - a);
-    const TReihenKoff& c = DichteZeile(1);
-    Extended s = c[0] * t;
-    const int n = Reihenlaenge(1);
-    for (int k = 1; k <= n; ++k)
-        s += c[static_cast<size_t>(k)] * std::sin(k * t) / k;
-    return VerteilungAbschliessen(s / w);
+    return VerteilungsArgument(x) ? EinPunkt(37, true, x) : 0;
 }
 
 Extended LegendreDichte(Extended x) {
-    if (AusserhalbDichte(x)) return 0;
-    const Extended a = NipaRech->fUGrNop, b = NipaRech->fOGrNop;
-    const Extended s = 2 * (x - a) / (b - a) - 1;
-    const TReihenKoff& c = DichteZeile(2);
-    const int n = Reihenlaenge(2);
-    Extended f = c[0] + c[1] * s;
-    Extended p0 = 1, p1 = s;
-    for (int k = 2; k <= n; ++k) {
-        const Extended p2 = ((2 * k - 1) * s * p1 - (k - 1) * p0) / k;
-        p0 = p1;
-        p1 = p2;
-        f += c[static_cast<size_t>(k)] * p1;
-    }
-    return f;
+    return AusserhalbDichte(x) ? 0 : EinPunkt(38, false, x);
 }
 
 Extended LegendreVerteilung(Extended x) {
-    if (!VerteilungsArgument(x)) return 0;
-    const Extended a = NipaRech->fUGrNop, b = NipaRech->fOGrNop;
-    const Extended s = 2 * (x - a) / (b - a) - 1;
-    const TReihenKoff& c = DichteZeile(2);
-    const int n = Reihenlaenge(2);
-    Extended summe = (s + 1) * c[0] + (s * s - 1) / 2 * c[1];
-    if (n >= 2) {
-        // The integral of P_k from -1 to s is (P_(k+1)(s) - s P_k(s)) / k.
-        Extended pkm1 = 0;
-        Extended pk = Legendre(2, s, pkm1);
-        for (int k = 2; k <= n; ++k) {
-            const Extended pk1 = ((2 * k + 1) * s * pk - k * pkm1) / (k + 1);
-            summe += c[static_cast<size_t>(k)] * (pk1 - s * pk) / k;
-            pkm1 = pk;
-            pk = pk1;
-        }
-    }
-    return VerteilungAbschliessen((b - a) / 2 * summe);
+    return VerteilungsArgument(x) ? EinPunkt(38, true, x) : 0;
 }
 
 Extended LaguerreDichte(Extended x) {
-    if (AusserhalbDichte(x)) return 0;
-    const Extended a = NipaRech->fUGrNop, b = NipaRech->fOGrNop;
-    const Extended v = (x - a) / (b - a);
-    return std::exp(-v / 2) * Horner(DichteZeile(3), Reihenlaenge(3), v);
+    return AusserhalbDichte(x) ? 0 : EinPunkt(39, false, x);
 }
 
 Extended LaguerreVerteilung(Extended x) {
     if (!VerteilungsArgument(x)) return 0;
     if (NipaRech->fVerSch == 3 || NipaRech->fVerSch == 9) NipaKoeffizientenVorbereiten();
-    const Extended a = NipaRech->fUGrNop, b = NipaRech->fOGrNop;
-    const Extended v = (x - a) / (b - a);
-    const Extended m = Horner(NipaVerteilKoeff[0], Reihenlaenge(3), v);
-    return VerteilungAbschliessen((b - a) * (1 - m * std::exp(-v / 2)));
+    return EinPunkt(39, true, x);
 }
 
 Extended HermiteDichte(Extended x) {
-    if (AusserhalbDichte(x)) return 0;
-    const Extended a = NipaRech->fUGrNop, b = NipaRech->fOGrNop;
-    const Extended y = (x - a) / (b - a) - 0.5L;
-    return Horner(DichteZeile(4), Reihenlaenge(4), y);
+    return AusserhalbDichte(x) ? 0 : EinPunkt(40, false, x);
 }
 
 Extended HermiteVerteilung(Extended x) {
     if (!VerteilungsArgument(x)) return 0;
     if (NipaRech->fVerSch == 4 || NipaRech->fVerSch == 9) NipaKoeffizientenVorbereiten();
-    const Extended a = NipaRech->fUGrNop, b = NipaRech->fOGrNop;
-    const Extended y = (x - a) / (b - a) - 0.5L;
-    return VerteilungAbschliessen((b - a) * Horner(NipaVerteilKoeff[1], Reihenlaenge(4), y));
+    return EinPunkt(40, true, x);
 }
 
 void NipaKoeffizientenVorbereiten() {
@@ -175,17 +305,19 @@ void NipaKoeffizientenVorbereiten() {
                 p[static_cast<size_t>(k)] = (k % 2 == 0 ? 1 : -1) * kehrFakultaet * summe;
             }
         }
+        if (ZeileAktuell(0, p, n)) return;
         TReihenKoff& m = NipaVerteilKoeff[0];
         m[0] = 1;
         for (int k = 1; k <= n; ++k)
             m[static_cast<size_t>(k)] =
                 (m[static_cast<size_t>(k - 1)] / 2 - p[static_cast<size_t>(k - 1)]) / k;
+        ZeileMerken(0, p, n);
     } else if (AnalyseVorgabe->fIVert == 40) {
         const int n = Reihenlaenge(4);
         if (!potenzformDa) {
             const TReihenKoff& e = DichteZeile(4);
             TReihenKoff q{};
-            Extended g = 0.7511255444649425L; // pi^(-1/4)
+            Extended g = kPiHochMinusViertel;
             for (int k = 0; k <= n; ++k) {
                 Extended h = 1, summe = 0;
                 int schritt = 0;
@@ -195,7 +327,7 @@ void NipaKoeffizientenVorbereiten() {
                     h *= -0.5L * std::sqrt(static_cast<Extended>(i + 2) * (i + 1)) / schritt;
                 }
                 q[static_cast<size_t>(k)] = g * summe;
-                g = g * 1.4142135623730950488L / std::sqrt(static_cast<Extended>(k + 1));
+                g = g * kWurzel2 / std::sqrt(static_cast<Extended>(k + 1));
             }
             // Times the power series of the weight exp(-y^2/2), cut at degree n.
             for (int i = 0; i <= n; ++i) {
@@ -208,11 +340,13 @@ void NipaKoeffizientenVorbereiten() {
                 p[static_cast<size_t>(i)] = r;
             }
         }
+        if (ZeileAktuell(1, p, n)) return;
         TReihenKoff& m = NipaVerteilKoeff[1];
         for (int k = 1; k <= n; ++k)
             m[static_cast<size_t>(k)] = p[static_cast<size_t>(k - 1)] / k;
         m[0] = 0;
         m[0] = -Horner(m, n, -0.5L);
+        ZeileMerken(1, p, n);
     }
 }
 
@@ -256,6 +390,43 @@ Extended NipaFunktionsWert(char16_t art, Extended x) {
     const Extended rest = 1 - verteilung(x);
     if (rest <= 1e-14L) return UndefiniertWert;
     return dichte(x) / rest;
+}
+
+void NipaFunktionsWerte(char16_t art, const Extended* x, Extended* f, std::size_t n) {
+    const Integer typ = AnalyseVorgabe->fIVert;
+    if (art >= u'a' && art <= u'z') art = static_cast<char16_t>(art - u'a' + u'A');
+    if (!RechenStatusZulaessig() || typ < 37 || typ > 40 || (art != u'D' && art != u'V')) {
+        for (std::size_t i = 0; i < n; ++i)
+            f[i] = NipaFunktionsWert(art, x[i]);
+        return;
+    }
+    const int j = static_cast<int>(typ) - 36;
+    NipaRech->fUGrNop = NipaRech->fUNop[static_cast<size_t>(j)];
+    NipaRech->fOGrNop = NipaRech->fONop[static_cast<size_t>(j)];
+    const bool verteilung = art == u'V';
+    // The arguments that pass the support rule, packed, with their places.
+    thread_local std::vector<Extended> innen, werte;
+    thread_local std::vector<std::size_t> stelle;
+    innen.clear();
+    stelle.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        Extended t = x[i];
+        f[i] = 0;
+        if (verteilung ? !VerteilungsArgument(t) : AusserhalbDichte(t)) continue;
+        innen.push_back(t);
+        stelle.push_back(i);
+    }
+    if (innen.empty()) return;
+    if (verteilung && (typ == 39 || typ == 40) &&
+        (NipaRech->fVerSch == j || NipaRech->fVerSch == 9))
+        NipaKoeffizientenVorbereiten();
+    werte.resize(innen.size());
+    if (verteilung)
+        Auswerten<true>(static_cast<int>(typ), innen.data(), werte.data(), innen.size());
+    else
+        Auswerten<false>(static_cast<int>(typ), innen.data(), werte.data(), innen.size());
+    for (std::size_t k = 0; k < stelle.size(); ++k)
+        f[stelle[k]] = werte[k];
 }
 
 Extended NipaQuantil(Extended p) {

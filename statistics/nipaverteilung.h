@@ -7,6 +7,7 @@
 #include "basistypen.h"
 
 #include <array>
+#include <cstddef>
 
 // Density coefficients c_0..c_200 of the four series types (row j - 1 holds type 36 + j).
 using TReihenKoffND = std::array<TReihenKoff, 4>;
@@ -20,6 +21,10 @@ JE_FADEN extern constinit thread_local TReihenKoffNV NipaVerteilKoeff;
 // Value of the current series model (`fIVert` 37..40) at x: 'D' density, 'V' distribution
 // function, 'L' failure rate (lower case too). Wrong type or letter: status 3, undefined.
 Extended NipaFunktionsWert(char16_t art, Extended x);
+// The values `NipaFunktionsWert` gives at x[0..n) into f, to the bit, for a model that stays
+// the same meanwhile: 'D' and 'V' evaluate the points side by side and prepare the
+// distribution-function rows once.
+void NipaFunktionsWerte(char16_t art, const Extended* x, Extended* f, std::size_t n);
 // Quantile of the current series model by bisection (tolerance 1e-4 in F); status 96 for p
 // outside (1e-14, 0.99999999999999), undefined without status when p < `fAnfVerNop`.
 Extended NipaQuantil(Extended p);

@@ -148,10 +148,11 @@ bool ParameterZulaessig(Integer typ, Extended par1, Extended par2) {
         RechenStatus = 3;
         return true;
     }
-    // A parameter the type uses must be a number, also where its rule does not compare it.
+    // A parameter the type uses must be a finite number, also where its rule does not compare
+    // it (an infinite rate or scale passes "> 0" and leaves NaN in every formula).
     bool b1 = false, b2 = false, b3 = false;
     Belegung(typ, b1, b2, b3);
-    if ((b1 && std::isnan(par1)) || (b2 && std::isnan(par2))) return false;
+    if ((b1 && !std::isfinite(par1)) || (b2 && !std::isfinite(par2))) return false;
     return regel == 1;
 }
 

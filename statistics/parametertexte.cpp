@@ -6,6 +6,7 @@
 #include "parameterbereiche.h"
 #include "schaetzschalter.h"
 #include "undefiniert.h"
+#include "verteilungstypen.h"
 #include "zahlentext.h"
 
 #include <QVariant>
@@ -147,7 +148,7 @@ Integer VerteilungsTypAusName(const QString& text, bool mitReihen) {
     return AnalyseVorgabe->fIVert < 1 ? 2 : AnalyseVorgabe->fIVert;
 }
 
-bool IstNipaTyp(Integer typ) { return typ >= 37 && typ <= 40; }
+bool IstNipaTyp(Integer typ) { return IstReihentyp(typ); }
 
 Extended ErwartungswertAktuell() {
     return IstNipaTyp(AnalyseVorgabe->fIVert) ? NipaRech->fNopEW : ParaRech->fEW;

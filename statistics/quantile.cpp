@@ -1,10 +1,12 @@
 #include "quantile.h"
 
 #include "analyseobjekte.h"
+#include "konstanten.h"
 #include "parameterbereiche.h"
 #include "rechenstatus.h"
 #include "spezialfunktionen.h"
 #include "verteilungen.h"
+#include "verteilungstypen.h"
 
 #include <cmath>
 
@@ -107,7 +109,7 @@ Extended GammaQuantilGross(Extended k, Extended rate, Extended p) {
 Extended MaxwellQuantil(Extended p, Extended m) {
     const Extended ziel = (p + 1) / 2;
     auto g = [](Extended h) {
-        return StandardNormalVerteilung(h) - 0.3989422804L * h * ExpBegrenzt(-h * h / 2);
+        return StandardNormalVerteilung(h) - kEinsDurchWurzel2Pi * h * ExpBegrenzt(-h * h / 2);
     };
     Extended h = 1;
     int schritt = 0;
@@ -149,8 +151,7 @@ Extended ParaQuantil(Integer typ, Extended par1, Extended par2, Extended t0, Ext
     if (!(p >= 1e-9L && p <= 0.999999999L)) return StatusFehler(96);
     const Extended m = Toleranz(p);
     if (!zulaessig) {
-        if (typ >= 1 && typ <= 21) RechenStatus = typ + 19;
-        if (typ >= 28 && typ <= 30) RechenStatus = typ + 14;
+        if (const Integer status = ParameterFehlerStatus(typ)) RechenStatus = status;
         return 0;
     }
     const Extended q = 1 - p;
@@ -208,7 +209,7 @@ Extended ParaQuantil(Integer typ, Extended par1, Extended par2, Extended t0, Ext
         return t0 + par1 + par2 * std::sin(winkel) / std::cos(winkel);
     }
     case 17:
-        return t0 + par1 - 0.551329L * par2 * Ln(1 / p - 1);
+        return t0 + par1 - kLogistikKehrwert * par2 * Ln(1 / p - 1);
     case 18:
         return t0 + par2 * ExpRechnen(Ln(p) / par1);
     case 19: {

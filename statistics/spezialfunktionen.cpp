@@ -1,5 +1,6 @@
 #include "spezialfunktionen.h"
 
+#include "konstanten.h"
 #include "rechenstatus.h"
 #include "undefiniert.h"
 
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr Extended kEinsDurchWurzel2Pi = 0.3989422804L; // 1/sqrt(2 pi) as the engine uses it
 constexpr Extended kLn510 = 6.23441072571837L;
 constexpr Extended kPsi500 = 6.21360782999052L;
 // Bisections of the psi inverse halve at most this often; only arguments whose solution lies
@@ -142,6 +142,27 @@ Extended PsiFunktion(bool& ok, Extended x) {
     s = s + reihe + (0.5L - 0.25L * t) * t9 * 0.001953125L;
     if (x > 500 && x < 510) s = (Ln(x) * (x - 500) + (510 - x) * s) / 10;
     return s;
+}
+
+Extended LnMinusPsi(Extended x) {
+    if (!(x > 0)) return UndefiniertWert;
+    if (std::isinf(x)) return 0;
+    // psi(x) = psi(y) - sum of 1/(x + k) below y, and ln y - psi(y) by its asymptotic series
+    // 1/(2y) + sum B_2k/(2k y^2k), whose first left-out term is below 1e-19 of the sum at 16.
+    Extended summe = 0;
+    Extended y = x;
+    while (y < 16) {
+        summe += 1 / y;
+        y += 1;
+    }
+    const Extended z = 1 / (y * y);
+    const Extended reihe =
+        1 / (2 * y) +
+        z * (1.0L / 12 -
+             z * (1.0L / 120 -
+                  z * (1.0L / 252 -
+                       z * (1.0L / 240 - z * (1.0L / 132 - z * (691.0L / 32760 - z / 12))))));
+    return y == x ? reihe : reihe + summe - Ln(y / x);
 }
 
 Extended PsiUmkehr(Extended y) {

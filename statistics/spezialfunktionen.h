@@ -39,6 +39,9 @@ Extended PsiFunktion(bool& ok, Extended x);
 // x with psi(x) = y (bisection to a relative 1e-6; status 4 and the undefined value when the
 // bisection cannot close).
 Extended PsiUmkehr(Extended y);
+// ln x - psi(x) for x > 0 to full Extended precision (recurrence up to 16, then the
+// asymptotic series), the left side of the gamma likelihood equation; undefined for x <= 0.
+Extended LnMinusPsi(Extended x);
 // x between `unten` and `oben` with psi(x) = y (same bisection and failure as `PsiUmkehr`).
 Extended PsiUmkehrIntervall(Extended y, Extended unten, Extended oben);
 

@@ -6,6 +6,7 @@
 #include "rechenstatus.h"
 #include "stringtabelle.h"
 #include "textcodec.h"
+#include "verteilungstypen.h"
 #include "zahlentext.h"
 #include "zahlformat.h"
 #include "zufall.h"
@@ -46,7 +47,7 @@ bool StichprobeSimulieren(const QString& bezeichnung, const QString& kommentar,
     ZufallStarten();
     TParaRech& r = *ParaRech;
     const Integer typ = AnalyseVorgabe->fIVert;
-    if (typ == 1 || typ == 3) r.fPar2 = UndefiniertWert;
+    if (TypMerkmale(typ).parameterzahl == 1) r.fPar2 = UndefiniertWert;
     const QString pfad = SimulationsDatei();
     const Integer umfang = StichEin->fUmfang;
     bool geschrieben = false;

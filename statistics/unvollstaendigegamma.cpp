@@ -1,6 +1,7 @@
 #include "unvollstaendigegamma.h"
 
 #include "analyseobjekte.h"
+#include "konstanten.h"
 #include "rechenstatus.h"
 #include "spezialfunktionen.h"
 #include "verteilungen.h"
@@ -110,8 +111,7 @@ struct TSkalierterWert {
         }
     }
     Extended logarithmus() const {
-        constexpr Extended ln2 = 0.693147180559945309417232121458176568L;
-        return Ln(mantisse) + static_cast<Extended>(zweierPotenz) * ln2;
+        return Ln(mantisse) + static_cast<Extended>(zweierPotenz) * kLn2;
     }
 };
 

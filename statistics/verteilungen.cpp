@@ -1,6 +1,7 @@
 #include "verteilungen.h"
 
 #include "analyseobjekte.h"
+#include "konstanten.h"
 #include "parameterbereiche.h"
 #include "rechenstatus.h"
 #include "spezialfunktionen.h"
@@ -9,13 +10,14 @@
 
 namespace {
 
-constexpr Extended kEinsDurchWurzel2Pi = 0.3989422804L;
-constexpr Extended kLogistikFaktor = 1.8137993L; // pi/sqrt(3) as the engine writes it
+// Status of an argument that is not a number or has no value at infinity: 98, the code of an
+// arithmetic fault ("Ungünstige Daten haben Laufzeitfehler hervorgerufen !").
+constexpr Integer kStatusUnbrauchbaresArgument = 98;
 // More Erlang stages than any admissible gamma or chi-square shape needs; a direct call with
 // more would run for minutes.
 constexpr Int64 kErlangStufenGrenze = 10000000;
 
-// phi(z) with the engine's constant for 1/sqrt(2 pi).
+// phi(z), the standard normal density.
 Extended Phi0(Extended z) {
     return kEinsDurchWurzel2Pi * ExpBegrenzt(-z * z / 2);
 }
@@ -72,7 +74,7 @@ Extended MaxwellDichte(Extended skala, Extended t0, Extended x) {
     const Extended u = x - t0;
     if (!(u > 0)) return 0;
     const Extended z = u / skala;
-    return 0.7978845608L * z * z * ExpBegrenzt(-z * z / 2) / skala;
+    return kWurzel2DurchPi * z * z * ExpBegrenzt(-z * z / 2) / skala;
 }
 
 Extended ErlangVerteilung(Extended k, Extended rate, Extended t0, Extended x) {
@@ -371,12 +373,8 @@ Extended StudentDichte(Extended n, Extended x) {
     }
     bool ok = true;
     r = GammaFunktion(ok, h + 0.5L) * r /
-        (std::sqrt(fg) * 1.7724538509055160273L * GammaFunktion(ok, h));
+        (std::sqrt(fg) * kWurzelPi * GammaFunktion(ok, h));
     return ExpBegrenzt(-(fg + 1) / 2 * Ln(x * x / fg + 1)) * r;
-}
-
-bool TypHatFunktionen(Integer typ) {
-    return (typ >= 1 && typ <= 21) || (typ >= 27 && typ <= 30);
 }
 
 Extended TypVerteilung(Integer typ, Extended par1, Extended par2, Extended t0, Extended x) {
@@ -507,26 +505,9 @@ Extended WeibullAusfallrate(Extended form, Extended skala, Extended u) {
     return UndefiniertWert;
 }
 
-} // namespace
-
-Extended ParaFunktionsWert(char16_t art, Extended x) {
-    if (!RechenStatusZulaessig()) return UndefiniertWert;
-    const Integer typ = AnalyseVorgabe->fIVert;
-    Extended par1 = ParaRech->fPar1;
-    Extended par2 = ParaRech->fPar2;
-    const Extended t0 = ParaRech->fPar3;
-    if (!ParameterZulaessig(typ, par1, par2)) {
-        if (typ >= 1 && typ <= 21) return StatusFehler(typ + 19);
-        if (typ >= 28 && typ <= 30) return StatusFehler(typ + 14);
-        return UndefiniertWert;
-    }
-    if (art >= u'a' && art <= u'z') art = static_cast<char16_t>(art - u'a' + u'A');
-    if ((art != u'D' && art != u'V' && art != u'L') || !TypHatFunktionen(typ))
-        return UndefiniertWert;
-    if (typ >= 28) {
-        par1 = Naechste(par1);
-        par2 = Naechste(par2);
-    }
+// f, F or the failure rate (art 'D', 'V', 'L') of type `typ` at a finite x.
+Extended WertBeiEndlichemX(char16_t art, Integer typ, Extended par1, Extended par2, Extended t0,
+                           Extended x) {
     Extended f = 0;
     Extended vf = 0;
     if (art != u'V') f = TypDichte(typ, par1, par2, t0, x);
@@ -545,4 +526,39 @@ Extended ParaFunktionsWert(char16_t art, Extended x) {
         if (1 - vf <= 1e-14L || WertUndefiniert(f) || WertUndefiniert(vf)) return UndefiniertWert;
         return f / (1 - vf);
     }
+}
+
+} // namespace
+
+Extended ParaFunktionsWert(char16_t art, Extended x) {
+    if (!RechenStatusZulaessig()) return UndefiniertWert;
+    const Integer typ = AnalyseVorgabe->fIVert;
+    Extended par1 = ParaRech->fPar1;
+    Extended par2 = ParaRech->fPar2;
+    const Extended t0 = ParaRech->fPar3;
+    // The location counts as a parameter of the types 1-21.
+    if (!ParameterZulaessig(typ, par1, par2) ||
+        (IstParametrischerTyp(typ) && !std::isfinite(t0))) {
+        const Integer status = ParameterFehlerStatus(typ);
+        return status != 0 ? StatusFehler(status) : UndefiniertWert;
+    }
+    if (art >= u'a' && art <= u'z') art = static_cast<char16_t>(art - u'a' + u'A');
+    if ((art != u'D' && art != u'V' && art != u'L') || !TypHatFunktionen(typ))
+        return UndefiniertWert;
+    // Non-finite arguments, here for every type: no value at NaN; at the ends of the axis the
+    // limits F = 0 and 1, f = 0 and a failure rate of 0 on the left. On the right the failure
+    // rate has a limit of its own per type: only the exponential's constant rate is given.
+    if (std::isnan(x)) return StatusFehler(kStatusUnbrauchbaresArgument);
+    if (std::isinf(x)) {
+        if (art == u'V') return x > 0 ? 1 : 0;
+        if (art == u'D' || x < 0) return 0;
+        return typ == 1 ? par1 : StatusFehler(kStatusUnbrauchbaresArgument);
+    }
+    if (IstTestverteilung(typ)) {
+        par1 = Naechste(par1);
+        par2 = Naechste(par2);
+    }
+    const Extended wert = WertBeiEndlichemX(art, typ, par1, par2, t0, x);
+    // Admissible but extreme inputs may still run a formula into NaN: no value, not NaN.
+    return std::isnan(wert) ? StatusFehler(kStatusUnbrauchbaresArgument) : wert;
 }

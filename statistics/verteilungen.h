@@ -5,10 +5,9 @@
 // the current distribution of the analysis and reports bad parameters through the status.
 
 #include "basistypen.h"
+#include "konstanten.h"
 #include "unvollstaendigegamma.h"
-
-// pi in full extended precision.
-inline constexpr Extended kPi = 3.1415926535897932385L;
+#include "verteilungstypen.h"
 
 // 1 exponential, rate L: F = 1 - exp(-L u); f = L exp(-L u) for u >= 0.
 Extended ExpVerteilung(Extended rate, Extended t0, Extended x);
@@ -55,7 +54,7 @@ Extended ParetoDichte(Extended c, Extended s, Extended t0, Extended x);
 // 16 Cauchy, location m, scale s.
 Extended CauchyVerteilung(Extended m, Extended s, Extended t0, Extended x);
 Extended CauchyDichte(Extended m, Extended s, Extended t0, Extended x);
-// 17 logistic, mean m, scale s (k = 1.8137993/s).
+// 17 logistic, mean m, scale s (k = pi/(sqrt(3) s)).
 Extended LogistischeVerteilung(Extended m, Extended s, Extended t0, Extended x);
 Extended LogistischeDichte(Extended m, Extended s, Extended t0, Extended x);
 // 18 power, shape c, upper bound s.
@@ -77,8 +76,6 @@ Extended FisherDichte(Extended d1, Extended d2, Extended x);
 Extended StudentVerteilung(Extended n, Extended x);
 Extended StudentDichte(Extended n, Extended x);
 
-// True for the types that have a density and distribution function here (1-21, 27-30).
-bool TypHatFunktionen(Integer typ);
 // F(x) of type `typ` with explicit parameters (the parameters as passed, t0 ignored where the
 // type ignores it); the undefined value for a type without functions.
 Extended TypVerteilung(Integer typ, Extended par1, Extended par2, Extended t0, Extended x);

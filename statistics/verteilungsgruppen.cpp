@@ -9,6 +9,7 @@
 #include "stichvorgaben.h"
 #include "stringtabelle.h"
 #include "undefiniert.h"
+#include "verteilungstypen.h"
 #include "vorgabenhilfen.h"
 #include "zeiteinheiten.h"
 
@@ -20,9 +21,9 @@ Integer VerteilungsAnzahl(bool mitTests, bool mitReihen) {
 }
 
 bool VerteilungsTypGueltig(Integer gruppe, Integer n, bool testsZulassen) {
-    if (n >= 27 && n <= 30) return testsZulassen;
-    const bool parametrisch = n >= 1 && n <= 21;
-    const bool reihe = n >= 37 && n <= 40;
+    if (IstTestverteilung(n)) return testsZulassen;
+    const bool parametrisch = IstParametrischerTyp(n);
+    const bool reihe = IstReihentyp(n);
     switch (gruppe) {
     case 0:
         return parametrisch || reihe;

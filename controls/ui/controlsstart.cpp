@@ -1,13 +1,17 @@
 #include "controlsstart.h"
 
 #include "datenbasis.h"
+#include "dialogdienste.h"
 #include "farben.h"
+#include "fensteranbindung.h"
 #include "formatkopie.h"
+#include "hilfeanbindung.h"
 #include "inidatei.h"
 #include "monatsnamen.h"
 #include "schriftpass.h"
 #include "skalierung.h"
 #include "wartefenster.h"
+#include "zahllauf.h"
 #include "werkzeuge.h"
 
 #include <QApplication>
@@ -74,9 +78,17 @@ void ControlsInitialisieren(TIniDatei& ini) {
     SystemFarbe.installieren(PalettenFarbe);
     DatenBasisInitialisieren(PlattformSchrift(), ini);
     StartFensterZeigen.installieren(StartWarteFensterZeigen);
+    FensterAnbindungAnschliessen();
+    ZaehlfensterAnschliessen();
+    HilfeAnschliessen();
+    DialogDiensteAnschliessen();
 }
 
 void ControlsFinalisieren() {
+    DialogDiensteLoesen();
+    HilfeLoesen();
+    ZaehlfensterLoesen();
+    FensterAnbindungLoesen();
     StartFensterZeigen.zuruecksetzen();
     DatenBasisFinalisieren();
     SystemFarbe.zuruecksetzen();

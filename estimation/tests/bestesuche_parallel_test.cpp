@@ -202,6 +202,8 @@ TEST_F(BesteSucheParallelTest, GleicheErgebnisseUndGleicherZustand) {
          alle,
          1},
         {"auxiliary Weibull", Reihe(4), {}, {}, {6, 7, 21, 38}},
+        // A series wins: the workers' result of the winner against its second fit one by one.
+        {"series only", Reihe(6), Reihe(6, true), {}, Typen({{37, 40}})},
         {"series 5, location preset 0", Reihe(5), {}, {}, alle, 4},
         // The Birnbaum-Saunders candidate ends in an arithmetic fault on these values.
         {"arithmetic fault", {1e-30L, 1, 1e30L, 5, 7}, {}, {}, {2, 10, 13}},

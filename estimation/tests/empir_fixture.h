@@ -17,12 +17,12 @@ protected:
         StatistikTest::SetUp();
         Ruhemodus = true;
         AnalyseVorgabe->fSicherVor = 0.9L;
-        EmpirUmfMax = 10000;
+        UmfMax = 10000;
         EmpirAktuell = false;
     }
     void TearDown() override {
         Ruhemodus = false;
-        EmpirUmfMax = 10000;
+        UmfMax = 10000;
         StatistikTest::TearDown();
     }
 

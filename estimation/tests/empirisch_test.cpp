@@ -159,7 +159,7 @@ TEST_F(EmpirischTest, AusduennenAufTausendPunkte) {
 // A large sample is grouped into 100 classes; the class positions are percent of the range,
 // also when the lower limit is not 0 (values 1000..2000).
 TEST_F(EmpirischTest, GrosseStichprobeKlassenImBereich) {
-    EmpirUmfMax = 100;
+    UmfMax = 100;
     std::vector<Extended> a;
     for (int i = 0; i <= 1000; ++i)
         a.push_back(1000 + i);

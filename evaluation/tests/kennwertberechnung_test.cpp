@@ -276,4 +276,19 @@ TEST_F(KennwertBerechnungTest, FunktionswerteDesModells) {
     EXPECT_TRUE(WertUndefiniert(FunktionsWertBerechnen(true, true, false, art, t)));
 }
 
+// Probability and reliability at the mean (items 27 and 33) are numbers rounded to their four
+// decimals: Weibull shape 2 has F(mean) = 1 - exp(-pi/4) = 0.544061872234. With bounds the
+// value is in the unit of its text (percent when "Ve_in_pro" is on), without them a fraction.
+TEST_F(KennwertBerechnungTest, WahrscheinlichkeitBeimMittelwertGerundet) {
+    Stichprobe({100, 150, 200, 260, 330});
+    Modell(2, 2, 250);
+    EXPECT_NEAR(KennwerteBerechnung(27, true), 54.4062L, 1e-12L);
+    EXPECT_EQ(KennwertText, QStringLiteral("54,4062"));
+    EXPECT_NEAR(KennwerteBerechnung(33, true), 45.5938L, 1e-12L);
+    EXPECT_NEAR(KennwerteBerechnung(27, false), 0.5441L, 1e-15L);
+    Ve_in_pro = false;
+    EXPECT_NEAR(KennwerteBerechnung(27, true), 0.5441L, 1e-15L);
+    EXPECT_NEAR(KennwerteBerechnung(33, true), 0.4559L, 1e-15L);
+}
+
 } // namespace

@@ -26,7 +26,7 @@ protected:
         GrafikObjekteAnlegen();
         AnalyseVorgabe->fSicherVor = 0.9L;
         AnalyseVorgabe->fBiasKorr = false;
-        EmpirUmfMax = 10000;
+        UmfMax = 10000;
         EmpirAktuell = false;
     }
     void TearDown() override {

@@ -1,9 +1,11 @@
 #include "statistik_fixture.h"
 
+#include "konstanten.h"
 #include "nipaverteilung.h"
 #include "undefiniert.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -157,4 +159,91 @@ TEST_F(NipaTest, QuantilUndFehler) {
     // A status that does not let the calculation go on gives the undefined value.
     RechenStatus = 4;
     EXPECT_TRUE(WertUndefiniert(NipaFunktionsWert('V', 1)));
+}
+
+// The trigonometric series with the longest series length: density and distribution function
+// against the sums written out term by term with the library's cos and sin, within 1e-12
+// relative, also next to both ends of the support where the angle is near 0 and near pi.
+TEST_F(NipaTest, TrigReiheGleichDenEinzelnenGliedern) {
+    const Extended a = 3, b = 11;
+    Traeger(37, a, b);
+    NipaRech->fUGrNop = a;
+    NipaRech->fOGrNop = b;
+    const int n = 200;
+    NipaRech->fReiLang[1] = n;
+    auto& c = NipaDichteKoeff[0];
+    c[0] = 1 / (b - a);
+    for (int k = 1; k <= n; ++k)
+        c[static_cast<size_t>(k)] = ((k % 3) - 1) * 0.04L / (1 + 0.05L * k);
+    NipaRech->fAnfVerNop = 0;
+    const Extended w = kPi / (b - a);
+    for (Extended x : {a + 1e-6L, a + 0.37L, 6.2L, 7.0L, b - 0.61L, b - 1e-6L}) {
+        SCOPED_TRACE(static_cast<double>(x));
+        const Extended t = w * (x - a);
+        Extended f = 0, F = c[0] * t;
+        for (int k = 0; k <= n; ++k) {
+            f += c[static_cast<size_t>(k)] * std::cos(k * t);
+            if (k > 0) F += c[static_cast<size_t>(k)] * std::sin(k * t) / k;
+        }
+        F /= w;
+        EXPECT_NEAR(TrigDichte(x), f, 1e-12L * std::fabs(f));
+        EXPECT_NEAR(TrigVerteilung(x), std::min<Extended>(F, 1), 1e-12L * std::fabs(F));
+    }
+}
+
+// The Laguerre and Hermite distribution rows are kept between evaluations: a change of the
+// power form, of the series length or of the row itself is seen by the next evaluation.
+// Hermite on [0, 1], y = x - 1/2: F = integral from -1/2 to y of the power series.
+TEST_F(NipaTest, HermiteVerteilungFolgtGeaendertenKoeffizienten) {
+    Traeger(40, 0, 1);
+    NipaRech->fVerSch = 9;
+    NipaRech->fAnfVerNop = 0;
+    NipaRech->fReiLang[4] = 1;
+    NipaRech->fReiKoff = {};
+    NipaRech->fReiKoff[0] = 0.8L;
+    EXPECT_NEAR(NipaFunktionsWert('V', 0.75L), 0.8L * 0.75L, 1e-18L);
+    NipaRech->fReiKoff[0] = 0.6L;
+    EXPECT_NEAR(NipaFunktionsWert('V', 0.75L), 0.6L * 0.75L, 1e-18L);
+    NipaRech->fReiLang[4] = 2;
+    NipaRech->fReiKoff[1] = 0.4L; // + 0.4 (y^2 - 1/4) / 2 at y = 1/4
+    EXPECT_NEAR(NipaFunktionsWert('V', 0.75L), 0.6L * 0.75L + 0.2L * (0.0625L - 0.25L), 1e-18L);
+    NipaVerteilKoeff[1] = {};
+    EXPECT_NEAR(NipaFunktionsWert('V', 0.75L), 0.6L * 0.75L + 0.2L * (0.0625L - 0.25L), 1e-18L);
+}
+
+// Many arguments at once give what one at a time gives, to the bit: every type, density and
+// distribution function, arguments below, on and beyond the ends of the support, a count that
+// leaves a remainder after the groups evaluated side by side, and the Laguerre and Hermite power
+// forms both given and still to be derived from the basis coefficients.
+TEST_F(NipaTest, VieleArgumenteWieEinzeln) {
+    std::vector<Extended> x;
+    for (int i = -3; i <= 40; ++i)
+        x.push_back(2 + 0.25L * i); // support [2, 12]: below, 2, inside, 12, above
+    for (Integer typ : {37, 38, 39, 40}) {
+        for (Integer verSch : {Integer(9), typ - 36}) {
+            SCOPED_TRACE(testing::Message() << typ << " " << verSch);
+            Traeger(typ, 2, 12);
+            NipaRech->fReiLang[static_cast<size_t>(typ - 36)] = 23;
+            auto& c = NipaDichteKoeff[static_cast<size_t>(typ - 37)];
+            for (int k = 0; k <= 23; ++k)
+                c[static_cast<size_t>(k)] = 0.3L / (k + 1) * (k % 3 == 1 ? -1 : 1);
+            NipaRech->fReiKoff = c;
+            NipaRech->fVerSch = verSch;
+            NipaRech->fAnfVerNop = 0.05L;
+            for (char16_t art : {u'D', u'V'}) {
+                std::vector<Extended> viele(x.size());
+                NipaFunktionsWerte(art, x.data(), viele.data(), x.size());
+                for (std::size_t i = 0; i < x.size(); ++i)
+                    EXPECT_EQ(viele[i], NipaFunktionsWert(art, x[i])) << char(art) << " " << i;
+            }
+            EXPECT_EQ(RechenStatus, 0);
+        }
+    }
+    // A model that is no series: the status and the undefined value at every argument.
+    AnalyseVorgabe->fIVert = 5;
+    std::vector<Extended> f(3, 0);
+    NipaFunktionsWerte(u'V', x.data(), f.data(), f.size());
+    EXPECT_EQ(RechenStatus, 3);
+    for (Extended v : f)
+        EXPECT_TRUE(WertUndefiniert(v));
 }

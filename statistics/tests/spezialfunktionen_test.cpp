@@ -153,3 +153,20 @@ TEST_F(SpezialfunktionenTest, WeibullSkalaSuchen) {
     EXPECT_TRUE(WertUndefiniert(g));
     EXPECT_EQ(RechenStatus, StatusIterationsGrenze);
 }
+
+// ln x - psi(x) against mpmath (log(x) - digamma(x), 30 digits), from the pole region to
+// where the difference is a small part of ln x.
+TEST(LnMinusPsiTest, GegenMpmath) {
+    const struct {
+        Extended x, wert;
+    } faelle[] = {
+        {0.01L, 95.95571527188058312944L},  {0.5L, 1.270362845461478170024L},
+        {1, 0.5772156649015328606065L},     {7.3L, 0.07005401251635934670648L},
+        {15.9L, 0.03177603905041198393995L}, {186.64L, 0.002681346394525903852128L},
+        {10000, 0.0000500008333333325L},
+    };
+    for (const auto& f : faelle)
+        EXPECT_NEAR(LnMinusPsi(f.x), f.wert, 2e-18L * f.wert) << static_cast<double>(f.x);
+    EXPECT_TRUE(WertUndefiniert(LnMinusPsi(0)));
+    EXPECT_TRUE(WertUndefiniert(LnMinusPsi(std::nanl(""))));
+}

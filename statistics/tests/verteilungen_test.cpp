@@ -6,8 +6,10 @@
 #include "parameterbereiche.h"
 #include "quantile.h"
 #include "spezialfunktionen.h"
+#include "verteilungstypen.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -70,8 +72,8 @@ const Referenz kReferenzen[] = {
      "pareto(2.5, scale=10) at 15"},
     {16, 1, 2, 0, 4, 0.81283295818900125L, 0.048970751720583183L, 1e-15L, 1e-14L,
      "cauchy(1, 2) at 4"},
-    {17, 50, 10, 0, 60, 0.85982042740417097L, 0.021861588745865444L, 1e-15L, 1e-14L,
-     "logistic(50, 10/1.8137993) at 60"},
+    {17, 50, 10, 0, 60, 0.859820435146273544L, 0.0218615885095113529L, 1e-15L, 1e-14L,
+     "logistic(50, 10 sqrt(3)/pi) at 60: 1/(1 + exp(-pi/sqrt(3))), mpmath"},
     {18, 2.5L, 10, 0, 6, 0.27885480092693399L, 0.11618950038622251L, 1e-15L, 1e-14L,
      "powerlaw(2.5, scale=10) at 6"},
     {19, 2.5L, 3.5L, 0, 40, 0.29675298929566646L, 0.018297671231132157L, 2e-5L, 1e-6L,
@@ -307,10 +309,7 @@ TEST_F(VerteilungTest, IdentitaetenFuerJedenTyp) {
             if (vf > 1e-6L && vf < 1 - 1e-6L) {
                 // p with few decimals (0.5 at a symmetric centre) stops at M = 0.001.
                 const bool rund = std::fabs(vf * 1e7L - std::round(vf * 1e7L)) < 1e-2L;
-                const Extended tolP = rund          ? 1e-3L
-                                      : m.typ == 9  ? 1e-4L
-                                      : m.typ == 17 ? 1e-6L
-                                                    : 1e-8L;
+                const Extended tolP = rund ? 1e-3L : m.typ == 9 ? 1e-4L : 1e-8L;
                 const Extended xq = ParaQuantil(m.typ, m.par1, m.par2, m.t0, vf);
                 EXPECT_NEAR(fw('V', xq), vf, tolP) << "Typ " << m.typ << " x " << double(x);
                 if (m.typ != 9) {
@@ -399,4 +398,58 @@ TEST_F(VerteilungTest, UnzulaessigeParameterFuerJedenTyp) {
     RechenStatus = 0;
     EXPECT_TRUE(WertUndefiniert(ParaFunktionsWert('V', 12)));
     EXPECT_EQ(RechenStatus, 38);
+}
+
+// One bad-input table across every type with functions: +inf, -inf and NaN in x and in each
+// parameter (par1, par2, the location t0). Never NaN: at NaN in x no value (status 98), at the
+// ends of the axis the limits of F and f, a failure rate of 0 on the left and, on the right,
+// only the exponential's constant rate; a non-finite parameter the type uses is inadmissible
+// (its status), one it does not use changes nothing.
+TEST_F(VerteilungTest, NichtEndlicheEingabenFuerJedenTyp) {
+    const Extended unendlich = std::numeric_limits<Extended>::infinity();
+    const Extended schlecht[] = {unendlich, -unendlich, std::nanl("")};
+    for (const auto& m : kMuster) {
+        const TTypMerkmale& merkmale = TypMerkmale(m.typ);
+        const Extended x = (m.von + m.bis) / 2;
+        for (char16_t art : {u'D', u'V', u'L'}) {
+            Setze(m.typ, m.par1, m.par2, m.t0);
+            RechenStatus = 0;
+            const Extended gut = ParaFunktionsWert(art, x);
+            ASSERT_FALSE(WertUndefiniert(gut)) << m.typ << char(art);
+            for (int stelle = 0; stelle < 4; ++stelle) {
+                for (Extended b : schlecht) {
+                    SCOPED_TRACE(testing::Message() << "Typ " << m.typ << " " << char(art)
+                                                    << " Stelle " << stelle << " " << double(b));
+                    Setze(m.typ, stelle == 1 ? b : m.par1, stelle == 2 ? b : m.par2,
+                          stelle == 3 ? b : m.t0);
+                    RechenStatus = 0;
+                    const Extended w = ParaFunktionsWert(art, stelle == 0 ? b : x);
+                    EXPECT_FALSE(std::isnan(w));
+                    if (stelle == 0) {
+                        if (std::isnan(b) || (b > 0 && art == u'L' && m.typ != 1)) {
+                            EXPECT_TRUE(WertUndefiniert(w));
+                            EXPECT_EQ(RechenStatus, 98);
+                        } else {
+                            const Extended grenze = art == u'V' ? (b > 0 ? 1 : 0)
+                                                    : art == u'L' && b > 0 ? m.par1
+                                                                           : 0;
+                            EXPECT_EQ(w, grenze);
+                            EXPECT_EQ(RechenStatus, 0);
+                        }
+                        continue;
+                    }
+                    const bool benutzt = stelle == 3 ? merkmale.parametrisch
+                                                     : merkmale.parameterzahl >= stelle;
+                    if (benutzt) {
+                        EXPECT_TRUE(WertUndefiniert(w));
+                        EXPECT_EQ(RechenStatus, ParameterFehlerStatus(m.typ));
+                        EXPECT_NE(RechenStatus, 0);
+                    } else {
+                        EXPECT_EQ(w, gut);
+                        EXPECT_EQ(RechenStatus, 0);
+                    }
+                }
+            }
+        }
+    }
 }

@@ -1,0 +1,214 @@
+#include "achsenregeln.h"
+
+#include "formatkopie.h"
+#include "optionswerte.h"
+#include "protokoll.h"
+#include "undefiniert.h"
+#include "zahlentext.h"
+#include "zahlformat.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+using L = long double;
+
+bool Gleich(L a, L b) {
+    return std::fabs(a - b) <= 1e-14L;
+}
+
+// 10^e; the exponents of axis values (|x| <= 1e300 and steps of them) come from a table
+// filled on first use, since the power function is the slow part of the interval rounding.
+L Zehnerpotenz(int e) {
+    constexpr int grenze = 330;
+    static const std::array<L, 2 * grenze + 1> tabelle = [] {
+        std::array<L, 2 * grenze + 1> t{};
+        for (int i = -grenze; i <= grenze; ++i)
+            t[static_cast<std::size_t>(i + grenze)] = std::pow(10.0L, static_cast<L>(i));
+        return t;
+    }();
+    if (e < -grenze || e > grenze) return std::pow(10.0L, static_cast<L>(e));
+    return tabelle[static_cast<std::size_t>(e + grenze)];
+}
+
+// Rounding of halves to even, as the axis increment wants it.
+L RundenGerade(L x) {
+    return std::nearbyint(x); // default rounding mode: to nearest, ties to even
+}
+
+// Plain number text with the format copy's decimal separator.
+QString Klartext(L x) {
+    return GleitTextAllgemein(x);
+}
+
+} // namespace
+
+bool AchsenWertUngueltig(double x) {
+    return !std::isfinite(x) || WertUndefiniert(x) || std::fabs(x) > 1e300;
+}
+
+double AchsenSchritt(double max, double min) {
+    if (AchsenWertUngueltig(max) || AchsenWertUngueltig(min)) {
+        DiagnoseText = Klartext(0);
+        return 0;
+    }
+    const int n = LinResolution > 0 ? LinResolution : 10;
+    const L spanne = L(max) - L(min);
+    L schritt;
+    const bool leer = !(max > min) || Gleich(max, min);
+    if (leer || ((Gleich(max, 100) || Gleich(max, 1)) && std::fabs(min) <= 1e-40)) {
+        schritt = spanne / n;
+    } else if (LinResolution > 0) {
+        schritt = spanne / LinResolution;
+    } else {
+        L q = spanne / 10;
+        int e = 0;
+        while (q < 1) {
+            q *= 10;
+            --e;
+        }
+        while (q > 10) {
+            q /= 10;
+            ++e;
+        }
+        // Dividing by a power of ten keeps steps such as 0.005 exact to the last bit.
+        schritt = e < 0 ? RundenGerade(q) / Zehnerpotenz(-e) : RundenGerade(q) * Zehnerpotenz(e);
+    }
+    DiagnoseText = Klartext(schritt);
+    return static_cast<double>(schritt);
+}
+
+QString ExponentMaske() {
+    return QStringLiteral("0.") + QString(std::max(0, ExpoLang - 1), u'0') + QStringLiteral("E+") +
+           QString(std::max(0, ExpoHoch), u'0');
+}
+
+bool ExponentNoetig(double max) {
+    return std::fabs(max) < 0.001;
+}
+
+QString AchsenFormat(bool mitGanzzahl, double min, double max, double schritt) {
+    const QString tMin = Klartext(min), tMax = Klartext(max);
+    const QString tSchritt = std::fabs(schritt) < 1000 ? Klartext(schritt)
+                                                        : Klartext(std::round(L(schritt)));
+    int h = NachkommastellenAutomatisch(max);
+    const int l = NachkommastellenAutomatisch(schritt);
+    if (h < l && schritt != 0) h = l;
+    if (ExpoAnzeige || tSchritt.contains(u'E', Qt::CaseInsensitive)) return ExponentMaske();
+    const QChar trenner = AktuelleZahlTrenner().Dezimal;
+    const bool ohneTrenner =
+        !tMin.contains(trenner) && !tMax.contains(trenner) && !tSchritt.contains(trenner);
+    const bool ganz = Gleich(schritt, std::round(L(schritt)));
+    if (ohneTrenner || h < 1 || (mitGanzzahl && ganz && max > 5)) return QStringLiteral("#,##0");
+    return QStringLiteral("#,##0.") + QString(std::min(h, 49), u'0');
+}
+
+int Zehnerexponent(double x) {
+    if (AchsenWertUngueltig(x) || x < 1e-9) return 0;
+    const L w = x;
+    if (w > 1) {
+        int n = static_cast<int>(std::ceil(std::log10(w))) - 1;
+        while (n > -1 && !(Zehnerpotenz(n) < w)) --n;
+        while (!(w <= Zehnerpotenz(n + 1))) ++n;
+        return n;
+    }
+    int n = static_cast<int>(std::floor(std::log10(w)));
+    if (n > -1) n = -1;
+    while (Zehnerpotenz(n) > w) --n;
+    while (n < -1 && Zehnerpotenz(n + 1) <= w) ++n;
+    return n;
+}
+
+double AchsenGrenzeRunden(double& wert) {
+    if (AchsenWertUngueltig(wert)) return wert;
+    const L w = wert;
+    const L b = std::fabs(w) >= 10 ? 10 : 1;
+    const L r = std::round(w / b);
+    if (r <= 100 && Gleich(r, w / b)) return wert;
+    if (w <= b) return wert;
+    int n = 1;
+    if (b == 10) {
+        n = 0;
+        for (L v = w; v > b; v /= b)
+            ++n;
+    }
+    const L potenz = Zehnerpotenz(n);
+    L y = std::round(w / potenz) * potenz; // halves away from zero
+    const L s = b == 10 ? Zehnerpotenz(n - 1) : 1;
+    // Every loop below moves y by s = potenz/10 within a few potenz of w: a handful of turns.
+    if (y < w)
+        while (y < w)
+            y += s;
+    else if (Gleich(y, w))
+        y += s;
+    while ((y - w) / y * 100 > 15)
+        y -= s;
+    while (y < w)
+        y += s;
+    wert = static_cast<double>(y);
+    return wert;
+}
+
+bool AchsenIntervallRunden(double& min, double& max) {
+    if (AchsenWertUngueltig(min) || AchsenWertUngueltig(max)) return false;
+    const L d = L(max) - L(min);
+    if (d < -1e-14L) return false;
+    const double minEingang = min, maxEingang = max;
+    L lo = min, hi = max;
+    const bool gespiegelt = hi < 0;
+    if (gespiegelt) {
+        const L t = lo;
+        lo = -hi;
+        hi = -t;
+    }
+    const int e = Zehnerexponent(static_cast<double>(d));
+    const L p = Zehnerpotenz(e);
+    // x / p, multiplied by the whole number 10^-e for small p so that 42 / 0.001 is 42000.
+    const auto durch = [e, p](L x) { return e < 0 ? x * Zehnerpotenz(-e) : x / p; };
+    L basis;
+    if (lo >= 0) {
+        basis = std::floor(durch(lo)) * p;
+        lo = basis;
+    } else {
+        basis = lo * p; // the negative lower end times p, as the rule has it
+    }
+    const L w0 = (d < 1e-14L ? 1 : std::floor(durch(d))) * p;
+    // The smallest w = w0 + k p with hi - w 1e-14 <= basis + w, in closed form; the neighbours
+    // are checked so that the result is the multiple that counting up by p reaches.
+    const auto weiter = [&](L w) { return hi - w * 1e-14L > basis + w; };
+    L k = std::max(L(0), std::ceil(durch((hi - basis) / (1 + 1e-14L) - w0)));
+    while (k > 0 && !weiter(w0 + (k - 1) * p))
+        k -= 1;
+    while (weiter(w0 + k * p))
+        k += 1;
+    hi = basis + w0 + k * p;
+    if (gespiegelt) {
+        const L t = lo;
+        lo = -hi;
+        hi = -t;
+    }
+    if (hi > 0) {
+        const L schritt = hi / 10;
+        L t = hi;
+        for (int i = 0; i < 20 && t - schritt > maxEingang; ++i)
+            t -= schritt;
+        hi = t;
+    }
+    min = static_cast<double>(lo);
+    max = static_cast<double>(hi);
+    if (minEingang < 0) min = minEingang;
+    return true;
+}
+
+QString EditRundenText(const QString& text) {
+    const Extended x = TextInZahl(text);
+    if (WertUndefiniert(x)) return text;
+    double w = static_cast<double>(x);
+    AchsenGrenzeRunden(w);
+    return Klartext(w);
+}
+
+bool KombiGrafikAktiv() {
+    return false;
+}

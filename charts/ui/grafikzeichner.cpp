@@ -1,0 +1,651 @@
+#include "grafikzeichner.h"
+
+#include "achsenregeln.h"
+#include "grafikaussehen.h"
+#include "grafikregeln.h"
+#include "grafzeichnen.h"
+#include "zahlformat.h"
+
+#include <QAbstractBarSeries>
+#include <QBarSeries>
+#include <QAreaSeries>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QHorizontalBarSeries>
+#include <QHorizontalPercentBarSeries>
+#include <QHorizontalStackedBarSeries>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPercentBarSeries>
+#include <QPieSeries>
+#include <QScatterSeries>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+#include <cmath>
+#include <map>
+
+namespace {
+
+// Overlays drawn as graphics items of their own: callouts and marks beside points, the foot
+// lines and the hatched region. They follow the plot area whenever the chart lays out anew.
+class TUeberlagerung : public QObject {
+public:
+    struct THinweis {
+        QAbstractSeries* reihe;
+        QPointF punkt;
+        QString text;
+        int pfeil;      // pixels above (negative: below) the point
+        QColor rahmen;  // callout backdrop; invalid: transparent
+        QColor schrift;
+        QFont font;
+        int winkel;
+    };
+    TUeberlagerung(QChart& chart) : QObject(&chart), chart_(chart) {
+        connect(&chart, &QChart::plotAreaChanged, this, [this] { Setzen(); });
+    }
+    std::vector<THinweis> Hinweise;
+    QStringList Fuss, UnterFuss;
+    QFont FussFont, UnterFussFont;
+    int FussAusrichtung = 0;
+    bool Schraffur = false;
+    double SchraffurVon = 0, SchraffurBis = 0;
+    QBrush SchraffurPinsel;
+    QAbstractSeries* SchraffurReihe = nullptr;
+
+    void Setzen() {
+        for (QGraphicsItem* i : items_)
+            delete i;
+        items_.clear();
+        const QRectF flaeche = chart_.plotArea();
+        if (flaeche.isEmpty()) return;
+        if (Schraffur && SchraffurReihe) {
+            const QPointF a = chart_.mapToPosition(QPointF(SchraffurVon, 0), SchraffurReihe);
+            const QPointF b = chart_.mapToPosition(QPointF(SchraffurBis, 0), SchraffurReihe);
+            QRectF r(QPointF(std::min(a.x(), b.x()), flaeche.top()),
+                     QPointF(std::max(a.x(), b.x()), flaeche.bottom()));
+            auto* rechteck = new QGraphicsRectItem(r.intersected(flaeche), &chart_);
+            rechteck->setBrush(SchraffurPinsel);
+            rechteck->setPen(Qt::NoPen);
+            items_.push_back(rechteck);
+        }
+        for (const THinweis& h : Hinweise) {
+            const QPointF p = chart_.mapToPosition(h.punkt, h.reihe);
+            if (!flaeche.adjusted(-1, -1, 1, 1).contains(p)) continue;
+            auto* text = new QGraphicsSimpleTextItem(h.text, &chart_);
+            text->setFont(h.font);
+            text->setBrush(h.schrift);
+            text->setZValue(20);
+            const QRectF g = text->boundingRect();
+            const double dy = -h.pfeil * 0.5;
+            QPointF ort(p.x() - g.width() / 2, p.y() + dy - (h.pfeil >= 0 ? g.height() : 0));
+            ort.setX(std::clamp(ort.x(), 0.0, std::max(0.0, chart_.size().width() - g.width())));
+            ort.setY(std::clamp(ort.y(), 0.0, std::max(0.0, chart_.size().height() - g.height())));
+            text->setPos(ort);
+            if (h.pfeil != 0) {
+                auto* linie = new QGraphicsLineItem(QLineF(p, QPointF(p.x(), p.y() + dy)), &chart_);
+                linie->setPen(QPen(Qt::black, 1));
+                linie->setZValue(19);
+                items_.push_back(linie);
+            }
+            if (h.rahmen.isValid()) {
+                auto* kasten = new QGraphicsRectItem(QRectF(ort, g.size()).adjusted(-2, -1, 2, 1),
+                                                     &chart_);
+                kasten->setBrush(h.rahmen);
+                kasten->setPen(QPen(Qt::black, 1));
+                kasten->setZValue(19.5);
+                items_.push_back(kasten);
+            }
+            items_.push_back(text);
+        }
+        double y = chart_.size().height() - 4;
+        const auto zeilen = [&](const QStringList& liste, const QFont& font) {
+            for (auto it = liste.rbegin(); it != liste.rend(); ++it) {
+                auto* text = new QGraphicsSimpleTextItem(*it, &chart_);
+                text->setFont(font);
+                const QRectF g = text->boundingRect();
+                y -= g.height();
+                const double w = chart_.size().width();
+                const double x = FussAusrichtung == 0   ? 8
+                                 : FussAusrichtung == 2 ? w - g.width() - 8
+                                                        : (w - g.width()) / 2;
+                text->setPos(x, y);
+                items_.push_back(text);
+            }
+        };
+        zeilen(UnterFuss, UnterFussFont);
+        zeilen(Fuss, FussFont);
+    }
+
+private:
+    QChart& chart_;
+    std::vector<QGraphicsItem*> items_;
+};
+
+QFont SchriftAlsFont(const TGrafikSchrift& s) {
+    QFont f(s.Name);
+    f.setPointSize(std::max(1, s.Groesse));
+    f.setBold(s.Fett);
+    f.setItalic(s.Kursiv);
+    f.setUnderline(s.Unterstrichen);
+    f.setStrikeOut(s.Durchgestrichen);
+    return f;
+}
+
+Qt::PenStyle StiftAlsQt(TStiftStil s) {
+    switch (s) {
+    case TStiftStil::Strich: return Qt::DashLine;
+    case TStiftStil::Punkt: return Qt::DotLine;
+    case TStiftStil::StrichPunkt: return Qt::DashDotLine;
+    case TStiftStil::StrichPunktPunkt: return Qt::DashDotDotLine;
+    case TStiftStil::Keiner: return Qt::NoPen;
+    default: return Qt::SolidLine;
+    }
+}
+
+Qt::BrushStyle PinselAlsQt(TPinselStil s) {
+    switch (s) {
+    case TPinselStil::Keiner: return Qt::NoBrush;
+    case TPinselStil::Waagrecht: return Qt::HorPattern;
+    case TPinselStil::Senkrecht: return Qt::VerPattern;
+    case TPinselStil::Diagonal: return Qt::FDiagPattern;
+    case TPinselStil::GegenDiagonal: return Qt::BDiagPattern;
+    case TPinselStil::Kreuz: return Qt::CrossPattern;
+    case TPinselStil::DiagKreuz: return Qt::DiagCrossPattern;
+    default: return Qt::SolidPattern;
+    }
+}
+
+// A gradient brush from the series colour to the gradient's end colour, top to bottom.
+QBrush VerlaufPinsel(const QColor& farbe, const TGrafikVerlauf& v, bool waagrecht) {
+    if (!v.Sichtbar || !farbe.isValid()) return QBrush(farbe);
+    QLinearGradient g(0, 0, waagrecht ? 1 : 0, waagrecht ? 0 : 1);
+    g.setCoordinateMode(QGradient::ObjectMode);
+    const QColor ende = FarbeAlsQColor(v.Ende) == QColor(Qt::white) || !FarbeAlsQColor(v.Ende).isValid()
+                            ? farbe.lighter(160)
+                            : FarbeAlsQColor(v.Ende);
+    g.setColorAt(0, ende);
+    g.setColorAt(1, farbe);
+    return QBrush(g);
+}
+
+// Points of a series in drawing order: step shape adds the corner points.
+QList<QPointF> XYPunkte(const TGrafikReihe& r) {
+    QList<QPointF> punkte;
+    punkte.reserve(static_cast<qsizetype>(r.Punkte.size() * (r.Treppe ? 2 : 1)));
+    for (const TGrafikPunkt& p : r.Punkte) {
+        if (p.Null || !std::isfinite(p.X) || !std::isfinite(p.Y)) continue;
+        if (r.Treppe && !punkte.isEmpty()) punkte.append(QPointF(p.X, punkte.last().y()));
+        punkte.append(QPointF(p.X, p.Y));
+    }
+    return punkte;
+}
+
+// Unique category texts (the axes refuse repeated ones): repeats get invisible suffixes.
+QStringList Kategorien(const TGrafikModell& m) {
+    const TGrafikReihe* laengste = nullptr;
+    for (const TGrafikReihe& r : m.Reihen)
+        if (r.Rolle == TReihenRolle::Daten && (!laengste || r.Punkte.size() > laengste->Punkte.size()))
+            laengste = &r;
+    QStringList texte;
+    if (!laengste) return texte;
+    std::map<QString, int> schon;
+    for (const TGrafikPunkt& p : laengste->Punkte) {
+        const int n = schon[p.Label]++;
+        texte << p.Label + QString(n, QChar(0x200B));
+    }
+    return texte;
+}
+
+// Ticks and labels of a value axis from the model's limits, increment and mask.
+QCategoryAxis* WerteAchse(const TGrafikModell& m, const TGrafikAchse& a, bool waagrecht) {
+    auto* achse = new QCategoryAxis;
+    double min = 0, max = 0;
+    AchsenBereich(m, a, min, max);
+    if (!(max > min)) {
+        const double d = std::fabs(max) > 0 ? std::fabs(max) / 10 : 1;
+        min -= d;
+        max += d;
+    }
+    double schritt = a.Schritt > 0 ? a.Schritt : AchsenSchritt(max, min);
+    if (!(schritt > 0) || (max - min) / schritt > 60) schritt = (max - min) / 10;
+    achse->setRange(min, max);
+    achse->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    if (a.Beschriftung && a.LabelStil != TLabelStil::Keine) {
+        const double erster = std::ceil(min / schritt - 1e-9) * schritt;
+        int n = 0;
+        for (double v = erster; v <= max + schritt * 1e-9 && n < 200; v = erster + (++n) * schritt) {
+            const double wert = std::fabs(v) < schritt * 1e-9 ? 0 : v;
+            achse->append(MaskenText(a.Maske, wert) + QString(n, QChar(0x200B)), wert);
+        }
+    }
+    achse->setLabelsVisible(a.Beschriftung);
+    achse->setLabelsFont(SchriftAlsFont(a.LabelSchrift));
+    achse->setLabelsAngle(waagrecht ? -a.LabelWinkel % 360 : 0);
+    achse->setLineVisible(a.Linie.Sichtbar);
+    achse->setGridLineVisible(a.Gitter.Sichtbar && a.Beschriftung);
+    achse->setMinorGridLineVisible(false);
+    return achse;
+}
+
+void AchsenTitel(QAbstractAxis* achse, const TGrafikAchse& a) {
+    achse->setTitleText(a.Titel);
+    achse->setTitleFont(SchriftAlsFont(a.TitelSchrift));
+    achse->setTitleVisible(a.TitelSichtbar && !a.Titel.isEmpty());
+}
+
+QColor ReihenQFarbe(const TGrafikReihe& r) {
+    return FarbeAlsQColor(r.Farbe);
+}
+
+QString MarkenText(const TGrafikReihe& r, const TGrafikPunkt& p) {
+    if (r.Marken.ZeigtTitel) return r.Titel;
+    if (r.Marken.ZeigtLabel) return p.Label;
+    return MaskenText(r.WerteFormat, p.Y);
+}
+
+QAbstractBarSeries* BalkenGruppe(TBalkenAnordnung a, bool waagrecht) {
+    switch (a) {
+    case TBalkenAnordnung::Gestapelt:
+    case TBalkenAnordnung::SelbstGestapelt:
+        return waagrecht ? static_cast<QAbstractBarSeries*>(new QHorizontalStackedBarSeries)
+                         : new QStackedBarSeries;
+    case TBalkenAnordnung::Gestapelt100:
+        return waagrecht ? static_cast<QAbstractBarSeries*>(new QHorizontalPercentBarSeries)
+                         : new QPercentBarSeries;
+    default:
+        return waagrecht ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
+                         : new QBarSeries;
+    }
+}
+
+} // namespace
+
+QColor FarbeAlsQColor(TFarbe farbe) {
+    if (farbe & 0xFF000000u) return QColor(); // default or none
+    return QColor(static_cast<int>(farbe & 0xFF), static_cast<int>((farbe >> 8) & 0xFF),
+                  static_cast<int>((farbe >> 16) & 0xFF));
+}
+
+TFarbe QColorAlsFarbe(const QColor& farbe) {
+    if (!farbe.isValid()) return FarbeStandard;
+    return static_cast<TFarbe>(farbe.red()) | static_cast<TFarbe>(farbe.green()) << 8 |
+           static_cast<TFarbe>(farbe.blue()) << 16;
+}
+
+void ModellInChart(const TGrafikModell& m, QChart& chart) {
+    chart.removeAllSeries();
+    for (QAbstractAxis* a : chart.axes())
+        chart.removeAxis(a), delete a;
+    for (QObject* kind : chart.children())
+        if (dynamic_cast<TUeberlagerung*>(kind)) delete kind;
+    if (m.Thema >= 0 && m.Thema < EingebauteThemen)
+        chart.setTheme(static_cast<QChart::ChartTheme>(m.Thema));
+    else
+        chart.setTheme(QChart::ChartThemeLight);
+    auto* ueber = new TUeberlagerung(chart);
+
+    const QColor hintergrund = FarbeAlsQColor(m.Hintergrund);
+    if (hintergrund.isValid()) {
+        chart.setBackgroundBrush(hintergrund);
+        chart.setPlotAreaBackgroundVisible(false);
+    }
+    chart.setBackgroundRoundness(0);
+    chart.setTitle(m.Titel.Sichtbar ? m.Titel.Zeilen.join(QStringLiteral("<br>")) : QString());
+    chart.setTitleFont(SchriftAlsFont(m.Titel.Schrift));
+    chart.setTitleBrush(FarbeAlsQColor(m.Titel.Schrift.Farbe));
+    chart.setAnimationOptions(QChart::NoAnimation);
+
+    // Bottom axis: categories for bars and category points, else values.
+    bool balken = false, querbalken = false, torte = false;
+    for (const TGrafikReihe& r : m.Reihen) {
+        balken = balken || r.Art == TReihenArt::Balken;
+        querbalken = querbalken || r.Art == TReihenArt::Querbalken;
+        torte = torte || r.Art == TReihenArt::Torte;
+    }
+    const bool nurTorte = torte && std::all_of(m.Reihen.begin(), m.Reihen.end(), [](const auto& r) {
+                              return r.Art == TReihenArt::Torte || r.Rolle != TReihenRolle::Daten;
+                          });
+    QAbstractAxis* unten = nullptr;
+    QAbstractAxis* links = nullptr;
+    QAbstractAxis* rechts = nullptr;
+    QBarCategoryAxis* balkenKategorien = nullptr;
+    const QStringList kategorien = Kategorien(m);
+    if (!nurTorte) {
+        if (balken || querbalken) {
+            balkenKategorien = new QBarCategoryAxis;
+            balkenKategorien->append(kategorien);
+        }
+        QAbstractAxis* kategorieAchse = balkenKategorien;
+        if (!kategorieAchse) {
+            if (m.Unten.Kategorien && !kategorien.isEmpty()) {
+                auto* k = new QCategoryAxis;
+                k->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+                k->setRange(-0.5, kategorien.size() - 0.5);
+                for (qsizetype i = 0; i < kategorien.size(); ++i)
+                    k->append(kategorien[i], static_cast<double>(i));
+                k->setLabelsAngle(-m.Unten.LabelWinkel % 360);
+                kategorieAchse = k;
+            } else {
+                kategorieAchse = WerteAchse(m, m.Unten, true);
+            }
+        }
+        kategorieAchse->setLabelsFont(SchriftAlsFont(m.Unten.LabelSchrift));
+        if (querbalken) {
+            links = kategorieAchse;
+            unten = WerteAchse(m, m.Links, true);
+            AchsenTitel(unten, m.Links);
+            AchsenTitel(links, m.Unten);
+        } else {
+            unten = kategorieAchse;
+            links = WerteAchse(m, m.Links, false);
+            AchsenTitel(unten, m.Unten);
+            AchsenTitel(links, m.Links);
+        }
+        chart.addAxis(unten, Qt::AlignBottom);
+        chart.addAxis(links, Qt::AlignLeft);
+        if (m.Rechts.Sichtbar) {
+            if (m.Rechts.Beschriftung) {
+                rechts = WerteAchse(m, m.Rechts, false);
+            } else {
+                // An axis that only carries its title (the program caption): no labels, no line.
+                // Qt elides the title of an axis without labels: the labels stay, unseen.
+                auto* nurTitel = new QValueAxis;
+                nurTitel->setLabelsColor(Qt::transparent);
+                nurTitel->setLabelFormat(QStringLiteral(" "));
+                nurTitel->setLineVisible(m.Rechts.Linie.Sichtbar);
+                nurTitel->setGridLineVisible(false);
+                nurTitel->setMinorGridLineVisible(false);
+                nurTitel->setTickCount(2);
+                rechts = nurTitel;
+            }
+            AchsenTitel(rechts, m.Rechts);
+            chart.addAxis(rechts, Qt::AlignRight);
+        }
+    }
+
+    // Series.
+    std::vector<std::pair<const TGrafikReihe*, QAbstractSeries*>> gezeichnet;
+    QAbstractBarSeries* balkenGruppe = nullptr;
+    std::vector<std::pair<const TGrafikReihe*, QList<qreal>>> balkenMarken;
+    QLineSeries* flaecheUnten = nullptr;
+    int torten = 0, tortenZahl = 0;
+    for (const TGrafikReihe& r : m.Reihen)
+        tortenZahl += r.Art == TReihenArt::Torte;
+    const auto binden = [&](QAbstractSeries* s, const TGrafikReihe& r) {
+        chart.addSeries(s);
+        if (unten) s->attachAxis(unten);
+        QAbstractAxis* y = r.RechteAchse && rechts ? rechts : links;
+        if (y) s->attachAxis(y);
+        gezeichnet.emplace_back(&r, s);
+    };
+    for (const TGrafikReihe& r : m.Reihen) {
+        const QColor farbe = ReihenQFarbe(r);
+        if (!r.Aktiv) continue;
+        switch (r.Art) {
+        case TReihenArt::Torte: {
+            auto* torte1 = new QPieSeries;
+            torte1->setName(r.Titel);
+            int j = 0;
+            double summe = 0;
+            for (const TGrafikPunkt& p : r.Punkte)
+                if (!p.Null && p.Y > 0) summe += p.Y;
+            for (const TGrafikPunkt& p : r.Punkte) {
+                if (p.Null || !(p.Y > 0)) continue;
+                QString text = p.Label;
+                if (r.Marken.ZeigtProzent && summe > 0)
+                    text += QStringLiteral(" %1 %").arg(MaskenText(QStringLiteral("0.0"), 100 * p.Y / summe));
+                auto* stueck = torte1->append(text, p.Y);
+                stueck->setLabelVisible(r.Marken.Sichtbar);
+                const QColor c = FarbeAlsQColor(ReihenFarbe(j++, m));
+                if (c.isValid()) stueck->setBrush(VerlaufPinsel(c, r.Verlauf, false));
+            }
+            const double breite = 1.0 / std::max(1, tortenZahl);
+            torte1->setPieSize(0.75 * std::min(1.0, breite * 1.2));
+            torte1->setHorizontalPosition((torten + 0.5) * breite);
+            ++torten;
+            chart.addSeries(torte1);
+            gezeichnet.emplace_back(&r, torte1);
+            break;
+        }
+        case TReihenArt::Balken:
+        case TReihenArt::Querbalken: {
+            if (!balkenGruppe) {
+                balkenGruppe = BalkenGruppe(r.Anordnung, r.Art == TReihenArt::Querbalken);
+                balkenGruppe->setBarWidth(std::clamp(r.BalkenBreite, 5, 100) / 100.0);
+                binden(balkenGruppe, r);
+            }
+            auto* menge = new QBarSet(r.Titel);
+            QList<qreal> werte(kategorien.size(), 0);
+            for (const TGrafikPunkt& p : r.Punkte) {
+                const auto i = static_cast<qsizetype>(std::llround(p.X));
+                if (!p.Null && i >= 0 && i < werte.size()) werte[i] = p.Y;
+            }
+            menge->append(werte);
+            if (farbe.isValid()) {
+                menge->setBrush(VerlaufPinsel(farbe, r.Verlauf, r.Art == TReihenArt::Querbalken));
+                menge->setPen(r.BalkenBreite <= 25 ? QPen(Qt::NoPen) : QPen(farbe.darker(130)));
+            }
+            menge->setLabelFont(SchriftAlsFont(r.Marken.Schrift));
+            menge->setLabelColor(Qt::black);
+            balkenGruppe->append(menge);
+            if (r.Marken.Sichtbar) balkenMarken.emplace_back(&r, werte);
+            break;
+        }
+        case TReihenArt::Flaeche: {
+            auto* oben = new QLineSeries;
+            QList<QPointF> punkte = XYPunkte(r);
+            if (flaecheUnten) {
+                // Stacked: add the area below at the same position.
+                const QList<QPointF> darunter = flaecheUnten->points();
+                for (qsizetype i = 0; i < punkte.size() && i < darunter.size(); ++i)
+                    punkte[i].ry() += darunter[i].y();
+            }
+            oben->replace(punkte);
+            auto* flaeche = new QAreaSeries(oben, flaecheUnten);
+            flaeche->setName(r.Titel);
+            if (farbe.isValid()) {
+                flaeche->setBrush(VerlaufPinsel(farbe, r.Verlauf, false));
+                flaeche->setPen(QPen(farbe.darker(130), 1));
+            }
+            binden(flaeche, r);
+            flaecheUnten = oben;
+            break;
+        }
+        case TReihenArt::Punkte:
+        case TReihenArt::Linie: {
+            QXYSeries* s;
+            if (r.Art == TReihenArt::Punkte || r.OhneLinie) {
+                auto* punkte = new QScatterSeries;
+                punkte->setMarkerShape(r.ZeigerForm == TZeigerForm::Kreis
+                                           ? QScatterSeries::MarkerShapeCircle
+                                           : QScatterSeries::MarkerShapeRectangle);
+                punkte->setMarkerSize(r.Rolle == TReihenRolle::Bezugspunkt ? 9 : 7);
+                if (farbe.isValid()) punkte->setBorderColor(farbe.darker(150));
+                s = punkte;
+            } else {
+                s = new QLineSeries;
+                QPen stift(farbe.isValid() ? farbe : QColor(Qt::black),
+                           std::max(1, r.StiftBreite), StiftAlsQt(r.StiftStil));
+                if (!farbe.isValid()) stift.setColor(s->pen().color());
+                s->setPen(stift);
+                s->setPointsVisible(r.Zeiger);
+            }
+            if (farbe.isValid()) s->setColor(farbe);
+            if (r.Art == TReihenArt::Linie && !r.OhneLinie) {
+                QPen stift = s->pen();
+                stift.setWidth(std::max(1, r.StiftBreite));
+                stift.setStyle(StiftAlsQt(r.StiftStil));
+                s->setPen(stift);
+            }
+            s->setName(r.Titel);
+            s->replace(XYPunkte(r));
+            binden(s, r);
+            if (r.Marken.Sichtbar) {
+                int n = 0;
+                for (const TGrafikPunkt& p : r.Punkte) {
+                    if (p.Null || ++n > 200) continue;
+                    const QColor rahmen =
+                        r.Marken.Transparent ? QColor() : FarbeAlsQColor(r.Marken.Farbe);
+                    const QColor schrift = FarbeAlsQColor(r.Marken.Schrift.Farbe);
+                    ueber->Hinweise.push_back({s, QPointF(p.X, p.Y), MarkenText(r, p),
+                                               r.Marken.PfeilLaenge,
+                                               rahmen.isValid() ? rahmen : QColor(),
+                                               schrift.isValid() ? schrift : QColor(Qt::black),
+                                               SchriftAlsFont(r.Marken.Schrift), r.Marken.Winkel});
+                    if (r.Rolle == TReihenRolle::Markierungslinie) break; // one caption
+                }
+            }
+            break;
+        }
+        }
+    }
+
+    // Value marks of bars at the bar ends, as texts of the series' value format.
+    if (balkenGruppe && !balkenMarken.empty()) {
+        const int mengen = static_cast<int>(balkenGruppe->count());
+        const double breite = balkenGruppe->barWidth();
+        const QAbstractSeries::SeriesType typ = balkenGruppe->type();
+        const bool waagrecht = typ == QAbstractSeries::SeriesTypeHorizontalBar ||
+                               typ == QAbstractSeries::SeriesTypeHorizontalStackedBar ||
+                               typ == QAbstractSeries::SeriesTypeHorizontalPercentBar;
+        const bool prozent = typ == QAbstractSeries::SeriesTypePercentBar ||
+                             typ == QAbstractSeries::SeriesTypeHorizontalPercentBar;
+        const bool gestapelt = typ == QAbstractSeries::SeriesTypeStackedBar ||
+                               typ == QAbstractSeries::SeriesTypeHorizontalStackedBar;
+        if (prozent) {
+            balkenGruppe->setLabelsVisible(true);
+            balkenGruppe->setLabelsPosition(QAbstractBarSeries::LabelsCenter);
+        } else {
+            std::vector<double> stapel(static_cast<std::size_t>(kategorien.size()), 0.0);
+            for (const auto& [r, werte] : balkenMarken) {
+                int j = 0;
+                for (const TGrafikReihe& kandidat : m.Reihen) {
+                    if (&kandidat == r) break;
+                    j += kandidat.Aktiv && (kandidat.Art == TReihenArt::Balken ||
+                                            kandidat.Art == TReihenArt::Querbalken);
+                }
+                for (qsizetype i = 0; i < werte.size(); ++i) {
+                    double lage = static_cast<double>(i);
+                    double wert = werte[i];
+                    if (gestapelt) {
+                        stapel[static_cast<std::size_t>(i)] += werte[i];
+                        wert = stapel[static_cast<std::size_t>(i)];
+                    } else {
+                        lage += -breite / 2 + (j + 0.5) * breite / std::max(1, mengen);
+                    }
+                    TGrafikPunkt punkt;
+                    punkt.Y = werte[i];
+                    ueber->Hinweise.push_back(
+                        {balkenGruppe, waagrecht ? QPointF(wert, lage) : QPointF(lage, wert),
+                         MarkenText(*r, punkt), gestapelt ? -18 : 12, QColor(), QColor(Qt::black),
+                         SchriftAlsFont(r->Marken.Schrift), 0});
+                }
+            }
+        }
+    }
+
+    // A right axis that no series uses (the program caption) still needs a series to be laid
+    // out: an empty one outside the legend.
+    if (rechts && unten) {
+        const bool benutzt = std::any_of(gezeichnet.begin(), gezeichnet.end(), [&](const auto& e) {
+            return e.second->attachedAxes().contains(rechts);
+        });
+        if (!benutzt) {
+            auto* leer = new QLineSeries;
+            leer->setObjectName(QStringLiteral("Kennungsachse"));
+            chart.addSeries(leer);
+            leer->attachAxis(unten);
+            leer->attachAxis(rechts);
+            for (QLegendMarker* marker : chart.legend()->markers(leer))
+                marker->setVisible(false);
+        }
+    }
+
+    // Legend: series outside it lose their marker.
+    QLegend* legende = chart.legend();
+    legende->setVisible(m.Legende.Sichtbar);
+    const Qt::Alignment platz[] = {Qt::AlignTop, Qt::AlignBottom, Qt::AlignLeft, Qt::AlignRight};
+    legende->setAlignment(platz[std::clamp(m.Legende.Position, 0, 3)]);
+    legende->setFont(SchriftAlsFont(m.Legende.Schrift));
+    legende->setMarkerShape(m.Legende.QuadratSymbole ? QLegend::MarkerShapeRectangle
+                                                     : QLegend::MarkerShapeFromSeries);
+    for (const auto& [r, s] : gezeichnet) {
+        if (r->ImLegende || dynamic_cast<QAbstractBarSeries*>(s)) continue;
+        for (QLegendMarker* marker : legende->markers(s))
+            marker->setVisible(false);
+    }
+    for (const auto& [r, s] : gezeichnet)
+        if (auto* t = dynamic_cast<QPieSeries*>(s); t && gezeichnet.size() > 1)
+            for (QLegendMarker* marker : legende->markers(t))
+                marker->setVisible(marker == legende->markers(t).first());
+
+    // Foot lines and the hatched region.
+    ueber->Fuss = m.Fuss.Sichtbar ? m.Fuss.Zeilen : QStringList();
+    ueber->UnterFuss = m.UnterFuss.Sichtbar ? m.UnterFuss.Zeilen : QStringList();
+    ueber->FussFont = SchriftAlsFont(m.Fuss.Schrift);
+    ueber->UnterFussFont = SchriftAlsFont(m.UnterFuss.Schrift);
+    ueber->FussAusrichtung = m.Fuss.Ausrichtung;
+    const int fussZeilen = static_cast<int>(ueber->Fuss.size() + ueber->UnterFuss.size());
+    chart.setMargins(QMargins(6, 6, 6, 6 + 16 * fussZeilen));
+    if (m.Schraffur.Sichtbar && !gezeichnet.empty()) {
+        ueber->Schraffur = true;
+        ueber->SchraffurVon = m.Schraffur.Von;
+        ueber->SchraffurBis = m.Schraffur.Bis;
+        const QColor c = FarbeAlsQColor(m.Schraffur.Farbe);
+        ueber->SchraffurPinsel = QBrush(c.isValid() ? c : QColor(Qt::darkRed),
+                                        PinselAlsQt(m.Schraffur.Stil));
+        ueber->SchraffurReihe = gezeichnet.front().second;
+    }
+    ueber->Setzen();
+}
+
+bool ModellMalen(const TGrafikModell& modell, QPainter& painter, const QRectF& ziel) {
+    if (ziel.width() < 2 || ziel.height() < 2) return false;
+    QGraphicsScene szene;
+    auto* chart = new QChart;
+    szene.addItem(chart);
+    ModellInChart(modell, *chart);
+    chart->setGeometry(QRectF(QPointF(0, 0), ziel.size()));
+    chart->layout()->activate();
+    szene.setSceneRect(QRectF(QPointF(0, 0), ziel.size()));
+    szene.render(&painter, ziel, szene.sceneRect());
+    return true;
+}
+
+QImage ModellBild(const TGrafikModell& modell, int breite, int hoehe) {
+    QImage bild(std::max(1, breite), std::max(1, hoehe), QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::white);
+    QPainter painter(&bild);
+    painter.setRenderHint(QPainter::Antialiasing);
+    ModellMalen(modell, painter, QRectF(0, 0, bild.width(), bild.height()));
+    return bild;
+}
+
+std::vector<TFarbe> ThemenFarben(int thema) {
+    std::vector<TFarbe> farben;
+    if (thema < 0 || thema >= EingebauteThemen) return farben;
+    QChart chart;
+    chart.setTheme(static_cast<QChart::ChartTheme>(thema));
+    for (int i = 0; i < 5; ++i) {
+        auto* s = new QLineSeries;
+        chart.addSeries(s);
+        farben.push_back(QColorAlsFarbe(s->color()));
+    }
+    return farben;
+}
+
+void ChartsUiAnschliessen() {
+    GrafikMalen.installieren(ModellMalen);
+    ThemenPalette.installieren([](int thema) {
+        static std::map<int, std::vector<TFarbe>> merk;
+        auto it = merk.find(thema);
+        if (it == merk.end()) it = merk.emplace(thema, ThemenFarben(thema)).first;
+        return it->second;
+    });
+}

@@ -1,0 +1,108 @@
+#include "hauptdienste.h"
+
+#include "grafrec.h"
+#include "hauptfensterregeln.h"
+#include "hilfe.h"
+#include "meldung.h"
+#include "nachrichten.h"
+#include "protokoll.h"
+#include "stichprobendienste.h"
+#include "stichprobeneingabe.h"
+#include "stichprobenliste.h"
+#include "stringtabelle.h"
+#include "uhr.h"
+#include "werkzeuge.h"
+
+#include <QUrl>
+
+QString PpmParameterText;
+QString PpmGrenzeText;
+QString ProEinzelReportNameIntern;
+Port<QString()> ReportDateiName([] { return QString(); });
+Port<QString()> EinzelreportDateiName([] { return QString(); });
+
+bool DiagrammDatenVorhanden() { return GrafRec && GrafRec->nPts >= 1 && GrafRec->nGroup >= 1; }
+
+Port<void()> AnalyseLauf([] {});
+Port<void(const QString&)> StichprobenWahl([](const QString&) {
+    const QString datei = DateiverweisDialog(true, StringTabellenText("Textstichprobe auswählen"),
+                                             TextDateiFilter(), QStringLiteral("TXT"),
+                                             InitialDirMerken(QString()), 0);
+    if (datei.isEmpty()) return;
+    InitialDirMerken(datei);
+    DateiNachArtOeffnen(datei, true);
+});
+Port<bool(const QString&, bool)> DateiNachArtOeffnen([](const QString& datei, bool lesen) {
+    if (!lesen || DateiArtAusDatei(datei) != 1) return false;
+    StichprobeTextLesen(datei);
+    return true;
+});
+Port<void()> StichprobeBegrenzen([] {});
+Port<void()> StichprobeSpeichern([] {});
+Port<void()> DiagrammFensterZeigen([] {});
+Port<bool(const QString&, const QString&, const QString&, const QString&)> MailSenden(
+    [](const QString&, const QString&, const QString&, const QString&) { return false; });
+Port<void()> InfoAnzeigen([] { ProgrammVersionsText(true, true); });
+Port<void(bool)> UpdateSuchen([](bool) {});
+Port<void(int)> HilfeAufrufen([](int kontext) { HilfeBefehl(1, kontext); }); // 1: context topic
+Port<void()> ProgrammResetAusfuehren([] {});
+
+bool StichprobeTextLesen(const QString& datei) {
+    TStichprobenobjekt objekt;
+    if (!objekt.StichprobeAusTextdatei(datei)) return false;
+    HauptformNachricht(Nachricht::StichprobeGelesen);
+    return true;
+}
+
+bool StichprobeAktiv() { return AktStichNummer >= 0 && StichprobeEingelesen(); }
+
+QString StatusStichprobenText() {
+    return StichprobeAktiv() ? AktuelleStichprobenbezeichnung()
+                             : QStringLiteral("Keine aktive Stichprobe");
+}
+
+void StichprobeGelesenVerarbeiten(THauptfensterEinstellungen& e, TProjektRahmenDienst& projekt,
+                                  TDatenblattRahmenDienst& datenblatt,
+                                  TStichListenRahmenDienst& liste,
+                                  const std::function<void()>& statusleiste) {
+    projekt.GrenzenZuweisung();
+    const bool ausDatenblatt = DatenmatrixArt == u'X';
+    if (!ausDatenblatt) AktuelleStichprobeMerken();
+    datenblatt.StichprobeToExcelBlatt();
+    statusleiste();
+    if (!ausDatenblatt && StichprobeAktiv() && AktStichNummer < StichprobenlisteAnzahl) {
+        const TStichprobenobjekt& s = *Stichprobenliste[static_cast<size_t>(AktStichNummer)];
+        const QString datei = DatenmatrixArt == u'M' ? QString() : s.ReadDatenQuelle();
+        if (DateiVorhanden(datei)) LetzteDateiMerken(e, datei);
+        const QString blatt = s.ReadBezeichnung();
+        if (!datenblatt.Blattsuche(blatt)) {
+            datenblatt.NeueExcelSeite(blatt);
+            if (datenblatt.Blattsuche(blatt)) datenblatt.StichprobeInAktivesBlatt();
+        }
+    }
+    liste.StichListeAktualisieren();
+}
+
+bool WebAdresseErlaubt(const QString& adresse) {
+    const QUrl url(adresse.trimmed(), QUrl::StrictMode);
+    const QString schema = url.scheme().toLower();
+    return url.isValid() && (schema == QStringLiteral("http") || schema == QStringLiteral("https")) &&
+           !url.host().isEmpty();
+}
+
+QString WebAdresseAbgelehntText(const QString& adresse) {
+    return QStringLiteral("Die Adresse \"%1\" ist keine Web-Adresse (http oder https) und wird "
+                          "nicht geöffnet.")
+        .arg(adresse);
+}
+
+TProtokollMail ProtokollMail() {
+    TProtokollMail m;
+    m.betreff = QStringLiteral("Programmprotokoll ") + ProduktName;
+    m.text = QStringLiteral("Programmprotokoll ") + ProduktName + u':' +
+             JetztZeit().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")) +
+             QStringLiteral("\r\n") + BenutzerAngabenText() + QStringLiteral("\r\n") +
+             ProgrammVersionsText(false, false);
+    m.anhang = ProgrammprotokollDatei();
+    return m;
+}
