@@ -35,7 +35,7 @@ void TDatenBasisKomponenten::SchriftSetzen(int art, const TSchriftDaten& schrift
     if (art >= 1 && art <= 3) schriften_[static_cast<std::size_t>(art - 1)] = schrift;
 }
 
-void TDatenBasisKomponenten::SchriftenLesenSchreiben(TIniDatei& ini, char modus) {
+bool TDatenBasisKomponenten::SchriftenLesenSchreiben(TIniDatei& ini, char modus) {
     if (modus == 'W') {
         ini.BatchBeginn();
         for (int art = 1; art <= 3; ++art) {
@@ -44,11 +44,11 @@ void TDatenBasisKomponenten::SchriftenLesenSchreiben(TIniDatei& ini, char modus)
             ini.WriteInteger(kSektion, Schluessel("FontSize", art), s.groesse);
             ini.WriteString(kSektion, Schluessel("FontString", art), SchriftAlsText(s));
         }
-        ini.BatchEnde();
-        return;
+        return ini.BatchEndeMelden();
     }
     for (int art = 1; art <= 3; ++art)
         SchriftAusIni(ini, art, schriften_[static_cast<std::size_t>(art - 1)]);
+    return true;
 }
 
 const TSchriftDaten& TDatenBasisKomponenten::SchriftNachArt(int art) {

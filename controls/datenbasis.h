@@ -26,8 +26,9 @@ public:
     void SchriftSetzen(int art, const TSchriftDaten& schrift);
 
     // Mode 'W' writes the three fonts ("FontN", "FontSizeN", "FontStringN"); any other mode
-    // reads them (font text first, then face and size). All errors are swallowed.
-    void SchriftenLesenSchreiben(TIniDatei& ini, char modus);
+    // reads them (font text first, then face and size). A damaged font text is skipped; a
+    // failed save is shown and logged and gives false.
+    bool SchriftenLesenSchreiben(TIniDatei& ini, char modus);
 
     // The shared font, first set to user font `art` when art is 1..3.
     const TSchriftDaten& SchriftNachArt(int art);

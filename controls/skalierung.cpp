@@ -16,7 +16,7 @@ const QString kSektion = QStringLiteral("Optionen");
 
 } // namespace
 
-void AnpassungsOptionenLesenSchreiben(TIniDatei& ini, char modus) {
+bool AnpassungsOptionenLesenSchreiben(TIniDatei& ini, char modus) {
     // "DPIModusAktivieren" and "TreeStandardZeilenHoehePlus" belong to the program options
     // table (they live in `DienstOptionen`), so they are not read or written here.
     const TAnpassungsOptionen vorgabe;
@@ -46,14 +46,14 @@ void AnpassungsOptionenLesenSchreiben(TIniDatei& ini, char modus) {
             s.wert = ini.ReadBool(kSektion, QString::fromLatin1(s.schluessel), s.vorgabe);
         for (const Zahl& z : zahlen)
             z.wert = ini.ReadInteger(kSektion, QString::fromLatin1(z.schluessel), z.vorgabe);
-        return;
+        return true;
     }
     ini.BatchBeginn();
     for (const Schalter& s : schalter)
         ini.WriteBool(kSektion, QString::fromLatin1(s.schluessel), s.wert);
     for (const Zahl& z : zahlen)
         ini.WriteInteger(kSektion, QString::fromLatin1(z.schluessel), z.wert);
-    ini.BatchEnde();
+    return ini.BatchEndeMelden();
 }
 
 int Runden(Extended x) {
@@ -135,9 +135,11 @@ int SkalierteDPI(int dpi) {
     return SkaliertRunden(96, dpi);
 }
 
+bool GroessenVorgabenSkaliert = false;
+
 void GroessenVorgabenSkalieren(int& zellenEinheit, int& tabellenBreite, int& spaltenBreite,
                                int dpi) {
-    static bool skaliert = false;
+    bool& skaliert = GroessenVorgabenSkaliert;
     if (skaliert) return;
     zellenEinheit = SkaliertAufrunden(zellenEinheit, dpi);
     tabellenBreite = SkaliertAufrunden(tabellenBreite, dpi);

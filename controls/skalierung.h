@@ -27,14 +27,17 @@ extern TAnpassungsOptionen AnpassungsOptionen;
 // Name of the skin (a named palette and style sheet) the user chose.
 extern QString SkinName;
 // Reads (mode 'R') or writes (any other mode) the options above in section "Optionen", with
-// "DPIModusAktivieren" and "TreeStandardZeilenHoehePlus" kept in `DienstOptionen`.
-void AnpassungsOptionenLesenSchreiben(TIniDatei& ini, char modus);
+// "DPIModusAktivieren" and "TreeStandardZeilenHoehePlus" kept in `DienstOptionen`. False when
+// the write could not be saved (shown and logged).
+bool AnpassungsOptionenLesenSchreiben(TIniDatei& ini, char modus);
 
 // The DPI the widgets are laid out in (96: Qt scales them itself); only tests change it.
 extern int FensterDPI;
 
 // 96 x the scaling percentage / 100, halves to even.
 int SkalierteDPI(int dpi = FensterDPI);
+// True once the report-table presets are scaled; a new start of the controls clears it.
+extern bool GroessenVorgabenSkaliert;
 // Scales the report-table presets (cell unit, table width, column width) once per run: times
 // the scaling factor, rounded up. Later calls change nothing.
 void GroessenVorgabenSkalieren(int& zellenEinheit, int& tabellenBreite, int& spaltenBreite,

@@ -3,6 +3,7 @@
 #include "dienstoptionen.h"
 #include "meldung.h"
 #include "nachrichten.h"
+#include "programmlog.h"
 #include "rechenanbindung.h"
 #include "stringtabelle.h"
 #include "uhr.h"
@@ -169,6 +170,7 @@ bool ZaehlfensterOeffnen(const QString& titel, Byte anzahl, const QStringList& n
     try {
         ok = ZaehlfensterAnzeigen(inhalt);
     } catch (...) {
+        AbgefangeneAusnahmeLoggen(QStringLiteral("Zählfenster anzeigen"));
         ok = false;
     }
     if (!ok) {
@@ -185,6 +187,7 @@ void ZaehlerAnzeigen() {
     try {
         ZaehlfensterWerteZeigen(ZaehlerWertTexte());
     } catch (...) {
+        AbgefangeneAusnahmeLoggen(QStringLiteral("Zählfenster aktualisieren"));
     }
 }
 

@@ -1,8 +1,13 @@
 #include "inidatei.h"
 
+#include "meldung.h"
+#include "programmlog.h"
 #include "textcodec.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
+#include <algorithm>
 #include <limits>
 
 bool GanzzahlTextLesen(const QString& text, qint64& wert) {
@@ -17,23 +22,74 @@ bool GanzzahlTextLesen(const QString& text, qint64& wert) {
     return ok;
 }
 
+namespace {
+
+QStringList& GemeldeteDateien() {
+    static QStringList gemeldet;
+    return gemeldet;
+}
+
+} // namespace
+
+bool EinstellungsdateiGroesseOk(const QString& pfad) {
+    const QFileInfo info(pfad);
+    if (!info.exists() || info.size() <= EinstellungsdateiMaxBytes) return true;
+    const QString name = info.absoluteFilePath();
+    if (!GemeldeteDateien().contains(name)) {
+        GemeldeteDateien().append(name);
+        const QString text =
+            QStringLiteral("Die Einstellungsdatei %1 ist mit %2 MB zu groß (höchstens %3 MB) "
+                           "und wird nicht gelesen. Das Programm arbeitet mit den Vorgaben; "
+                           "die Datei bleibt unverändert.")
+                .arg(name)
+                .arg(info.size() >> 20)
+                .arg(EinstellungsdateiMaxBytes >> 20);
+        LogFile().LogErr(text);
+        MeldungImmer(text, 1);
+    }
+    return false;
+}
+
+void EinstellungsdateiMeldungenZuruecksetzen() {
+    GemeldeteDateien().clear();
+}
+
 TIniDatei::TIniDatei(QString pfad) : pfad_(std::move(pfad)) {
+    zuGross_ = !EinstellungsdateiGroesseOk(pfad_);
+    if (!zuGross_) einlesen();
+}
+
+void TIniDatei::einlesen() {
+    kopf_.clear();
+    sektionen_.clear();
     QStringList zeilen;
     if (!QFileInfo::exists(pfad_) || !TextDateiZeilenLesen(pfad_, zeilen)) return;
     Sektion* aktuell = nullptr;
     for (const QString& roh : zeilen) {
         const QString z = roh.trimmed();
         if (z.startsWith(u'[') && z.endsWith(u']')) {
-            sektionen_.push_back(Sektion{z.mid(1, z.size() - 2).trimmed(), {}});
-            aktuell = &sektionen_.back();
+            // A section met a second time continues the first one.
+            const QString name = z.mid(1, z.size() - 2).trimmed();
+            aktuell = finde(name);
+            if (!aktuell) {
+                sektionen_.push_back(Sektion{name, {}});
+                aktuell = &sektionen_.back();
+            }
             continue;
         }
         auto& ziel = aktuell ? aktuell->eintraege : kopf_;
         const qsizetype gleich = z.indexOf(u'=');
-        if (z.isEmpty() || z.startsWith(u';') || gleich <= 0)
+        if (z.isEmpty() || z.startsWith(u';') || gleich <= 0) {
             ziel.push_back(Eintrag{roh, {}, true});
-        else
-            ziel.push_back(Eintrag{z.left(gleich).trimmed(), z.mid(gleich + 1), false});
+            continue;
+        }
+        const QString schluessel = z.left(gleich).trimmed();
+        // Of a key given twice in one section the first counts, as lookups always found it.
+        const bool doppelt =
+            aktuell && std::any_of(ziel.begin(), ziel.end(), [&](const Eintrag& e) {
+                return !e.kommentar && e.schluessel.compare(schluessel, Qt::CaseInsensitive) == 0;
+            });
+        if (!doppelt) ziel.push_back(Eintrag{schluessel, z.mid(gleich + 1), false});
     }
 }
 
@@ -70,23 +126,39 @@ bool TIniDatei::ReadBool(const QString& sektion, const QString& schluessel, bool
 
 bool TIniDatei::WriteString(const QString& sektion, const QString& schluessel,
                             const QString& wert) {
-    Sektion* s = finde(sektion);
+    return geaendert(Aenderung{Aenderung::Schreiben, sektion, schluessel, wert});
+}
+
+void TIniDatei::anwenden(const Aenderung& a) {
+    if (a.art == Aenderung::SektionLoeschen) {
+        std::erase_if(sektionen_, [&](const Sektion& s) {
+            return s.name.compare(a.sektion, Qt::CaseInsensitive) == 0;
+        });
+        return;
+    }
+    Sektion* s = finde(a.sektion);
+    const auto passt = [&](const Eintrag& e) {
+        return !e.kommentar && e.schluessel.compare(a.schluessel, Qt::CaseInsensitive) == 0;
+    };
+    if (a.art == Aenderung::SchluesselLoeschen) {
+        if (s) std::erase_if(s->eintraege, passt);
+        return;
+    }
     if (!s) {
-        sektionen_.push_back(Sektion{sektion, {}});
+        sektionen_.push_back(Sektion{a.sektion, {}});
         s = &sektionen_.back();
     }
-    for (Eintrag& e : s->eintraege)
-        if (!e.kommentar && e.schluessel.compare(schluessel, Qt::CaseInsensitive) == 0) {
-            e.wert = wert;
-            return geaendert();
-        }
+    const auto vorhanden = std::find_if(s->eintraege.begin(), s->eintraege.end(), passt);
+    if (vorhanden != s->eintraege.end()) {
+        vorhanden->wert = a.wert;
+        return;
+    }
     // New keys go after the section's last key, before trailing blank lines.
     auto pos = s->eintraege.end();
     while (pos != s->eintraege.begin() && std::prev(pos)->kommentar &&
            std::prev(pos)->schluessel.trimmed().isEmpty())
         --pos;
-    s->eintraege.insert(pos, Eintrag{schluessel, wert, false});
-    return geaendert();
+    s->eintraege.insert(pos, Eintrag{a.schluessel, a.wert, false});
 }
 
 bool TIniDatei::WriteInteger(const QString& sektion, const QString& schluessel, int wert) {
@@ -130,36 +202,65 @@ QStringList TIniDatei::ReadSectionValues(const QString& sektion) const {
 }
 
 bool TIniDatei::DeleteKey(const QString& sektion, const QString& schluessel) {
-    Sektion* s = finde(sektion);
-    if (!s) return true;
-    for (auto it = s->eintraege.begin(); it != s->eintraege.end(); ++it)
-        if (!it->kommentar && it->schluessel.compare(schluessel, Qt::CaseInsensitive) == 0) {
-            s->eintraege.erase(it);
-            return geaendert();
-        }
-    return true;
+    if (!ValueExists(sektion, schluessel)) return true;
+    return geaendert(Aenderung{Aenderung::SchluesselLoeschen, sektion, schluessel, {}});
 }
 
 bool TIniDatei::EraseSection(const QString& sektion) {
-    for (auto it = sektionen_.begin(); it != sektionen_.end(); ++it)
-        if (it->name.compare(sektion, Qt::CaseInsensitive) == 0) {
-            sektionen_.erase(it);
-            return geaendert();
-        }
-    return true;
+    if (!SectionExists(sektion)) return true;
+    return geaendert(Aenderung{Aenderung::SektionLoeschen, sektion, {}, {}});
 }
 
-bool TIniDatei::geaendert() {
-    offen_ = true;
+bool TIniDatei::geaendert(Aenderung a) {
+    anwenden(a);
+    aenderungen_.push_back(std::move(a));
     return batch_ > 0 ? true : UpdateFile();
 }
 
 bool TIniDatei::BatchEnde() {
     if (batch_ > 0) --batch_;
-    return batch_ == 0 && offen_ ? UpdateFile() : true;
+    return batch_ == 0 && !aenderungen_.empty() ? UpdateFile() : true;
+}
+
+bool TIniDatei::BatchEndeMelden() {
+    return SpeicherFehlerMelden(BatchEnde());
+}
+
+bool TIniDatei::SpeicherFehlerMelden(bool gespeichert) const {
+    if (gespeichert) return true;
+    const QString text = QStringLiteral("Die Einstellungen konnten nicht in %1 gespeichert werden.")
+                             .arg(pfad_) +
+                         QStringLiteral("\r\n") + fehler_;
+    LogFile().LogErr(text);
+    Meldung(text, 1);
+    return false;
 }
 
 bool TIniDatei::UpdateFile() {
+    if (zuGross_) {
+        fehler_ = QStringLiteral("Die Datei %1 ist zu groß und wird nicht geschrieben.").arg(pfad_);
+        return false;
+    }
+    const QFileInfo info(pfad_);
+    if (!info.absoluteDir().exists()) {
+        fehler_ = QStringLiteral("Der Ordner %1 fehlt.").arg(info.absolutePath());
+        return false;
+    }
+    // Another program may have saved since this object read the file: under the lock the file
+    // is read again and this object's changes are applied to it.
+    QLockFile sperre(pfad_ + QStringLiteral(".lock"));
+    sperre.setStaleLockTime(30000);
+    if (!sperre.tryLock(10000)) {
+        fehler_ = QStringLiteral("Die Datei %1 ist gesperrt.").arg(pfad_);
+        return false;
+    }
+    if (!EinstellungsdateiGroesseOk(pfad_)) {
+        zuGross_ = true;
+        return UpdateFile();
+    }
+    einlesen();
+    for (const Aenderung& a : aenderungen_)
+        anwenden(a);
     QStringList zeilen;
     auto ausgeben = [&zeilen](const std::vector<Eintrag>& eintraege) {
         for (const Eintrag& e : eintraege)
@@ -171,7 +272,7 @@ bool TIniDatei::UpdateFile() {
         ausgeben(s.eintraege);
     }
     if (!TextDateiZeilenSchreiben(pfad_, zeilen, true, &fehler_)) return false;
-    offen_ = false;
+    aenderungen_.clear();
     fehler_.clear();
     return true;
 }

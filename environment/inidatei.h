@@ -1,11 +1,23 @@
 #pragma once
 // INI files as the program keeps them: sections and keys found case-insensitively, new keys
 // appended to their section, Booleans as "1"/"0", every write saved at once (write-through)
-// unless a batch is open. Files are read by the text codec and written atomically.
+// unless a batch is open. Files are read by the text codec and written atomically. A save
+// locks the file (a lock file beside it), reads it again and applies this object's changes to
+// what it finds, so two programs writing one file lose none of each other's keys. A section
+// that occurs twice is read as one. A file above `EinstellungsdateiMaxBytes` is not read and
+// never written: the object starts empty and a message names the file once.
 
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+// Largest settings or store file the program reads (a larger one is damaged or not ours).
+inline constexpr qint64 EinstellungsdateiMaxBytes = qint64{16} << 20;
+// False, with a message naming the file (once per file and run), when `pfad` exists and is
+// larger than `EinstellungsdateiMaxBytes`; the file is left as it is.
+bool EinstellungsdateiGroesseOk(const QString& pfad);
+// Forgets which oversized files were already reported.
+void EinstellungsdateiMeldungenZuruecksetzen();
 
 // Reads a whole number the way INI values and colour texts are written: "$" or "0x" before
 // hexadecimal digits, else decimal; surrounding blanks are ignored. False when it is none.
@@ -43,8 +55,13 @@ public:
     // Collects writes until `BatchEnde`, which saves once (many keys at exit, say).
     void BatchBeginn() { ++batch_; }
     bool BatchEnde();
+    // `BatchEnde`; a failed save is logged and shown with the file and the reason.
+    bool BatchEndeMelden();
+    // Shows and logs `LetzterFehler` unless `gespeichert`; returns `gespeichert`.
+    bool SpeicherFehlerMelden(bool gespeichert) const;
 
-    // Saves now; false (and `LetzterFehler`) when the file could not be written.
+    // Saves now (under the lock, merged with the file as it is now); false (and
+    // `LetzterFehler`) when the file could not be written or locked, or is refused as too large.
     bool UpdateFile();
     const QString& LetzterFehler() const { return fehler_; }
 
@@ -59,14 +76,24 @@ private:
         std::vector<Eintrag> eintraege;
     };
 
+    // One change of this object, replayed on the file's current content when saving.
+    struct Aenderung {
+        enum Art { Schreiben, SchluesselLoeschen, SektionLoeschen } art;
+        QString sektion, schluessel, wert;
+    };
+
     const Sektion* finde(const QString& sektion) const;
     Sektion* finde(const QString& sektion);
-    bool geaendert();
+    // Reads the file into `kopf_` and `sektionen_` (empty when missing or unreadable).
+    void einlesen();
+    void anwenden(const Aenderung& a);
+    bool geaendert(Aenderung a);
 
     QString pfad_;
     std::vector<Eintrag> kopf_; // lines before the first section
     std::vector<Sektion> sektionen_;
+    std::vector<Aenderung> aenderungen_; // changes not yet saved
     int batch_ = 0;
-    bool offen_ = false; // changes not yet saved
+    bool zuGross_ = false; // the file is too large: neither read nor written
     QString fehler_;
 };

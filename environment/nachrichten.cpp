@@ -1,5 +1,6 @@
 #include "nachrichten.h"
 
+#include "programmlog.h"
 #include "protokoll.h"
 #include "rechenanbindung.h"
 
@@ -41,11 +42,12 @@ Port<void(Byte)> CursorPort([](Byte) {});
 
 namespace {
 
-// Window errors never reach the sender.
+// Window errors never reach the sender; they are logged.
 template <typename F> void Geschuetzt(F&& f) {
     try {
         f();
     } catch (...) {
+        AbgefangeneAusnahmeLoggen(QStringLiteral("Fensternachricht"));
     }
 }
 

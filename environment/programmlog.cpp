@@ -397,3 +397,14 @@ void LogFileFreigeben() {
     delete gLogFile;
     gLogFile = nullptr;
 }
+
+void AbgefangeneAusnahmeLoggen(const QString& wo) {
+    QString text = QStringLiteral("unbekannte Ausnahme");
+    try {
+        if (const std::exception_ptr e = std::current_exception()) std::rethrow_exception(e);
+    } catch (const std::exception& e) {
+        text = QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    LogFile().LogErr(wo + QStringLiteral(": ") + text);
+}

@@ -202,5 +202,8 @@ private:
 
 // The program log; created on first use and registered with the environment.
 TLogFile& LogFile();
+// Inside a catch block: logs the caught exception (its text when it is a std::exception) as an
+// error with the place it was caught, for errors that must not reach the caller.
+void AbgefangeneAusnahmeLoggen(const QString& wo);
 // Frees the program log (shutdown; before the environment).
 void LogFileFreigeben();

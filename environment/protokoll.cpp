@@ -4,11 +4,13 @@
 #include "dateiwerkzeuge.h"
 #include "homeordner.h"
 #include "nachrichten.h"
+#include "programmlog.h"
 #include "stringtabelle.h"
 #include "textcodec.h"
 #include "uhr.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -24,6 +26,7 @@ qint64 MaxSchrittDauer = 0;
 QString MaxSchrittText;
 bool StartAbgeschlossen = false;
 bool Entwicklerbetrieb = false;
+bool HomeNeuAngelegtGemeldet = false;
 
 Port<void(const QString&)> DateiAnzeigen([](const QString&) {});
 Port<QStringList()> DatenbanktreiberListe([] { return QStringList(); });
@@ -83,11 +86,24 @@ void ProgrammprotokollSchreiben(const QString& text, bool datiert) {
     QString zeilen;
     if (datiert) zeilen = DatumZeitLokal(JetztZeit()) + kCrLf;
     zeilen += text + kCrLf;
-    // One retry after creating the file anew; then the line is dropped.
-    if (!Anhaengen(zeilen)) {
-        ProgrammprotokollAnlegen();
-        Anhaengen(zeilen);
+    if (Anhaengen(zeilen)) return;
+    // An existing protocol is never emptied: a line it does not take is dropped. A missing
+    // one is created (with its folder, when the home folder has gone) and takes the line.
+    const QString pfad = ProgrammprotokollDatei();
+    if (QFileInfo::exists(pfad)) return;
+    const QString ordner = QFileInfo(pfad).absolutePath();
+    if (!QFileInfo::exists(ordner)) {
+        if (!QDir().mkpath(ordner)) return;
+        if (!HomeNeuAngelegtGemeldet) {
+            HomeNeuAngelegtGemeldet = true;
+            const QString hinweis =
+                QStringLiteral("Programmverzeichnis fehlte und wurde neu angelegt: ") + ordner;
+            LogFile().LogWarn(hinweis);
+            zeilen = hinweis + kCrLf + zeilen;
+        }
     }
+    ProgrammprotokollAnlegen();
+    Anhaengen(zeilen);
 }
 
 void ProgrammprotokollZeile(const QString& text) {
@@ -110,7 +126,9 @@ void ProgrammprotokollPruefen() {
 }
 
 void ProgrammprotokollAnlegen() {
-    TextDateiSchreiben(ProgrammprotokollDatei(), QString());
+    // Creates the file only where none is: an existing protocol keeps its lines.
+    QFile datei(ProgrammprotokollDatei());
+    if (datei.open(QIODevice::WriteOnly | QIODevice::NewOnly)) datei.close();
 }
 
 void ProgrammprotokollAnzeigen() {

@@ -25,6 +25,8 @@ extern QString MaxSchrittText;
 extern bool StartAbgeschlossen;
 // Developer, test and diagnostic mode: on when the environment variable DURMEX_DIAGNOSE is "1".
 extern bool Entwicklerbetrieb;
+// Set once the protocol has reported a home folder it had to create again.
+extern bool HomeNeuAngelegtGemeldet;
 
 // Raised by a long operation that the user aborted.
 class EProgressAbort : public std::runtime_error {
@@ -47,7 +49,9 @@ void ProtokollStartZeitSetzen(const QDateTime& zeit);
 // "<home>/_dd_mm_yyyy_hh_nn_ss_<program>.FPK".
 QString ProgrammprotokollDatei();
 
-// Appends text; with `datiert` a line with the current date-time comes first.
+// Appends text; with `datiert` a line with the current date-time comes first. A missing
+// protocol is created (a missing home folder too, said once in the protocol and the log); a
+// line an existing protocol does not take is dropped, the protocol left as it is.
 void ProgrammprotokollSchreiben(const QString& text, bool datiert);
 // A dated line.
 void ProgrammprotokollZeile(const QString& text);
@@ -57,7 +61,7 @@ void ProtokollZeilen(const QString& erste, const QString& zweite);
 void ProtokollListe(const QString& ueberschrift, const QStringList& zeilen);
 // Creates an empty protocol when none exists.
 void ProgrammprotokollPruefen();
-// Creates (empties) the protocol.
+// Creates an empty protocol where none exists; an existing one is never emptied.
 void ProgrammprotokollAnlegen();
 // Opens the protocol in the desktop's text viewer.
 void ProgrammprotokollAnzeigen();

@@ -1,9 +1,12 @@
 #include "registry.h"
 
+#include "inidatei.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -32,8 +35,15 @@ void RegistrySpeicherSetzen(const QString& datei) {
     gSpeicherDatei = datei;
 }
 
-TRegistry::TRegistry()
-    : speicher_(std::make_unique<QSettings>(RegistrySpeicherDatei(), QSettings::IniFormat)) {}
+TRegistry::TRegistry() {
+    QString datei = RegistrySpeicherDatei();
+    if (!EinstellungsdateiGroesseOk(datei)) {
+        // The session's values live in a temporary store, removed at exit.
+        static QTemporaryDir ersatz;
+        datei = ersatz.filePath(QStringLiteral("Registrierung.ini"));
+    }
+    speicher_ = std::make_unique<QSettings>(datei, QSettings::IniFormat);
+}
 
 TRegistry::~TRegistry() {
     try {
@@ -86,6 +96,11 @@ void TRegistry::CloseKey() {
     pfad_.clear();
     if (nurLesen_) return;
     speicher_->sync();
+    if (speicher_->status() == QSettings::FormatError)
+        throw ERegistryException(
+            QStringLiteral("Die Registrierungsdatei %1 hat ein ungültiges Format und konnte "
+                           "nicht gelesen werden.")
+                .arg(speicher_->fileName()));
     if (speicher_->status() != QSettings::NoError)
         throw ERegistryException(
             QStringLiteral("Die Registrierungsdatei %1 konnte nicht geschrieben werden.")

@@ -27,6 +27,8 @@ void RegistrySpeicherSetzen(const QString& datei);
 // Access to one key at a time below the current user's root.
 class TRegistry {
 public:
+    // Opens the store; a store file above `EinstellungsdateiMaxBytes` is left untouched (and
+    // named in a message once): the session then keeps its values in a temporary store.
     TRegistry();
     ~TRegistry();
     TRegistry(const TRegistry&) = delete;
@@ -36,7 +38,8 @@ public:
     bool OpenKey(const QString& key, bool canCreate);
     // Opens an existing key for reading; writes then raise.
     bool OpenKeyReadOnly(const QString& key);
-    // Writes pending changes and closes the key.
+    // Writes pending changes and closes the key; a store that cannot be written, or that
+    // could not be read for its format, raises ERegistryException saying which.
     void CloseKey();
     bool KeyExists(const QString& key);
     bool ValueExists(const QString& name) const;

@@ -275,3 +275,10 @@ void ZahlTasteFuerControl(const QObject* sender, QChar& taste, QChar dezimaltren
     else
         GleitkommaTasteFiltern(taste, dezimaltrenner);
 }
+
+QString ZitatKuerzen(const QString& text, int laenge) {
+    QString t = text.size() > laenge ? text.left(laenge) + QStringLiteral(" …") : text;
+    for (QChar& c : t)
+        if (c == u'\r' || c == u'\n') c = u' ';
+    return t;
+}

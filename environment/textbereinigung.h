@@ -13,6 +13,9 @@ class QObject;
 
 // Removes leading and trailing blanks, tabs and NUL characters; returns the result too.
 QString TextTrimmen(QString& text);
+// Outside input quoted in a message: at most `laenge` characters, a longer text cut and
+// ended with " …" (line breaks become blanks), so a damaged line never floods a message.
+QString ZitatKuerzen(const QString& text, int laenge = 80);
 // Trims, then deletes every occurrence of `zeichen`.
 void ZeichenEntfernen(QChar zeichen, QString& text);
 // How often `zeichen` occurs in `text`.

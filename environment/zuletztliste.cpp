@@ -53,8 +53,8 @@ void ListenEintragMerken(const QString& sektion) {
     ListenEintragSchreiben(sektion, QString());
 }
 
-void ListenEintragSchreiben(const QString& sektion, const QString& beschreibung) {
-    if (ListenDatei.isEmpty() || !QFileInfo(ListenDatei).isFile()) return;
+bool ListenEintragSchreiben(const QString& sektion, const QString& beschreibung) {
+    if (ListenDatei.isEmpty() || !QFileInfo(ListenDatei).isFile()) return true;
     TIniDatei ini(StichprobenIniDatei());
     const QString besch = BeschreibungsSektion(sektion);
     QString eintraege[kMaxEintraege + 1];
@@ -62,8 +62,7 @@ void ListenEintragSchreiben(const QString& sektion, const QString& beschreibung)
     for (int n = 1; n <= kMaxEintraege; ++n) {
         eintraege[n] = Lesen(ini, sektion, n);
         if (eintraege[n].compare(ListenDatei, Qt::CaseInsensitive) == 0) {
-            ini.WriteString(besch, Schluessel(n), beschreibung);
-            return;
+            return ini.SpeicherFehlerMelden(ini.WriteString(besch, Schluessel(n), beschreibung));
         }
         if (frei == 0 && eintraege[n].isEmpty()) frei = n;
     }
@@ -71,8 +70,7 @@ void ListenEintragSchreiben(const QString& sektion, const QString& beschreibung)
         ini.BatchBeginn();
         ini.WriteString(sektion, Schluessel(frei), ListenDatei);
         ini.WriteString(besch, Schluessel(frei), beschreibung);
-        ini.BatchEnde();
-        return;
+        return ini.BatchEndeMelden();
     }
     // All slots taken: every entry moves one place towards 1, the oldest drops.
     ini.BatchBeginn();
@@ -82,5 +80,5 @@ void ListenEintragSchreiben(const QString& sektion, const QString& beschreibung)
     }
     ini.WriteString(sektion, Schluessel(kMaxEintraege), ListenDatei);
     ini.WriteString(besch, Schluessel(kMaxEintraege), beschreibung);
-    ini.BatchEnde();
+    return ini.BatchEndeMelden();
 }

@@ -23,4 +23,5 @@ QString ListenEintragLesen(int n, const QString& sektion, bool beschreibung);
 void ListenEintragMerken(const QString& sektion);
 // Enters `ListenDatei`: a listed file (any letter case) only gets the description; else the
 // first free slot; with all 50 taken the oldest entry drops and the file becomes entry 50.
-void ListenEintragSchreiben(const QString& sektion, const QString& beschreibung);
+// False when the list could not be saved (shown and logged).
+bool ListenEintragSchreiben(const QString& sektion, const QString& beschreibung);

@@ -2,6 +2,7 @@
 
 #include "empirisch.h"
 #include "analyseobjekte.h"
+#include "arbeitsspeicher.h"
 #include "dynmatrix.h"
 #include "formatkopie.h"
 #include "meldung.h"
@@ -12,6 +13,7 @@
 #include "stichzahltext.h"
 #include "stichzugriff.h"
 #include "stringtabelle.h"
+#include "textbereinigung.h"
 #include "undefiniert.h"
 #include "zahlentext.h"
 #include "zensuranpassung.h"
@@ -166,6 +168,46 @@ void LeereDatenMatrix() {
     LetzterSchritt = QStringLiteral("Nach Datenbankstatus");
 }
 
+Integer StichVielfachheit(QStringView zeile, QStringView& wertText) {
+    wertText = zeile;
+    const qsizetype dp = zeile.indexOf(u':');
+    if (dp < 0) return 1;
+    wertText = zeile.first(dp);
+    const QStringView k = zeile.sliced(dp + 1).trimmed();
+    // Digits only: no sign, separator, exponent or second colon; at most nine of them, so
+    // the number is exact before it is compared with the limit.
+    qsizetype ziffernAb = 0;
+    while (ziffernAb < k.size() && k[ziffernAb] == u'0')
+        ++ziffernAb;
+    if (k.isEmpty() || k.size() - ziffernAb > 9) return 0;
+    Integer anzahl = 0;
+    for (const QChar c : k) {
+        if (c < u'0' || c > u'9') return 0;
+        anzahl = anzahl * 10 + (c.unicode() - u'0');
+    }
+    return anzahl >= 1 && anzahl <= StichprobenumfangMax ? anzahl : 0;
+}
+
+Int64 StichprobenumfangGrenze() {
+    const Int64 frei = ArbeitsspeicherAbfrage();
+    if (frei < 0) return StichprobenumfangMax;
+    return std::min<Int64>(StichprobenumfangMax, frei / 2 / SpeicherJeStichwert);
+}
+
+bool StichprobenumfangTragbar(Int64 anzahl, Int64 grenze) {
+    if (anzahl <= grenze) return true;
+    const Int64 frei = ArbeitsspeicherAbfrage();
+    const Int64 bedarf = std::min<Int64>(anzahl, Int64{1} << 50) * SpeicherJeStichwert;
+    const auto mb = [](Int64 bytes) { return QString::number((bytes + (1 << 20) - 1) >> 20); };
+    Fehler(StringTabellenText("Stichprobe zu groß: ") + QString::number(anzahl) +
+           StringTabellenText(" Werte brauchen etwa ") + mb(bedarf) +
+           StringTabellenText(" MB Arbeitsspeicher, verfügbar sind ") +
+           (frei < 0 ? QStringLiteral("?") : mb(frei)) + StringTabellenText(" MB.") + crlf +
+           StringTabellenText("Höchstens ") + QString::number(StichprobenumfangMax) +
+           StringTabellenText(" Werte und die Hälfte des freien Arbeitsspeichers."));
+    return false;
+}
+
 bool StichprobeAusStringliste(const QStringList& zeilen, const QString& name) {
     if (zeilen.size() <= 7) {
         RechenStatus = 1;
@@ -177,13 +219,14 @@ bool StichprobeAusStringliste(const QStringList& zeilen, const QString& name) {
     const Integer art = artZeile.toInt(&ok);
     if (!ok || art < 0 || art > 3) {
         RechenStatus = 17;
-        Fehler(StringTabellenText("Zensierungsart fehlerhaft: ") + zeilen[3]);
+        Fehler(StringTabellenText("Zensierungsart fehlerhaft: ") + ZitatKuerzen(zeilen[3]));
         return false;
     }
     // Every line is checked before the current sample is touched, so a refused memo leaves the
     // sample as it was.
     std::array<std::vector<Extended>, 4> werte;
     bool rechts = false, links = false;
+    const Int64 grenze = StichprobenumfangGrenze();
     for (qsizetype i = 4; i < zeilen.size(); ++i) {
         const QString zeile = Bereinigt(zeilen[i]);
         if (zeile == u'#') {
@@ -198,22 +241,20 @@ bool StichprobeAusStringliste(const QStringList& zeilen, const QString& name) {
             continue;
         }
         if (zeile.isEmpty()) continue;
-        Integer anzahl = 1;
-        QString wertText = zeile;
-        const qsizetype dp = zeile.indexOf(u':');
-        if (dp >= 0) {
-            wertText = zeile.left(dp);
-            anzahl = Bereinigt(zeile.mid(dp + 1)).toInt(&ok);
-            if (!ok) anzahl = 1;
-        }
+        QStringView wertText;
+        const Integer anzahl = StichVielfachheit(zeile, wertText);
         Extended wert = 0;
-        const size_t bisher = werte[1].size() + werte[2].size() + werte[3].size();
-        const bool zuViele = anzahl > 0 && bisher + static_cast<size_t>(anzahl) >
-                                               static_cast<size_t>(StichprobenumfangMax);
-        if (zuViele || !StichTextInWert(wertText, wert)) {
+        const Int64 bisher = static_cast<Int64>(werte[1].size() + werte[2].size() + werte[3].size());
+        const bool zuViele = anzahl > 0 && bisher + anzahl > StichprobenumfangMax;
+        if (anzahl == 0 || zuViele || !StichTextInWert(wertText.toString(), wert)) {
             RechenStatus = 17;
-            Fehler(StringTabellenText("Fehlerhafter Wert: ") + (zuViele ? zeile : wertText) +
+            Fehler(StringTabellenText("Fehlerhafter Wert: ") +
+                   ZitatKuerzen(anzahl == 0 || zuViele ? zeile : wertText.toString()) +
                    StringTabellenText(" in Zeile ") + QString::number(i + 1));
+            return false;
+        }
+        if (!StichprobenumfangTragbar(bisher + anzahl, grenze)) {
+            RechenStatus = 17;
             return false;
         }
         auto& ziel = werte[rechts ? 2 : links ? 3 : 1];

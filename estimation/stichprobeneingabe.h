@@ -7,11 +7,26 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <array>
 
 // Largest sample size a reader accepts; a multiplicity beyond it is refused, so a mistyped
 // count cannot exhaust the memory or overflow the 32-bit counts.
 inline constexpr Integer StichprobenumfangMax = 100000000;
+// Bytes of working memory one sample value takes through reading, preparing and analysing
+// (the sample object's columns, the data matrix with its empirical columns, sort space).
+inline constexpr Int64 SpeicherJeStichwert = 256;
+
+// The multiplicity k of a sample line "x:k" (1 without a colon); `wertText` becomes the part
+// before the colon. 0 when k is not a whole number from 1 to `StichprobenumfangMax`
+// ("3.5", "1e20", "0", "-1", "3:4"): the line then counts as an invalid value.
+Integer StichVielfachheit(QStringView zeile, QStringView& wertText);
+// Most values a sample may have now: `StichprobenumfangMax`, and at most half of the working
+// memory available now at `SpeicherJeStichwert` bytes each.
+Int64 StichprobenumfangGrenze();
+// True when `anzahl` values stay within `grenze`; otherwise false with a message naming the
+// count and the memory.
+bool StichprobenumfangTragbar(Int64 anzahl, Int64 grenze = StichprobenumfangGrenze());
 
 // Source kind of the current sample: '&' empty, 'A' text file, 'M' text memo, 'O' object of
 // the sample list, 'T' built-in test series, 'X' data sheet.

@@ -13,6 +13,7 @@
 #include "stichzahltext.h"
 #include "stichzugriff.h"
 #include "stringtabelle.h"
+#include "textbereinigung.h"
 #include "textcodec.h"
 #include "undefiniert.h"
 
@@ -44,19 +45,58 @@ QStringView ZeileTrimmen(QStringView zeile) {
     return zeile.sliced(a, e - a);
 }
 
-// Calls f(line) for every non-empty trimmed line of `text` (lines end at CR LF, LF or CR),
-// as views into the text, so a large file is never held a second time as a list of lines.
-template <class F> void NichtleereZeilen(const QString& text, F f) {
-    const QStringView alles(text);
+// Calls f(line) for every trimmed line of `text` (lines end at CR LF, LF or CR; with
+// `mitLeeren` also the blank ones, else only the others), as views into the text, so a large
+// file is never held a second time as a list of lines. A text ending in a line end has no
+// blank line after it.
+template <class F> void ZeilenDurchgehen(QStringView alles, bool mitLeeren, F f) {
     qsizetype start = 0;
     const qsizetype n = alles.size();
     for (qsizetype i = 0; i <= n; ++i) {
         if (i < n && alles[i] != u'\r' && alles[i] != u'\n') continue;
+        if (i == n && start == n) return;
         const QStringView zeile = ZeileTrimmen(alles.sliced(start, i - start));
         if (i + 1 < n && alles[i] == u'\r' && alles[i + 1] == u'\n') ++i;
         start = i + 1;
-        if (!zeile.isEmpty() && !f(zeile)) return;
+        if ((mitLeeren || !zeile.isEmpty()) && !f(zeile)) return;
     }
+}
+
+template <class F> void NichtleereZeilen(QStringView text, F f) {
+    ZeilenDurchgehen(text, false, f);
+}
+
+// The four header lines of a sample text (designation, comment, unit, censoring kind).
+struct TKopfZeilen {
+    QStringView zeile[4];
+    Integer gefunden = 0;   // header lines present (blank ones included)
+    Integer leer = 0;       // the first blank header line (1..4), 0 for none
+    qsizetype werteAb = 0;  // where the value lines start in the text
+    bool artGueltig = false; // line 4 is a censoring kind 0..3
+};
+
+// The header as the program writes it: the first four lines as they stand, blank ones
+// included, so an empty comment or unit stays empty and never shifts the kind.
+TKopfZeilen KopfFinden(QStringView text) {
+    TKopfZeilen k;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i <= n && k.gefunden < 4; ++i) {
+        if (i < n && text[i] != u'\r' && text[i] != u'\n') continue;
+        if (i == n && start == n) break;
+        const QStringView zeile = ZeileTrimmen(text.sliced(start, i - start));
+        if (i + 1 < n && text[i] == u'\r' && text[i + 1] == u'\n') ++i;
+        start = i + 1;
+        k.zeile[k.gefunden++] = zeile;
+        if (zeile.isEmpty() && k.leer == 0) k.leer = k.gefunden;
+    }
+    k.werteAb = std::min(start, n);
+    if (k.gefunden == 4) {
+        bool ok = false;
+        const Integer art = k.zeile[3].toInt(&ok);
+        k.artGueltig = ok && art >= 0 && art <= 3;
+    }
+    return k;
 }
 
 // The column a "#" line opens: it follows from the censoring kind; kind 3 alternates.
@@ -73,17 +113,6 @@ Integer GruppeNachTrenner(Integer zensierungsart, Integer spalte) {
     }
 }
 
-// The multiplicity of a value line "x:k" (1 without a colon or with no whole number after it);
-// `wertText` becomes the part before the colon.
-Integer Vielfachheit(QStringView zeile, QStringView& wertText) {
-    wertText = zeile;
-    const qsizetype dp = zeile.indexOf(u':');
-    if (dp < 0) return 1;
-    bool ok = false;
-    const Integer anzahl = zeile.sliced(dp + 1).trimmed().toInt(&ok);
-    wertText = zeile.first(dp);
-    return ok ? anzahl : 1;
-}
 
 QString ZuGeringText(Integer umfang) {
     return StringTabellenText("Stichprobenumfang: ") + QString::number(umfang) +
@@ -131,16 +160,21 @@ QString TStichprobenobjekt::MatrixStichprobenKopf() const {
 }
 
 QString TStichprobenobjekt::TextStichprobenKopf(const QString& pfad) const {
-    QStringList zeilen;
-    if (!TextDateiZeilenLesen(pfad, zeilen)) return QString();
+    QString text;
+    if (!TextDateiLesen(pfad, text)) return QString();
+    const TKopfZeilen k = KopfFinden(text);
     QString kopf;
-    int n = 0;
-    for (const QString& z : zeilen) {
-        const QString t = z.trimmed();
-        if (t.isEmpty()) continue;
-        kopf += t;
-        if (++n == 3) break;
+    if (k.artGueltig) {
+        for (int i = 0; i < 3; ++i)
+            kopf += k.zeile[i];
+        return kopf;
     }
+    // Not a sample file as the program writes it: the first three non-empty lines.
+    int n = 0;
+    NichtleereZeilen(text, [&](QStringView z) {
+        kopf += z;
+        return ++n < 3;
+    });
     return kopf;
 }
 
@@ -175,90 +209,95 @@ bool TStichprobenobjekt::StichprobeAusDatei(const QString& pfad) {
     QString text;
     const Integer n = TextdateiZeilenZaehlen(pfad, text);
     if (n == 0) return false;
-    if (n < 5) {
-        Fehler(Textdateiname + crlf + StringTabellenText("hat ungültige Struktur !"));
-    } else {
-        ZeilenEinlesen(text, n);
-    }
+    const bool gelesen = ZeilenEinlesen(text, n);
     // The text is no longer needed; the empirical distribution must not find it still held.
     text = QString();
-    if (!Stichprobenkontrolle() || !Stichprobenempirik()) return false;
+    if (!gelesen || !Stichprobenkontrolle() || !Stichprobenempirik()) return false;
     AktStichNummer = InternStichNummer;
     return true;
 }
 
-void TStichprobenobjekt::ZeilenEinlesen(const QString& text, Integer zeilenAnzahl) {
+bool TStichprobenobjekt::ZeilenEinlesen(const QString& text, Integer zeilenAnzahl) {
+    const TKopfZeilen kopf = KopfFinden(text);
+    if (kopf.gefunden < 4 || (!kopf.artGueltig && kopf.leer > 0)) {
+        // A missing or blank header line: the kind would be read from another line.
+        QString grund = kopf.gefunden < 4
+                            ? StringTabellenText("Kopfzeilen fehlen: ") + QString::number(kopf.gefunden) +
+                                  StringTabellenText(" von 4")
+                            : StringTabellenText("Kopfzeile ") + QString::number(kopf.leer) +
+                                  StringTabellenText(" ist leer");
+        Fehler(Textdateiname + crlf + StringTabellenText("hat ungültige Struktur !") + crlf + grund);
+        return false;
+    }
+    InternStichKopf.KNam = KanalText(kopf.zeile[0].toString());
+    InternStichKopf.Komm = KanalText(kopf.zeile[1].toString());
+    InternStichKopf.Dimension = KanalText(kopf.zeile[2].toString());
+    bool ok = false;
+    Zensierungsart = kopf.zeile[3].toInt(&ok);
+    if (!ok) {
+        Zensierungsart = -1;
+        Fehler(QStringLiteral("'%1' ist kein gültiger Integerwert")
+                   .arg(ZitatKuerzen(kopf.zeile[3].toString())));
+    }
+    if (Zensierungsart < 0 || Zensierungsart > 3) {
+        Fehler(StringTabellenText("Ungültige Zensierungsart !"));
+        return false;
+    }
+    const QStringView werteText = QStringView(text).sliced(kopf.werteAb);
     // A first pass counts the values of each column, so the columns are reserved once and
-    // never grow with spare room.
+    // never grow with spare room, and a sample the machine cannot hold is refused before
+    // anything is expanded.
     {
-        Integer art = -1, spalte = 1, j = 0;
-        Integer werte[4] = {0, 0, 0, 0};
-        NichtleereZeilen(text, [&](QStringView zeile) {
-            ++j;
-            if (j == 4) art = zeile.toInt();
-            if (j <= 4) return true;
+        Integer spalte = 1;
+        Int64 werte[4] = {0, 0, 0, 0};
+        NichtleereZeilen(werteText, [&](QStringView zeile) {
             if (zeile == u'#') {
-                spalte = GruppeNachTrenner(art, spalte);
+                spalte = GruppeNachTrenner(Zensierungsart, spalte);
                 return true;
             }
             QStringView wertText;
-            const Integer anzahl = Vielfachheit(zeile, wertText);
-            if (anzahl > 0 && anzahl <= StichprobenumfangMax - werte[spalte])
-                werte[spalte] += anzahl;
+            werte[spalte] += StichVielfachheit(zeile, wertText);
             return true;
         });
+        const Int64 summe = werte[1] + werte[2] + werte[3];
+        if (!StichprobenumfangTragbar(summe)) return false;
         for (Integer w = 1; w <= 3; ++w)
-            InternMatrix->SpalteReservieren(w, werte[w] + 1);
+            InternMatrix->SpalteReservieren(w, static_cast<Integer>(werte[w]) + 1);
     }
     const QString schritt =
         StringTabellenText("Stichprobenerstellung") + crlf + StringTabellenText("Zeile");
-    // Progress in steps of many lines: one report per line would cost more than the reading.
+    // Progress in steps of many lines (or values of a long multiplicity): one report per line
+    // would cost more than the reading.
     const Integer weite = FortschrittSchrittweite(zeilenAnzahl);
+    constexpr Integer kWerteJeMeldung = 1 << 20;
     Integer spalte = 1;
     Integer zeilenNr[4] = {0, 0, 0, 0}; // rows filled per column
-    Integer j = 0;
-    NichtleereZeilen(text, [&](QStringView zeile) {
+    Integer j = 4;
+    bool weiter = true;
+    NichtleereZeilen(werteText, [&](QStringView zeile) {
         ++j;
-        if (j % weite == 0 && !SchritteMelden(schritt, weite)) return false;
-        if (j <= 3) {
-            QString& feld = j == 1   ? InternStichKopf.KNam
-                            : j == 2 ? InternStichKopf.Komm
-                                     : InternStichKopf.Dimension;
-            feld = KanalText(zeile.toString());
-            return true;
-        }
-        if (j == 4) {
-            bool ok = false;
-            Zensierungsart = zeile.toInt(&ok);
-            if (!ok) {
-                Zensierungsart = -1;
-                Fehler(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(zeile));
-            }
-            if (Zensierungsart < 0 || Zensierungsart > 3) {
-                Fehler(StringTabellenText("Ungültige Zensierungsart !"));
-                return false;
-            }
-            return true;
-        }
+        if (j % weite == 0 && !SchritteMelden(schritt, weite)) return weiter = false;
         if (zeile == u'#') {
             spalte = GruppeNachTrenner(Zensierungsart, spalte);
             return true;
         }
         QStringView wertText;
-        const Integer anzahl = Vielfachheit(zeile, wertText);
+        const Integer anzahl = StichVielfachheit(zeile, wertText);
         const Extended wert = SortTextZuZahl(wertText);
         if (!WertKontrolle(wert)) return true;
-        if (anzahl > StichprobenumfangMax - guwe) {
-            ++fewe; // a multiplicity beyond any sample size counts as an invalid value
+        if (anzahl == 0 || anzahl > StichprobenumfangMax - guwe) {
+            ++fewe; // a multiplicity that is no small whole number counts as an invalid value
             return true;
         }
         Integer& nr = zeilenNr[spalte];
         for (Integer k = 0; k < anzahl; ++k) {
             InternMatrix->WertSchreiben(spalte, ++nr, wert);
             ++guwe;
+            if ((k + 1) % kWerteJeMeldung == 0 && !SchritteMelden(schritt, 0)) return weiter = false;
         }
         return true;
     });
+    return weiter;
 }
 
 bool TStichprobenobjekt::StichprobeToTextFile(const QString& pfad) {
@@ -268,8 +307,15 @@ bool TStichprobenobjekt::StichprobeToTextFile(const QString& pfad) {
         Fehler(StringTabellenText("Ungültige Zensierungsart !"));
         return false;
     }
-    QStringList zeilen = {InternStichKopf.KNam, InternStichKopf.Komm, InternStichKopf.Dimension,
-                          QString::number(Zensierungsart)};
+    // The header lines as they stand, blank ones included (the reader takes the first four
+    // lines by position); a line break inside a field would shift the lines after it.
+    const auto einzeilig = [](QString t) {
+        for (QChar& c : t)
+            if (c == u'\r' || c == u'\n') c = u' ';
+        return t;
+    };
+    QStringList zeilen = {einzeilig(InternStichKopf.KNam), einzeilig(InternStichKopf.Komm),
+                          einzeilig(InternStichKopf.Dimension), QString::number(Zensierungsart)};
     Integer anzahl[4] = {0, 0, 0, 0};
     for (Integer spalte = 1; spalte <= 3; ++spalte)
         anzahl[spalte] = std::max<Integer>(Gerundet(InternMatrix->WertLesen(spalte, 0)), 0);

@@ -6,7 +6,9 @@
 // Sample text file: line 1 designation, 2 comment, 3 unit, 4 censoring kind 0..3, then one
 // value a line ("23:5" is 23 five times). A line "#" opens the next group: kind 1 the
 // right-censored, kind 2 the left-censored values; kind 3 the first "#" the right-censored,
-// the second the left-censored group; with kind 0 it is skipped. Blank lines are skipped.
+// the second the left-censored group; with kind 0 it is skipped. The four header lines count
+// by position (an empty comment or unit is a blank line); blank lines among the values are
+// skipped. A file whose line 4 is no kind and whose header has a blank line is refused.
 
 #include "basistypen.h"
 #include "dynmatrix.h"
@@ -69,8 +71,9 @@ public:
     // cannot be opened or is empty.
     Integer TextdateiZeilenZaehlen(const QString& pfad, QString& text);
     // Takes the header, censoring kind and values of a sample text with `zeilenAnzahl`
-    // non-empty lines into the own matrix (columns reserved once, progress in steps).
-    void ZeilenEinlesen(const QString& text, Integer zeilenAnzahl);
+    // non-empty lines into the own matrix (columns reserved once, progress in steps). False
+    // (with a message) for a damaged header, a sample the machine cannot hold, or an abort.
+    bool ZeilenEinlesen(const QString& text, Integer zeilenAnzahl);
 
     // False for an undefined value (counted in `fewe`) or one outside `LaufMin`/`LaufMax`
     // (counted in `awe`).

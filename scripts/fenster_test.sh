@@ -2,14 +2,21 @@
 # Starts a program on a virtual display, waits until its main window titled "DUR-MEX" is
 # mapped, saves a screenshot next to the build, and stops the program with SIGTERM, which must
 # end it normally; the program protocol must show the finished start-up and the end.
+# Each run gets a fresh private home (removed afterwards), so only this start's protocol counts.
 # Usage: scripts/fenster_test.sh <program> <screenshot.png>
 set -euo pipefail
-for d in "${XDG_RUNTIME_DIR:-}" "${XDG_CONFIG_HOME:-}" "${XDG_DATA_HOME:-}"; do
-    [ -n "$d" ] && mkdir -p "$d" && chmod 700 "$d"
-done
 programm="$1"
 bild="$2"
-exec xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+heim=$(mktemp -d "${TMPDIR:-/tmp}/fenstertest.XXXXXX")
+trap 'rm -rf -- "$heim"' EXIT
+export HOME="$heim" XDG_CONFIG_HOME="$heim/config" XDG_DATA_HOME="$heim/data" \
+       XDG_CACHE_HOME="$heim/cache" XDG_RUNTIME_DIR="$heim/run"
+for d in "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"; do
+    mkdir -p "$d" && chmod 700 "$d"
+done
+# The program must open its window on the virtual display, not offscreen.
+unset QT_QPA_PLATFORM
+xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     "$0" & pid=$!
     for _ in $(seq 1 1200); do
         if xwininfo -root -tree 2>/dev/null | grep -q "\"DUR-MEX\""; then
@@ -28,15 +35,14 @@ exec xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
             wait "$pid" || { echo "Programm endete nicht normal"; exit 1; }
             # The protocol lists the database drivers, the start-up ran its tools step, the start was
             # recorded as finished and the end was written.
-            if [ -n "${XDG_DATA_HOME:-}" ]; then
-                protokoll=$(ls -t "$XDG_DATA_HOME/KXV Orlenz/"*/_*_"$(basename "$0")".FPK | head -1)
-                for zeile in "Installierte Datenbanktreiber" "QSQLITE" \
-                             "initialization zintool1 - Ende" "Gesamtzeit f.r Programmstart" \
-                             "Programm beendet"; do
-                    LC_ALL=C grep -aq "$zeile" "$protokoll" ||
-                        { echo "Protokoll $protokoll ohne \"$zeile\""; exit 1; }
-                done
-            fi
+            protokolle=("$XDG_DATA_HOME/KXV Orlenz/"*/_*_"$(basename "$0")".FPK)
+            [ -f "${protokolle[0]}" ] || { echo "Kein Programmprotokoll geschrieben"; exit 1; }
+            for zeile in "Installierte Datenbanktreiber" "QSQLITE" \
+                         "initialization zintool1 - Ende" "Gesamtzeit f.r Programmstart" \
+                         "Programm beendet"; do
+                LC_ALL=C grep -aq "$zeile" "${protokolle[@]}" ||
+                    { echo "Protokoll ${protokolle[*]} ohne \"$zeile\""; exit 1; }
+            done
             exit 0
         fi
         kill -0 "$pid" 2>/dev/null || { echo "Programm endete vorzeitig"; exit 1; }

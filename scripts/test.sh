@@ -1,7 +1,66 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs the whole test suite.
+# Installs what is missing, builds everything and runs the whole test suite:
+#  1. every test binary as one process, shuffled, with three seeds (globals that survive one
+#     case into the next show up here, not in the one-case-per-process CTest run);
+#  2. under CI (CI=true) or DURMEX_SANITIZER=1: the libraries without widgets built with
+#     AddressSanitizer + UndefinedBehaviorSanitizer (-DDURMEX_GUI=OFF, own build folder), their
+#     test binaries run whole and shuffled;
+#  3. CTest of the normal build, last, so its summary closes the output.
+# Any failure fails the script; when a run of steps 1-2 failed, a closing line counts them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+quelle=$PWD
 bash scripts/setup.sh build
+
+export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
+laeufe_gut=0
+laeufe_fehl=0
+
+# Runs one test binary whole and shuffled; the output is shown only when it fails.
+ganz_laufen() {
+    local programm="$1" saat="$2" protokoll
+    protokoll=$(mktemp)
+    if timeout 900 "$programm" --gtest_shuffle --gtest_random_seed="$saat" >"$protokoll" 2>&1; then
+        laeufe_gut=$((laeufe_gut + 1))
+        echo "ganz, gemischt (Saat $saat): $(basename "$programm") bestanden"
+    else
+        laeufe_fehl=$((laeufe_fehl + 1))
+        tail -n 200 "$protokoll"
+        echo "ganz, gemischt (Saat $saat): $(basename "$programm") FEHLGESCHLAGEN"
+    fi
+    rm -f "$protokoll"
+}
+
+# The test binaries of a build folder, in a stable order.
+testprogramme() {
+    find "$1" -name '*_tests' -type f -perm -u+x -not -path '*/CMakeFiles/*' | sort
+}
+
+for programm in $(testprogramme build); do
+    for saat in 1 2 3; do ganz_laufen "$programm" "$saat"; done
+done
+
+if [ "${CI:-}" = "true" ] || [ "${DURMEX_SANITIZER:-}" = "1" ]; then
+    # One optimised sanitizer build: the widget-free libraries and their tests.
+    flags="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all"
+    flags="$flags -fno-omit-frame-pointer -O1 -g1 -Wno-maybe-uninitialized"
+    # Warnings are judged on the normal build; the sanitizers make GCC guess more of them.
+    bash scripts/setup.sh build-san -DDURMEX_GUI=OFF -DDURMEX_BENCH=OFF -DDURMEX_WERROR=OFF \
+        -DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=$flags" \
+        "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    export LSAN_OPTIONS="suppressions=$quelle/scripts/lsan_system.supp:print_suppressions=0"
+    for programm in $(testprogramme build-san); do
+        ganz_laufen "$programm" 1
+    done
+fi
+
 cd build
-ctest --output-on-failure --parallel "$(nproc)"
+ctest_status=0
+ctest --output-on-failure --parallel "$(nproc)" || ctest_status=$?
+if ((laeufe_fehl)); then
+    echo "Ganze Läufe: $laeufe_gut passed, $laeufe_fehl failed"
+    exit 1
+fi
+exit "$ctest_status"

@@ -1,7 +1,9 @@
 #include "dynmatrix.h"
 
 #include "analyseobjekte.h"
+#include "randpruefung.h"
 #include "rechenstatus.h"
+#include "undefiniert.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +34,7 @@ bool TDynMatrix::MatrixFreigeben() {
 bool TDynMatrix::MatrixReset() { return MatrixFreigeben() && MatrixAnlegen(); }
 
 bool TDynMatrix::MatrixKontrolle(Integer w, Integer h) {
+    if (w < 0 || h < 0 || h > MaxZeilen) return false;
     const auto sw = static_cast<size_t>(w);
     if (sw >= spalten_.size()) {
         spalten_.resize(sw + 1);
@@ -44,13 +47,21 @@ bool TDynMatrix::MatrixKontrolle(Integer w, Integer h) {
     return true;
 }
 
-Extended TDynMatrix::WertLesen(Integer w, Integer h) {
-    MatrixKontrolle(w, h);
+Extended TDynMatrix::WertLesen(Integer w, Integer h, std::source_location ort) {
+    const bool drin = w >= 0 && h >= 0 && static_cast<size_t>(w) < spalten_.size() &&
+                      static_cast<size_t>(h) < spalten_[static_cast<size_t>(w)].size();
+    if (!RandPruefen(drin, "Zelle ausserhalb der Matrix gelesen", ort)) {
+        ++ReadFehler;
+        return UndefiniertWert;
+    }
     return spalten_[static_cast<size_t>(w)][static_cast<size_t>(h)];
 }
 
-bool TDynMatrix::WertSchreiben(Integer w, Integer h, Extended wert) {
-    MatrixKontrolle(w, h);
+bool TDynMatrix::WertSchreiben(Integer w, Integer h, Extended wert, std::source_location ort) {
+    if (!RandPruefen(MatrixKontrolle(w, h), "Zelle ausserhalb der Matrix geschrieben", ort)) {
+        ++WriteFehler;
+        return false;
+    }
     spalten_[static_cast<size_t>(w)][static_cast<size_t>(h)] = wert;
     return true;
 }
@@ -61,7 +72,10 @@ bool TDynMatrix::MatrixSpaltenReset(Integer w, Integer l) {
     return true;
 }
 
-Integer TDynMatrix::GetMatrixheight(Integer w) const {
+Integer TDynMatrix::GetMatrixheight(Integer w, std::source_location ort) const {
+    if (!RandPruefen(w >= 0 && static_cast<size_t>(w) < spalten_.size(), "Spalte ausserhalb der Matrix",
+                     ort))
+        return 0;
     return static_cast<Integer>(spalten_[static_cast<size_t>(w)].size());
 }
 
@@ -73,7 +87,7 @@ Integer TDynMatrix::GetMatrixheightMax() const {
 }
 
 void TDynMatrix::SpalteReservieren(Integer w, Integer n) {
-    MatrixKontrolle(w, 0);
+    if (!MatrixKontrolle(w, 0) || n < 0 || n > MaxZeilen + 1) return;
     spalten_[static_cast<size_t>(w)].reserve(static_cast<size_t>(n));
 }
 
@@ -87,11 +101,15 @@ void DatenMatrixFinalisieren() {
     DatenMatrix = nullptr;
 }
 
-Extended DatenMatrixLesen(Integer w, Integer h) { return DatenMatrix->WertLesen(w, h); }
-bool DatenMatrixSchreiben(Integer w, Integer h, Extended wert) {
-    return DatenMatrix->WertSchreiben(w, h, wert);
+Extended DatenMatrixLesen(Integer w, Integer h, std::source_location ort) {
+    return DatenMatrix->WertLesen(w, h, ort);
 }
-Integer DatenMatrixHoehe(Integer w) { return DatenMatrix->GetMatrixheight(w); }
+bool DatenMatrixSchreiben(Integer w, Integer h, Extended wert, std::source_location ort) {
+    return DatenMatrix->WertSchreiben(w, h, wert, ort);
+}
+Integer DatenMatrixHoehe(Integer w, std::source_location ort) {
+    return DatenMatrix->GetMatrixheight(w, ort);
+}
 Integer DatenMatrixHoeheMax() { return DatenMatrix->GetMatrixheightMax(); }
 Integer DatenMatrixSchreibFehler() { return DatenMatrix->WriteFehler; }
 bool DatenMatrixReset() { return DatenMatrix->MatrixReset(); }

@@ -7,6 +7,7 @@
 #include "jefaden.h"
 
 #include <cstddef>
+#include <source_location>
 #include <vector>
 
 class TDynMatrix {
@@ -18,21 +19,31 @@ public:
     bool FreigebenOK = false;
     Integer MatrixBreite = 0; // columns allocated at creation and reset
     Integer MatrixHoehe = 0;  // stored only
-    Integer ReadFehler = 0;
-    Integer WriteFehler = 0;
+    Integer ReadFehler = 0;  // reads outside the matrix since the last allocation
+    Integer WriteFehler = 0; // writes refused since the last allocation
 
     // `MatrixBreite` columns of one zero row each.
     bool MatrixAnlegen();
     bool MatrixFreigeben();
     bool MatrixReset();
-    // Makes sure cell (w, h) exists; new cells hold 0.
+    // Makes sure cell (w, h) exists; new cells hold 0. False (nothing grown) for a negative
+    // index or a row beyond `MaxZeilen`.
     bool MatrixKontrolle(Integer w, Integer h);
-    // Reads (growing the matrix when needed) / writes a cell.
-    Extended WertLesen(Integer w, Integer h);
-    bool WertSchreiben(Integer w, Integer h, Extended wert);
+    // Reads a cell; a cell outside the matrix is the caller's fault: nothing grows, `ReadFehler`
+    // counts it, the caller's place is logged and the undefined value returned.
+    Extended WertLesen(Integer w, Integer h,
+                       std::source_location ort = std::source_location::current());
+    // Writes a cell, growing the column (or the column array) as needed; a negative index or a
+    // row beyond `MaxZeilen` writes nothing, counts in `WriteFehler`, is logged, returns false.
+    bool WertSchreiben(Integer w, Integer h, Extended wert,
+                       std::source_location ort = std::source_location::current());
+    // Highest row a column may grow to (the largest sample the program reads).
+    static constexpr Integer MaxZeilen = 100000000;
     // Sets the height of an existing column w to l (at least 1).
     bool MatrixSpaltenReset(Integer w, Integer l);
-    Integer GetMatrixheight(Integer w) const;
+    // Rows of column w; 0 (logged) for a column that does not exist.
+    Integer GetMatrixheight(Integer w,
+                            std::source_location ort = std::source_location::current()) const;
     // Greatest height over columns 0..MatrixBreite-1, at least 1.
     Integer GetMatrixheightMax() const;
     Integer GetMatrixWidth() const { return static_cast<Integer>(spalten_.size()); }
@@ -59,9 +70,11 @@ extern Integer AnzahlAusfaelle, AnzahlRechtszens, AnzahlLinkszens;
 void DatenMatrixInitialisieren();
 void DatenMatrixFinalisieren();
 
-Extended DatenMatrixLesen(Integer w, Integer h);
-bool DatenMatrixSchreiben(Integer w, Integer h, Extended wert);
-Integer DatenMatrixHoehe(Integer w);
+Extended DatenMatrixLesen(Integer w, Integer h,
+                         std::source_location ort = std::source_location::current());
+bool DatenMatrixSchreiben(Integer w, Integer h, Extended wert,
+                          std::source_location ort = std::source_location::current());
+Integer DatenMatrixHoehe(Integer w, std::source_location ort = std::source_location::current());
 Integer DatenMatrixHoeheMax();
 Integer DatenMatrixSchreibFehler();
 bool DatenMatrixReset();

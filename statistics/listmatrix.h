@@ -3,6 +3,7 @@
 
 #include "basistypen.h"
 
+#include <source_location>
 #include <vector>
 
 // One list element: a type tag and a value (0 byte, 1 integer, 2 long integer, 3 extended).
@@ -25,12 +26,18 @@ using ListMatrix = std::vector<TWeClaRecord>;
 bool ListeAnlegen(ListMatrix& liste, bool freeFirst, Integer n);
 // Empties the list.
 void ListeFreigeben(ListMatrix& liste);
-// The extended member of element i, whatever its tag; i must lie inside the list.
-Extended ListeWertLesen(const ListMatrix& liste, Integer i);
+// The extended member of element i, whatever its tag; an index outside the list is the
+// caller's fault: logged with the caller's place, the undefined value returned.
+Extended ListeWertLesen(const ListMatrix& liste, Integer i,
+                        std::source_location ort = std::source_location::current());
 // `ListeTypWertSchreiben` with tag 3.
-bool ListeWertSchreiben(ListMatrix& liste, Integer i, Extended wert);
+bool ListeWertSchreiben(ListMatrix& liste, Integer i, Extended wert,
+                        std::source_location ort = std::source_location::current());
 // Grows the list to hold index i, sets the tag and stores the value by tag (0 byte, 1/2
-// integer, both rounded half to even; 3 unchanged; other tags store nothing).
-bool ListeTypWertSchreiben(ListMatrix& liste, Integer i, Byte typ, Extended wert);
+// integer, both rounded half to even; 3 unchanged; other tags store nothing). A negative
+// index, or for tags 0-2 a value no 64-bit integer holds (undefined, NaN), writes nothing
+// and returns false (logged with the caller's place).
+bool ListeTypWertSchreiben(ListMatrix& liste, Integer i, Byte typ, Extended wert,
+                           std::source_location ort = std::source_location::current());
 // The smallest integer not below x.
 Extended Aufrunden(Extended x);

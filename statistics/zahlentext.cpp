@@ -48,6 +48,32 @@ bool EinzelnerTrennerIstDezimal(const QString& text, qsizetype pos) {
     return text.at(pos - vor) == u'0';
 }
 
+// True when the separator `t`, repeated in `text`, groups digits as thousands: one to three
+// digits before the first, exactly three after each, and none of them after a decimal
+// separator or exponent ("1.234.567"). Any other repetition ("1.2.3", "12.05.2023") makes
+// the text no number rather than another number.
+bool TausenderGruppenGueltig(const QString& text, QChar t) {
+    qsizetype i = 0;
+    if (i < text.size() && (text.at(i) == u'+' || text.at(i) == u'-')) ++i;
+    qsizetype ziffern = 0;
+    bool gruppe = false; // a separator has been met
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (IstZiffer(c)) {
+            ++ziffern;
+        } else if (c == t) {
+            if (gruppe ? ziffern != 3 : (ziffern < 1 || ziffern > 3)) return false;
+            gruppe = true;
+            ziffern = 0;
+        } else {
+            break;
+        }
+    }
+    if (gruppe && ziffern != 3) return false;
+    // No further separator of that kind behind the integer part.
+    return text.indexOf(t, i) < 0;
+}
+
 // True for a text made only of a sign, digits, blanks, separators and apostrophes with an
 // optional exponent: such a text is a number, never a date.
 bool IstZahlenText(const QString& text) {
@@ -80,6 +106,11 @@ QString Normalisieren(QString text) {
     const QChar t = FormatKopie.ThousandSeparator, d = FormatKopie.DecimalSeparator;
     const int nT = t.isNull() ? 0 : ZeichenAnzahl(text, t);
     const int nD = d.isNull() ? 0 : ZeichenAnzahl(text, d);
+    // A repeated separator that groups no thousands leaves no number; a repeated decimal
+    // separator may only group thousands with the roles swapped (1,234,567.8 in German).
+    if ((nT > 1 && !TausenderGruppenGueltig(text, t)) ||
+        (nD > 1 && (nT > 1 || !TausenderGruppenGueltig(text, d))))
+        return QString();
     if (nT > 1) text.remove(t);
     if (nD > 1) {
         text.remove(d);
@@ -162,8 +193,12 @@ bool TextInWert(const QString& text, Extended& wert) {
         return false;
     }
     const QChar tausender = FormatKopie.ThousandSeparator, dezimal = FormatKopie.DecimalSeparator;
-    if (!tausender.isNull() && ZeichenAnzahl(t, tausender) > 1) t.remove(tausender);
-    if (!dezimal.isNull() && ZeichenAnzahl(t, dezimal) > 1) t.remove(dezimal);
+    // Repeated separators must group thousands (either role; see `Normalisieren`).
+    for (const QChar trenner : {tausender, dezimal}) {
+        if (trenner.isNull() || ZeichenAnzahl(t, trenner) <= 1) continue;
+        if (!TausenderGruppenGueltig(t, trenner)) return false;
+        t.remove(trenner);
+    }
     t.remove(u'\'');
     const qsizetype f = tausender.isNull() ? -1 : t.indexOf(tausender);
     const qsizetype g = dezimal.isNull() ? -1 : t.indexOf(dezimal);

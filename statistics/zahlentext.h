@@ -34,7 +34,9 @@ QString OhneText();
 QString TextVoranstellen(const QString& text, const QString& praefix);
 
 // The number a text stands for, tolerating thousands separators, swapped separators, blanks
-// and the currency symbol; `vorgabe` when it is none.
+// and the currency symbol; `vorgabe` when it is none. A repeated decimal separator, or a
+// repeated thousands separator between other than groups of three digits ("1,5,3", "1.2.3",
+// "12.05.2023"), makes no number.
 Extended TextInZahlMitVorgabe(const QString& text, Extended vorgabe);
 // `TextInZahlMitVorgabe` with the undefined value as default.
 Extended TextInZahl(const QString& text);

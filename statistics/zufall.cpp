@@ -108,6 +108,9 @@ void Tmt19937::Randomize(Cardinal seed) { init_genrand(seed == 0 ? UhrSaat() : s
 Cardinal Tmt19937::Random(Cardinal n) { return n == 0 ? 0 : val31() % n; }
 
 void ZufallInitialisieren() {
+    // A new start forgets the seed of the one before.
+    RandomStart = 644;
+    ZufallSaat = 0;
     static const Cardinal kSchluessel[4] = {0x123, 0x234, 0x345, 0x456};
     delete MTGenerator;
     MTGenerator = new Tmt19937(kSchluessel, 3);

@@ -20,5 +20,6 @@ protected:
         DiagnoseText.clear();
         LetzterDialogText.clear();
         GrafikExportGroesseSetzen(false);
+        GroessenVorgabenSkaliert = false;
     }
 };

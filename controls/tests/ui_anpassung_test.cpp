@@ -160,7 +160,10 @@ TEST_F(Anpassung, LookRegelRegistrierenGehtVor) {
     KomponenteSchriftAnpassen(knopf);
     EXPECT_EQ(gerufen, 1);
     EXPECT_EQ(LookRegelKlasse(knopf), QStringLiteral("QPushButton"));
-    LookRegelRegistrieren("QPushButton", [](QWidget* w) { SchriftAnpassen(w, 2); });
+    LookRegelEntfernen("QPushButton");
+    EXPECT_EQ(LookRegelKlasse(knopf), QStringLiteral("QAbstractButton"));
+    KomponenteSchriftAnpassen(knopf);
+    EXPECT_EQ(gerufen, 1);
 }
 
 TEST_F(Anpassung, FensterGroesseRelativAufMonitor) {

@@ -99,4 +99,5 @@ void ControlsFinalisieren() {
     StartFensterZeigen.zuruecksetzen();
     DatenBasisFinalisieren();
     SystemFarbe.zuruecksetzen();
+    GroessenVorgabenSkaliert = false;
 }

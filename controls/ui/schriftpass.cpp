@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QTreeView>
+#include <algorithm>
 #include <vector>
 
 QString Ausgabefont = QStringLiteral("Arial");
@@ -198,6 +199,13 @@ void KomponenteSchriftAnpassen(QWidget* w) {
 
 void LookRegelRegistrieren(const char* klasse, std::function<void(QWidget*)> regel) {
     Regeln().insert(Regeln().begin(), LookRegel{QByteArray(klasse), std::move(regel)});
+}
+
+void LookRegelEntfernen(const char* klasse) {
+    auto& regeln = Regeln();
+    const auto it = std::find_if(regeln.begin(), regeln.end(),
+                                 [&](const LookRegel& r) { return r.klasse == klasse; });
+    if (it != regeln.end()) regeln.erase(it);
 }
 
 QString LookRegelKlasse(const QWidget* w) {

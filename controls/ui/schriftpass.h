@@ -38,6 +38,8 @@ void KomponenteSchriftAnpassen(QWidget* w);
 // Adds a look rule for a widget class; rules added later are tested first, so a subsystem
 // can give its own widget class a rule ahead of its Qt base class.
 void LookRegelRegistrieren(const char* klasse, std::function<void(QWidget*)> regel);
+// Removes the rule for a widget class added last (a built-in rule when none was added).
+void LookRegelEntfernen(const char* klasse);
 // The class name of the rule that decides for this widget (empty when none).
 QString LookRegelKlasse(const QWidget* w);
 

@@ -1,8 +1,13 @@
 #include "inidatei.h"
+#include "meldung.h"
 #include "textcodec.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <thread>
 
 TEST(IniDatei, SchreibtSofortUndLiestOhneGrossKlein) {
     QTemporaryDir dir;
@@ -75,4 +80,76 @@ TEST(IniDatei, GanzzahlTexte) {
     TIniDatei ini(dir.filePath(QStringLiteral("g.INI")));
     ASSERT_TRUE(ini.WriteString("S", "Gross", QStringLiteral("$FFFFFFFF")));
     EXPECT_EQ(ini.ReadInteger("S", "Gross", 3), 3);
+}
+
+// Two writers with their own copy of one file (as two programs have) lose none of each
+// other's keys: every save locks the file, reads it again and applies its own changes.
+TEST(IniDatei, ZweiSchreiberVerlierenKeineSchluessel) {
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("geteilt.ini"));
+    const auto schreiben = [&pfad](const QString& praefix) {
+        TIniDatei ini(pfad);
+        for (int i = 0; i < 300; ++i)
+            EXPECT_TRUE(ini.WriteInteger("Optionen", praefix + QString::number(i), i));
+    };
+    std::thread a(schreiben, QStringLiteral("A")), b(schreiben, QStringLiteral("B"));
+    a.join();
+    b.join();
+    const TIniDatei ini(pfad);
+    EXPECT_EQ(ini.ReadSection("Optionen").size(), 600);
+    for (int i = 0; i < 300; i += 37) {
+        EXPECT_EQ(ini.ReadInteger("Optionen", "A" + QString::number(i), -1), i);
+        EXPECT_EQ(ini.ReadInteger("Optionen", "B" + QString::number(i), -1), i);
+    }
+    EXPECT_FALSE(QFileInfo::exists(pfad + ".lock"));
+}
+
+// A deletion and a write of another copy both survive; a section given twice reads as one,
+// the first of a repeated key counting, and is saved once.
+TEST(IniDatei, AenderungenAnderenStandsUndDoppelteSektionen) {
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("d.ini"));
+    ASSERT_TRUE(TextDateiSchreiben(
+        pfad, QStringLiteral("[S]\r\nA=1\r\n[T]\r\nX=0\r\n[s]\r\nB=2\r\nA=9\r\n")));
+    TIniDatei erste(pfad), zweite(pfad);
+    EXPECT_EQ(erste.ReadSections(), (QStringList{"S", "T"}));
+    EXPECT_EQ(erste.ReadString("S", "B", {}), QStringLiteral("2"));
+    EXPECT_EQ(erste.ReadString("S", "A", {}), QStringLiteral("1"));
+    EXPECT_TRUE(erste.DeleteKey("T", "X"));
+    EXPECT_TRUE(zweite.WriteString("S", "C", "3"));
+    QString text;
+    ASSERT_TRUE(TextDateiLesen(pfad, text));
+    EXPECT_EQ(text, QStringLiteral("[S]\r\nA=1\r\nB=2\r\nC=3\r\n[T]\r\n"));
+}
+
+// A settings file far beyond any real size is neither read nor written; the program goes on
+// with the defaults and says once which file it left alone.
+TEST(IniDatei, UebergrosseDateiBleibtUnberuehrt) {
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("riesig.ini"));
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.write("[Optionen]\r\nA=1\r\n") > 0);
+        ASSERT_TRUE(f.resize(qint64{1} << 30)); // sparse: no gigabyte is written
+    }
+    const QDateTime geaendert = QFileInfo(pfad).lastModified();
+    EinstellungsdateiMeldungenZuruecksetzen();
+    QStringList meldungen;
+    MeldungsFenster.installieren([&](const TMeldungsBox& box) {
+        meldungen << box.text;
+        return Word(1);
+    });
+    for (int start = 0; start < 2; ++start) {
+        TIniDatei ini(pfad);
+        EXPECT_EQ(ini.ReadInteger("Optionen", "A", 7), 7);
+        EXPECT_FALSE(ini.WriteInteger("Optionen", "A", 2));
+        EXPECT_FALSE(ini.LetzterFehler().isEmpty());
+    }
+    MeldungsFenster.zuruecksetzen();
+    EinstellungsdateiMeldungenZuruecksetzen();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains(QFileInfo(pfad).absoluteFilePath()));
+    EXPECT_EQ(QFileInfo(pfad).size(), qint64{1} << 30);
+    EXPECT_EQ(QFileInfo(pfad).lastModified(), geaendert);
 }

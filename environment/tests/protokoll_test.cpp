@@ -5,6 +5,7 @@
 #include "protokoll.h"
 #include "textcodec.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ protected:
         MaxSchrittDauer = 0;
         MaxSchrittText.clear();
         StartAbgeschlossen = false;
+        HomeNeuAngelegtGemeldet = false;
     }
     void TearDown() override {
         QFile::remove(ProgrammprotokollDatei());
@@ -156,3 +158,17 @@ TEST_F(ProtokollTest, EnvironmentVariablesAreExpanded) {
 }
 
 } // namespace
+
+// When the home folder has gone, the protocol comes back with it and says so once; the lines
+// written before in a new protocol are kept.
+TEST_F(ProtokollTest, AGoneHomeFolderIsRecreatedAndReportedOnce) {
+    ProgrammprotokollSchreiben("vorher", false);
+    const QString home = HomeVerzeichnis();
+    ASSERT_TRUE(QDir(home).removeRecursively());
+    ProgrammprotokollSchreiben("eins", false);
+    ProgrammprotokollSchreiben("zwei", false);
+    ProgrammprotokollAnlegen();
+    EXPECT_EQ(zeilen(), (QStringList{"Programmverzeichnis fehlte und wurde neu angelegt: " +
+                                         QDir::cleanPath(home),
+                                     "eins", "zwei"}));
+}

@@ -2,6 +2,11 @@
 #include "registrierung.h"
 #include "umgebung_fixture.h"
 
+#include "inidatei.h"
+#include "meldung.h"
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -46,4 +51,36 @@ TEST_F(UmgebungTest, BoolAlsZweiIstWahrFalscherTypWirft) {
     EXPECT_THROW(r.IntegerWertLesen(false, true, QStringLiteral("Text"), 1), ERegistryException);
     EXPECT_FALSE(r.RegOpen); // closed before the error reached the caller
     EXPECT_EQ(r.MyReg, nullptr);
+}
+
+// A store file far beyond any real size is left as it is: the session works on an empty
+// store of its own and the file is named once.
+TEST_F(UmgebungTest, UebergrosserSpeicherBleibtUnberuehrt) {
+    QDir().mkpath(QFileInfo(RegistrySpeicherDatei()).path());
+    {
+        QFile f(RegistrySpeicherDatei());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64{1} << 30)); // sparse
+    }
+    EinstellungsdateiMeldungenZuruecksetzen();
+    QStringList meldungen;
+    MeldungsFenster.installieren([&](const TMeldungsBox& box) {
+        meldungen << box.text;
+        return Word(1);
+    });
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(QStringLiteral("SOFTWARE\\KXV Orlenz"), true));
+        EXPECT_FALSE(reg.ValueExists(QStringLiteral("Zahl")));
+        reg.WriteInteger(QStringLiteral("Zahl"), 5);
+        reg.CloseKey();
+    }
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKeyReadOnly(QStringLiteral("SOFTWARE\\KXV Orlenz")));
+    EXPECT_EQ(reg.ReadInteger(QStringLiteral("Zahl")), 5);
+    MeldungsFenster.zuruecksetzen();
+    EinstellungsdateiMeldungenZuruecksetzen();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains(RegistrySpeicherDatei()));
+    EXPECT_EQ(QFileInfo(RegistrySpeicherDatei()).size(), qint64{1} << 30);
 }

@@ -1,5 +1,7 @@
 // Test main of every test binary: each run gets fresh home, config and data folders, so no
 // test ever reads or writes the user's own files.
+#include "textdruck.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -16,6 +18,10 @@ using TestApp = QGuiApplication;
 #include <QCoreApplication>
 using TestApp = QCoreApplication;
 #endif
+
+void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 int main(int argc, char** argv) {
     QTemporaryDir wurzel;

@@ -45,13 +45,14 @@ TEST_F(Memo, TrennzeilenNachArt) {
 
 TEST_F(Memo, ZeilenBereinigung) {
     ASSERT_TRUE(StichprobeAusStringliste(
-        {"N", "K", "E", "0", "12 // Kommentar", "abc", "1,5e1", " 3 : 2 ", "4:x"}, "c"));
+        {"N", "K", "E", "0", "12 // Kommentar", "abc", "1,5e1", " 3 : 2 ", "4:01"}, "c"));
     EXPECT_EQ(Werte(*DatenMatrix, 1), (W{3, 3, 4, 12, 15}));
     EXPECT_EQ(NutzAnzahl, 5);
 }
 
 TEST_F(Memo, FehlerWerdenGezeigtUndLassenDieStichprobe) {
     ASSERT_TRUE(StichprobeAusStringliste({"N", "K", "E", "0", "5", "6", "7", "8"}, "gut"));
+    const QString lang(10000, u'9');
     struct Fall {
         QStringList zeilen;
         Integer status;
@@ -66,6 +67,21 @@ TEST_F(Memo, FehlerWerdenGezeigtUndLassenDieStichprobe) {
         {{"N", "K", "E", "0", "5", "6", "7:2000000000", "8"},
          17,
          "Fehlerhafter Wert: 7:2000000000 in Zeile 7"},
+        {{"N", "K", "E", "0", "5", "6", "7:3.5", "8"}, 17, "Fehlerhafter Wert: 7:3.5 in Zeile 7"},
+        {{"N", "K", "E", "0", "5", "6", "1,5,3", "8"}, 17, "Fehlerhafter Wert: 1,5,3 in Zeile 7"},
+        {{"N", "K", "E", "0", "5", "6", "12.05.2023", "8"}, 17, "Fehlerhafter Wert: 12.05.2023"},
+        {{"N", "K", "E", "0", "5", "6", "7:0", "8"}, 17, "Fehlerhafter Wert: 7:0 in Zeile 7"},
+        {{"N", "K", "E", "0", "5", "6", "7:x", "8"}, 17, "Fehlerhafter Wert: 7: in Zeile 7"},
+        {{"N", "K", "E", "0", "5", "6", "7:4294967296", "8"}, 17, "Fehlerhafter Wert: 7:4294967296"},
+        // 8 GB free at most for 40,000,002 values of 256 bytes.
+        {{"N", "K", "E", "0", "5", "6", "7:20000000", "8:20000000"},
+         17,
+         "Stichprobe zu groß: 40000002 Werte brauchen etwa 9766 MB Arbeitsspeicher, verfügbar "
+         "sind 16384 MB."},
+        // A damaged line is quoted only in part.
+        {{"N", "K", "E", "0", "5", "6", "1-" + lang, "8"},
+         17,
+         "Fehlerhafter Wert: 1-" + lang.left(78) + " … in Zeile 7"},
     };
     for (const Fall& f : faelle) {
         meldungen.clear();

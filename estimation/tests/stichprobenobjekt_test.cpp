@@ -40,30 +40,101 @@ TEST_F(Stichprobendatei, FormatbeispielGibtZehnVierVier) {
     EXPECT_TRUE(Fehlermeldungen().isEmpty());
 }
 
+// A multiplicity counts only as a whole number from 1 to the largest sample size; anything
+// else makes the line one invalid value.
 TEST_F(Stichprobendatei, VielfachheitenUngueltigeWerteUndLeerzeilen) {
-    const QString pfad =
-        Datei("vielfach.txt", {"", "Name", "   ", "Kommentar", "Einheit", "1", "\t", "23:5", "24:x",
-                               "25:0", "x:5", "", "28:2000000000", " 26 ", "#", "", "27:2"});
+    const QString pfad = Datei(
+        "vielfach.txt", {"Name", "Kommentar", "Einheit", "1", "\t", "23:5", "24:x", "25:0", "x:5",
+                         "", "28:2000000000", "29:4294967296", "30:1e20", "31:3.5", "32:3:4",
+                         "33:-1", "34:", "35: 007 ", " 26 ", "#", "", "27:2"});
     TStichprobenobjekt s;
     ASSERT_TRUE(Lesen(s, pfad));
     EXPECT_EQ(s.ReadKommentar(), QStringLiteral("Kommentar"));
-    EXPECT_EQ(Werte(*s.InternMatrix, 1), (W{23, 23, 23, 23, 23, 24, 26}));
+    EXPECT_EQ(Werte(*s.InternMatrix, 1), (W{23, 23, 23, 23, 23, 35, 35, 35, 35, 35, 35, 35, 26}));
     EXPECT_EQ(Werte(*s.InternMatrix, 2), (W{27, 27}));
-    EXPECT_EQ(s.fewe, 2); // x:5 is one invalid value, not five; so is a count beyond any size
-    EXPECT_EQ(s.guwe, 9);
+    // x:5 is one invalid value, not five; so is each multiplicity that is no count.
+    EXPECT_EQ(s.fewe, 10);
+    EXPECT_EQ(s.guwe, 15);
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].art, 0);
-    EXPECT_EQ(meldungen[0].text, pfad + "\r\nStichprobenwerte: 9\r\nWerte außerhalb "
-                                        "Vorgabegrenzen: 0\r\nUngültige Werte: 2");
+    EXPECT_EQ(meldungen[0].text, pfad + "\r\nStichprobenwerte: 15\r\nWerte außerhalb "
+                                        "Vorgabegrenzen: 0\r\nUngültige Werte: 10");
 }
 
-TEST_F(Stichprobendatei, VierZeilenHabenUngueltigeStruktur) {
-    const QString pfad = Datei("kopf.txt", {"Name", "", "Kommentar", "Einheit", "0", ""});
+// The header is the first four lines by position: a blank or missing one is reported and
+// the file refused whenever line 4 is then no censoring kind.
+TEST_F(Stichprobendatei, LeereOderFehlendeKopfzeileWirdGemeldet) {
+    const struct {
+        QStringList zeilen;
+        QString grund;
+    } faelle[] = {
+        {{"Name", "", "Kommentar", "Einheit", "0", "5", "6"}, "Kopfzeile 2 ist leer"},
+        {{"", "Name", "Kommentar", "Einheit", "1", "5", "6"}, "Kopfzeile 1 ist leer"},
+        // Without the blank line the first value would have become the kind.
+        {{"Name", "Kommentar", "", "", "2", "3", "4"}, "Kopfzeile 3 ist leer"},
+        {{"Name", "", "0"}, "Kopfzeilen fehlen: 3 von 4"},
+    };
+    for (const auto& f : faelle) {
+        meldungen.clear();
+        const QString pfad = Datei("kopf.txt", f.zeilen);
+        TStichprobenobjekt s;
+        EXPECT_FALSE(Lesen(s, pfad));
+        EXPECT_EQ(Fehlermeldungen(),
+                  QStringList{pfad + "\r\nhat ungültige Struktur !\r\n" + f.grund});
+        EXPECT_FALSE(StichDatenGeladen);
+    }
+}
+
+// Every sample the program writes reads back exactly: empty designation, comment and unit,
+// every censoring kind, values that look like kinds.
+TEST_F(Stichprobendatei, LeereKopffelderUeberlebenSchreibenUndLesen) {
+    const W ausfaelle{1, 2, 3.25L}, rechts{0, 2}, links{3, 1};
+    for (Integer art = 0; art <= 3; ++art) {
+        for (const auto& kopf : {QStringList{"", "", ""}, QStringList{"Name", "", "h"},
+                                 QStringList{"", "Kommentar", ""}}) {
+            meldungen.clear();
+            TStichprobenobjekt quelle;
+            quelle.InternStichKopf.KNam = kopf[0];
+            quelle.InternStichKopf.Komm = kopf[1];
+            quelle.InternStichKopf.Dimension = kopf[2];
+            quelle.Zensierungsart = art;
+            const W* gruppen[] = {&ausfaelle, art == 1 || art == 3 ? &rechts : nullptr,
+                                  art == 2 || art == 3 ? &links : nullptr};
+            for (Integer spalte = 1; spalte <= 3; ++spalte) {
+                const W* g = gruppen[spalte - 1];
+                const auto n = g ? static_cast<Integer>(g->size()) : 0;
+                quelle.InternMatrix->WertSchreiben(spalte, 0, n);
+                for (Integer r = 1; r <= n; ++r)
+                    quelle.InternMatrix->WertSchreiben(spalte, r, (*g)[static_cast<size_t>(r - 1)]);
+            }
+            const QString pfad = Pfad("rund.txt");
+            ASSERT_TRUE(quelle.StichprobeToTextFile(pfad));
+            TStichprobenobjekt ziel;
+            ASSERT_TRUE(Lesen(ziel, pfad)) << art << " " << kopf.join('|').toStdString();
+            EXPECT_EQ(ziel.ReadBezeichnung(), kopf[0]);
+            EXPECT_EQ(ziel.ReadKommentar(), kopf[1]);
+            EXPECT_EQ(ziel.ReadLDMerkmal(), kopf[2]);
+            EXPECT_EQ(ziel.ReadZensierungsArt(), art);
+            for (Integer spalte = 1; spalte <= 3; ++spalte) {
+                const W* g = gruppen[spalte - 1];
+                EXPECT_EQ(Werte(*ziel.InternMatrix, spalte), g ? *g : W{}) << art << "/" << spalte;
+            }
+            EXPECT_TRUE(Fehlermeldungen().isEmpty());
+            EXPECT_EQ(ziel.TextStichprobenKopf(pfad), kopf.join(QString()));
+        }
+    }
+}
+
+// A few bytes asking for more values than the machine can hold are refused before anything
+// is expanded.
+TEST_F(Stichprobendatei, RiesigeVielfachheitWirdVorDemAusbreitenAbgewiesen) {
+    const QString pfad = Datei("riesig.txt", {"N", "K", "E", "0", "100:99999999", "5:99999999"});
     TStichprobenobjekt s;
     EXPECT_FALSE(Lesen(s, pfad));
-    EXPECT_EQ(Fehlermeldungen(),
-              (QStringList{pfad + "\r\nhat ungültige Struktur !",
-                           "Stichprobenumfang: 0 zu gering !\r\nMindestumfang: 1"}));
+    ASSERT_EQ(Fehlermeldungen().size(), 1);
+    EXPECT_TRUE(Fehlermeldungen()[0].startsWith("Stichprobe zu groß: 199999998 Werte"))
+        << Fehlermeldungen()[0].toStdString();
+    EXPECT_EQ(s.InternMatrix->GetMatrixheight(1), 1);
     EXPECT_FALSE(StichDatenGeladen);
 }
 

@@ -20,7 +20,7 @@ TEST(Undefiniert, GrenzeBeiMinus1e300) {
 
 using DynMatrixTest = StatistikTest;
 
-TEST_F(DynMatrixTest, NeueMatrixWaechstBeimZugriff) {
+TEST_F(DynMatrixTest, NeueMatrixWaechstBeimSchreiben) {
     TDynMatrix m(8);
     EXPECT_EQ(m.GetMatrixWidth(), 8);
     EXPECT_EQ(m.GetMatrixheightMax(), 1);
@@ -28,7 +28,8 @@ TEST_F(DynMatrixTest, NeueMatrixWaechstBeimZugriff) {
         EXPECT_EQ(m.GetMatrixheight(w), 1);
         EXPECT_EQ(m.WertLesen(w, 0), 0);
     }
-    EXPECT_EQ(m.WertLesen(2, 10), 0);
+    EXPECT_TRUE(m.WertSchreiben(2, 10, 4));
+    EXPECT_EQ(m.WertLesen(2, 9), 0);
     EXPECT_EQ(m.GetMatrixheight(2), 11);
 
     EXPECT_TRUE(m.WertSchreiben(12, 0, 5));
@@ -36,6 +37,39 @@ TEST_F(DynMatrixTest, NeueMatrixWaechstBeimZugriff) {
     for (int w = 8; w <= 11; ++w) EXPECT_EQ(m.GetMatrixheight(w), 0);
     EXPECT_EQ(m.GetMatrixheight(12), 1);
     EXPECT_EQ(m.GetMatrixheightMax(), 11); // columns 0..7 only
+}
+
+// Cells outside the matrix: nothing grows or changes, the error counters count, the undefined
+// value comes back; a new allocation clears the counters.
+TEST_F(DynMatrixTest, ZugriffeAusserhalbZaehlenAlsFehler) {
+    TDynMatrix m(8);
+    m.WertSchreiben(1, 2, 7);
+    const struct {
+        Integer w, h;
+    } lesen[] = {{-1, 0}, {0, -1}, {1, 3}, {8, 0}, {-1, -1}};
+    for (const auto& z : lesen)
+        EXPECT_TRUE(WertUndefiniert(m.WertLesen(z.w, z.h))) << z.w << "," << z.h;
+    EXPECT_EQ(m.ReadFehler, 5);
+    EXPECT_EQ(m.GetMatrixWidth(), 8);
+    EXPECT_EQ(m.GetMatrixheight(1), 3);
+    EXPECT_EQ(m.GetMatrixheight(8), 0);
+    EXPECT_EQ(m.GetMatrixheight(-1), 0);
+
+    const struct {
+        Integer w, h;
+    } schreiben[] = {{-1, 0}, {1, -1}, {1, TDynMatrix::MaxZeilen + 1}};
+    for (const auto& z : schreiben) EXPECT_FALSE(m.WertSchreiben(z.w, z.h, 9));
+    EXPECT_EQ(m.WriteFehler, 3);
+    EXPECT_EQ(m.GetMatrixWidth(), 8);
+    for (Integer w = 0; w < 8; ++w) EXPECT_EQ(m.GetMatrixheight(w), w == 1 ? 3 : 1);
+    EXPECT_EQ(m.WertLesen(1, 2), 7);
+
+    // The data matrix reports its write errors to the sample reader.
+    EXPECT_EQ(DatenMatrixSchreibFehler(), 0);
+    EXPECT_FALSE(DatenMatrixSchreiben(-1, 0, 1));
+    EXPECT_EQ(DatenMatrixSchreibFehler(), 1);
+    DatenMatrixReset();
+    EXPECT_EQ(DatenMatrixSchreibFehler(), 0);
 }
 
 TEST_F(DynMatrixTest, SpaltenResetHaeltZeileNull) {
@@ -90,6 +124,25 @@ TEST(ListMatrix, WachsenUndRunden) {
         const int gelesen = f.typ == 0 ? l[0].WeKlaByte : l[0].WeKlaInteger;
         EXPECT_EQ(gelesen, f.erwartet) << "Typ " << int(f.typ) << " Wert " << double(f.wert);
     }
+}
+
+// Indexes outside the list and values no integer holds change nothing.
+TEST(ListMatrix, RandfehlerSchreibenNichts) {
+    ListMatrix l;
+    ListeAnlegen(l, true, 2);
+    ListeWertSchreiben(l, 1, 4.5L);
+    EXPECT_FALSE(ListeTypWertSchreiben(l, -1, 3, 1));
+    EXPECT_FALSE(ListeWertSchreiben(l, -1, 1));
+    for (Extended wert : {UndefiniertWert, std::numeric_limits<Extended>::quiet_NaN(),
+                          std::numeric_limits<Extended>::infinity(), 1e19L})
+        for (Byte typ : {0, 1, 2}) EXPECT_FALSE(ListeTypWertSchreiben(l, 1, typ, wert));
+    EXPECT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[1].FeldTyp, 3);
+    EXPECT_EQ(ListeWertLesen(l, 1), 4.5L);
+    // The undefined value itself is stored unchanged by the extended tag.
+    EXPECT_TRUE(ListeWertSchreiben(l, 2, UndefiniertWert));
+    EXPECT_EQ(ListeWertLesen(l, 2), UndefiniertWert);
+    for (Integer i : {-1, 3, 1000}) EXPECT_TRUE(WertUndefiniert(ListeWertLesen(l, i))) << i;
 }
 
 using StatusTest = StatistikTest;

@@ -47,8 +47,14 @@ TEST_F(ZahlTextTest, TextInWertDeutsch) {
         {"12 345", true, 12345},
         {"1.5e3", true, 1500},
         {"-1.5", true, -1.5L},
-        // Two thousands separators go before any date attempt.
-        {"01.02.2020", true, 1022020},
+        // Repeated separators that group no thousands make no number (and never a date).
+        {"01.02.2020", false, 0},
+        {"12.05.2023", false, 0},
+        {"1.2.3", false, 0},
+        {"1,5,3", false, 0},
+        {"1.234.56", false, 0},
+        {"1234.567.890", false, 0},
+        {"1.234,5,6", false, 0},
         // A lone separator before exactly three digits stays a thousands separator.
         {"1.234", true, 1234},
         {"-1.500", true, -1500},
@@ -79,6 +85,9 @@ TEST_F(ZahlTextTest, TextInWertEnglisch) {
         {"1,234.5", true, 1234.5L},
         {"100,5", true, 100.5L},
         {"12'345", true, 12345},
+        {"1,2,3", false, 0},
+        {"1.5.3", false, 0},
+        {"1,234,567", true, 1234567},
         // 2 January 2020 and 1 February 2020 12:00 as day numbers since 1899-12-30.
         {"1/2/2020", true, 43832},
         {"2/1/2020 12:00 PM", true, 43862.5L},
@@ -104,6 +113,9 @@ TEST_F(ZahlTextTest, TextInZahlDeutsch) {
         {"1.234,5", 1234.5L},
         {"1,5", 1.5L},
         {"1.234.567", 1234567},
+        {"1.2.3", UndefiniertWert},
+        {"1,5,3", UndefiniertWert},
+        {"12.05.2023", UndefiniertWert},
         {"1,234,567.89", 1234567.89L},
         {"12 345", 12345},
         {"1.500", 1500},
