@@ -6,6 +6,7 @@
 #include "undefiniert.h"
 #include "zahlentext.h"
 
+#include <memory>
 #include <QTextTable>
 
 namespace {
@@ -332,7 +333,14 @@ TEST_F(ReportTextTest, ReportFontsChangeEveryOpenReport) {
     RVAddNL(a, QStringLiteral("Text"), 0, 0);
     RVAddNL(b, QStringLiteral("Kopf"), 1, 0);
     RVAddNL(b, QStringLiteral("Wert"), 2, -1);
-    DatenBasisKomponenten = new TDatenBasisKomponenten(TSchriftDaten{"DejaVu Sans", 9});
+    // The user fonts for this case only: owned here, the global pointer given back at the end.
+    TDatenBasisKomponenten* const vorher = DatenBasisKomponenten;
+    const auto eigene = std::make_unique<TDatenBasisKomponenten>(TSchriftDaten{"DejaVu Sans", 9});
+    struct Zurueck {
+        TDatenBasisKomponenten* zeiger;
+        ~Zurueck() { DatenBasisKomponenten = zeiger; }
+    } zurueck{vorher};
+    DatenBasisKomponenten = eigene.get();
     DatenBasisKomponenten->SchriftSetzen(1, TSchriftDaten{"DejaVu Serif", 12, true, true});
     DatenBasisKomponenten->SchriftSetzen(2, TSchriftDaten{"DejaVu Sans Mono", 11});
     RVSchriftenSetzen();
