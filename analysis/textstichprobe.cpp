@@ -67,20 +67,6 @@ QStringView WertZeile(QStringView zeile, QString& puffer) {
     return zeile;
 }
 
-// Count after ':' (1 without one or when unreadable); -1 for a count below 1.
-Int64 Vielfachheit(QStringView zeile, QStringView& wertText) {
-    const qsizetype dp = zeile.indexOf(u':');
-    if (dp < 0) {
-        wertText = zeile;
-        return 1;
-    }
-    wertText = zeile.left(dp);
-    bool ok = false;
-    const Int64 n = zeile.mid(dp + 1).trimmed().toLongLong(&ok);
-    if (!ok) return 1;
-    return n >= 1 ? n : -1;
-}
-
 // The group a "#" opens: kind 1 right, 2 left, 3 alternately right and left; kind 0 stays.
 Integer GruppeNachTrenner(Integer art, Integer spalte) {
     switch (art) {
@@ -121,7 +107,8 @@ void WerteLesen(const QString& text, qsizetype erste, Integer art, bool zaehlen,
             return true;
         }
         QStringView wertText;
-        const Int64 n = Vielfachheit(zeile, wertText);
+        // The one multiplicity rule of the sample readers: 0 marks an invalid count.
+        const Int64 n = StichVielfachheit(zeile, wertText);
         const Extended wert = SortTextZuZahl(wertText);
         if (n < 1 || WertUndefiniert(wert)) {
             ++stand.fehler;

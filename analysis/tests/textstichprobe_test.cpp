@@ -62,6 +62,12 @@ TEST_F(TextStichprobeTest, TheCheckRefusesABadCensoringKindAndSixUnreadableCount
     EXPECT_TRUE(StichprobendateiGueltig(Datei(sechs))) << "five unreadable counts pass";
 }
 
+TEST_F(TextStichprobeTest, CountsThatAreNoSmallWholeNumberMakeTheValueInvalid) {
+    Datei({"a", "b", "c", "0", "5:3.5", "5:0", "5:-1", "5:1e20", "7", "8:2"});
+    ASSERT_TRUE(TextStichprobeEinlesen(false));
+    EXPECT_EQ(MatrixSpalte(1), (std::vector<Extended>{7, 8, 8}));
+}
+
 TEST_F(TextStichprobeTest, APresetMinimumDropsSmallerValuesSilently) {
     LaufMin = 10;
     Datei({"a", "b", "c", "0", "9.5", "10", "12", "20"});
