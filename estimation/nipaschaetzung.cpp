@@ -178,8 +178,9 @@ struct TDoppelSummen {
 
 // Sums of series J over the points y (0..100), w in double, four points side by side.
 template <int J>
-void DoppeltSummieren(const std::vector<Extended>& y, const std::vector<Extended>& w,
-                      TDoppelSummen& s) {
+[[gnu::always_inline]] inline void DoppeltSummierenKern(const std::vector<Extended>& y,
+                                                        const std::vector<Extended>& w,
+                                                        TDoppelSummen& s) {
     std::array<TVier, kBasisAnzahl> cs{}, qs{};
     // Recurrence factors of k: Legendre and Laguerre ((2k - 1) / k, (k - 1) / k, 1 / k), Hermite
     // (sqrt(2 / k), sqrt((k - 1) / k)).
@@ -269,6 +270,23 @@ void DoppeltSummieren(const std::vector<Extended>& y, const std::vector<Extended
         s.fq[kk] = gewicht * (2 * e + e * e + 2 * summierung);
     }
     s.gewicht = gewicht;
+}
+
+// The sums with whole AVX2 vectors where the processor has them, else with SSE2 halves.
+template <int J>
+[[gnu::target("avx2,fma")]] void DoppeltSummierenAvx2(const std::vector<Extended>& y,
+                                                      const std::vector<Extended>& w,
+                                                      TDoppelSummen& s) {
+    DoppeltSummierenKern<J>(y, w, s);
+}
+
+template <int J>
+void DoppeltSummieren(const std::vector<Extended>& y, const std::vector<Extended>& w,
+                      TDoppelSummen& s) {
+    if (ProzessorHatAvx2())
+        DoppeltSummierenAvx2<J>(y, w, s);
+    else
+        DoppeltSummierenKern<J>(y, w, s);
 }
 
 thread_local TNipaDoppeltZaehler DoppeltZaehler;
@@ -433,12 +451,24 @@ TDurchlauf Durchlauf(Integer j, Integer erster, Extended a, Extended b, bool dop
     nr.fUGrNop = a;
     nr.fOGrNop = b;
     NipaDichteKorrektur();
-    AnpassungsTest(true);
-    if (ergebnis.doppelt) {
+    if (ergebnis.doppelt && RechenStatusZulaessig() && s.fIEnd > 0) {
+        // The distance from the distribution function in double, its bound added.
+        thread_local std::vector<Extended> xs, fs;
+        const TAbstandPunkte punkte = AbstandPunkteDerStichprobe();
+        AbstandArgumente(punkte, xs);
+        fs.resize(xs.size());
+        Extended auswertung = 0;
+        NipaVerteilungenDoppelt(xs.data(), fs.data(), xs.size(), auswertung);
+        const Extended abstand = AbstandAusWerten(punkte, fs.data());
+        ParaRech->fMaxDiff = RechenStatusZulaessig() ? abstand : 1;
         const Extended nenner = std::fabs(KorrekturNenner);
         // A divisor within the bounds of zero leaves the distance without a bound.
-        ergebnis.fehler = nenner > 4 * empfindlichkeit ? 8 * empfindlichkeit / nenner
-                                                        : std::numeric_limits<Extended>::infinity();
+        ergebnis.fehler = nenner > 4 * empfindlichkeit
+                              ? 8 * empfindlichkeit / nenner + auswertung
+                              : std::numeric_limits<Extended>::infinity();
+    } else {
+        AnpassungsTest(true);
+        ergebnis.doppelt = false;
     }
     DoppeltZaehler.fehlerMax = std::max(DoppeltZaehler.fehlerMax, ergebnis.fehler);
     return ergebnis;
