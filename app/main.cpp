@@ -6,6 +6,8 @@
 #include "grafikdatei.h"
 #include "grafikzeichner.h"
 #include "einzelinstanz.h"
+#include "exceltool.h"
+#include "grafikframe.h"
 #include "aktionsmodul.h"
 #include "bildschirm.h"
 #include "homeordner.h"
@@ -20,6 +22,7 @@
 #include "protokoll.h"
 #include "rechtebericht.h"
 #include "skalierung.h"
+#include "weibullframe.h"
 #include "wartefenster.h"
 
 #include <QApplication>
@@ -107,6 +110,18 @@ int main(int argc, char** argv) {
     // The reports' shared module (style sheet) and chart item exist before any window.
     ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
                              {QStringLiteral("Reports"), ReportsInitialisieren, ReportsFinalisieren});
+    // The workbook of the spreadsheet exports, and the pictures the frames send there.
+    ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
+                             {QStringLiteral("Excel"),
+                              [] {
+                                  ProgrammprotokollSchritt(QStringLiteral("exeltool - vor ExelOleAnlegen"));
+                                  ExelOleAnlegen();
+                                  ProgrammprotokollSchritt(QStringLiteral("exeltool - nach ExelOleAnlegen"));
+                              },
+                              ExelOleFreigeben});
+    GrafikBildInTabelle.installieren([](const QString& datei) { return BildToExcel(datei, 0) > 0; });
+    BildNachExcelDienst.installieren(
+        [](const QString& datei, int zeile) { return BildToExcel(datei, zeile) > zeile; });
     HauptfensterDiensteAnschliessen();
     ProgrammSchritteStarten(schritte);
     ProgrammKoerperStarten(app.arguments().mid(1));
