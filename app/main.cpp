@@ -4,6 +4,7 @@
 #include "controlsstart.h"
 #include "diagrammfensteroeffnen.h"
 #include "grafikdatei.h"
+#include "gridschalterframe.h"
 #include "grafikzeichner.h"
 #include "einzelinstanz.h"
 #include "exceltool.h"
@@ -22,6 +23,7 @@
 #include "protokoll.h"
 #include "rechtebericht.h"
 #include "skalierung.h"
+#include "stichprobenliste.h"
 #include "weibullframe.h"
 #include "wartefenster.h"
 
@@ -122,6 +124,12 @@ int main(int argc, char** argv) {
     GrafikBildInTabelle.installieren([](const QString& datei) { return BildToExcel(datei, 0) > 0; });
     BildNachExcelDienst.installieren(
         [](const QString& datei, int zeile) { return BildToExcel(datei, zeile) > zeile; });
+    // A double-clicked row of a result table reads the sample it names.
+    TabellenStichprobeLesen.installieren([](const QString& datei) { return StichprobeTextLesen(datei); });
+    ListenStichprobeEinlesen.installieren([](const QString& name) {
+        const Integer i = StichprobenIndex(name);
+        return i >= 0 && StichprobeTextLesen(Stichprobenliste[size_t(i)]->Textdateiname);
+    });
     HauptfensterDiensteAnschliessen();
     ProgrammSchritteStarten(schritte);
     ProgrammKoerperStarten(app.arguments().mid(1));
