@@ -19,6 +19,7 @@
 #include "inidatei.h"
 #include "meldung.h"
 #include "matrixanzeige.h"
+#include "vertgrafframe.h"
 #include "meldungsfenster.h"
 #include "plattformanbindung.h"
 #include "programmablauf.h"
@@ -151,6 +152,10 @@ int main(int argc, char** argv) {
         TMatrixAnzeigeFrame* frame = nullptr;
         MatrixAnzeigeFrameAnlegen(3, frame, eltern);
         return frame;
+    });
+    RahmenRegistrieren(QStringLiteral("TVerteilungsGrafikFrame"), [](QWidget* eltern) -> QWidget* {
+        TVerteilungsGrafikFrame* frame = nullptr;
+        return VertGrafFrameAnlegen(frame, eltern, true);
     });
     HauptfensterDiensteAnschliessen();
     ProgrammSchritteStarten(schritte);
