@@ -277,7 +277,11 @@ QString KopfText(TBuildOption option) {
 
 QString ParameterSymbol(Integer n, Integer k) {
     if (!TypGueltig(n) || k < 0 || k > 2) return {};
+    // Terms come from the user's store: RTF's own characters are escaped.
     QString symbol = ParaTerm[size_t(n)][size_t(k)];
+    symbol.replace(u'\\', QStringLiteral("\\\\"));
+    symbol.replace(u'{', QStringLiteral("\\{"));
+    symbol.replace(u'}', QStringLiteral("\\}"));
     if (ParaTermFont[size_t(n)][size_t(k)] == 1)
         symbol = QStringLiteral("\\f1 ") + symbol + QStringLiteral("\\f0");
     return QStringLiteral("\\i ") + symbol + QStringLiteral("\\i0 ");

@@ -458,11 +458,17 @@ bool Hauptauswertung(Byte tabellenart, const QString& titel, Integer analyseart,
                      const std::vector<Integer>& funktionsArten, bool mitKopf,
                      TReportSeiten& bericht, TAnalyseLaufKontext& kontext,
                      const TQuantile* werte) {
-    KopfRec& kopf = kontext.BKopf;
-    const char16_t ergart = kontext.Ergart;
+    return Hauptauswertung(tabellenart, titel, analyseart, funktionsArten, mitKopf, bericht,
+                           kontext.BKopf, kontext.BMatrix, kontext.Ergart, werte);
+}
+
+bool Hauptauswertung(Byte tabellenart, const QString& titel, Integer analyseart,
+                     const std::vector<Integer>& funktionsArten, bool mitKopf,
+                     TReportSeiten& bericht, KopfRec& kopf, DatMat& matrix, char16_t ergart,
+                     const TQuantile* werte) {
     QString titelText = QStringLiteral("Ergebnisliste");
     kopf = KopfRec{};
-    kontext.BMatrix.fill(0);
+    matrix.fill(0);
     ErgebnisZeilentexteLeeren();
     const bool textZeilen = ergart == u'G' || ergart == u'Q' || ergart == u'W';
     if (mitKopf && !Berichtskopf(analyseart, bericht, kopf, ergart)) return false;
@@ -481,7 +487,7 @@ bool Hauptauswertung(Byte tabellenart, const QString& titel, Integer analyseart,
     else EmpKonfNachModus();
     StatusZuruecksetzen();
 
-    TTabelle tab{kopf, kontext.BMatrix};
+    TTabelle tab{kopf, matrix};
     switch (ergart) {
     case u'P': GrafikSeite(analyseart, bericht, u'P'); return true;
     case u'4': {
@@ -526,6 +532,6 @@ bool Hauptauswertung(Byte tabellenart, const QString& titel, Integer analyseart,
     kopf.KoSpa = textZeilen;
     kopf.ZZahl = tab.zeilen;
     if (!titel.isEmpty()) titelText = titel;
-    RVAddTabelle(tabellenart != 0, titelText, kopf, kontext.BMatrix, bericht.Bericht(), false);
+    RVAddTabelle(tabellenart != 0, titelText, kopf, matrix, bericht.Bericht(), false);
     return true;
 }

@@ -77,6 +77,11 @@ TEST_F(FormelTabellenTest, PlaceholdersInAnyCaseAndFragmentsOutsideTheTypes) {
         EXPECT_TRUE(ParameterSymbol(n, 0).isEmpty()) << n;
     }
     EXPECT_TRUE(ParameterSymbol(vtWeibull, 3).isEmpty());
+    // A stored term with RTF's own characters stays text, also in the HTML twin.
+    ParaTerm[vtGamma][0] = QStringLiteral("a{<b>}\\c");
+    EXPECT_EQ(ParameterSymbol(vtGamma, 0), QStringLiteral("\\i a\\{<b>\\}\\\\c\\i0 "));
+    EXPECT_TRUE(FormelRtfNachHtml(RtfDokument(ParameterSymbol(vtGamma, 0)))
+                    .contains(QStringLiteral("<i>a{&lt;b&gt;}\\c</i>")));
     for (Integer n = vtKolmogorow; n <= vtStudent; ++n)
         EXPECT_TRUE(BedingungText(n).isEmpty()) << n;
     EXPECT_EQ(RtfDokument(QStringLiteral("x")), kKopf + "\r\nx\r\n}");
