@@ -4,13 +4,17 @@
 
 #include "bericht_fixture.h"
 
+#include "auswertungsdienste.h"
 #include "dynmatrix.h"
+#include "undefiniert.h"
 #include "zahlentext.h"
 #include "reporttext.h"
 #include "stichprobenobjekt.h"
 #include "verteilungsnamen.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextImageFormat>
 #include <QTextFrame>
 #include <QTextTable>
 
@@ -36,6 +40,15 @@ protected:
         QTextCursor a = t->cellAt(r, c).firstCursorPosition();
         a.setPosition(t->cellAt(r, c).lastCursorPosition().position(), QTextCursor::KeepAnchor);
         return a.selectedText();
+    }
+    // The icons of the report in their order.
+    QStringList Symbole() {
+        QStringList namen;
+        for (QTextBlock b = Dok().Dokument().begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat())
+                    namen << BildTitel(it.fragment().charFormat().toImageFormat().name());
+        return namen;
     }
     // A sample object with failures in the sample list as the current sample.
     static void ObjektMitAusfaellen(const std::vector<Extended>& werte, Integer zensArt) {
@@ -64,6 +77,32 @@ TEST_F(StichprobendokuTest, CountLinesByCensoringKind) {
         EXPECT_EQ(Vorkommen(WerteartBezeichnung(0) + ": "), 1) << art;
         EXPECT_EQ(Vorkommen(WerteartBezeichnung(1) + ": "), art == 3 ? 1 : 0);
         EXPECT_EQ(Vorkommen(WerteartBezeichnung(2) + ": "), art == 3 ? 1 : 0);
+    }
+}
+
+TEST_F(StichprobendokuTest, IconsMarkOutliersAndTheFitVerdict) {
+    ASSERT_NE(rvActionsResource, nullptr);
+    while (rvActionsResource->ImageList2.size() < 10)
+        rvActionsResource->ImageList2 << QImage(8, 8, QImage::Format_RGB32);
+    Stichprobe({10, 20, 30, 40, 50});
+    for (Integer ausreisser : {0, 1}) {
+        RVLeeren(Dok());
+        StichEin->fAusReiExist = ausreisser;
+        Kopftext();
+        EXPECT_EQ(Symbole(), QStringList{ausreisser ? QStringLiteral("Symbol 9") : QStringLiteral("Symbol 6")});
+    }
+    Modell(2, 2, 250);
+    const struct {
+        Extended sicherheit;
+        bool angenommen;
+        const char* symbol;
+    } faelle[] = {{0.5L, true, "Symbol 6"}, {0.5L, false, "Symbol 5"}, {UndefiniertWert, true, "Symbol 9"}};
+    for (const auto& f : faelle) {
+        RVLeeren(Dok());
+        ParaRech->fSicherErg = f.sicherheit;
+        AnpassungstestAngenommenDienst.installieren([&f] { return f.angenommen; });
+        ModellText(Dok(), true);
+        EXPECT_EQ(Symbole(), QStringList{QString::fromLatin1(f.symbol)}) << f.symbol;
     }
 }
 
