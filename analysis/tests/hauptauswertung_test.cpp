@@ -48,6 +48,31 @@ TEST_F(HauptauswertungTest, DistributionListWritesNothingWithoutRankingOrWithPre
     EXPECT_TRUE(Text().trimmed().isEmpty());
 }
 
+TEST_F(HauptauswertungTest, DistributionRankingWithCandidatesNotComputed) {
+    ModellAuswahl.IVertVorgabe = 0;
+    ModellAuswahl.VertKlasVorgabe = 1;
+    ParaRech->fSortBest.fill(0);
+    ParaRech->fBestFolge1.fill(0);
+    ParaRech->fBestFolge2.fill(0);
+    ParaRech->fSortBest[1] = 7;
+    ParaRech->fSortBest[2] = 2;
+    ParaRech->fBestFolge1[7] = 0.95L;
+    ParaRech->fBestFolge2[7] = 0.125L;
+    ParaRech->fBestFolge1[5] = 2; // failed candidate
+    ASSERT_TRUE(Lauf(u'L', 1));
+    const int n = kontext->BKopf.ZZahl;
+    ASSERT_EQ(n, 4);
+    const QString& erste = ErgebnisZeilentexte[0];
+    EXPECT_TRUE(erste.startsWith(QStringLiteral("* MK=0")));
+    EXPECT_TRUE(erste.contains(QStringLiteral(" MA=0")));
+    EXPECT_TRUE(erste.endsWith(QStringLiteral("\t\t\t(01) ") + VerteilungsTypText(7)));
+    EXPECT_TRUE(ErgebnisZeilentexte[1].endsWith(QStringLiteral("(02) ") + VerteilungsTypText(2)));
+    EXPECT_TRUE(ErgebnisZeilentexte[2].startsWith(QStringLiteral("*  +++ Nichtberechnete Verteilungen: : ")));
+    EXPECT_GT(ErgebnisZeilentexte[2].section(u' ', -1).toInt(), 0);
+    EXPECT_EQ(ErgebnisZeilentexte[3], QStringLiteral("* ") + VerteilungsTypText(5));
+    EXPECT_TRUE(Text().contains(QStringLiteral("Verteilungsliste")));
+}
+
 TEST_F(HauptauswertungTest, QuantileTableOfAWeibullModel) {
     ASSERT_TRUE(Lauf(u'Q', 3));
     ASSERT_EQ(kontext->BKopf.ZZahl, 13);
