@@ -84,6 +84,26 @@ bool GrenzenSchleife(const QString& zeile2, bool monate, bool positiv, Extended 
     }
 }
 
+// The three class fields with their titles; false when cancelled.
+bool KlassenFelderFragen(Extended u, Extended o, Extended b, QStringList& werte)
+{
+    werte = {Fest(u), Fest(o), Fest(b)};
+    const QStringList texte{QStringLiteral("Analysevorgaben "), QStringLiteral("Ausgabegrenzen und Klassierungsbreite"),
+                            QStringLiteral("Untere Grenze: "), QStringLiteral("Obere Grenze: "),
+                            QStringLiteral("Klassenbreite")};
+    return GrenzenEingabeDialog(werte, texte, 0);
+}
+
+// Accepted limits into the presets and the remembered limits.
+void GrenzenUebernehmen(Extended u, Extended o)
+{
+    AnalyseVorgabe->fUGrZeich = u;
+    AnalyseVorgabe->fOGrZeich = o;
+    LetzteUGrZeich = u;
+    LetzteOGrZeich = o;
+    ZeichenSchrittweiteSetzen();
+}
+
 } // namespace
 
 QString AusgabegrenzenFehler(Extended unten, Extended oben, bool positiv)
@@ -199,11 +219,8 @@ bool KlassierungsVorgabeDialog(bool t0Pruefung, Extended& ugr, Extended& ogr, In
     if (!(b > 0))
         b = std::fabs(o - u) / klassen;
     for (;;) {
-        QStringList werte{Fest(u), Fest(o), Fest(b)};
-        const QStringList texte{QStringLiteral("Analysevorgaben "), QStringLiteral("Ausgabegrenzen und Klassierungsbreite"),
-                                QStringLiteral("Untere Grenze: "), QStringLiteral("Obere Grenze: "),
-                                QStringLiteral("Klassenbreite")};
-        if (!GrenzenEingabeDialog(werte, texte, 0))
+        QStringList werte;
+        if (!KlassenFelderFragen(u, o, b, werte))
             return false;
         bool ok = Zahl(werte.value(0), u);
         ok = Zahl(werte.value(1), o) && ok;
@@ -221,11 +238,7 @@ bool KlassierungsVorgabeDialog(bool t0Pruefung, Extended& ugr, Extended& ogr, In
         ogr = o;
         breite = b;
         anzahl = p.anzahl;
-        av.fUGrZeich = u;
-        av.fOGrZeich = o;
-        LetzteUGrZeich = u;
-        LetzteOGrZeich = o;
-        ZeichenSchrittweiteSetzen();
+        GrenzenUebernehmen(u, o);
         return true;
     }
 }
@@ -263,11 +276,8 @@ bool AusgabeKlassenDialog(bool t0Pruefung)
         }
         if (!(b > 0))
             b = std::fabs(o - u) / std::max<Integer>(1, av.fHistKla);
-        QStringList werte{Fest(u), Fest(o), Fest(b)};
-        const QStringList texte{QStringLiteral("Analysevorgaben "), QStringLiteral("Ausgabegrenzen und Klassierungsbreite"),
-                                QStringLiteral("Untere Grenze: "), QStringLiteral("Obere Grenze: "),
-                                QStringLiteral("Klassenbreite")};
-        if (!GrenzenEingabeDialog(werte, texte, 0))
+        QStringList werte;
+        if (!KlassenFelderFragen(u, o, b, werte))
             return false;
         Extended nu = UndefiniertWert, no = UndefiniertWert, nb = UndefiniertWert;
         const bool gelesen = Zahl(werte.value(0), nu) & Zahl(werte.value(1), no) & Zahl(werte.value(2), nb);
@@ -288,11 +298,7 @@ bool AusgabeKlassenDialog(bool t0Pruefung)
         KlassenOGr = o;
         KlassenBreite = b;
         KlassenAnzahl = p.anzahl;
-        av.fUGrZeich = u;
-        av.fOGrZeich = o;
-        LetzteUGrZeich = u;
-        LetzteOGrZeich = o;
-        ZeichenSchrittweiteSetzen();
+        GrenzenUebernehmen(u, o);
         return true;
     }
 }
