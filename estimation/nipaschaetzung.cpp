@@ -173,7 +173,6 @@ Extended BasisFehler(int j, int k) {
 struct TDoppelSummen {
     std::array<Extended, kBasisAnzahl> c{}, q{};   // the sums, Extended from here on
     std::array<Extended, kBasisAnzahl> fc{}, fq{}; // their bounds
-    Extended gewicht = 0;                          // sum of the absolute masses
 };
 
 // Sums of series J over the points y (0..100), w in double, four points side by side.
@@ -269,7 +268,6 @@ template <int J>
         s.fc[kk] = gewicht * (e + 2 * summierung);
         s.fq[kk] = gewicht * (2 * e + e * e + 2 * summierung);
     }
-    s.gewicht = gewicht;
 }
 
 // The sums with whole AVX2 vectors where the processor has them, else with SSE2 halves.
