@@ -4,6 +4,7 @@
 #include "controlsstart.h"
 #include "diagrammfensteroeffnen.h"
 #include "grafikdatei.h"
+#include "grafikvorgabedlg.h"
 #include "grafikzeichner.h"
 #include "einzelinstanz.h"
 #include "aktionsmodul.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     PlattformAnschliessen();
     // Chart pictures for the libraries without widgets, and the theme palettes.
     ChartsUiAnschliessen();
+    GrafikVorgabeDialogAnschliessen();
     ThemenDateienAnschliessen();
     DiagrammFensterZeigen.installieren([] { DiagrammFensterOeffnen(); });
     std::unique_ptr<QLockFile> sperre;

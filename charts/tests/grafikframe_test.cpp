@@ -176,10 +176,11 @@ TEST_F(GrafikFrameTest, StreamLoadReplacesOnlyOnSuccess) {
     ASSERT_EQ(ziel->CustomChart.Reihen.size(), 1u);
     EXPECT_EQ(ziel->CustomChart.Reihen[0].Punkte, quelle->CustomChart.Reihen[0].Punkte);
 
-    // The copy for the full-screen window: fonts from the option, no "maximieren" entry.
+    // The menu's copy into the full-screen window: fonts from the option, no "maximieren" entry.
     quelle->CustomChart.Titel.Zeilen = {QStringLiteral("Lager")};
     GrafikSchrifthoehe = 12;
-    ASSERT_TRUE(GrafikAnzeigeMaximieren(*quelle));
+    quelle->Eintrag(QStringLiteral("Ganzbildschirmanzeige1"))->trigger();
+    ASSERT_TRUE(GrafikBasForm);
     TGrafikFrame& kopie = *GrafikBasForm->GrafikFrame;
     EXPECT_EQ(GrafikBasForm->windowTitle(), QStringLiteral("Grafik: Lager"));
     EXPECT_EQ(kopie.CustomChart.Titel.Schrift.Groesse, 12);

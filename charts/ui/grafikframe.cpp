@@ -8,6 +8,7 @@
 #include "grafikaussehen.h"
 #include "grafikdatei.h"
 #include "grafikexport.h"
+#include "grafikfenster.h"
 #include "grafikzeichner.h"
 #include "grafrec.h"
 #include "homeordner.h"
@@ -352,6 +353,8 @@ void TGrafikFrame::MenueAufbauen() {
         if (an) DatenToDatenGrid();
         SeiteZeigen(an ? 2 : 0);
     });
+    connect(eintraege_["Ganzbildschirmanzeige1"], &QAction::triggered, this,
+            [this] { GrafikAnzeigeMaximieren(*this); });
     connect(eintraege_["GrafikalsDateiabspeichern1"], &QAction::triggered, this, [this] { GrafikExport(2); });
     connect(eintraege_["GrafiknachExcelb1"], &QAction::triggered, this, [this] { GrafikExport(3); });
     connect(eintraege_["LayotThemazuweisen1"], &QAction::triggered, this, [this] { StandardFontTheme(true); });
@@ -528,15 +531,19 @@ QImage TGrafikFrame::EinzelGrafik(bool drehen, bool ohneRechteAchse, int schrift
     const int w = GrafikExportBreiteAktuell, h = GrafikExportHoeheAktuell;
     int breite = 0, hoehe = 0;
     EinzelGrafikMasse(art, drehen, w, h, bilderProSeite, breite, hoehe);
-    TGrafikModell bildModell = CustomChart;
-    SchraffurAusDiaRecord(DiaRecord, bildModell);
-    QImage bild = GrafikBitmapErstellen(false, ohneRechteAchse, schriftHoehe, breite, hoehe, bildModell);
+    QImage bild = Bild(ohneRechteAchse, schriftHoehe, breite, hoehe);
     if (bild.isNull()) return bild;
     if (drehen)
         for (int i = 0; i < 3; ++i)
             BitmapDrehen(bild);
     if (art == 2) BilinearSkalieren(bild, w, h);
     return SechzehnFarben(bild);
+}
+
+QImage TGrafikFrame::Bild(bool ohneRechteAchse, int schriftHoehe, int breite, int hoehe) const {
+    TGrafikModell bildModell = CustomChart;
+    SchraffurAusDiaRecord(DiaRecord, bildModell);
+    return GrafikBitmapErstellen(false, ohneRechteAchse, schriftHoehe, breite, hoehe, bildModell);
 }
 
 void TGrafikFrame::GrafikExport(int exportNummer) {

@@ -74,6 +74,9 @@ public:
     // a null picture when it cannot be rendered.
     QImage EinzelGrafik(bool drehen, bool ohneRechteAchse, int schriftHoehe, int art,
                         int bilderProSeite);
+    // The chart with its hatched region rendered into a `breite` x `hoehe` picture of 256
+    // colours; a null picture when it cannot be rendered.
+    QImage Bild(bool ohneRechteAchse, int schriftHoehe, int breite, int hoehe) const;
     // 1 clipboard, 2 picture file (asks for the name), 3 "TempTeeGrafik.jpg" in the home folder
     // into the active spreadsheet; other numbers do nothing.
     void GrafikExport(int exportNummer);
