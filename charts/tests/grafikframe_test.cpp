@@ -10,10 +10,13 @@
 #include "grafikzeichner.h"
 #include "statistik.h"
 #include "teeexportframe.h"
+#include "zellentabelle.h"
 #include "ui_fixture.h"
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QColorDialog>
+#include <QTableWidget>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -38,6 +41,7 @@ protected:
         HauptfensterIstMDIRahmen.zuruecksetzen();
         MdiKindEinfuegen.zuruecksetzen();
         GrafikBildInTabelle.zuruecksetzen();
+        TabelleMitTitelExportieren.zuruecksetzen();
         Entwicklerbetrieb = false;
         ChartsUiTest::TearDown();
     }
@@ -199,6 +203,21 @@ TEST_F(GrafikFrameTest, DataTablePageShowsTheSeriesThroughAModel) {
     EXPECT_EQ(modell->rowCount(), 21);
     EXPECT_EQ(modell->headerData(2, Qt::Horizontal).toString(), QStringLiteral("A"));
     EXPECT_EQ(modell->index(1, 1).data().toString(), QStringLiteral("2"));
+
+    // "Tabellenexport": the header row and the cells with their edits, titled by the chart.
+    modell->setData(modell->index(0, 2), QStringLiteral("neu"));
+    frame->CustomChart.Titel.Zeilen = {QStringLiteral("Lager"), QStringLiteral("A")};
+    QStringList zellen;
+    QString titel;
+    TabelleMitTitelExportieren.installieren([&](const TZellenTabelle& t, const QString& ti) {
+        titel = ti;
+        zellen = {t.Zelle(2, 0), t.Zelle(1, 2), t.Zelle(2, 1), QString::number(t.RowCount()),
+                  QString::number(t.FixedRows())};
+        return true;
+    });
+    frame->findChild<QAction*>(QStringLiteral("ToolButton3"))->trigger();
+    EXPECT_EQ(titel, QStringLiteral("Lager A"));
+    EXPECT_EQ(zellen, QStringList({"A", "2", "neu", "22", "1"}));
     frame->cxButton1->click();
     EXPECT_EQ(frame->cxPageControl1->currentIndex(), 0);
 }
@@ -252,6 +271,38 @@ TEST_F(GrafikFrameTest, ExportSettingsStoredOnChange) {
     EXPECT_EQ(GrafikExportArt, 2);
     panel.resize(420, 200);
     panel.grab().save(QStringLiteral("/tmp/gf/exportframe.png"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GrafikFrameTest, EditorChangesTitleVisibilityAndColourOfASeries) {
+    TGrafikFrame* frame = nullptr;
+    GrafikFrameErzeugen(frame, &behaelter);
+    EinfacheKurve(*frame);
+    frame->CustomChart.Reihen.push_back(frame->CustomChart.Reihen[0]);
+    frame->CustomChart.Reihen[1].Titel = QStringLiteral("B");
+    DialogLauf.installieren([](QDialog& d) {
+        if (auto* wahl = qobject_cast<QColorDialog*>(&d)) {
+            wahl->setCurrentColor(QColor(255, 0, 0));
+            wahl->accept();
+            return wahl->result();
+        }
+        auto* tabelle = d.findChild<QTableWidget*>(QStringLiteral("Reihen"));
+        tabelle->item(0, 0)->setText(QStringLiteral("Lager"));
+        tabelle->item(1, 1)->setCheckState(Qt::Unchecked);
+        emit tabelle->cellClicked(1, 2);
+        d.accept();
+        return d.result();
+    });
+    frame->EditorAnzeigen();
+    const auto& reihen = frame->CustomChart.Reihen;
+    EXPECT_EQ(reihen[0].Titel, QStringLiteral("Lager"));
+    EXPECT_TRUE(reihen[0].Aktiv);
+    EXPECT_EQ(reihen[0].Farbe, FarbeStandard); // untouched colour stays the renderer's choice
+    EXPECT_FALSE(reihen[1].Aktiv);
+    EXPECT_EQ(reihen[1].Farbe, TFarbe(0x0000FF)); // red as $00BBGGRR
 }
 
 } // namespace

@@ -50,7 +50,7 @@ protected:
         GrafikZustandZuruecksetzen();
         AuswertungsDiensteZuruecksetzen();
         TextStichprobeEinlesen.zuruecksetzen();
-        BildDruckvorschau.zuruecksetzen();
+        GrafikDruckvorschau.zuruecksetzen();
         RechenStatus = 0;
     }
     // A sample text file of 12 failures, Weibull-like, in the temporary folder.
@@ -162,14 +162,15 @@ TEST_F(ZvGrafikFrameTest, ToolbarTogglesTitlesExportsAndDashboardEntriesGo) {
 
     QImage vorschau;
     QString titel;
-    BildDruckvorschau.installieren([&](const QImage& b, const QString& t) {
-        vorschau = b;
+    GrafikDruckvorschau.installieren([&](const QString& t, const QImage& b) {
         titel = t;
+        vorschau = b;
     });
     frame->InternenTitelZuweisen("Bericht");
     frame->ToolButton[2]->trigger();
     EXPECT_EQ(titel, "Bericht");
-    EXPECT_EQ(vorschau.size(), QSize(1600, 1200)); // size kind 0: quadrants at the export size
+    EXPECT_EQ(vorschau.size(), QSize(1600, 1200));
+    EXPECT_EQ(frame->Einzelgrafiken[0].size(), QSize(800, 600)); // size kind 0: the export size
 
     frame->DashboardAusschalten();
     for (TGrafikFrame* f : frame->GrafikFrames)

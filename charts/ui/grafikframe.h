@@ -33,6 +33,10 @@ extern Port<bool()> HauptfensterIstMDIRahmen;
 // Headless: false.
 extern Port<bool(const QString&)> GrafikBildInTabelle;
 
+class TZellenTabelle;
+// Exports a table with a title into the spreadsheet; false when it could not. Headless: false.
+extern Port<bool(const TZellenTabelle& tabelle, const QString& titel)> TabelleMitTitelExportieren;
+
 // The chart frame.
 class TGrafikFrame : public QWidget {
     Q_OBJECT
@@ -99,9 +103,11 @@ public:
     QAction* Eintrag(const QString& name) const;
     // The message of a clicked point (click kind 0) or the added labelled point (kind 1).
     void PunktAngeklickt(int reihe, int punkt);
-    // The small chart editor: series titles and visibility; axis limits through
+    // The small chart editor: series titles, visibility and colours; axis limits through
     // "Grafikkonfiguration".
     void EditorAnzeigen();
+    // The data table with its edits into the spreadsheet, titled by the chart title.
+    bool DatenTabelleExportieren();
     // Shows page 0 "Grafik", 1 "Tabelle" or 2 the data table.
     void SeiteZeigen(int seite);
 

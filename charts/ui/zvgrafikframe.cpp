@@ -34,8 +34,6 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QStyle>
 #include <QToolBar>
 
@@ -46,21 +44,7 @@ Port<bool(const QString&)> TextStichprobeEinlesen([](const QString& datei) {
     return false;
 });
 
-Port<void(const QImage&, const QString&)> BildDruckvorschau([](const QImage& bild, const QString& titel) {
-    QPrinter drucker;
-    drucker.setDocName(titel);
-    QPrintPreviewDialog vorschau(&drucker);
-    vorschau.setWindowTitle(titel);
-    QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau, [&bild](QPrinter* p) {
-        QPainter maler(p);
-        const QRect seite = maler.viewport();
-        const QSize groesse = bild.size().scaled(seite.size(), Qt::KeepAspectRatio);
-        maler.setViewport(seite.x(), seite.y(), groesse.width(), groesse.height());
-        maler.setWindow(bild.rect());
-        maler.drawImage(0, 0, bild);
-    });
-    DialogLauf(vorschau);
-});
+Port<void(const QString&, const QImage&)> GrafikDruckvorschau([](const QString&, const QImage&) {});
 
 namespace {
 int komplexZaehler = 0; // reliability graphics frames created in this run; never reset
@@ -323,7 +307,7 @@ void TZV_GrafikFrame::GrafikExport(int exportNummer) {
     else if (exportNummer == 2)
         AlsGrafikSpeichern(bild, QString());
     else
-        BildDruckvorschau(bild, InternerTitel);
+        GrafikDruckvorschau(InternerTitel, bild);
 }
 
 void TZV_GrafikFrame::InternenTitelZuweisen(const QString& titelvorgabe) {

@@ -23,8 +23,10 @@ class TGrafikFrame;
 // Reads a sample text file as the current sample; false (sample empty, the reader's message
 // shown) when it is missing or damaged. Default: the sample object's file reader.
 extern Port<bool(const QString& datei)> TextStichprobeEinlesen;
-// Shows the print preview of a picture with a title. Default: the print preview dialog.
-extern Port<void(const QImage& bild, const QString& titel)> BildDruckvorschau;
+
+// The print preview of a picture with its title; the printing installs it at start-up.
+// Headless: nothing.
+extern Port<void(const QString& titel, const QImage& bild)> GrafikDruckvorschau;
 
 // The reliability graphics frame.
 class TZV_GrafikFrame : public QWidget {
