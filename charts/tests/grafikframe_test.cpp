@@ -15,6 +15,11 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <map>
 #include <QColorDialog>
 #include <QTableWidget>
 #include <QCoreApplication>
@@ -303,6 +308,57 @@ TEST_F(GrafikFrameTest, EditorChangesTitleVisibilityAndColourOfASeries) {
     EXPECT_EQ(reihen[0].Farbe, FarbeStandard); // untouched colour stays the renderer's choice
     EXPECT_FALSE(reihen[1].Aktiv);
     EXPECT_EQ(reihen[1].Farbe, TFarbe(0x0000FF)); // red as $00BBGGRR
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GrafikFrameTest, DraggedMarkKeepsItsDistanceWhenTheChartLaysOutAnew) {
+    TGrafikFrame* frame = nullptr;
+    GrafikFrameErzeugen(frame, &behaelter);
+    TGrafikReihe r;
+    r.Titel = QStringLiteral("A");
+    r.Marken.Sichtbar = true;
+    r.Marken.ZeigtLabel = true;
+    r.Punkte = {{QStringLiteral("eins"), 2, 3}, {QStringLiteral("zwei"), 5, 6}, {QStringLiteral("drei"), 8, 4}};
+    frame->CustomChart.Reihen = {r};
+    for (TGrafikAchse* a : {&frame->CustomChart.Unten, &frame->CustomChart.Links}) {
+        AchseAutomatisch(*a, false);
+        a->Min = 0;
+        a->Max = 10;
+    }
+    frame->Neuzeichnen();
+    behaelter.resize(600, 400);
+    behaelter.show();
+    QCoreApplication::processEvents();
+    QChart* chart = frame->ChartView->chart();
+    QAbstractSeries* reihe = chart->series().at(0);
+    // The movable mark texts with their distance from their point.
+    const auto marken = [&] {
+        std::map<QString, QPointF> abstand;
+        for (QGraphicsItem* i : chart->scene()->items())
+            if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(i);
+                t && t->flags().testFlag(QGraphicsItem::ItemIsMovable)) {
+                const int n = t->text() == QStringLiteral("eins") ? 0 : t->text() == QStringLiteral("zwei") ? 1 : 2;
+                const auto& p = frame->CustomChart.Reihen[0].Punkte[std::size_t(n)];
+                abstand[t->text()] = t->pos() - chart->mapToPosition(QPointF(p.X, p.Y), reihe);
+            }
+        return abstand;
+    };
+    const auto vorher = marken();
+    ASSERT_EQ(vorher.size(), 3u) << "every mark can be dragged";
+    for (QGraphicsItem* i : chart->scene()->items())
+        if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(i); t && t->text() == QStringLiteral("zwei"))
+            t->setPos(t->pos() + QPointF(30, 20)); // as a mouse drag moves it
+    behaelter.resize(700, 500); // a new layout places every mark again
+    QCoreApplication::processEvents();
+    const auto nachher = marken();
+    ASSERT_EQ(nachher.size(), 3u);
+    EXPECT_NEAR(nachher.at("zwei").x(), vorher.at("zwei").x() + 30, 1.0);
+    EXPECT_NEAR(nachher.at("zwei").y(), vorher.at("zwei").y() + 20, 1.0);
+    EXPECT_NEAR(nachher.at("eins").x(), vorher.at("eins").x(), 1.0);
+    EXPECT_NEAR(nachher.at("eins").y(), vorher.at("eins").y(), 1.0);
 }
 
 } // namespace
