@@ -701,6 +701,7 @@ TGrafikFrame* GrafikFrameErzeugen(TGrafikFrame*& frame, QWidget* parent) {
         frame->ISKomplexGrafik = false;
         frame->ChartView->setFrameStyle(GrafikMitRand ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
         if (HauptfensterVorhanden() && !HauptfensterIstMDIRahmen()) frame->GrafikZusatzOtionenEntfernen();
+        FrameAnpassen(frame);
     }
     if (GrafRec && GrafRec->nPts > 0) {
         GrafRecZeichnen(frame->DiaRecord, frame->CustomChart);

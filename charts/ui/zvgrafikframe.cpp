@@ -348,6 +348,7 @@ TZV_GrafikFrame* KomplexGrafikFrameErzeugen(bool punkte, TZV_GrafikFrame*& frame
     }
     frame->InternerTitel = QStringLiteral("Komplexgrafik");
     frame->Punkte_anzeigen = punkte;
+    FrameAnpassen(frame);
     return frame;
 }
 
