@@ -5,6 +5,8 @@
 #include "controlsstart.h"
 #include "diagrammfensteroeffnen.h"
 #include "grafikdatei.h"
+#include "grafikvorgabedlg.h"
+#include "zvgrafikframe.h"
 #include "gridschalterframe.h"
 #include "grafikzeichner.h"
 #include "druckwerkzeuge.h"
@@ -93,6 +95,8 @@ int main(int argc, char** argv) {
     PlattformAnschliessen();
     // Chart pictures for the libraries without widgets, and the theme palettes.
     ChartsUiAnschliessen();
+    GrafikVorgabeDialogAnschliessen();
+    GrafikDruckvorschau.installieren([](const QString& titel, const QImage& bild) { BildDruckvorschau(titel, bild); });
     ThemenDateienAnschliessen();
     DiagrammFensterZeigen.installieren([] { DiagrammFensterOeffnen(); });
     std::unique_ptr<QLockFile> sperre;
@@ -130,6 +134,8 @@ int main(int argc, char** argv) {
                               },
                               ExelOleFreigeben});
     GrafikBildInTabelle.installieren([](const QString& datei) { return BildToExcel(datei, 0) > 0; });
+    TabelleMitTitelExportieren.installieren(
+        [](const TZellenTabelle& tabelle, const QString& titel) { return GridToExcelMitTitel(0, tabelle, titel) > 0; });
     BildNachExcelDienst.installieren(
         [](const QString& datei, int zeile) { return BildToExcel(datei, zeile) > zeile; });
     // A double-clicked row of a result table reads the sample it names.
