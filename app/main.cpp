@@ -5,6 +5,7 @@
 #include "controlsstart.h"
 #include "diagrammfensteroeffnen.h"
 #include "grafikdatei.h"
+#include "grafikseiten.h"
 #include "grafikvorgabedlg.h"
 #include "zvgrafikframe.h"
 #include "gridschalterframe.h"
@@ -36,6 +37,7 @@
 #include "stichprobenliste.h"
 #include "weibullframe.h"
 #include "wartefenster.h"
+#include "zvgrafikframe.h"
 
 #include <QApplication>
 #include <QLockFile>
@@ -182,6 +184,35 @@ int main(int argc, char** argv) {
             return SelDialogZahlenEingabeOhneDatum(werte, int(werte.size()), texte, ganz, real);
         }
         return SelDialogTextEingabe(werte, int(werte.size()), texte);
+    });
+    // The complex-graphic page of a run: the reliability-graphics frame on the report page,
+    // evaluated as the page asks, its composite as the report's picture.
+    KomplexGrafikAuswerten.installieren([](QWidget* rahmen, const TKomplexAuftrag& auftrag) {
+        if (!rahmen)
+            return QImage();
+        TZV_GrafikFrame* zv = qobject_cast<TZV_GrafikFrame*>(rahmen);
+        if (!zv)
+            zv = rahmen->findChild<TZV_GrafikFrame*>();
+        if (!zv)
+            KomplexGrafikFrameErzeugen(false, zv, rahmen);
+        bool ok = false;
+        switch (auftrag.art) {
+        case TKomplexAnalyse::Empirisch:
+            ok = zv->StandardAnalyseEmpirisch();
+            break;
+        case TKomplexAnalyse::Standard:
+            ok = zv->StandardAnalyse(QString(), auftrag.iVert, false);
+            break;
+        case TKomplexAnalyse::Parametrisch:
+            ok = zv->StandardAnalyseParametrisch();
+            break;
+        case TKomplexAnalyse::ParametrischVergleich: {
+            std::vector<VEPARA> reihen(auftrag.reihen.begin(), auftrag.reihen.end());
+            ok = zv->StandardAnalyseParametrischVergleich(auftrag.anzahl, auftrag.grafikTyp, reihen);
+            break;
+        }
+        }
+        return ok ? zv->Gesamtgrafik(false, true, 8, 0, 1) : QImage();
     });
     HauptfensterDiensteAnschliessen();
     ProgrammSchritteStarten(schritte);
