@@ -1,6 +1,7 @@
 // Program body: the single-instance check, the unit start-ups in their fixed order, the main
 // window, and the shutdown in reverse order.
 #include "analyseanbindung.h"
+#include "ausgabegrenzen.h"
 #include "controlsstart.h"
 #include "diagrammfensteroeffnen.h"
 #include "grafikdatei.h"
@@ -19,6 +20,8 @@
 #include "inidatei.h"
 #include "meldung.h"
 #include "matrixanzeige.h"
+#include "vertgrafframe.h"
+#include "dichteformeln.h"
 #include "meldungsfenster.h"
 #include "plattformanbindung.h"
 #include "programmablauf.h"
@@ -26,6 +29,7 @@
 #include "protokoll.h"
 #include "rahmenregistry.h"
 #include "rechtebericht.h"
+#include "seldialog.h"
 #include "skalierung.h"
 #include "stichprobenliste.h"
 #include "weibullframe.h"
@@ -151,6 +155,27 @@ int main(int argc, char** argv) {
         TMatrixAnzeigeFrame* frame = nullptr;
         MatrixAnzeigeFrameAnlegen(3, frame, eltern);
         return frame;
+    });
+    RahmenRegistrieren(QStringLiteral("TDichteFormFrame"), [](QWidget* eltern) -> QWidget* {
+        TDichteFormFrame* frame = nullptr;
+        return DichteFormFrameAnlegen(frame, eltern);
+    });
+    RahmenRegistrieren(QStringLiteral("TVerteilungsGrafikFrame"), [](QWidget* eltern) -> QWidget* {
+        TVerteilungsGrafikFrame* frame = nullptr;
+        return VertGrafFrameAnlegen(frame, eltern, true);
+    });
+    // The limit and class inputs of the evaluations on the input dialogs.
+    GrenzenEingabeDialog.installieren([](QStringList& werte, const QStringList& texte, int art) {
+        if (art == 1)
+            return SelDialogListenEingabe(werte, texte);
+        if (art == 2) {
+            GanzTyp ganz{}, real{};
+            for (int i = 0; i < 4; ++i)
+                ganz[size_t(i)] = true;
+            real[4] = true;
+            return SelDialogZahlenEingabeOhneDatum(werte, int(werte.size()), texte, ganz, real);
+        }
+        return SelDialogTextEingabe(werte, int(werte.size()), texte);
     });
     HauptfensterDiensteAnschliessen();
     ProgrammSchritteStarten(schritte);
