@@ -17,6 +17,9 @@
 #include "plattformanbindung.h"
 #include "programmablauf.h"
 #include "programmreset.h"
+#include "projekteanbindung.h"
+#include "projektdaten.h"
+#include "rahmenregistry.h"
 #include "protokoll.h"
 #include "rechtebericht.h"
 #include "skalierung.h"
@@ -107,6 +110,13 @@ int main(int argc, char** argv) {
     // The reports' shared module (style sheet) and chart item exist before any window.
     ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
                              {QStringLiteral("Reports"), ReportsInitialisieren, ReportsFinalisieren});
+    // The project records (defaults, remembered project file) once the settings can be read.
+    ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
+                             {QStringLiteral("Projekte"), ProjekteInitialisieren, ProjekteFinalisieren});
+    // The project panel and the options page plug into the main window's pages.
+    ProjekteUiAnschliessen([](const QString& klasse, std::function<QWidget*(QWidget*)> erzeuger) {
+        RahmenRegistrieren(klasse, std::move(erzeuger));
+    });
     HauptfensterDiensteAnschliessen();
     ProgrammSchritteStarten(schritte);
     ProgrammKoerperStarten(app.arguments().mid(1));
