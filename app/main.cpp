@@ -4,8 +4,13 @@
 #include "controlsstart.h"
 #include "diagrammfensteroeffnen.h"
 #include "grafikdatei.h"
+#include "gridschalterframe.h"
 #include "grafikzeichner.h"
+#include "druckwerkzeuge.h"
+#include "sortgrid.h"
 #include "einzelinstanz.h"
+#include "exceltool.h"
+#include "grafikframe.h"
 #include "aktionsmodul.h"
 #include "bildschirm.h"
 #include "homeordner.h"
@@ -23,6 +28,8 @@
 #include "protokoll.h"
 #include "rechtebericht.h"
 #include "skalierung.h"
+#include "stichprobenliste.h"
+#include "weibullframe.h"
 #include "wartefenster.h"
 
 #include <QApplication>
@@ -110,6 +117,36 @@ int main(int argc, char** argv) {
     // The reports' shared module (style sheet) and chart item exist before any window.
     ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
                              {QStringLiteral("Reports"), ReportsInitialisieren, ReportsFinalisieren});
+    // The workbook of the spreadsheet exports, and the pictures the frames send there.
+    ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
+                             {QStringLiteral("Excel"),
+                              [] {
+                                  ProgrammprotokollSchritt(QStringLiteral("exeltool - vor ExelOleAnlegen"));
+                                  ExelOleAnlegen();
+                                  ProgrammprotokollSchritt(QStringLiteral("exeltool - nach ExelOleAnlegen"));
+                              },
+                              ExelOleFreigeben});
+    GrafikBildInTabelle.installieren([](const QString& datei) { return BildToExcel(datei, 0) > 0; });
+    BildNachExcelDienst.installieren(
+        [](const QString& datei, int zeile) { return BildToExcel(datei, zeile) > zeile; });
+    // A double-clicked row of a result table reads the sample it names.
+    TabellenStichprobeLesen.installieren([](const QString& datei) { return StichprobeTextLesen(datei); });
+    ListenStichprobeEinlesen.installieren([](const QString& name) {
+        const Integer i = StichprobenIndex(name);
+        return i >= 0 && StichprobeTextLesen(Stichprobenliste[size_t(i)]->Textdateiname);
+    });
+    // The result tables print through the print routines.
+    TabellenBefehlDienst.installieren([](const QString& befehl, TStringGridSchalterFrame& frame) {
+        if (befehl == QStringLiteral("Druckvorschau") || befehl == QStringLiteral("SeiteEinrichten")) {
+            GridDruckvorschau(frame.Analysetext, frame.FrameStringGrid);
+            return true;
+        }
+        if (befehl == QStringLiteral("Drucken")) {
+            TabelleDrucken(frame.Analysetext, frame.FrameStringGrid, true);
+            return true;
+        }
+        return false;
+    });
     // The project records (defaults, remembered project file) once the settings can be read.
     ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
                              {QStringLiteral("Projekte"), ProjekteInitialisieren, ProjekteFinalisieren});
