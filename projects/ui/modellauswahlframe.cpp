@@ -50,6 +50,14 @@ QString ModellWahlText(int i) {
     return i >= 0 && i < 4 ? StringTabellenText(texte[i]) : QString();
 }
 
+// The distribution 1..40 named in the combo box; 0 when the text names none.
+Integer NummerImText(const QString& text) {
+    for (Integer n = 1; n <= 40; ++n)
+        if (!text.isEmpty() && (text == VerteilungsTypKurztext(n) || text == VerteilungsTypText(n)))
+            return n;
+    return 0;
+}
+
 QLineEdit* Edit(QWidget* eltern, const char* name, const char* hinweis = nullptr) {
     auto* e = new QLineEdit(eltern);
     e->setObjectName(QString::fromLatin1(name));
@@ -236,13 +244,14 @@ bool TModellAuswahlFrm::Modelloptionsabfrage(bool anzeige) {
         AnalyseVorgabe->fIVert = 0;
         return true;
     }
-    const Integer nummer = VerteilungsTypAusName(ComboBox1->currentText(), true);
+    const Integer nummer = NummerImText(ComboBox1->currentText());
     if (nummer >= 1 && nummer <= 40) {
         ModellAuswahl.IVertVorgabe = nummer;
         AnalyseVorgabe->fIVert = nummer;
         return true;
     }
-    ComboBox1->setEditText(StringTabellenText("Keine gültige Verteilung gewählt"));
+    ComboBox1->setPlaceholderText(StringTabellenText("Keine gültige Verteilung gewählt"));
+    ComboBox1->setCurrentIndex(-1);
     if (anzeige) ModellAnpassen();
     return false;
 }
@@ -253,7 +262,7 @@ bool TModellAuswahlFrm::OptionenAktualisieren() {
     if (ok && ModellWahl() == 3) {
         cxGroupBox1->show();
         if (Angelegt && !ManuelleAnpassung && isVisible()) {
-            const Integer n = VerteilungsTypAusName(ComboBox1->currentText(), true);
+            const Integer n = NummerImText(ComboBox1->currentText());
             if (n > 0) ModellAuswahl.IVertVorgabe = n;
         }
         ModellTextAnpassung();

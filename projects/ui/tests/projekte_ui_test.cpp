@@ -247,6 +247,19 @@ TEST_F(ProjekteUiTest, EinEreignisErzwingtAusgewaehlteVerteilung) {
     EXPECT_EQ(f.Panel2->text(), QStringLiteral("1 Ereignis (nur Expon./Weibull möglich)"));
 }
 
+TEST_F(ProjekteUiTest, AusgewaehlteVerteilungOhneGueltigenNamenFaelltAufWeibull) {
+    TModellAuswahlFrm f;
+    f.Wahl[3]->setChecked(true);
+    f.ComboBox1->setCurrentIndex(-1);
+    ModellAuswahl.IVertVorgabe = 0;
+    EXPECT_FALSE(f.Modelloptionsabfrage(true));
+    EXPECT_EQ(f.ComboBox1->placeholderText(), QStringLiteral("Keine gültige Verteilung gewählt"));
+    EXPECT_EQ(ModellAuswahl.IVertVorgabe, 2);
+    EXPECT_EQ(f.ComboBox1->currentText(), QStringLiteral("Weibull"));
+    EXPECT_TRUE(f.Modelloptionsabfrage(false));
+    EXPECT_EQ(AnalyseVorgabe->fIVert, 2);
+}
+
 TEST_F(ProjekteUiTest, SignifikanzUndLDBereichImModelldialog) {
     TModellAuswahlFrm f;
     f.ModellAnsichtanpassen(true, true);
