@@ -118,7 +118,20 @@ const QString SeiteAllgemein = QStringLiteral("Allgemein");
 
 } // namespace
 
-TOptionsFrame::TOptionsFrame(QWidget* parent) : QWidget(parent) { Aufbauen(); }
+namespace {
+// The options frames that exist (the main window's page, an open dialog).
+QList<TOptionsFrame*>& OptionsFrames() {
+    static QList<TOptionsFrame*> frames;
+    return frames;
+}
+} // namespace
+
+TOptionsFrame::TOptionsFrame(QWidget* parent) : QWidget(parent) {
+    Aufbauen();
+    OptionsFrames().append(this);
+}
+
+TOptionsFrame::~TOptionsFrame() { OptionsFrames().removeAll(this); }
 
 void TOptionsFrame::Aufbauen() {
     std::vector<TOptionsZeile>& z = zeilen_;
@@ -604,6 +617,8 @@ void TOptionsFrame::OptionenSetzen() {
         EmpirischeVerteilungBerechnen(0);
         StichEin->fWieder = 0;
     }
+    for (TOptionsFrame* anderer : OptionsFrames())
+        if (anderer != this) anderer->OptionenAbfragen();
 }
 
 void TOptionsFrame::KontrolleEmpirik() {

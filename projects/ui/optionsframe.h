@@ -36,6 +36,7 @@ class TOptionsFrame : public QWidget, public TOptionsRahmenDienst {
     Q_OBJECT
 public:
     explicit TOptionsFrame(QWidget* parent = nullptr);
+    ~TOptionsFrame() override;
 
     QTabWidget* PageControl1;
     QWidget* Panel1;       // button bar
@@ -60,6 +61,8 @@ public:
     void OptionenAbfragen();
     // Applies the controls. Refused (messages, nothing applied, the two usage edits back to
     // their stored values) when operating hours per day or usage days per year are invalid.
+    // Every other options frame then shows the applied values, so it never writes back
+    // values it showed before.
     void OptionenSetzen() override;
     // True when the usage presets pass; with `melden` each refusal shows its message.
     bool NutzungPruefen(bool melden) const;

@@ -186,6 +186,17 @@ TEST_F(ProjekteUiTest, UngueltigeNutzungWirdAuchAufDerSeiteAbgewiesen) {
     EXPECT_FALSE(f.NutzungPruefen(false));
 }
 
+TEST_F(ProjekteUiTest, StandardvorgabenWerdenVonDerSeiteNichtZurueckgeschrieben) {
+    TOptionsFrame seite; // the main window's page
+    seite.OptionenAbfragen();
+    YAchseAnpassen = false;
+    seite.OptionenAbfragen();
+    AnalyseStandardVorgaben(false);
+    EXPECT_TRUE(YAchseAnpassen);
+    seite.OptionenSetzen(); // leaving the page, a run or the closing applies it
+    EXPECT_TRUE(YAchseAnpassen);
+}
+
 TEST_F(ProjekteUiTest, OptionsdialogBleibtBeiUngueltigerNutzungOffen) {
     int offenNachOk = -1;
     fuehren([&](QDialog& d) {
