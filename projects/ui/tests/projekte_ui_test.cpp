@@ -129,6 +129,33 @@ TEST_F(ProjekteUiTest, PanelNimmtZeichengrenzen) {
     p->Edit1->setText(QStringLiteral("5"));
     p->Edit2->setText(QStringLiteral("5"));
     EXPECT_FALSE(p->ZeichenGrenzenMerken(true));
+    // Shown on the page "Grafik", invalid limits ask the output-limit dialog.
+    p->show();
+    p->PageControl1->setCurrentWidget(p->TabSheet3);
+    AusgabegrenzenDialogDienst.installieren([](Extended) {
+        AnalyseVorgabe->fUGrZeich = 1;
+        AnalyseVorgabe->fOGrZeich = 9;
+        return true;
+    });
+    EXPECT_TRUE(p->ZeichenGrenzenMerken(false));
+    EXPECT_EQ(p->Edit2->text(), QStringLiteral("9"));
+    EXPECT_FALSE(p->GrenzCheckBox->isChecked());
+    p->Edit2->setText(QStringLiteral("abc"));
+    AusgabegrenzenDialogDienst.installieren([](Extended) { return false; });
+    EXPECT_FALSE(p->ZeichenGrenzenMerken(false));
+    // A read sample's limits go into the edits unless a run has started or the box is off.
+    StichEin->fUGr = 3;
+    StichEin->fOGr = 70;
+    p->GrenzenZuweisung();
+    EXPECT_EQ(p->Edit2->text(), QStringLiteral("abc"));
+    p->GrenzCheckBox->setChecked(true);
+    p->AnalyseGestartet = true;
+    p->GrenzenZuweisung();
+    EXPECT_EQ(p->Edit2->text(), QStringLiteral("abc"));
+    p->AnalyseGestartet = false;
+    p->GrenzenZuweisung();
+    EXPECT_EQ(p->Edit1->text(), QStringLiteral("3"));
+    EXPECT_EQ(p->Edit2->text(), QStringLiteral("70"));
     // The run settings written at a start and read back into the groups.
     Methode(*p, 5);
     p->RadioGroup4->SetItemIndex(2);
