@@ -128,6 +128,7 @@ QList<TOptionsFrame*>& OptionsFrames() {
 
 TOptionsFrame::TOptionsFrame(QWidget* parent) : QWidget(parent) {
     Aufbauen();
+    setProperty("HelpContext", 35);
     OptionsFrames().append(this);
 }
 

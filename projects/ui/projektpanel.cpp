@@ -481,6 +481,7 @@ void TTLX_Pro_Frame::AlleEintraegeSetzen(bool haken) {
 
 void TTLX_Pro_Frame::MethodeGeklickt() {
     AnzeigeOptionenAbfragen();
+    setProperty("HelpContext", MethodenHilfeKontext(Analyseart));
     AlleFensterNachricht(1098);
 }
 

@@ -94,6 +94,7 @@ TEST_F(ProjekteUiTest, PanelSperrtEintraegeJeMethodeUndZaehltNurAktive) {
     EXPECT_EQ(p->RadioGroup2->Knopf(0)->text(), QStringLiteral("Empirische Statistik * "));
     Methode(*p, 0);
     EXPECT_EQ(Analyseart, 0);
+    EXPECT_EQ(p->property("HelpContext").toInt(), 21);
     EXPECT_EQ(Gesperrt(p->CheckListBox1), (std::vector<int>{0, 12, 13, 14}));
     Methode(*p, 4);
     EXPECT_EQ(Gesperrt(p->CheckListBox1), (std::vector<int>{0, 1, 2, 4, 5, 6, 12, 13, 14}));
