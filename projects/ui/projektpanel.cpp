@@ -126,8 +126,9 @@ TTLX_Pro_Frame::TTLX_Pro_Frame(QWidget* parent) : QWidget(parent) {
                                    {}, MethodenPanel);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
     mp->addWidget(RadioGroup2);
-    cxImage1 = new QLabel(QStringLiteral("*"), MethodenPanel);
-    cxImage1->setToolTip(StringTabellenText("Für Analyse\rist Stichprobe \rerforderlich"));
+    const QString hinweis = StringTabellenText("Für Analyse\rist Stichprobe \rerforderlich");
+    cxImage1 = new QLabel(QStringLiteral("* ") + QString(hinweis).replace(u'\r', u' '), MethodenPanel);
+    cxImage1->setToolTip(hinweis);
     mp->addWidget(cxImage1);
     m->addWidget(MethodenPanel);
     auto* scroll = new QScrollArea(TabSheet1);
