@@ -8,6 +8,7 @@
 #include "fenstergroesse.h"
 #include "filtersicherung.h"
 #include "formanpassung.h"
+#include "formatkopie.h"
 #include "meldung.h"
 #include "modellvorgaben.h"
 #include "nachrichten.h"
@@ -139,7 +140,12 @@ void TOptionsFrame::Aufbauen() {
     Tabelle t{z, SeiteAllgemein, StringTabellenText("Basiseinstellungen")};
     t.haken("AnaZeitCheckBox", "Analysezeitraum speichern", OPT(Analysezeitraum_speichern));
     t.add("JahreSpin", "Rückwärtsjahre ab Jahr 2000", Art::Ganz,
-          OPT(TwoDigitYearCenturyWindowVorgabe), 0, 99);
+          OPT(TwoDigitYearCenturyWindowVorgabe), 0, 99)
+        .schreiben = [](const QVariant& v) {
+        // The window of two-digit years in date conversion follows the option.
+        TwoDigitYearCenturyWindowVorgabe = static_cast<Word>(v.toInt());
+        FormatKopie.TwoDigitYearCenturyWindow = TwoDigitYearCenturyWindowVorgabe;
+    };
     t.haken("cxCheckBoxTabWechselseitig", "Untergeordnete Register wechselseitig anordnen",
             OPT(TabsWechselseitig));
     t.haken("cxCheckBoxBSC", "Bitmaps scalieren bei High-DPI-Anzeige",

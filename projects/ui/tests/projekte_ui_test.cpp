@@ -6,6 +6,7 @@
 #include "datenbasis.h"
 #include "dialoglauf.h"
 #include "empirisch.h"
+#include "formatkopie.h"
 #include "inidatei.h"
 #include "kwauswahlframe.h"
 #include "modellauswahlframe.h"
@@ -179,7 +180,10 @@ TEST_F(ProjekteUiTest, OptionenZeigenUndSpeichernUmgerechnet) {
     EXPECT_DOUBLE_EQ(f.Wert(QStringLiteral("Tesiwert")).toDouble(), 0.9);
     EXPECT_EQ(f.Wert(QStringLiteral("RandomSpin")).toInt(), 644);
     f.WertSetzen(QStringLiteral("SpinEdit2"), 300);
+    f.WertSetzen(QStringLiteral("JahreSpin"), 30);
     f.OptionenSetzen();
+    EXPECT_EQ(TwoDigitYearCenturyWindowVorgabe, 30);
+    EXPECT_EQ(FormatKopie.TwoDigitYearCenturyWindow, 30);
     EXPECT_EQ(ZeiKlaZaNeu, 299);
     EXPECT_EQ(UmfMax, 100);
     EXPECT_EQ(SimulationsUmfang, 100);
