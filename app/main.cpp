@@ -1,6 +1,7 @@
 // Program body: the single-instance check, the unit start-ups in their fixed order, the main
 // window, and the shutdown in reverse order.
 #include "analyseanbindung.h"
+#include "ausgabegrenzen.h"
 #include "controlsstart.h"
 #include "diagrammfensteroeffnen.h"
 #include "grafikdatei.h"
@@ -18,15 +19,19 @@
 #include "hauptfenster.h"
 #include "inidatei.h"
 #include "meldung.h"
+#include "matrixanzeige.h"
+#include "vertgrafframe.h"
+#include "dichteformeln.h"
 #include "meldungsfenster.h"
 #include "plattformanbindung.h"
 #include "programmablauf.h"
 #include "programmreset.h"
 #include "projekteanbindung.h"
 #include "projektdaten.h"
-#include "rahmenregistry.h"
 #include "protokoll.h"
+#include "rahmenregistry.h"
 #include "rechtebericht.h"
+#include "seldialog.h"
 #include "skalierung.h"
 #include "stichprobenliste.h"
 #include "weibullframe.h"
@@ -146,6 +151,33 @@ int main(int argc, char** argv) {
             return true;
         }
         return false;
+    });
+    // The tab of the characteristic-value descriptions.
+    RahmenRegistrieren(QStringLiteral("TMatrixAnzeigeFrame"), [](QWidget* eltern) -> QWidget* {
+        TMatrixAnzeigeFrame* frame = nullptr;
+        MatrixAnzeigeFrameAnlegen(3, frame, eltern);
+        return frame;
+    });
+    RahmenRegistrieren(QStringLiteral("TDichteFormFrame"), [](QWidget* eltern) -> QWidget* {
+        TDichteFormFrame* frame = nullptr;
+        return DichteFormFrameAnlegen(frame, eltern);
+    });
+    RahmenRegistrieren(QStringLiteral("TVerteilungsGrafikFrame"), [](QWidget* eltern) -> QWidget* {
+        TVerteilungsGrafikFrame* frame = nullptr;
+        return VertGrafFrameAnlegen(frame, eltern, true);
+    });
+    // The limit and class inputs of the evaluations on the input dialogs.
+    GrenzenEingabeDialog.installieren([](QStringList& werte, const QStringList& texte, int art) {
+        if (art == 1)
+            return SelDialogListenEingabe(werte, texte);
+        if (art == 2) {
+            GanzTyp ganz{}, real{};
+            for (int i = 0; i < 4; ++i)
+                ganz[size_t(i)] = true;
+            real[4] = true;
+            return SelDialogZahlenEingabeOhneDatum(werte, int(werte.size()), texte, ganz, real);
+        }
+        return SelDialogTextEingabe(werte, int(werte.size()), texte);
     });
     // The project records (defaults, remembered project file) once the settings can be read.
     ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
