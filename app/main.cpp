@@ -5,6 +5,9 @@
 #include "controlsstart.h"
 #include "diagrammfensteroeffnen.h"
 #include "grafikdatei.h"
+#include "grafikseiten.h"
+#include "grafikvorgabedlg.h"
+#include "zvgrafikframe.h"
 #include "gridschalterframe.h"
 #include "grafikzeichner.h"
 #include "druckwerkzeuge.h"
@@ -36,6 +39,7 @@
 #include "stichprobenliste.h"
 #include "weibullframe.h"
 #include "wartefenster.h"
+#include "zvgrafikframe.h"
 
 #include <QApplication>
 #include <QLockFile>
@@ -95,6 +99,8 @@ int main(int argc, char** argv) {
     PlattformAnschliessen();
     // Chart pictures for the libraries without widgets, and the theme palettes.
     ChartsUiAnschliessen();
+    GrafikVorgabeDialogAnschliessen();
+    GrafikDruckvorschau.installieren([](const QString& titel, const QImage& bild) { BildDruckvorschau(titel, bild); });
     ThemenDateienAnschliessen();
     DiagrammFensterZeigen.installieren([] { DiagrammFensterOeffnen(); });
     std::unique_ptr<QLockFile> sperre;
@@ -132,6 +138,8 @@ int main(int argc, char** argv) {
                               },
                               ExelOleFreigeben});
     GrafikBildInTabelle.installieren([](const QString& datei) { return BildToExcel(datei, 0) > 0; });
+    TabelleMitTitelExportieren.installieren(
+        [](const TZellenTabelle& tabelle, const QString& titel) { return GridToExcelMitTitel(0, tabelle, titel) > 0; });
     BildNachExcelDienst.installieren(
         [](const QString& datei, int zeile) { return BildToExcel(datei, zeile) > zeile; });
     // A double-clicked row of a result table reads the sample it names.
@@ -178,6 +186,35 @@ int main(int argc, char** argv) {
             return SelDialogZahlenEingabeOhneDatum(werte, int(werte.size()), texte, ganz, real);
         }
         return SelDialogTextEingabe(werte, int(werte.size()), texte);
+    });
+    // The complex-graphic page of a run: the reliability-graphics frame on the report page,
+    // evaluated as the page asks, its composite as the report's picture.
+    KomplexGrafikAuswerten.installieren([](QWidget* rahmen, const TKomplexAuftrag& auftrag) {
+        if (!rahmen)
+            return QImage();
+        TZV_GrafikFrame* zv = qobject_cast<TZV_GrafikFrame*>(rahmen);
+        if (!zv)
+            zv = rahmen->findChild<TZV_GrafikFrame*>();
+        if (!zv)
+            KomplexGrafikFrameErzeugen(false, zv, rahmen);
+        bool ok = false;
+        switch (auftrag.art) {
+        case TKomplexAnalyse::Empirisch:
+            ok = zv->StandardAnalyseEmpirisch();
+            break;
+        case TKomplexAnalyse::Standard:
+            ok = zv->StandardAnalyse(QString(), auftrag.iVert, false);
+            break;
+        case TKomplexAnalyse::Parametrisch:
+            ok = zv->StandardAnalyseParametrisch();
+            break;
+        case TKomplexAnalyse::ParametrischVergleich: {
+            std::vector<VEPARA> reihen(auftrag.reihen.begin(), auftrag.reihen.end());
+            ok = zv->StandardAnalyseParametrischVergleich(auftrag.anzahl, auftrag.grafikTyp, reihen);
+            break;
+        }
+        }
+        return ok ? zv->Gesamtgrafik(false, true, 8, 0, 1) : QImage();
     });
     // The project records (defaults, remembered project file) once the settings can be read.
     ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
