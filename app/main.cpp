@@ -29,6 +29,8 @@
 #include "plattformanbindung.h"
 #include "programmablauf.h"
 #include "programmreset.h"
+#include "projekteanbindung.h"
+#include "projektdaten.h"
 #include "protokoll.h"
 #include "rahmenregistry.h"
 #include "rechtebericht.h"
@@ -213,6 +215,13 @@ int main(int argc, char** argv) {
         }
         }
         return ok ? zv->Gesamtgrafik(false, true, 8, 0, 1) : QImage();
+    });
+    // The project records (defaults, remembered project file) once the settings can be read.
+    ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
+                             {QStringLiteral("Projekte"), ProjekteInitialisieren, ProjekteFinalisieren});
+    // The project panel and the options page plug into the main window's pages.
+    ProjekteUiAnschliessen([](const QString& klasse, std::function<QWidget*(QWidget*)> erzeuger) {
+        RahmenRegistrieren(klasse, std::move(erzeuger));
     });
     HauptfensterDiensteAnschliessen();
     ProgrammSchritteStarten(schritte);

@@ -385,7 +385,9 @@ void ControlZustandSichern(QObject* o, bool laden, TIniDatei& ini) {
 }
 
 void ControlsSichern(QObject* wurzel, bool laden, TIniDatei& ini) {
-    if (!wurzel || IstInterneKomponente(wurzel)) return;
+    if (!wurzel) return;
+    // Qt's own inner widgets (the page stack of a tab widget, a scroll area's viewport) take no
+    // part themselves, but the controls on them do.
     if (NimmtTeil(wurzel)) ControlZustandSichern(wurzel, laden, ini);
     for (QObject* kind : wurzel->children()) ControlsSichern(kind, laden, ini);
 }

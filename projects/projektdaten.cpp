@@ -1,0 +1,73 @@
+#include "projektdaten.h"
+
+#include "datumtext.h"
+#include "homeordner.h"
+#include "inidatei.h"
+#include "stringtabelle.h"
+
+TTLX_Projektkonfiguration Projektdaten;
+TTLX_Stichprobenkonfiguration Stichprobendaten;
+
+namespace {
+const QString Sektion = QStringLiteral("Optionen");
+const QString PfadSchluessel = QStringLiteral("TLX_Projektpfadkomplett");
+} // namespace
+
+void ErgebnisOrdnerSetzen() {
+    Projektdaten.TLX_Projektname = QStringLiteral("DUR-MEX ");
+    Projektdaten.TLX_Projektordner = DokumenteUnterordner(QStringLiteral("RESULTS"), false, false);
+}
+
+void ProjektVorgabenSetzen() {
+    const TDateTime jetzt = JetztWert();
+    TTLX_Stichprobenkonfiguration s;
+    s.TLX_Ereignisbeschreibung = StringTabellenText("Ereignis");
+    s.TLX_Stichprobenbeschreibung = StringTabellenText("Auswertung Motorausfälle");
+    s.TLX_Stichprobenkommentar = StringTabellenText("Im Auftrag von Herrn ") +
+                                 StringTabellenText("Mustermann");
+    s.TLX_LDMerkmal = StringTabellenText("TKM");
+    s.TLX_Objektbeschreibung = StringTabellenText("Fahrzeug ");
+    s.TLX_UntereKlassenGrenze = 0;
+    s.TLX_ObereKlassenGrenze = 1000;
+    s.TLX_KlassenBreite = 100;
+    s.TLX_KlassenSchrittbreite = 1;
+    s.TLX_KlassenAnzahl = 10;
+    s.TLX_Objektanzahl = 10;
+    s.TLX_Ereignisanzahl = 10;
+    s.TLX_Beobachtungsbeginn = jetzt;
+    s.TLX_Nevada_Periodenart = 3;
+    s.TLX_Nevada_Startzahl_Verkauf = 1;
+    s.TLX_Nevada_Startdatum_Verkauf = jetzt;
+    s.TLX_Nevada_Periodenanzahl_Verkauf = 10;
+    s.TLX_Nevada_Periodenintervall_Verkauf = 1;
+    s.TLX_Nevada_Startzahl_Ausfall = 1;
+    s.TLX_Nevada_Startdatum_Ausfall = jetzt;
+    s.TLX_Nevada_Periodenanzahl_Ausfall = 10;
+    s.TLX_Nevada_Periodenintervall_Ausfall = 1;
+    Stichprobendaten = s;
+
+    const QString pfad = Projektdaten.TLX_Projektpfadkomplett;
+    Projektdaten = TTLX_Projektkonfiguration{};
+    ErgebnisOrdnerSetzen();
+    Projektdaten.TLX_Projektbeschreibung = StringTabellenText("Beispielprojekt");
+    Projektdaten.TLX_Projektbearbeiter = StringTabellenText("KXV-Orlenz");
+    Projektdaten.TLX_Projektauftraggeber = StringTabellenText("Musterfabrik");
+    Projektdaten.TLX_Projektstartdatum = jetzt;
+    Projektdaten.TLX_Projektstand = jetzt;
+    Projektdaten.TLX_Projektpfadkomplett = pfad;
+}
+
+void ProjektpfadSichern(QChar modus) {
+    TIniDatei ini(ProgrammIniDatei());
+    if (modus == u'R')
+        Projektdaten.TLX_Projektpfadkomplett = ini.ReadString(Sektion, PfadSchluessel, {});
+    else if (modus == u'W')
+        ini.WriteString(Sektion, PfadSchluessel, Projektdaten.TLX_Projektpfadkomplett);
+}
+
+void ProjekteInitialisieren() {
+    ProjektVorgabenSetzen();
+    ProjektpfadSichern(u'R');
+}
+
+void ProjekteFinalisieren() { ProjektpfadSichern(u'W'); }

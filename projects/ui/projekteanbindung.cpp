@@ -1,0 +1,24 @@
+#include "projekteanbindung.h"
+
+#include "formanpassung.h"
+#include "optionsframe.h"
+#include "projektpanel.h"
+
+#include <QTabWidget>
+
+void ProjekteUiAnschliessen(const TRahmenRegistrierung& registrieren) {
+    // The creators only build and set up the frame; the registry puts it on its page.
+    registrieren(QStringLiteral("TTLX_Pro_Frame"), [](QWidget* eltern) -> QWidget* {
+        auto* f = new TTLX_Pro_Frame(eltern);
+        f->Einrichten(false, 0, 8);
+        FrameAnpassen(f);
+        return f;
+    });
+    registrieren(QStringLiteral("TOptionsFrame"), [](QWidget* eltern) -> QWidget* {
+        auto* f = new TOptionsFrame(eltern);
+        f->OptionenAbfragen();
+        f->PageControl1->setTabPosition(QTabWidget::South);
+        FrameAnpassen(f);
+        return f;
+    });
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Start-up of the project frames: hands the creators of the project panel and the options
+// frame to the main window's frame registry.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// How a frame class is registered: class name and creator (the registry puts the frame on
+// its page).
+using TRahmenRegistrierung =
+    std::function<void(const QString& klasse, std::function<QWidget*(QWidget*)> erzeuger)>;
+
+// Registers the creators of "TTLX_Pro_Frame" and "TOptionsFrame".
+void ProjekteUiAnschliessen(const TRahmenRegistrierung& registrieren);
