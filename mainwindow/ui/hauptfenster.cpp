@@ -656,17 +656,12 @@ TOptionsRahmenDienst& TDurMexMain::Optionen() { return dienst<TOptionsRahmenDien
 bool TDurMexMain::Sichtbar() { return isVisible(); }
 
 void TDurMexMain::FortschrittAnzeigen(bool an) {
-    if (an) {
-        // While the bar shows, status texts do not open the status-text bar.
-        Tafel->hide();
-        ProgressBar1->setValue(0);
-    }
+    // While the panel shows, status texts do not open the status-text bar (message 1037).
     BalkenPanel->setVisible(an);
 }
 
 void TDurMexMain::FortschrittSetzen(int prozent) {
     ProgressBar1->setValue(prozent);
-    LaufLabel->setText(QString::number(prozent) + u'%');
     ProgressBar1->repaint();
 }
 
