@@ -185,7 +185,8 @@ void AnalyseLaufSteuerung::Lauf(bool& gestartet) {
         fenster_.SeiteZeigen(Seite::Protokoll, QString());
         return;
     }
-    // The check passed, so the layer and both reports are there.
+    // The check lists a missing layer or report frame; a frame freed since ends the run.
+    if (!Schicht || !fenster_.Gesamtreport() || !fenster_.Einzelreport()) return;
     TAnalyseSchicht& schicht = *Schicht;
     TReportSeiten& gesamt = *fenster_.Gesamtreport();
     TReportSeiten& einzeln = *fenster_.Einzelreport();
