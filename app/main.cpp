@@ -19,6 +19,8 @@
 #include "inidatei.h"
 #include "meldung.h"
 #include "matrixanzeige.h"
+#include "vertgrafframe.h"
+#include "dichteformeln.h"
 #include "meldungsfenster.h"
 #include "plattformanbindung.h"
 #include "programmablauf.h"
@@ -151,6 +153,14 @@ int main(int argc, char** argv) {
         TMatrixAnzeigeFrame* frame = nullptr;
         MatrixAnzeigeFrameAnlegen(3, frame, eltern);
         return frame;
+    });
+    RahmenRegistrieren(QStringLiteral("TDichteFormFrame"), [](QWidget* eltern) -> QWidget* {
+        TDichteFormFrame* frame = nullptr;
+        return DichteFormFrameAnlegen(frame, eltern);
+    });
+    RahmenRegistrieren(QStringLiteral("TVerteilungsGrafikFrame"), [](QWidget* eltern) -> QWidget* {
+        TVerteilungsGrafikFrame* frame = nullptr;
+        return VertGrafFrameAnlegen(frame, eltern, true);
     });
     HauptfensterDiensteAnschliessen();
     ProgrammSchritteStarten(schritte);
