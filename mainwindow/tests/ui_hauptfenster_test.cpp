@@ -11,8 +11,10 @@
 #include "homeordner.h"
 #include "nachrichten.h"
 #include "protokoll.h"
+#include "reportdokument.h"
 #include "reportseiten.h"
 #include "reporttext.h"
+#include "rtfschreiber.h"
 #include "ribbon.h"
 #include "stichprobeneingabe.h"
 #include "stichprobenliste.h"
@@ -398,6 +400,12 @@ TEST_F(Hauptfenster, AnalysisRunAppendsTheSingleReportAndSavesBoth) {
     const QString einzelDatei = ordner.filePath("20261216060056_Einzelreport.rtf");
     ReportDateiName.installieren([gesamtDatei] { return gesamtDatei; });
     EinzelreportDateiName.installieren([einzelDatei] { return einzelDatei; });
+    {
+        // The overall report of earlier runs is loaded at the first showing and kept.
+        TReportDokument frueher;
+        RVAddNL(frueher, "Frühere Analyse", 0, 0);
+        ASSERT_TRUE(RTFDateiSchreiben(frueher.Dokument(), gesamtDatei));
+    }
     ASSERT_TRUE(StichprobeTextLesen(Probe("lager.txt")));
     auto f = Fenster();
     Analyseart = 0; // empirical statistics of the read sample
@@ -417,5 +425,6 @@ TEST_F(Hauptfenster, AnalysisRunAppendsTheSingleReportAndSavesBoth) {
         const QByteArray inhalt = rtf.readAll();
         EXPECT_TRUE(inhalt.startsWith("{\\rtf1"));
         EXPECT_TRUE(inhalt.contains("Seite 7"));
+        EXPECT_EQ(inhalt.contains("Fr\\'fchere Analyse"), datei == gesamtDatei);
     }
 }
