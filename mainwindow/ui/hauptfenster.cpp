@@ -19,6 +19,7 @@
 #include "rtfschreiber.h"
 #include "schriftpass.h"
 #include "skalierung.h"
+#include "skinhelfer.h"
 #include "stichprobendienste.h"
 #include "stichprobeneingabe.h"
 #include "stoppuhr.h"
@@ -577,9 +578,10 @@ void TDurMexMain::SkinSetzen(const QString& name) {
         // A skin chosen by the user shows Home; the one applied at the first showing does not
         // move the page stored from the last run.
         if (erzeugt_ && StartAbgeschlossen) SeiteZeigen(Seite::Home);
-        SkinName = name;
         Einstellungen.StandardSkin = name;
         SkinFarbenAnwenden(name);
+        // The standard controls of every open window take the skin's colours.
+        SkinWechseln(name);
     } catch (...) {
     }
 }
@@ -669,7 +671,7 @@ void TDurMexMain::ReportsSpeichern(bool neuerEinzelreport) { ReportsLadenSpeiche
 
 void TDurMexMain::SkinAnwenden() {
     try {
-        SkinFarbenAnwenden(SkinNameGueltig(Einstellungen.StandardSkin));
+        SkinFormAnwenden(this);
     } catch (...) {
     }
 }
