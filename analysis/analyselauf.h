@@ -30,6 +30,10 @@ public:
     virtual ~TProjektPanel() = default;
     // Writes the run settings above from the panel's controls.
     virtual void InitEinstellungen() {}
+    // Adapts the panel to its analysis method.
+    virtual void AnzeigeOptionenAbfragen() {}
+    // Stores the analysis method and retitles the output entries that depend on it.
+    virtual void AbfrageAnalyseMethode() {}
     // Takes the drawing limits into the presets; false when they are invalid (reported unless
     // `ohneMeldung`).
     virtual bool ZeichenGrenzenMerken(bool /*ohneMeldung*/) { return true; }

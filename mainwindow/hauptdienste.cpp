@@ -23,7 +23,6 @@ Port<QString()> EinzelreportDateiName([] { return QString(); });
 
 bool DiagrammDatenVorhanden() { return GrafRec && GrafRec->nPts >= 1 && GrafRec->nGroup >= 1; }
 
-Port<void()> AnalyseLauf([] {});
 Port<void(const QString&)> StichprobenWahl([](const QString&) {
     const QString datei = DateiverweisDialog(true, StringTabellenText("Textstichprobe auswählen"),
                                              TextDateiFilter(), QStringLiteral("TXT"),

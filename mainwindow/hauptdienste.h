@@ -12,8 +12,6 @@
 
 struct THauptfensterEinstellungen;
 
-// The analysis run. Headless: nothing.
-extern Port<void()> AnalyseLauf;
 // The sample selection dialog with its context text. Headless: a sample text file chosen in
 // the file dialog is read as the current sample (`DateiNachArtOeffnen`).
 extern Port<void(const QString& kontext)> StichprobenWahl;

@@ -44,6 +44,10 @@ public:
     virtual void KontrolleAktivesDatenblatt() {}
     // Reads the sample of the active sheet.
     virtual void StichAusDatenblatt() {}
+    // True when the sheet of the current sample was edited since it was read.
+    virtual bool StichprobeIstBearbeitet() { return false; }
+    // Reads the current sample again from its edited sheet.
+    virtual void BearbeiteteStichprobeEinlesen() {}
     // Creates a new sample sheet after checking that its name is free.
     virtual void StichprobenblattPruefen() {}
     // Deletes the active sheet, or all sheets but the first, after the frame's question.
@@ -62,6 +66,18 @@ public:
     virtual void StichListeAktualisieren() {}
     // Reads the sample chosen in the tree as the current sample.
     virtual void StichAusListeLesen() {}
+    // Shows the ticked samples in the selection list.
+    virtual void AuswahListeAnzeigen() {}
+    // Checks the number of ticked samples: at least `minimum`, at most `hoechstens`, exactly
+    // `vorgabe` when that is above 0; `meldung` gets the problem (shown with `anzeigen`), empty
+    // when there is none. The number of ticked samples.
+    virtual int AnzahlWahlStichproben(bool /*anzeigen*/, int /*minimum*/, QString& meldung,
+                                      int /*vorgabe*/, int /*hoechstens*/) {
+        meldung.clear();
+        return 0;
+    }
+    // Shows the tab "Auswahl".
+    virtual void AuswahlSeiteZeigen() {}
 };
 
 // The options frame.

@@ -11,6 +11,10 @@
 #include "homeordner.h"
 #include "nachrichten.h"
 #include "protokoll.h"
+#include "reportdokument.h"
+#include "reportseiten.h"
+#include "reporttext.h"
+#include "rtfschreiber.h"
 #include "ribbon.h"
 #include "stichprobeneingabe.h"
 #include "stichprobenliste.h"
@@ -23,6 +27,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
+#include <QTextEdit>
 #include <QPointer>
 #include <QStatusBar>
 #include <QStyleFactory>
@@ -53,17 +59,49 @@ public:
     QStringList spur;
 };
 
+// A project panel with the entries 1 and 7 ticked.
+class PanelAttrappe : public QWidget, public TProjektPanel {
+public:
+    explicit PanelAttrappe(QWidget* eltern) : QWidget(eltern) {}
+    int MarkierungZaehlen() override { return 2; }
+    bool AusgabeEintragGewaehlt(int i) override { return i == 1 || i == 7; }
+    QString TeilReportText(int i) override { return i == 1 ? "Kenngrößen" : "Grafik Verteilung F(t)"; }
+};
+
+// A report frame that offers its pages only.
+class ReportAttrappe : public QWidget, public TReportSeitenOhneFenster {
+public:
+    explicit ReportAttrappe(QWidget* eltern) : QWidget(eltern) {}
+};
+
+// An analysis layer whose steps write a line each into the single report.
+class SchichtAttrappe : public TAnalyseSchicht {
+public:
+    int AnalyseStichprobenBedarf() override { return 0; }
+    bool AnalyseStarten(int&, int, Integer&, int, TIntAnzFeld&, TProjektPanel&) override {
+        AnalyseLaeuft = true;
+        return true;
+    }
+    void AnalyseVorbereiten(TAnalyseLaufKontext&, bool, TReportSeiten& r, TProjektPanel&) override {
+        RVAddNL(r.Bericht(), "Reportkopf", 1, 0);
+    }
+    void StichprobenAusgabe(TReportSeiten&, TProjektPanel&) override {}
+    bool AnalyseSchritt(int i, TAnalyseLaufKontext&, bool, TReportSeiten& r, TProjektPanel&) override {
+        RVAddNL(r.Bericht(), QString("Seite %1").arg(i), 0, 0);
+        return true;
+    }
+};
+
 class Hauptfenster : public StichprobeTest {
 protected:
     void SetUp() override {
         StichprobeTest::SetUp();
         QApplication::setStyle(QStyleFactory::create("Fusion"));
         HauptfensterNachricht.zuruecksetzen();
-        for (auto* p : {&AnalyseLauf, &DiagrammFensterZeigen}) p->zuruecksetzen();
+        DiagrammFensterZeigen.zuruecksetzen();
         StichprobenWahl.zuruecksetzen();
         DateiNachArtOeffnen.zuruecksetzen();
         DateiArtAusDatei.zuruecksetzen();
-        AnalyseLauf.installieren([this] { ++laeufe; });
         DiagrammFensterZeigen.installieren([this] { ++diagramme; });
         RahmenRegistrierungenLeeren();
         FensterAnbindungAnschliessen(); // numbered messages as events to the main window
@@ -82,9 +120,13 @@ protected:
         StatusZeilenText.clear();
         NachrichtDateiName.clear();
         PpmParameterText.clear();
-        AnalyseLauf.zuruecksetzen();
         DiagrammFensterZeigen.zuruecksetzen();
         StichprobenWahl.zuruecksetzen();
+        ReportDateiName.zuruecksetzen();
+        EinzelreportDateiName.zuruecksetzen();
+        ProEinzelReportNameIntern.clear();
+        AnalyseSchichtSetzen(nullptr);
+        LaufEinstellungenZuruecksetzen();
         QFile::remove(ProgrammIniDatei());
         StichprobeTest::TearDown();
     }
@@ -97,11 +139,14 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
         return f;
     }
+    // Runs of the analysis the window started: each ends with its closing line.
+    static int Laeufe(TDurMexMain& f) {
+        return static_cast<int>(f.Lauf->Protokoll.Dokument().toPlainText().count("Analyse beendet"));
+    }
     QString Probe(const QString& name) const {
         return Datei(name, {"Lager A", "Prüfstand", "h", "0", "12", "15", "19", "23"});
     }
     DienstAttrappen dienste;
-    int laeufe = 0;
     int diagramme = 0;
     QStringList wartetitel;
 };
@@ -120,7 +165,7 @@ TEST_F(Hauptfenster, PagesFramesAndPlaceholders) {
         EXPECT_EQ(seiten->isTabVisible(s), sichtbar) << s;
         EXPECT_EQ(seiten->tabText(s).trimmed(), SeitenTitel(s)); // the font pass pads tab captions
     }
-    EXPECT_EQ(laeufe, 0);
+    EXPECT_EQ(Laeufe(*f), 0);
     for (const char* k : {"KalenderGesamtreportAction", "KalenderEinzelreportAction", "Programmprotoll"})
         EXPECT_TRUE(f->dxRibbon1->Knopf(k)->isHidden()) << k;
     EXPECT_FALSE(f->dxRibbon1->Knopf("ActionZuvAnalyse")->isHidden());
@@ -191,7 +236,7 @@ TEST_F(Hauptfenster, CloseAsksNoKeepsEverythingYesSavesAndFreesInOrder) {
     HauptformNachricht(1099);
     f->Aktion("ActionZuvAnalyse")->trigger();
     f->Ausfuehren(THauptAktion::Vorgaben);
-    EXPECT_EQ(laeufe, 0);
+    EXPECT_EQ(Laeufe(*f), 0);
 }
 
 TEST_F(Hauptfenster, KeysRunReadSampleAndMinimalSizeEditsKeepTheirCopy) {
@@ -200,7 +245,11 @@ TEST_F(Hauptfenster, KeysRunReadSampleAndMinimalSizeEditsKeepTheirCopy) {
     StichprobenWahl.installieren([&kontexte](const QString& k) { kontexte << k; });
     auto f = Fenster();
     QTest::keyClick(f.get(), Qt::Key_F9);
-    EXPECT_EQ(laeufe, 1);
+    EXPECT_EQ(Laeufe(*f), 1);
+    auto* optionen = dynamic_cast<OptionenAttrappe*>(f->Rahmen.rahmen("MyOptionsFrame"));
+    ASSERT_NE(optionen, nullptr);
+    EXPECT_EQ(optionen->gesetzt, 1); // the run takes the options over first
+    optionen->gesetzt = 0;
     QTest::keyClick(f.get(), Qt::Key_F3);
     EXPECT_EQ(kontexte, QStringList{"Stichprobe für Analyse"});
     EXPECT_EQ(f->AktiveSeite(), Seite::Stichproben);
@@ -271,7 +320,7 @@ TEST_F(Hauptfenster, MessagesStatusTextChartWindowExponentialGraphicAndSampleRea
     EXPECT_EQ(StichprobenlisteAnzahl, 1);
     // Numbers nobody handles.
     for (Word n : {1141, 1183, 1195}) HauptformNachricht(n);
-    EXPECT_EQ(laeufe, 0);
+    EXPECT_EQ(Laeufe(*f), 0);
 }
 
 TEST_F(Hauptfenster, RecentFilesStartFileClickReadsClearEmptiesRefusedAddress) {
@@ -319,3 +368,63 @@ TEST_F(Hauptfenster, RecentFilesStartFileClickReadsClearEmptiesRefusedAddress) {
 }
 
 } // namespace
+
+TEST_F(Hauptfenster, AnalysisRunWithNothingSetUpListsWhatIsMissing) {
+    auto f = Fenster();
+    QTest::keyClick(f.get(), Qt::Key_F9);
+    EXPECT_EQ(f->AktiveSeite(), Seite::Protokoll);
+    const QString text = f->ProtokollRichViewEdit->toPlainText();
+    for (const QString& zeile : {QString(" \u2022") + AnalyseSchichtFehltText, QString(" \u2022") + ReportFehltText,
+                                 QString(" \u2022Keine Ausgabe festgelegt"),
+                                 QString(" \u2022Analyse noch nicht möglich - Bitte Vorgaben anpassen (siehe Protokoll)")})
+        EXPECT_TRUE(text.contains(zeile)) << zeile.toStdString() << "\n" << text.toStdString();
+    EXPECT_EQ(Laeufe(*f), 1);
+    EXPECT_TRUE(f->BalkenPanel->isHidden());
+    EXPECT_TRUE(ProEinzelReportNameIntern.isEmpty());
+    // The ribbon, the panel's start button (1099) and the home tile (1125) start it too.
+    for (const std::function<void()>& start : std::vector<std::function<void()>>{
+             [&f] { f->Aktion("ActionZuvAnalyse")->trigger(); }, [] { HauptformNachricht(1099); },
+             [] { HauptformNachricht(1125); }}) {
+        f->Lauf->Protokoll.Dokument().clear();
+        start();
+        EXPECT_EQ(Laeufe(*f), 1);
+    }
+}
+
+TEST_F(Hauptfenster, AnalysisRunAppendsTheSingleReportAndSavesBoth) {
+    RahmenRegistrieren("TTLX_Pro_Frame", [](QWidget* e) { return new PanelAttrappe(e); });
+    RahmenRegistrieren("TRichViewFrame", [](QWidget* e) { return new ReportAttrappe(e); });
+    SchichtAttrappe schicht;
+    AnalyseSchichtSetzen(&schicht);
+    const QString gesamtDatei = ordner.filePath("Projekt.rtf");
+    const QString einzelDatei = ordner.filePath("20261216060056_Einzelreport.rtf");
+    ReportDateiName.installieren([gesamtDatei] { return gesamtDatei; });
+    EinzelreportDateiName.installieren([einzelDatei] { return einzelDatei; });
+    {
+        // The overall report of earlier runs is loaded at the first showing and kept.
+        TReportDokument frueher;
+        RVAddNL(frueher, "Frühere Analyse", 0, 0);
+        ASSERT_TRUE(RTFDateiSchreiben(frueher.Dokument(), gesamtDatei));
+    }
+    ASSERT_TRUE(StichprobeTextLesen(Probe("lager.txt")));
+    auto f = Fenster();
+    Analyseart = 0; // empirical statistics of the read sample
+    QTest::keyClick(f.get(), Qt::Key_F9);
+
+    const QString protokoll = f->ProtokollRichViewEdit->toPlainText();
+    EXPECT_TRUE(protokoll.contains("Analyseschritt 7 : Report speichern")) << protokoll.toStdString();
+    EXPECT_EQ(f->ProgressBar1->value(), 100);
+    EXPECT_TRUE(f->BalkenPanel->isHidden());
+    auto* gesamt = dynamic_cast<ReportAttrappe*>(f->Rahmen.rahmen("MyRichViewFrameErgebnisse"));
+    ASSERT_NE(gesamt, nullptr);
+    EXPECT_TRUE(gesamt->Bericht().Dokument().toPlainText().contains("Seite 7"));
+    EXPECT_EQ(ProEinzelReportNameIntern, einzelDatei);
+    for (const QString& datei : {gesamtDatei, einzelDatei}) {
+        QFile rtf(datei);
+        ASSERT_TRUE(rtf.open(QIODevice::ReadOnly)) << datei.toStdString();
+        const QByteArray inhalt = rtf.readAll();
+        EXPECT_TRUE(inhalt.startsWith("{\\rtf1"));
+        EXPECT_TRUE(inhalt.contains("Seite 7"));
+        EXPECT_EQ(inhalt.contains("Fr\\'fchere Analyse"), datei == gesamtDatei);
+    }
+}

@@ -13,7 +13,10 @@
 #include "optionswerte.h"
 #include "programmablauf.h"
 #include "protokoll.h"
+#include "reportseiten.h"
 #include "ribbon.h"
+#include "rtfleser.h"
+#include "rtfschreiber.h"
 #include "schriftpass.h"
 #include "skalierung.h"
 #include "skinhelfer.h"
@@ -124,6 +127,7 @@ TDurMexMain::TDurMexMain(const QStringList& argumente, QWidget* eltern) : QMainW
     WarteFensterAnzeige = [](const QString& titel, const QString& text) {
         WarteFensterZeigen(titel, text, false);
     };
+    Lauf = std::make_unique<AnalyseLaufSteuerung>(*this);
     AktionenAnlegen();
     OberflaecheBauen();
     resize(1100, 760);
@@ -135,6 +139,8 @@ TDurMexMain::TDurMexMain(const QStringList& argumente, QWidget* eltern) : QMainW
 
 TDurMexMain::~TDurMexMain() {
     NachrichtenAnschliessen(false);
+    // The protocol document goes with the run driver, before the page's editor.
+    ProtokollRichViewEdit->setDocument(new QTextDocument(ProtokollRichViewEdit));
     if (HauptFormular == this) HauptFormular = nullptr;
 }
 
@@ -277,6 +283,7 @@ void TDurMexMain::OberflaecheBauen() {
             ProtokollRichViewEdit = new QTextEdit(seite);
             ProtokollRichViewEdit->setObjectName(QStringLiteral("ProtokollRichViewEdit"));
             ProtokollRichViewEdit->setReadOnly(true);
+            ProtokollRichViewEdit->setDocument(&Lauf->Protokoll.Dokument());
             zeile->addWidget(ProtokollRichViewEdit, 1);
             auto* bild = new QLabel(seite);
             bild->setPixmap(style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(64, 64));
@@ -572,35 +579,37 @@ void TDurMexMain::SkinSetzen(const QString& name) {
         // move the page stored from the last run.
         if (erzeugt_ && StartAbgeschlossen) SeiteZeigen(Seite::Home);
         Einstellungen.StandardSkin = name;
-        dxRibbon1->SkinAnwenden(name);
-        const TSkinFarben f = SkinFarben(name);
-        // The skin is a named palette for the window and its frames, and the ribbon's colours.
-        QPalette p = palette();
-        p.setColor(QPalette::Window, QColor(f.seite));
-        p.setColor(QPalette::Highlight, QColor(f.akzent));
-        p.setColor(QPalette::Button, QColor(f.flaeche));
-        setPalette(p);
-        cxPageControl1->setStyleSheet(QStringLiteral(
-            "QTabWidget#cxPageControl1 > QTabBar::tab { padding: 4px 12px; }"
-            "QTabWidget#cxPageControl1 > QTabBar::tab:selected { background: %1; color: white; }")
-                                          .arg(f.akzent));
-        centralWidget()->setStyleSheet(QStringLiteral("#BalkenPanel { background: %1; }").arg(f.flaeche));
+        SkinFarbenAnwenden(name);
         // The standard controls of every open window take the skin's colours.
         SkinWechseln(name);
     } catch (...) {
     }
 }
 
+void TDurMexMain::SkinFarbenAnwenden(const QString& name) {
+    dxRibbon1->SkinAnwenden(name);
+    const TSkinFarben f = SkinFarben(name);
+    // The skin is a named palette for the window and its frames, and the ribbon's colours.
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(f.seite));
+    p.setColor(QPalette::Highlight, QColor(f.akzent));
+    p.setColor(QPalette::Button, QColor(f.flaeche));
+    setPalette(p);
+    cxPageControl1->setStyleSheet(QStringLiteral(
+        "QTabWidget#cxPageControl1 > QTabBar::tab { padding: 4px 12px; }"
+        "QTabWidget#cxPageControl1 > QTabBar::tab:selected { background: %1; color: white; }")
+                                      .arg(f.akzent));
+    centralWidget()->setStyleSheet(QStringLiteral("#BalkenPanel { background: %1; }").arg(f.flaeche));
+}
+
 void TDurMexMain::ReportsLadenSpeichern(bool laden, bool neuerEinzelreport) {
     dxRibbon1->Dokumentname->clear();
-    auto& gesamt = dienst<TReportRahmenDienst>("MyRichViewFrameErgebnisse");
-    auto& einzeln = dienst<TReportRahmenDienst>("MyRichViewFrameErgebnisseEinzeln");
     auto& blaetter = dienst<TDatenblattRahmenDienst>("MyFeaturesMainForm");
     const QString report = ReportDateiName();
     if (laden) {
         if (DateiVorhanden(report)) {
             SeiteZeigen(Seite::Report, QStringLiteral("Gesamtreport"));
-            gesamt.RtfLaden(report);
+            ReportRtf(QStringLiteral("MyRichViewFrameErgebnisse"), report, true);
         }
         if (DateiVorhanden(blaetter.ProjektTabelleName())) {
             SeiteZeigen(Seite::Stichproben, QStringLiteral("Excelformat"));
@@ -608,11 +617,67 @@ void TDurMexMain::ReportsLadenSpeichern(bool laden, bool neuerEinzelreport) {
         }
         return;
     }
-    if (!report.isEmpty()) gesamt.RtfSpeichern(report);
+    if (!report.isEmpty()) ReportRtf(QStringLiteral("MyRichViewFrameErgebnisse"), report, false);
     if (neuerEinzelreport) ProEinzelReportNameIntern = EinzelreportDateiName();
-    if (!ProEinzelReportNameIntern.isEmpty()) einzeln.RtfSpeichern(ProEinzelReportNameIntern);
+    if (!ProEinzelReportNameIntern.isEmpty())
+        ReportRtf(QStringLiteral("MyRichViewFrameErgebnisseEinzeln"), ProEinzelReportNameIntern, false);
     blaetter.ProjektTabellenSpeichern();
 }
+
+bool TDurMexMain::ReportRtf(const QString& feld, const QString& pfad, bool laden) {
+    QWidget* rahmen = Rahmen.rahmen(feld);
+    if (auto* d = dynamic_cast<TReportRahmenDienst*>(rahmen)) return laden ? d->RtfLaden(pfad) : d->RtfSpeichern(pfad);
+    // A frame that offers only its pages is read and written through the RTF reader and writer.
+    auto* seiten = dynamic_cast<TReportSeiten*>(rahmen);
+    if (!seiten) return false;
+    if (laden) return RTFDateiEinlesen(seiten->Bericht(), pfad);
+    QString fehler;
+    if (!RTFDateiSchreiben(seiten->Bericht().Dokument(), pfad, &fehler)) {
+        MeldungImmer(pfad + QStringLiteral(" kann nicht gespeichert werden !\r\n") + fehler, 1);
+        return false;
+    }
+    seiten->Bericht().Geaendert = false;
+    return true;
+}
+
+TProjektPanel* TDurMexMain::ProjektPanel() {
+    return dynamic_cast<TProjektPanel*>(Rahmen.rahmen(QStringLiteral("MyTLX_Pro_Frame")));
+}
+
+TReportSeiten* TDurMexMain::Gesamtreport() {
+    return dynamic_cast<TReportSeiten*>(Rahmen.rahmen(QStringLiteral("MyRichViewFrameErgebnisse")));
+}
+
+TReportSeiten* TDurMexMain::Einzelreport() {
+    return dynamic_cast<TReportSeiten*>(Rahmen.rahmen(QStringLiteral("MyRichViewFrameErgebnisseEinzeln")));
+}
+
+TStichListenRahmenDienst& TDurMexMain::StichListe() { return dienst<TStichListenRahmenDienst>("MyStichListenFrame"); }
+TDatenblattRahmenDienst& TDurMexMain::Datenblaetter() { return dienst<TDatenblattRahmenDienst>("MyFeaturesMainForm"); }
+TOptionsRahmenDienst& TDurMexMain::Optionen() { return dienst<TOptionsRahmenDienst>("MyOptionsFrame"); }
+bool TDurMexMain::Sichtbar() { return isVisible(); }
+
+void TDurMexMain::FortschrittAnzeigen(bool an) {
+    // While the panel shows, status texts do not open the status-text bar (message 1037).
+    BalkenPanel->setVisible(an);
+}
+
+void TDurMexMain::FortschrittSetzen(int prozent) {
+    ProgressBar1->setValue(prozent);
+    ProgressBar1->repaint();
+}
+
+void TDurMexMain::ReportsSpeichern(bool neuerEinzelreport) { ReportsLadenSpeichern(false, neuerEinzelreport); }
+
+void TDurMexMain::SkinAnwenden() {
+    try {
+        SkinFormAnwenden(this);
+    } catch (...) {
+    }
+}
+
+void TDurMexMain::SeitenwechselAusfuehren() { SeiteGewechselt(AktiveSeite()); }
+void TDurMexMain::Piepen() { QApplication::beep(); }
 
 void TDurMexMain::Beenden(bool fragen) {
     fragen_ = fragen;
@@ -691,7 +756,7 @@ void TDurMexMain::Ausfuehren(THauptAktion aktion) {
     using A = THauptAktion;
     if (geschlossen_ && aktion != A::Ende) return;
     switch (aktion) {
-    case A::Analyse: AnalyseLauf(); break;
+    case A::Analyse: Lauf->ActionZuvAnalyseExecute(); break;
     case A::Vorgaben: SeiteZeigen(Seite::Vorgaben); break;
     case A::Standardvorgaben: dienst<TOptionsRahmenDienst>("MyOptionsFrame").StandardSetzen(); break;
     case A::Home:

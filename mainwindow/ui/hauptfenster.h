@@ -5,6 +5,7 @@
 // messages of the rest of the program (`HauptfensterNachrichtVerteilen`), keeps its settings
 // and recent files, and asks before it closes.
 
+#include "analyselaufsteuerung.h"
 #include "hauptaktionen.h"
 #include "hauptfensterregeln.h"
 #include "rahmenregistry.h"
@@ -13,6 +14,7 @@
 #include <QMainWindow>
 #include <QTabWidget>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -31,7 +33,7 @@ public:
     explicit THauptSeiten(QWidget* eltern);
 };
 
-class TDurMexMain : public QMainWindow, public THauptfensterAktionen {
+class TDurMexMain : public QMainWindow, public THauptfensterAktionen, public TLaufFenster {
     Q_OBJECT
 public:
     // Creates the window and its frames in their fixed order; `argumente` are the command-line
@@ -43,6 +45,8 @@ public:
 
     // Settings and recent files.
     THauptfensterEinstellungen Einstellungen;
+    // The reliability-analysis run; its protocol is the document of the protocol page.
+    std::unique_ptr<AnalyseLaufSteuerung> Lauf;
     // The frames this window created.
     TRahmenRegistry Rahmen;
     // Shows the wait window at closing; tests replace it.
@@ -70,7 +74,7 @@ public:
     // The action of a command name; null when none.
     QAction* Aktion(const QString& name) const { return aktionen_.value(name); }
     // Shows a main page (and an inner page by caption).
-    void SeiteZeigen(int seite, const QString& innen = QString());
+    void SeiteZeigen(int seite, const QString& innen = QString()) override;
     // The main page shown.
     int AktiveSeite() const;
     // Puts an existing file of a known kind on top of the recent list (and the menu).
@@ -91,6 +95,22 @@ public:
     // Loads (true) or saves the reports and the workbook.
     void ReportsLadenSpeichern(bool laden, bool neuerEinzelreport);
 
+    // What the analysis run reaches of the window: the frames by their services (the report
+    // frames only when they offer their pages), the progress panel, saving and the look.
+    TProjektPanel* ProjektPanel() override;
+    TReportSeiten* Gesamtreport() override;
+    TReportSeiten* Einzelreport() override;
+    TStichListenRahmenDienst& StichListe() override;
+    TDatenblattRahmenDienst& Datenblaetter() override;
+    TOptionsRahmenDienst& Optionen() override;
+    bool Sichtbar() override;
+    void FortschrittAnzeigen(bool an) override;
+    void FortschrittSetzen(int prozent) override;
+    void ReportsSpeichern(bool neuerEinzelreport) override;
+    void SkinAnwenden() override;
+    void SeitenwechselAusfuehren() override;
+    void Piepen() override;
+
 protected:
     // Numbered messages arrive as events (`TNachrichtEvent`) and go to the one dispatch.
     bool event(QEvent* e) override;
@@ -108,6 +128,10 @@ private:
     void PanelsVerschieben(int seite);
     void NachrichtenAnschliessen(bool an);
     void Befehl(THauptAktion aktion);
+    // The skin's palette and colours on the window.
+    void SkinFarbenAnwenden(const QString& name);
+    // Loads or saves one report frame's report as RTF; false when it could not.
+    bool ReportRtf(const QString& feld, const QString& pfad, bool laden);
     // Writes the ribbon's state (tab, groups shown) into "durmexribbon.ini".
     void RibbonLayoutSchreiben();
     // Shows Stichproben/"Excelformat" and gives the data-sheet frame's services.
