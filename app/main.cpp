@@ -5,7 +5,10 @@
 #include "controlsstart.h"
 #include "diagrammfensteroeffnen.h"
 #include "grafikdatei.h"
+#include "gridschalterframe.h"
 #include "grafikzeichner.h"
+#include "druckwerkzeuge.h"
+#include "sortgrid.h"
 #include "einzelinstanz.h"
 #include "exceltool.h"
 #include "grafikframe.h"
@@ -16,13 +19,17 @@
 #include "hauptfenster.h"
 #include "inidatei.h"
 #include "meldung.h"
+#include "matrixanzeige.h"
+#include "vertgrafframe.h"
 #include "meldungsfenster.h"
 #include "plattformanbindung.h"
 #include "programmablauf.h"
 #include "programmreset.h"
 #include "protokoll.h"
+#include "rahmenregistry.h"
 #include "rechtebericht.h"
 #include "skalierung.h"
+#include "stichprobenliste.h"
 #include "weibullframe.h"
 #include "wartefenster.h"
 
@@ -127,6 +134,34 @@ int main(int argc, char** argv) {
     GrafikBildInTabelle.installieren([](const QString& datei) { return BildToExcel(datei, 0) > 0; });
     BildNachExcelDienst.installieren(
         [](const QString& datei, int zeile) { return BildToExcel(datei, zeile) > zeile; });
+    // A double-clicked row of a result table reads the sample it names.
+    TabellenStichprobeLesen.installieren([](const QString& datei) { return StichprobeTextLesen(datei); });
+    ListenStichprobeEinlesen.installieren([](const QString& name) {
+        const Integer i = StichprobenIndex(name);
+        return i >= 0 && StichprobeTextLesen(Stichprobenliste[size_t(i)]->Textdateiname);
+    });
+    // The result tables print through the print routines.
+    TabellenBefehlDienst.installieren([](const QString& befehl, TStringGridSchalterFrame& frame) {
+        if (befehl == QStringLiteral("Druckvorschau") || befehl == QStringLiteral("SeiteEinrichten")) {
+            GridDruckvorschau(frame.Analysetext, frame.FrameStringGrid);
+            return true;
+        }
+        if (befehl == QStringLiteral("Drucken")) {
+            TabelleDrucken(frame.Analysetext, frame.FrameStringGrid, true);
+            return true;
+        }
+        return false;
+    });
+    // The tab of the characteristic-value descriptions.
+    RahmenRegistrieren(QStringLiteral("TMatrixAnzeigeFrame"), [](QWidget* eltern) -> QWidget* {
+        TMatrixAnzeigeFrame* frame = nullptr;
+        MatrixAnzeigeFrameAnlegen(3, frame, eltern);
+        return frame;
+    });
+    RahmenRegistrieren(QStringLiteral("TVerteilungsGrafikFrame"), [](QWidget* eltern) -> QWidget* {
+        TVerteilungsGrafikFrame* frame = nullptr;
+        return VertGrafFrameAnlegen(frame, eltern, true);
+    });
     HauptfensterDiensteAnschliessen();
     ProgrammSchritteStarten(schritte);
     ProgrammKoerperStarten(app.arguments().mid(1));

@@ -38,4 +38,17 @@ public:
     virtual std::optional<TZellenSchrift> ZellSchrift(int /*spalte*/, int /*zeile*/) const { return {}; }
     // The table's font, when it has one.
     virtual std::optional<TZellenSchrift> TabellenSchrift() const { return {}; }
+    // Gives a cell a background colour ($BBGGRR; nothing for a table without display).
+    virtual void ZellFarbeSetzen(int /*spalte*/, int /*zeile*/, std::uint32_t /*farbe*/) {}
+    // Removes a row, the rows below moving up.
+    virtual void ZeileEntfernen(int zeile)
+    {
+        const int zeilen = RowCount(), spalten = ColCount();
+        if (zeile < 0 || zeile >= zeilen)
+            return;
+        for (int r = zeile; r + 1 < zeilen; ++r)
+            for (int c = 0; c < spalten; ++c)
+                ZelleSetzen(c, r, Zelle(c, r + 1));
+        GroesseSetzen(spalten, zeilen - 1);
+    }
 };
