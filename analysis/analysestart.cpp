@@ -48,7 +48,57 @@ bool hauptauswertung(TReportSeiten& bericht, TAnalyseLaufKontext& kontext, char1
     return ok;
 }
 
+// The run context made of fields held apart, written back when it goes.
+class KontextAusFeldern {
+public:
+    KontextAusFeldern(TIntAnzFeld& fuMark, std::array<VEPARA, ReihenHoechstzahl>& veListe,
+                      Integer& ofrs, KopfRec& kopf, DatMat& matrix, char16_t& ergart)
+        : fuMark_(fuMark), veListe_(veListe), ofrs_(ofrs), kopf_(kopf), matrix_(matrix),
+          ergart_(ergart) {
+        k.MyFuMark = fuMark;
+        k.VELISTE = veListe;
+        k.OFRS = ofrs;
+        k.BKopf = kopf;
+        k.BMatrix = matrix;
+        k.Ergart = ergart;
+    }
+    ~KontextAusFeldern() {
+        fuMark_ = k.MyFuMark;
+        veListe_ = k.VELISTE;
+        ofrs_ = k.OFRS;
+        kopf_ = k.BKopf;
+        matrix_ = k.BMatrix;
+        ergart_ = k.Ergart;
+    }
+    KontextAusFeldern(const KontextAusFeldern&) = delete;
+    KontextAusFeldern& operator=(const KontextAusFeldern&) = delete;
+    TAnalyseLaufKontext k;
+
+private:
+    TIntAnzFeld& fuMark_;
+    std::array<VEPARA, ReihenHoechstzahl>& veListe_;
+    Integer& ofrs_;
+    KopfRec& kopf_;
+    DatMat& matrix_;
+    char16_t& ergart_;
+};
+
 } // namespace
+
+void AnalyseVorbereiten(TIntAnzFeld& FuMark, std::array<VEPARA, ReihenHoechstzahl>& VeListe,
+                        bool KonfBeiVergleich, TReportSeiten& Bericht, Integer& OFRS,
+                        KopfRec& Kopf, DatMat& Matrix, char16_t& Ergart, TProjektPanel& ProFrame) {
+    KontextAusFeldern felder(FuMark, VeListe, OFRS, Kopf, Matrix, Ergart);
+    AnalyseVorbereiten(felder.k, KonfBeiVergleich, Bericht, ProFrame);
+}
+
+bool AnalyseSchritt(Integer Eintrag, TIntAnzFeld& FuMark,
+                    std::array<VEPARA, ReihenHoechstzahl>& VeListe, bool KonfBeiVergleich,
+                    TReportSeiten& Bericht, Integer& OFRS, KopfRec& Kopf, DatMat& Matrix,
+                    char16_t& Ergart, TProjektPanel& ProFrame) {
+    KontextAusFeldern felder(FuMark, VeListe, OFRS, Kopf, Matrix, Ergart);
+    return AnalyseSchritt(Eintrag, felder.k, KonfBeiVergleich, Bericht, ProFrame);
+}
 
 Integer ErneuerungsFrageFuerProzessart(Integer prozessart) {
     static constexpr Integer fragen[] = {5, 7, 10, 6, 20, 21};

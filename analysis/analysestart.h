@@ -34,5 +34,15 @@ void StichprobenAusgabe(TReportSeiten& Bericht, TProjektPanel& ProFrame);
 bool AnalyseSchritt(Integer Eintrag, TAnalyseLaufKontext& kontext, bool KonfBeiVergleich,
                     TReportSeiten& Bericht, TProjektPanel& ProFrame);
 
+// The same two routines for callers that hold the fields of the run context apart: the fields
+// are copied into a context and back.
+void AnalyseVorbereiten(TIntAnzFeld& FuMark, std::array<VEPARA, ReihenHoechstzahl>& VeListe,
+                        bool KonfBeiVergleich, TReportSeiten& Bericht, Integer& OFRS,
+                        KopfRec& Kopf, DatMat& Matrix, char16_t& Ergart, TProjektPanel& ProFrame);
+bool AnalyseSchritt(Integer Eintrag, TIntAnzFeld& FuMark,
+                    std::array<VEPARA, ReihenHoechstzahl>& VeListe, bool KonfBeiVergleich,
+                    TReportSeiten& Bericht, Integer& OFRS, KopfRec& Kopf, DatMat& Matrix,
+                    char16_t& Ergart, TProjektPanel& ProFrame);
+
 // Renewal question code of a process kind 0..5 (5, 7, 10, 6, 20, 21); 0 for any other.
 Integer ErneuerungsFrageFuerProzessart(Integer prozessart);

@@ -200,9 +200,13 @@ TEST_F(AnalyseStartTest, AFailingStepWritesTheErrorBlockAndAnAcceptableWarningPa
         RechenStatus = 5;
         return true;
     });
-    EXPECT_TRUE(AnalyseSchritt(14, kontext, false, bericht, panel));
-    EXPECT_EQ(kontext.Ergart, u'P');
-    EXPECT_EQ(kontext.OFRS, 5);
+    // The field form writes the letter and question code back to the caller's fields.
+    char16_t ergart = u'L';
+    Integer ofrs = 0;
+    EXPECT_TRUE(AnalyseSchritt(14, kontext.MyFuMark, kontext.VELISTE, false, bericht, ofrs,
+                               kontext.BKopf, kontext.BMatrix, ergart, panel));
+    EXPECT_EQ(ergart, u'P');
+    EXPECT_EQ(ofrs, 5);
     EXPECT_FALSE(Text().contains(QStringLiteral("Fehlermeldungen")));
 }
 
