@@ -21,6 +21,7 @@
 #include "meldung.h"
 #include "matrixanzeige.h"
 #include "vertgrafframe.h"
+#include "dichteformeln.h"
 #include "meldungsfenster.h"
 #include "plattformanbindung.h"
 #include "programmablauf.h"
@@ -157,6 +158,10 @@ int main(int argc, char** argv) {
         TMatrixAnzeigeFrame* frame = nullptr;
         MatrixAnzeigeFrameAnlegen(3, frame, eltern);
         return frame;
+    });
+    RahmenRegistrieren(QStringLiteral("TDichteFormFrame"), [](QWidget* eltern) -> QWidget* {
+        TDichteFormFrame* frame = nullptr;
+        return DichteFormFrameAnlegen(frame, eltern);
     });
     RahmenRegistrieren(QStringLiteral("TVerteilungsGrafikFrame"), [](QWidget* eltern) -> QWidget* {
         TVerteilungsGrafikFrame* frame = nullptr;
