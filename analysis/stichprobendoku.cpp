@@ -2,6 +2,7 @@
 
 #include "analyseobjekte.h"
 #include "anpassungstest.h"
+#include "ausgabegrenzen.h"
 #include "auswertungsdienste.h"
 #include "bestesverteilung.h"
 #include "dynmatrix.h"
@@ -28,7 +29,9 @@
 #include <vector>
 
 Port<bool(Extended& minKla, Extended& maxKla, Integer& zaKla, Extended& brKla)>
-    KlassierungsVorgabeDialog([](Extended&, Extended&, Integer&, Extended&) { return false; });
+    KlassierungsVorgabeDienst([](Extended& minKla, Extended& maxKla, Integer& zaKla, Extended& brKla) {
+        return KlassierungsVorgabeDialog(false, minKla, maxKla, zaKla, brKla);
+    });
 
 namespace {
 
@@ -195,7 +198,7 @@ void StichprobenTabelle(Integer modus, TReportDokument& bericht, Extended& minKl
             Zelle(t, n, 6, ZahlFormatieren(anfang + StichEin->fKlaBr));
         }
     } else if (modus == 3) {
-        if (!KlassierungsVorgabeDialog(minKla, maxKla, zaKla, brKla) || zaKla < 1 ||
+        if (!KlassierungsVorgabeDienst(minKla, maxKla, zaKla, brKla) || zaKla < 1 ||
             zaKla > DatMatZeilen || !std::isfinite(static_cast<double>(brKla)) || brKla <= 0) {
             RVFormatieren(bericht);
             return;

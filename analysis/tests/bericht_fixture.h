@@ -41,7 +41,7 @@ protected:
         kontext.reset();
         WeibullPapierBild.zuruecksetzen();
         KomplexGrafikAuswerten.zuruecksetzen();
-        KlassierungsVorgabeDialog.zuruecksetzen();
+        KlassierungsVorgabeDienst.zuruecksetzen();
         ModellAuswahl = modell_;
         ErgebnisAuswahl = auswahl_;
         WeiBayesSchalter = weiBayes_;

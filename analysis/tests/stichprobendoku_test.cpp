@@ -141,7 +141,7 @@ TEST_F(StichprobendokuTest, TestDistributionsTakeTheirFormulaEntry) {
 
 TEST_F(StichprobendokuTest, FreeClassesCountValuesAtClassEndsInTheNextClass) {
     ObjektMitAusfaellen({20, 5, 100, 103, 150, 0}, 0);
-    KlassierungsVorgabeDialog.installieren([](Extended& minKla, Extended& maxKla, Integer& za, Extended& br) {
+    KlassierungsVorgabeDienst.installieren([](Extended& minKla, Extended& maxKla, Integer& za, Extended& br) {
         minKla = 0, maxKla = 105, za = 10, br = 10;
         return true;
     });
