@@ -8,9 +8,6 @@
 
 class TReportSeiten;
 
-// The comparison list of a run: results of the compared distributions or samples, from 1.
-using ListRecord = std::array<VEPARA, ReihenHoechstzahl>;
-
 // Samples a run of the current `Analyseart` needs: 0 a read current sample; -1 none; for kind
 // 7 two selected samples while "SVO_StichAnzahl" is at most 1, else one; kind 8 one.
 Integer AnalyseStichprobenBedarf();
@@ -23,10 +20,10 @@ bool AnalyseStarten(Integer& Schritte, Integer Wert, Integer& OFRS, Integer Vers
                     TIntAnzFeld& FuMark, TProjektPanel& ProFrame);
 
 // Writes the report head of the run: the comparison of distributions (kind 4) or samples
-// (kind 7), the renewal output (kind 6) or the main evaluation with head (other kinds).
-void AnalyseVorbereiten(TIntAnzFeld& FuMark, ListRecord& VeListe, bool KonfBeiVergleich,
-                        TReportSeiten& Bericht, Integer& OFRS, KopfRec& Kopf, DatMat& Matrix,
-                        char16_t& Ergart, TProjektPanel& ProFrame);
+// (kind 7), the renewal output (kind 6) or the main evaluation with head (other kinds). The
+// run context holds the function marks, comparison list, question code, table and letter.
+void AnalyseVorbereiten(TAnalyseLaufKontext& kontext, bool KonfBeiVergleich,
+                        TReportSeiten& Bericht, TProjektPanel& ProFrame);
 
 // Takes the panel's drawing limits and, for kinds 0, 1, 2 and 4 with a sample output chosen,
 // adds the sample table (single values, standard or free classes).
@@ -34,9 +31,18 @@ void StichprobenAusgabe(TReportSeiten& Bericht, TProjektPanel& ProFrame);
 
 // Runs output entry `Eintrag` (0..14) for the current `Analyseart`; false when its status code
 // is not acceptable (the error block is then in the report) or a comparison failed.
-bool AnalyseSchritt(Integer Eintrag, TIntAnzFeld& FuMark, ListRecord& VeListe,
-                    bool KonfBeiVergleich, TReportSeiten& Bericht, Integer& OFRS, KopfRec& Kopf,
-                    DatMat& Matrix, char16_t& Ergart, TProjektPanel& ProFrame);
+bool AnalyseSchritt(Integer Eintrag, TAnalyseLaufKontext& kontext, bool KonfBeiVergleich,
+                    TReportSeiten& Bericht, TProjektPanel& ProFrame);
+
+// The same two routines for callers that hold the fields of the run context apart: the fields
+// are copied into a context and back.
+void AnalyseVorbereiten(TIntAnzFeld& FuMark, std::array<VEPARA, ReihenHoechstzahl>& VeListe,
+                        bool KonfBeiVergleich, TReportSeiten& Bericht, Integer& OFRS,
+                        KopfRec& Kopf, DatMat& Matrix, char16_t& Ergart, TProjektPanel& ProFrame);
+bool AnalyseSchritt(Integer Eintrag, TIntAnzFeld& FuMark,
+                    std::array<VEPARA, ReihenHoechstzahl>& VeListe, bool KonfBeiVergleich,
+                    TReportSeiten& Bericht, Integer& OFRS, KopfRec& Kopf, DatMat& Matrix,
+                    char16_t& Ergart, TProjektPanel& ProFrame);
 
 // Renewal question code of a process kind 0..5 (5, 7, 10, 6, 20, 21); 0 for any other.
 Integer ErneuerungsFrageFuerProzessart(Integer prozessart);

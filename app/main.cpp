@@ -1,6 +1,7 @@
 // Program body: the single-instance check, the unit start-ups in their fixed order, the main
 // window, and the shutdown in reverse order.
 #include "analyseanbindung.h"
+#include "analyseoptionen.h"
 #include "ausgabegrenzen.h"
 #include "controlsstart.h"
 #include "diagrammfensteroeffnen.h"
@@ -128,6 +129,10 @@ int main(int argc, char** argv) {
     // The reports' shared module (style sheet) and chart item exist before any window.
     ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
                              {QStringLiteral("Reports"), ReportsInitialisieren, ReportsFinalisieren});
+    // The analysis unit's settings are read once the options are and written back at exit.
+    ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
+                             {QStringLiteral("Analyse"), [] { AnalyseOptionen(u'R'); },
+                              [] { AnalyseOptionen(u'W'); }});
     // The workbook of the spreadsheet exports, and the pictures the frames send there.
     ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
                              {QStringLiteral("Excel"),

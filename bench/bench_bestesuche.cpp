@@ -1,14 +1,19 @@
 // Speed and memory of the whole road of one sample: a sample text file read from disk and
 // taken into the data matrix, its empirical distribution, and the best-distribution search over
 // every parametric type with characteristic values and bounds. Run by hand
-// (build/bench/durmex_bench --benchmark_filter=GanzerWeg), never by the tests.
+// (build/bench/durmex_bench --benchmark_filter=GanzerWeg), never by the tests. The same road
+// through an analysis run is `BM_AnalyseLauf`.
+#include "analyselauf.h"
 #include "analyseobjekte.h"
+#include "analysestart.h"
 #include "bestesuche.h"
 #include "formatkopie.h"
 #include "nipaschaetzung.h"
 #include "nipaverteilung.h"
 #include "meldung.h"
+#include "modellvorgaben.h"
 #include "rechenstatus.h"
+#include "reportseiten.h"
 #include "statistik.h"
 #include "stichproben.h"
 #include "stichprobendienste.h"
@@ -76,23 +81,29 @@ void SpitzeZuruecksetzen() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-} // namespace
-
-// range(0) values; range(1) the method (0 maximum likelihood, 9 best method per candidate);
-// range(2) 1 adds the series 37-40 to the parametric candidates (the program's default search).
-static void BM_GanzerWeg(benchmark::State& state) {
+// Statistics and sample code started quietly with English number formats, a kind-1 sample
+// file of n values in `ordner`, and the file dialog answering with it.
+void LaufVorbereiten(const QTemporaryDir& ordner, Integer n) {
     StatistikInitialisieren();
     FormatKopieSetzen(EnglischeFormatEinstellungen());
     StichprobenInitialisieren();
     Ruhemodus = true;
     FensterRuhemodus = true;
-    const auto n = static_cast<Integer>(state.range(0));
-    const bool reihen = state.range(2) != 0;
-    QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("weibull.txt"));
     Stichprobendatei(pfad, n);
     DateiverweisDialog.installieren([pfad](bool, const QString&, const QString&, const QString&,
                                            const QString&, Integer) { return pfad; });
+}
+
+} // namespace
+
+// range(0) values; range(1) the method (0 maximum likelihood, 9 best method per candidate);
+// range(2) 1 adds the series 37-40 to the parametric candidates (the program's default search).
+static void BM_GanzerWeg(benchmark::State& state) {
+    const auto n = static_cast<Integer>(state.range(0));
+    const bool reihen = state.range(2) != 0;
+    QTemporaryDir ordner;
+    LaufVorbereiten(ordner, n);
     // Counts the progress reports themselves (each may repaint a bar), not the steps they carry.
     Integer meldungen = 0;
     FortschrittRueckruf.installieren([&meldungen](const QString&, Integer) { ++meldungen; });
@@ -168,16 +179,8 @@ BENCHMARK(BM_GanzerWeg)
 // The share of one type (range(0), parametric or series) in the search over 1,000 values: the
 // sample is read once, then only that type is fitted with its characteristic values and bounds.
 static void BM_EinTyp1000(benchmark::State& state) {
-    StatistikInitialisieren();
-    FormatKopieSetzen(EnglischeFormatEinstellungen());
-    StichprobenInitialisieren();
-    Ruhemodus = true;
-    FensterRuhemodus = true;
     QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("weibull.txt"));
-    Stichprobendatei(pfad, 1000);
-    DateiverweisDialog.installieren([pfad](bool, const QString&, const QString&, const QString&,
-                                           const QString&, Integer) { return pfad; });
+    LaufVorbereiten(ordner, 1000);
     TStichprobenobjekt objekt;
     if (!objekt.StichprobeFromTextFile()) state.SkipWithError("sample not read");
     const auto typ = static_cast<Integer>(state.range(0));
@@ -211,3 +214,48 @@ static void BM_EinTyp1000(benchmark::State& state) {
     StatistikFinalisieren();
 }
 BENCHMARK(BM_EinTyp1000)->DenseRange(1, 21)->DenseRange(37, 40)->Unit(benchmark::kMillisecond);
+
+// The same road as a reliability analysis run takes it: the sample read, then the start of a
+// fit run (best parametric model, maximum likelihood), the report head with the fit, and the
+// output entries 1, 2 and 3 (characteristic values, function values, quantiles) into a report
+// without window, no pictures. Compare with BM_GanzerWeg of the same size and method.
+static void BM_AnalyseLauf(benchmark::State& state) {
+    const auto n = static_cast<Integer>(state.range(0));
+    QTemporaryDir ordner;
+    LaufVorbereiten(ordner, n);
+    bool ok = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        LeereDatenMatrix();
+        malloc_trim(0);
+        state.ResumeTiming();
+
+        TStichprobenobjekt objekt;
+        if (!objekt.StichprobeFromTextFile()) state.SkipWithError("sample not read");
+        for (Integer t = 1; t <= 40; ++t)
+            ParaRech->fFuMark[t] = t <= 21 ? 1 : 0;
+        AnalyseVorgabe->fPSchaetzVer = 0;
+        AnalyseVorgabe->fP3Sch = 0;
+        ModellAuswahl.VertKlasVorgabe = 1;
+        ModellAuswahl.IVertVorgabe = 0;
+        Analyseart = 1;
+        TProjektPanel panel;
+        TAnalyseLaufKontext kontext;
+        TReportSeitenOhneFenster bericht;
+        Integer schritte = 0;
+        ok = AnalyseStarten(schritte, 1, kontext.OFRS, 0, kontext.MyFuMark, panel);
+        AnalyseVorbereiten(kontext, false, bericht, panel);
+        StichprobenAusgabe(bericht, panel);
+        for (Integer eintrag : {1, 2, 3})
+            ok = AnalyseSchritt(eintrag, kontext, false, bericht, panel) && ok;
+        benchmark::DoNotOptimize(kontext.BMatrix.data());
+    }
+    state.counters["Schritte_ok"] = ok ? 1 : 0;
+    LaufEinstellungenZuruecksetzen();
+    Ruhemodus = false;
+    FensterRuhemodus = false;
+    StichprobenDiensteZuruecksetzen();
+    StichprobenFinalisieren();
+    StatistikFinalisieren();
+}
+BENCHMARK(BM_AnalyseLauf)->Args({1000})->Args({1000000})->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include "analyseobjekte.h"
 #include "auswertungsdienste.h"
 #include "kennwerte.h"
+#include "parameterbereiche.h"
 #include "rechenstatus.h"
 #include "registry.h"
 
@@ -107,6 +108,20 @@ bool ErsatzteilBedarfNeu(bool mittelwert, Integer intervalle, TErsatzteilPlanung
         planung.*ziel = e.*quelle;
     }
     return true;
+}
+
+bool BedarfFuerAktuellesModell(TErsatzteilPlanung& planung, Extended reparaturDauer,
+                               Extended restlebensDauer) {
+    bool p1 = false, p2 = false, p3 = false;
+    ParameterBelegung(p1, p2, p3);
+    const TParaRech& p = *ParaRech;
+    const TVerteilungsParameter par{static_cast<double>(p1 ? p.fPar1 : 0),
+                                    static_cast<double>(p2 ? p.fPar2 : 0),
+                                    static_cast<double>(p3 ? p.fPar3 : 0)};
+    const Integer modell = AnalyseVorgabe->fIVert;
+    QString meldung;
+    return ErsatzteilBedarfNeu(false, 1, planung, par, modell, true, reparaturDauer, par, modell,
+                               true, restlebensDauer, par, modell, meldung);
 }
 
 void SystemwertTeilen(bool teilen, Integer index, Extended divisor) {

@@ -35,6 +35,11 @@ bool ErsatzteilBedarfNeu(bool mittelwert, Integer intervalle, TErsatzteilPlanung
                          Integer modellF1, bool restleben, Extended restlebensDauer,
                          const TVerteilungsParameter& parG, Integer modellG, QString& meldung);
 
+// `ErsatzteilBedarfNeu` with the current model (its parameters in use) as F, F1 and G, the
+// repair and residual-life durations given instead of G and F1.
+bool BedarfFuerAktuellesModell(TErsatzteilPlanung& planung, Extended reparaturDauer,
+                               Extended restlebensDauer);
+
 // With `teilen`, element `index` (from 0) of the spare-part series is divided by `divisor`;
 // an index outside the series or a zero divisor leaves it unchanged.
 void SystemwertTeilen(bool teilen, Integer index, Extended divisor);

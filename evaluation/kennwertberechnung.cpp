@@ -149,16 +149,8 @@ private:
 // One run of the spare-parts demand for the current model with the analysis's residual-life
 // and repair durations; false when it failed.
 bool BedarfRechnen(TErsatzteilPlanung& planung) {
-    bool p1 = false, p2 = false, p3 = false;
-    ParameterBelegung(p1, p2, p3);
-    const TParaRech& p = *ParaRech;
-    const TVerteilungsParameter par{static_cast<double>(p1 ? p.fPar1 : 0),
-                                    static_cast<double>(p2 ? p.fPar2 : 0),
-                                    static_cast<double>(p3 ? p.fPar3 : 0)};
     const TAnalyseVorgabe& a = *AnalyseVorgabe;
-    QString meldung;
-    return ErsatzteilBedarfNeu(false, 1, planung, par, a.fIVert, true, a.fRepDauer, par, a.fIVert,
-                               true, a.fMiNuZeit, par, a.fIVert, meldung);
+    return BedarfFuerAktuellesModell(planung, a.fRepDauer, a.fMiNuZeit);
 }
 
 void RenewalFehler(const QString& text) {

@@ -38,6 +38,13 @@ struct VEPARA {
     Integer VerFrageSch = 0;          // renewal question; below 1 a plain distribution
     QString VYtitel;                  // Y caption of the series
     bool VWeiBayesAnalyse = false;    // Weibull-Bayes estimate
+    Extended VEST = 0;                // standard deviation of the distribution
+    Extended VEQ1 = 0, VEQ2 = 0, VEQ3 = 0; // quantiles at the options QW1, QW2, QW3 per cent
+    Extended VEVAR = 0;               // coefficient of variation
+    Extended VEMOD = 0;               // mode
+    Extended VESI = 0;                // significance reached by the fit test
+    Extended VEUGR = 0, VEOGR = 0;    // limits of the sample the model was fitted to
+    QString VEBEMERKUNG;              // remark shown under the name in comparison tables
 };
 
 // The spare-parts planning run for the renewal question `frage` of the current distribution

@@ -10,6 +10,7 @@
 #include "seldialog.h"
 #include "stichgrenzdialog.h"
 #include "testreihenstichprobe.h"
+#include "versuchsplandialog.h"
 
 #include <QVBoxLayout>
 #include <algorithm>
@@ -60,6 +61,7 @@ void AnalyseDialogeAnschliessen() {
         return SelDialogTextEingabe(werte, anzahl, texte);
     });
     StichprobenbearbeitungsDialogDienst.installieren(StichGrenzDialogAusfuehren);
+    VersuchsplanDialogDienst.installieren(VersuchsplanDialogAusfuehren);
     EinzelwahlDienst.installieren(
         [](const QString& titel, const QStringList& eintraege, Integer vorwahl) -> Integer {
             if (!EinzelAuswahlDialog(titel, eintraege.value(vorwahl), true, eintraege)) return -1;

@@ -1,0 +1,252 @@
+#include "vergleich.h"
+
+#include "analyseobjekte.h"
+#include "bestesverteilung.h"
+#include "empirisch.h"
+#include "modellauswertung.h"
+#include "modellvorgaben.h"
+#include "optionswerte.h"
+#include "parametervorgabe.h"
+#include "rechenstatus.h"
+#include "reportseiten.h"
+#include "reporttext.h"
+#include "grafikseiten.h"
+#include "schaetzschalter.h"
+#include "stichprobendoku.h"
+#include "stichprobeneingabe.h"
+#include "stichprobenliste.h"
+#include "stichprobenobjekt.h"
+#include "stichprobenwahl.h"
+#include "stichvorgaben.h"
+#include "undefiniert.h"
+#include "verteilungsgruppen.h"
+#include "werkzeuge.h"
+#include "zahlentext.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::array<Extended, 2> VergleichsZeichenGrenzen{UndefiniertWert, UndefiniertWert};
+Port<bool()> ModellAuswahlDialogZeigen{[] { return false; }};
+
+namespace {
+
+void spalte(KopfRec& kopf, int i, const QString& titel, const QString& einheit, Byte breite) {
+    kopf.SpaTi[size_t(i)] = titel;
+    kopf.SpaEi[size_t(i)] = einheit;
+    kopf.SpaBr[size_t(i)] = breite;
+}
+
+// Column heads of the comparison table, with the remark under the name.
+void parameterTabelle(KopfRec& kopf, bool stichproben) {
+    const QString erste = stichproben ? QStringLiteral("Stichprobe: ") : QStringLiteral("Verteilung");
+    kopf.KoSpa = false;
+    kopf.SpezialKopfArt = 5555;
+    kopf.SpaZa = 9;
+    spalte(kopf, 0, erste, {}, 40);
+    spalte(kopf, 1, erste, QStringLiteral("Bemerkung"), 16);
+    const QString titel[] = {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("tø"),
+                             QStringLiteral("EW"), QStringLiteral("Std.Abw."),
+                             QString::number(QW1) + QStringLiteral("%-Q."),
+                             QString::number(QW2) + QStringLiteral("%-Q."),
+                             QString::number(QW3) + QStringLiteral("%-Q.")};
+    for (int i = 0; i < 8; ++i)
+        spalte(kopf, i + 2, titel[i], {}, 16);
+    spalte(kopf, 10, QStringLiteral("Var.K."), {}, 6);
+    spalte(kopf, 11, QStringLiteral(" Modalw."), {}, 16);
+    spalte(kopf, 12, QStringLiteral("Char."), {}, 6);
+}
+
+// The distribution numbers a sample allows: only exponential or only Weibull for samples with
+// too few usable events.
+bool zugelassen(Integer p, const TIntAnzFeld& marken, Integer auswertbar) {
+    if (marken[size_t(p)] != 1) return false;
+    if (auswertbar == 0) return p == 1;
+    if (auswertbar == 1) return p == 2;
+    return true;
+}
+
+// One row of the comparison table for entry `e` numbered `nr` (from 1).
+void tabellenZeile(TAnalyseLaufKontext& kontext, Integer nr, const VEPARA& e, bool stichproben) {
+    const Extended werte[] = {Extended(nr), e.VEP1,  e.VEP2,  e.VEP3,  e.VEEW, e.VEST,
+                              e.VEQ1,       e.VEQ2,  e.VEQ3,  e.VEVAR, e.VEMOD, e.VESI};
+    for (int c = 0; c < 12; ++c) {
+        const bool runden = (c >= 3 && c <= 8) || c == 10;
+        kontext.BMatrix[size_t(c * DatMatZeilen + nr - 1)] =
+            runden ? ZahlAufAnzeigeRunden(werte[c]) : werte[c];
+    }
+    const QString name = VerteilungsTypText(e.VEIVERT);
+    ErgebnisZeilentexte[size_t(nr - 1)] =
+        stichproben ? AktStichKopf.KNam + u'\n' + AktStichKopf.Komm + u'\n' + name + u'\n' +
+                          e.VEBEMERKUNG
+                    : name + u'\n' + e.VEBEMERKUNG;
+}
+
+} // namespace
+
+QString VergleichsArtText(bool stichproben) {
+    return stichproben ? QStringLiteral("Stichproben") : QStringLiteral("Verteilungs");
+}
+
+void HomogenitaetstestText(bool stichproben, Integer n, std::span<VEPARA> liste) {
+    if (n < 1 || n > static_cast<Integer>(liste.size())) return;
+    VEPARA& e = liste[size_t(n - 1)];
+    const TParaRech& p = *ParaRech;
+    const TAnalyseVorgabe& a = *AnalyseVorgabe;
+    e = VEPARA{};
+    e.VEIVERT = a.fIVert;
+    e.VEP1 = p.fPar1;
+    e.VEP2 = p.fPar2;
+    e.VEP3 = p.fPar3;
+    e.UPar1 = p.fUPar1;
+    e.OPar1 = p.fOPar1;
+    e.UPar2 = p.fUPar2;
+    e.OPar2 = p.fOPar2;
+    e.VEEW = p.fEW;
+    e.VEST = p.fStandAb;
+    e.VEVAR = p.fVariaKoeff;
+    e.VEMOD = p.fModal;
+    e.VESI = p.fSicherErg;
+    e.VEQ1 = AktuellesQuantil(QW1 / 100.0L);
+    e.VEQ2 = AktuellesQuantil(QW2 / 100.0L);
+    e.VEQ3 = AktuellesQuantil(QW3 / 100.0L);
+    e.VEUGR = StichEin->fUGr;
+    e.VEOGR = StichEin->fOGr;
+    e.VEUgrNop = NipaRech->fUGrNop;
+    e.VEOgrNop = NipaRech->fOGrNop;
+    e.VWeiBayesAnalyse = WeiBayesSchalter;
+    e.KNam = stichproben ? AktStichKopf.KNam : VerteilungsTypText(a.fIVert);
+    if (!stichproben) return;
+    auto& [unten, oben] = VergleichsZeichenGrenzen;
+    if (!WertUndefiniert(e.VEUGR) && (WertUndefiniert(unten) || e.VEUGR < unten)) unten = e.VEUGR;
+    if (!WertUndefiniert(e.VEOGR) && (WertUndefiniert(oben) || e.VEOGR > oben)) oben = e.VEOGR;
+}
+
+bool Vergleich(bool stichproben, bool konfBeiVergleich, const TIntAnzFeld& fuMark, bool mitKopf,
+               TReportSeiten& bericht, TAnalyseLaufKontext& kontext, char16_t ergart) {
+    EmpKonfNachModus();
+    const QString name = VergleichsArtText(stichproben) + QStringLiteral("vergleich");
+    TReportDokument& dok = bericht.Bericht();
+    KopfRec& kopf = kontext.BKopf;
+    TAnalyseVorgabe& a = *AnalyseVorgabe;
+    const Integer kandidaten = stichproben ? static_cast<Integer>(Stichprobenliste.size()) : 40;
+    if (mitKopf) {
+        if (stichproben ? !StichprobenlisteBelegt()
+                        : !StichprobeVorhanden() && !StichprobeWaehlen(name, 0))
+            return true;
+        kontext.VELISTE.fill(VEPARA{});
+        VergleichsZeichenGrenzen = {UndefiniertWert, UndefiniertWert};
+        bericht.ErsteSeiteBenennen(QStringLiteral("Ergebnisliste"));
+        AbschnittsNummer(QChar(ergart), kopf.NrLi, ModellAuswahl.IVertVorgabe,
+                         ModellAuswahl.VertKlasVorgabe);
+        RVAddUeberschrift(dok, name, kopf.NrLi);
+        RVAddKonfidenzniveau(dok);
+        if (!stichproben) {
+            StichprobenKopfText(false, QString(), AktStichKopf, dok, QString(), false, false);
+        } else if (SVO_Modellauswahl) {
+            RVAddModellvorgaben(dok);
+        } else {
+            RVAddAnalysevorgaben(dok, false);
+            if (ModellAuswahl.VertKlasVorgabe < 2) RVAddAnalyseoptionen(dok, true);
+        }
+        a.fUGrZeich = StichEin->fUGr;
+        a.fOGrZeich = StichEin->fOGr;
+    }
+    const Integer nrLi = kopf.NrLi;
+    if (ergart == u'Q') {
+        kopf = KopfRec{};
+        kopf.NrLi = nrLi;
+        kontext.BMatrix.fill(0);
+        ErgebnisZeilentexteLeeren();
+    }
+    parameterTabelle(kopf, stichproben);
+
+    TIntAnzFeld marken = fuMark;
+    const Integer auswertbar = stichproben ? 2 : StichprobeAuswertbar(QString());
+    const Integer wiederholungen = stichproben && SVO_StichAnzahl > 1 ? SVO_StichAnzahl : 1;
+    Integer zahl = 0;
+    for (Integer p = 1; p <= kandidaten; ++p) {
+        if (stichproben ? Stichprobenliste[size_t(p - 1)]->StichAusgewaehlt
+                        : zugelassen(p, marken, auswertbar))
+            zahl += wiederholungen;
+    }
+    DiagnoseTextSetzen(QString::number(zahl));
+
+    Integer n = 0; // entries computed so far
+    for (Integer p = 1; p <= kandidaten; ++p) {
+        for (Integer l = 1; l <= wiederholungen; ++l) {
+            bool berechnet = false;
+            Integer eintrag = 0;
+            if (!stichproben) {
+                if (!zugelassen(p, marken, auswertbar)) break;
+                RechenStatus = 0;
+                const Integer gemerkt = ParaRech->fFuMark[size_t(p)];
+                ParaRech->fFuMark[size_t(p)] = 1;
+                a.fIVert = p;
+                berechnet = mitKopf ? BesteVerteilungBestimmen(0, p)
+                                    : kontext.VELISTE[size_t(p - 1)].VEIVERT > 0;
+                ParaRech->fFuMark[size_t(p)] = gemerkt;
+                eintrag = p;
+            } else {
+                TStichprobenobjekt& stich = *Stichprobenliste[size_t(p - 1)];
+                if (!stich.StichAusgewaehlt) break;
+                RechenStatus = 0;
+                if (!stich.StichprobeToMatrix()) break;
+                eintrag = ++n;
+                if (ergart == u'&') {
+                    RVAddStichprobe(dok, eintrag);
+                    StichprobenKopfText(false, QString(), AktStichKopf, dok, QString(), false,
+                                        false);
+                }
+                if (mitKopf) {
+                    if (SVO_Stichgrenzen && !StichprobenangabenDialog(true)) return false;
+                    if (SVO_Modellauswahl &&
+                        (!ModellAuswahlDialogZeigen() || !EmpirischeVerteilungBerechnen()))
+                        return false;
+                    FunktionsKurvenRecord rec{};
+                    berechnet = ParametrischeAuswertung(ModellAuswahl.KonfSchVorgabe ? 1 : 0,
+                                                        ModellAuswahl.VertKlasVorgabe,
+                                                        ModellAuswahl.IVertVorgabe, rec,
+                                                        ModellAuswahl.IrtumsWktVorgabe);
+                } else {
+                    berechnet = kontext.VELISTE[size_t(eintrag - 1)].VEIVERT > 0;
+                }
+            }
+            if (!berechnet) continue;
+            if (mitKopf) {
+                if (ergart == u'L')
+                    StichprobenKopfText(true, QString(), AktStichKopf, dok, QString(), true,
+                                        stichproben);
+                HomogenitaetstestText(stichproben, eintrag, kontext.VELISTE);
+                VEPARA& e = kontext.VELISTE[size_t(eintrag - 1)];
+                if (stichproben) {
+                    e.KQuelle = AktStichKopf.M_KNam;
+                    e.KTitel = AktStichKopf.Komm;
+                }
+            }
+            if (ergart == u'Q')
+                tabellenZeile(kontext, ++kopf.ZZahl, kontext.VELISTE[size_t(eintrag - 1)],
+                              stichproben);
+        }
+    }
+    if (ergart == u'4' || ergart == u'A' || ergart == u'D' || ergart == u'V' || ergart == u'Z') {
+        EmpKonfNachModus();
+        VergleichsGrafikSeite(stichproben ? 1 : 0, konfBeiVergleich, kontext.VELISTE, ergart,
+                              bericht);
+    } else if (ergart == u'Q') {
+        RVAddTabelle(true, QStringLiteral("Parameter-/Quantiltabelle"), kopf, kontext.BMatrix, dok,
+                     false);
+    }
+    return true;
+}
+
+bool StichprobenVergleich(bool konfBeiVergleich, bool mitKopf, TReportSeiten& bericht,
+                          TAnalyseLaufKontext& kontext, char16_t ergart) {
+    const TIntAnzFeld marken = ParaRech->fFuMark;
+    return Vergleich(true, konfBeiVergleich, marken, mitKopf, bericht, kontext, ergart);
+}
+
+void VergleichZuruecksetzen() {
+    VergleichsZeichenGrenzen = {UndefiniertWert, UndefiniertWert};
+    ModellAuswahlDialogZeigen.zuruecksetzen();
+}
