@@ -1,6 +1,7 @@
 // Program body: the single-instance check, the unit start-ups in their fixed order, the main
 // window, and the shutdown in reverse order.
 #include "analyseanbindung.h"
+#include "analyseschicht.h"
 #include "analyseoptionen.h"
 #include "ausgabegrenzen.h"
 #include "controlsstart.h"
@@ -228,6 +229,8 @@ int main(int argc, char** argv) {
     ProjekteUiAnschliessen([](const QString& klasse, std::function<QWidget*(QWidget*)> erzeuger) {
         RahmenRegistrieren(klasse, std::move(erzeuger));
     });
+    // The run driver of the window calls the analysis frames' run routines.
+    AnalyseSchichtAnschliessen();
     HauptfensterDiensteAnschliessen();
     ProgrammSchritteStarten(schritte);
     ProgrammKoerperStarten(app.arguments().mid(1));
@@ -246,6 +249,7 @@ int main(int argc, char** argv) {
     ProgrammBeenden(sperre);
     ProgrammSchritteBeenden(schritte);
     HauptfensterDiensteLoesen();
+    AnalyseSchichtLoesen();
     PlattformLoesen();
     MeldungsFensterLoesen();
     return rc;

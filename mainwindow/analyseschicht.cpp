@@ -1,5 +1,6 @@
 #include "analyseschicht.h"
 
+#include "analyseoptionen.h"
 #include "analysestart.h"
 
 int TAnalyseStartSchicht::AnalyseStichprobenBedarf() { return ::AnalyseStichprobenBedarf(); }
@@ -11,8 +12,7 @@ bool TAnalyseStartSchicht::AnalyseStarten(int& schritte, int wert, Integer& ofrs
 
 void TAnalyseStartSchicht::AnalyseVorbereiten(TAnalyseLaufKontext& k, bool konfBeiVergleich,
                                               TReportSeiten& bericht, TProjektPanel& panel) {
-    ::AnalyseVorbereiten(k.MyFuMark, k.VELISTE, konfBeiVergleich, bericht, k.OFRS, k.BKopf, k.BMatrix,
-                         k.Ergart, panel);
+    ::AnalyseVorbereiten(k, konfBeiVergleich, bericht, panel);
 }
 
 void TAnalyseStartSchicht::StichprobenAusgabe(TReportSeiten& bericht, TProjektPanel& panel) {
@@ -21,9 +21,10 @@ void TAnalyseStartSchicht::StichprobenAusgabe(TReportSeiten& bericht, TProjektPa
 
 bool TAnalyseStartSchicht::AnalyseSchritt(int eintrag, TAnalyseLaufKontext& k, bool konfBeiVergleich,
                                           TReportSeiten& bericht, TProjektPanel& panel) {
-    return ::AnalyseSchritt(eintrag, k.MyFuMark, k.VELISTE, konfBeiVergleich, bericht, k.OFRS, k.BKopf,
-                            k.BMatrix, k.Ergart, panel);
+    return ::AnalyseSchritt(eintrag, k, konfBeiVergleich, bericht, panel);
 }
+
+Integer TAnalyseStartSchicht::AnalysemethodeOption() { return DU_Analysemethode; }
 
 namespace {
 TAnalyseStartSchicht ProgrammSchicht;

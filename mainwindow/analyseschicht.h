@@ -16,6 +16,8 @@ public:
     void StichprobenAusgabe(TReportSeiten& bericht, TProjektPanel& panel) override;
     bool AnalyseSchritt(int eintrag, TAnalyseLaufKontext& kontext, bool konfBeiVergleich,
                         TReportSeiten& bericht, TProjektPanel& panel) override;
+    // The option "DU_Analysemethode" of the analysis unit.
+    Integer AnalysemethodeOption() override;
 };
 
 // Installs the program's analysis layer for the run driver (start-up); `AnalyseSchichtLoesen`
