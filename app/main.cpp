@@ -18,7 +18,10 @@
 #include "programmablauf.h"
 #include "programmreset.h"
 #include "protokoll.h"
+#include "rahmenregistry.h"
 #include "rechtebericht.h"
+#include "reportsuistart.h"
+#include "richviewframe.h"
 #include "skalierung.h"
 #include "wartefenster.h"
 
@@ -61,6 +64,11 @@ void BeendenBeiSignal(QApplication& app) {
     aktion.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &aktion, nullptr);
     ::sigaction(SIGINT, &aktion, nullptr);
+}
+
+// Both report pages of the main window show the report editor frame.
+void ReportRahmenAnmelden() {
+    RahmenRegistrieren(QStringLiteral("TRichViewFrame"), RVFrameErzeugen);
 }
 
 } // namespace
@@ -106,7 +114,16 @@ int main(int argc, char** argv) {
          }});
     // The reports' shared module (style sheet) and chart item exist before any window.
     ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
-                             {QStringLiteral("Reports"), ReportsInitialisieren, ReportsFinalisieren});
+                             {QStringLiteral("Reports"),
+                              [] {
+                                  ReportsInitialisieren();
+                                  ReportsUiInitialisieren();
+                                  ReportRahmenAnmelden();
+                              },
+                              [] {
+                                  ReportsUiFinalisieren();
+                                  ReportsFinalisieren();
+                              }});
     HauptfensterDiensteAnschliessen();
     ProgrammSchritteStarten(schritte);
     ProgrammKoerperStarten(app.arguments().mid(1));

@@ -1,0 +1,7 @@
+#include "reportsuistart.h"
+
+#include "rvaktionen.h"
+
+void ReportsUiInitialisieren() { RVAktionenAnlegen(); }
+
+void ReportsUiFinalisieren() { RVAktionenFreigeben(); }
