@@ -4,8 +4,11 @@
 #include "controlsstart.h"
 #include "diagrammfensteroeffnen.h"
 #include "grafikdatei.h"
+#include "gridschalterframe.h"
 #include "grafikzeichner.h"
 #include "einzelinstanz.h"
+#include "exceltool.h"
+#include "grafikframe.h"
 #include "aktionsmodul.h"
 #include "bildschirm.h"
 #include "homeordner.h"
@@ -23,6 +26,8 @@
 #include "reportsuistart.h"
 #include "richviewframe.h"
 #include "skalierung.h"
+#include "stichprobenliste.h"
+#include "weibullframe.h"
 #include "wartefenster.h"
 
 #include <QApplication>
@@ -124,6 +129,24 @@ int main(int argc, char** argv) {
                                   ReportsUiFinalisieren();
                                   ReportsFinalisieren();
                               }});
+    // The workbook of the spreadsheet exports, and the pictures the frames send there.
+    ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
+                             {QStringLiteral("Excel"),
+                              [] {
+                                  ProgrammprotokollSchritt(QStringLiteral("exeltool - vor ExelOleAnlegen"));
+                                  ExelOleAnlegen();
+                                  ProgrammprotokollSchritt(QStringLiteral("exeltool - nach ExelOleAnlegen"));
+                              },
+                              ExelOleFreigeben});
+    GrafikBildInTabelle.installieren([](const QString& datei) { return BildToExcel(datei, 0) > 0; });
+    BildNachExcelDienst.installieren(
+        [](const QString& datei, int zeile) { return BildToExcel(datei, zeile) > zeile; });
+    // A double-clicked row of a result table reads the sample it names.
+    TabellenStichprobeLesen.installieren([](const QString& datei) { return StichprobeTextLesen(datei); });
+    ListenStichprobeEinlesen.installieren([](const QString& name) {
+        const Integer i = StichprobenIndex(name);
+        return i >= 0 && StichprobeTextLesen(Stichprobenliste[size_t(i)]->Textdateiname);
+    });
     HauptfensterDiensteAnschliessen();
     ProgrammSchritteStarten(schritte);
     ProgrammKoerperStarten(app.arguments().mid(1));

@@ -4,26 +4,10 @@
 // inflation and discounting of cost series.
 
 #include "basistypen.h"
+#include "zellentabelle.h"
 
 #include <QString>
 #include <QStringList>
-
-// The cells a calculation reads and writes (the system-cost table, the characteristic-value
-// page); the grids of the frames adapt to it.
-class TZellenTabelle {
-public:
-    virtual ~TZellenTabelle() = default;
-    virtual int RowCount() const = 0;
-    virtual int ColCount() const = 0;
-    virtual QString Zelle(int spalte, int zeile) const = 0;
-    virtual void ZelleSetzen(int spalte, int zeile, const QString& text) = 0;
-    // Gives the table this many columns and rows (nothing for a table of fixed size).
-    virtual void GroesseSetzen(int /*spalten*/, int /*zeilen*/) {}
-    // Keeps the first `zeilen` rows in view as a header (nothing for a table without display).
-    virtual void FesteZeilenSetzen(int /*zeilen*/) {}
-    // Fits the column widths to their contents (nothing for a table without display).
-    virtual void SpaltenbreitenOptimieren() {}
-};
 
 // The parameters of one interest and inflation run.
 struct TZinsInflationVorgabe {

@@ -1,5 +1,6 @@
 #include "reportexport.h"
 
+#include "excelmappe.h"
 #include "grafikelement.h"
 #include "grafikexport.h"
 #include "rtfschreiber.h"
@@ -26,9 +27,63 @@
 #include <memory>
 #include <vector>
 
+namespace {
+
+// The report's lines and tables into a sheet from row `zeile` on; the next free row.
+class TMappenSchreiber {
+public:
+    explicit TMappenSchreiber(TExcelBlatt& blatt) : blatt_(blatt) {}
+
+    void Rahmen(QTextFrame::iterator it) {
+        for (; !it.atEnd() && zeile_ <= ExcelMaxZeilen; ++it) {
+            if (QTextFrame* f = it.currentFrame()) {
+                if (auto* t = qobject_cast<QTextTable*>(f)) Tabelle(*t);
+                else Rahmen(f->begin());
+            } else if (it.currentBlock().isValid()) {
+                Text(1, it.currentBlock().text());
+                ++zeile_;
+            }
+        }
+    }
+
+private:
+    void Text(int spalte, QString text) {
+        text.remove(QChar(0xFFFC));
+        text.replace(QChar(QChar::LineSeparator), u'\n');
+        if (text.isEmpty()) return;
+        TExcelZelle& z = blatt_.zelle(zeile_, spalte);
+        z.art = TExcelZelle::Art::Text;
+        z.text = text.left(ExcelMaxTextLaenge);
+    }
+
+    void Tabelle(const QTextTable& t) {
+        for (int r = 0; r < t.rows() && zeile_ <= ExcelMaxZeilen; ++r, ++zeile_)
+            for (int s = 0; s < t.columns() && s < ExcelMaxSpalten; ++s) {
+                const QTextTableCell zelle = t.cellAt(r, s);
+                if (zelle.row() != r || zelle.column() != s) continue;
+                QStringList zeilen;
+                for (auto it = zelle.begin(); !it.atEnd(); ++it)
+                    if (it.currentBlock().isValid()) zeilen.append(it.currentBlock().text());
+                Text(s + 1, zeilen.join(u'\n'));
+            }
+    }
+
+    TExcelBlatt& blatt_;
+    int zeile_ = 1;
+};
+
+} // namespace
+
 Port<bool(const QTextDocument&, const QString&, QString*)> ReportArbeitsmappeSchreiben(
-    [](const QTextDocument&, const QString&, QString* fehler) {
-        if (fehler) *fehler = QStringLiteral("Der Export in Arbeitsmappen ist nicht verfügbar.");
+    [](const QTextDocument& dokument, const QString& pfad, QString* fehler) {
+        TExcelMappe mappe;
+        mappe.blaetter.emplace_back();
+        mappe.blaetter.back().name = QStringLiteral("Report");
+        mappe.aktiv = 0;
+        TMappenSchreiber(mappe.blaetter.back()).Rahmen(dokument.rootFrame()->begin());
+        QString grund;
+        if (ExcelMappeSchreiben(mappe, pfad, grund)) return true;
+        if (fehler) *fehler = grund;
         return false;
     });
 

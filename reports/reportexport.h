@@ -47,8 +47,8 @@ QByteArray ReportXhtml(const QTextDocument& dokument);
 // The report's text in Windows-1252 with CR LF line ends ("?" for characters it lacks).
 QByteArray ReportText(const QTextDocument& dokument);
 
-// Writes the report's tables and lines as a workbook. Headless (no workbook writer yet): false,
-// "Der Export in Arbeitsmappen ist nicht verfügbar.".
+// Writes the report's lines and tables as a workbook: one sheet "Report", a line per row in the
+// first column, a table's cells in rows of their own.
 extern Port<bool(const QTextDocument& dokument, const QString& pfad, QString* fehler)>
     ReportArbeitsmappeSchreiben;
 

@@ -16,6 +16,7 @@
 #include <QTextDocumentFragment>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <zip.h>
 
 namespace {
 
@@ -259,6 +260,42 @@ TEST_F(ReportExportTest, SvgIsXmlWithBothPages) {
     EXPECT_FALSE(xml.hasError());
     // Two A4 pages of 793.7 × 1122.5 pixels (96 per inch) one below the other.
     EXPECT_EQ(hoehe, "0 0 794 2245");
+}
+
+// One entry of a zip file.
+QByteArray ZipTeil(const QString& datei, const char* name) {
+    int fehler = 0;
+    zip_t* z = zip_open(QFile::encodeName(datei).constData(), ZIP_RDONLY, &fehler);
+    if (!z) return {};
+    QByteArray inhalt;
+    if (zip_file_t* f = zip_fopen(z, name, 0)) {
+        char puffer[4096];
+        zip_int64_t n;
+        while ((n = zip_fread(f, puffer, sizeof puffer)) > 0) inhalt.append(puffer, int(n));
+        zip_fclose(f);
+    }
+    zip_close(z);
+    return inhalt;
+}
+
+TEST_F(ReportExportTest, WorkbookHasALinePerRowAndTablesInCells) {
+    RVAddNL(dok, QStringLiteral("Kennwerte"), TextStil::Heading, 0);
+    QTextCursor c(&dok.Dokument());
+    c.movePosition(QTextCursor::End);
+    QTextTable* t = c.insertTable(2, 2);
+    t->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("12,5"));
+    t->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("Größe"));
+    QString fehler;
+    ASSERT_TRUE(ReportExportieren(dok.Dokument(), pfad("r.xlsx"), ReportExportArt::Excel, &fehler))
+        << fehler.toStdString();
+    const QString texte = QString::fromUtf8(ZipTeil(pfad("r.xlsx"), "xl/sharedStrings.xml"));
+    const QString blatt = QString::fromUtf8(ZipTeil(pfad("r.xlsx"), "xl/worksheets/sheet1.xml"));
+    for (const char* text : {"Kennwerte", "Größe", "12,5"})
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(text))) << text;
+    // The heading in A1, the table from the row after it: "Größe" in A2, "12,5" in B3.
+    for (const char* zelle : {"r=\"A1\"", "r=\"A2\"", "r=\"B3\""})
+        EXPECT_TRUE(blatt.contains(QString::fromLatin1(zelle))) << zelle;
+    EXPECT_FALSE(blatt.contains("r=\"B2\""));
 }
 
 TEST_F(ReportExportTest, FailuresWriteNothingAndSayWhy) {

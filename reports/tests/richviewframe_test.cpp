@@ -9,7 +9,9 @@
 
 #include "grafikaussehen.h"
 #include "grafikframe.h"
+#include "gridschalterframe.h"
 #include "reportdokument.h"
+#include "reportsuistart.h"
 #include "reporttext.h"
 #include "richviewframe.h"
 #include "rvaktionen.h"
@@ -123,6 +125,17 @@ TEST_F(RichViewFrameTest, ReliabilityGraphicsAndResultTablePagesThroughTheirPort
     EXPECT_EQ(kw->parentWidget(), frame->PageControl1->widget(3));
     frame->GrafikSeitenLoeschen();
     EXPECT_TRUE(frame->NewZVGrafik.isNull());
+}
+
+TEST_F(RichViewFrameTest, CharacteristicValuePageHoldsTheResultTableFrame) {
+    ReportsUiInitialisieren();
+    QWidget* kw = frame->AddKennwerteSeite(QStringLiteral("Kennwerte"));
+    auto* tabelle = qobject_cast<TStringGridSchalterFrame*>(kw);
+    ASSERT_TRUE(tabelle);
+    EXPECT_EQ(tabelle->parentWidget(), frame->PageControl1->widget(2));
+    EXPECT_GE(tabelle->Zellen().ColCount(), 6); // number, quantity, bounds, value, sample size
+    ReportsUiFinalisieren();
+    RVAktionenAnlegen();
 }
 
 TEST_F(RichViewFrameTest, ReportLoeschenAsksAndClearsOnlyOnYes) {

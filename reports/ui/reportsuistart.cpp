@@ -1,7 +1,25 @@
 #include "reportsuistart.h"
 
+#include "gridschalterframe.h"
+#include "kennwerttabellen.h"
+#include "richviewframe.h"
 #include "rvaktionen.h"
 
-void ReportsUiInitialisieren() { RVAktionenAnlegen(); }
+void ReportsUiInitialisieren() {
+    RVAktionenAnlegen();
+    // The characteristic-value page: the result-table frame with its memo pane, its editing
+    // buttons hidden, the selected characteristic values in its grid.
+    KennwerteFrameAnlegen.installieren([](QWidget* seite, const QString& titel) -> QWidget* {
+        TStringGridSchalterFrame* frame = nullptr;
+        GridSchalterFrameMitMemoAnlegen(titel, frame, seite);
+        if (!frame) return nullptr;
+        frame->AnalyseSchalterAusblenden();
+        KennwerteSeitenTabelle(frame->Zellen(), true);
+        return frame;
+    });
+}
 
-void ReportsUiFinalisieren() { RVAktionenFreigeben(); }
+void ReportsUiFinalisieren() {
+    KennwerteFrameAnlegen.zuruecksetzen();
+    RVAktionenFreigeben();
+}

@@ -1,0 +1,198 @@
+#pragma once
+// The result-table frame: an aligned string grid under a tool bar, a memo pane below, a popup
+// menu; the standard view of every tabular result. Callers fill the grid, set the public
+// fields and call the operations; the user works on the table with the tool bar and menu.
+
+#include "port.h"
+#include "zellentabelle.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+class QSplitter;
+class QToolBar;
+class TStringAlignGrid;
+class TStringGridSchalterFrame;
+
+// How a cell is drawn: an ordinary cell, a header cell centred on one line, or a header cell
+// written turned by 90 degrees.
+enum class TKopfzellenArt { Normal, Zentriert, Vertikal };
+TKopfzellenArt KopfzellenArt(int spalte, int zeile, int vertikaleZeilen, int vertikalStartSpalte);
+// The message a click sends: 1060 without a key column, 1199 for a data row with an existing
+// key column, else 0.
+int KlickNachricht(int indexSpalte, int zeile, int festeZeilen, int spalten);
+
+// Commands of the tool bar and menu that other parts of the program carry out (database
+// table, word-processor and slide exports, advanced export, printing, charts from the table).
+// Headless: nothing, false.
+extern Port<bool(const QString& befehl, TStringGridSchalterFrame& frame)> TabellenBefehlDienst;
+// Reads the sample text file a double-clicked row names as the current sample; true when read.
+// Headless: false.
+extern Port<bool(const QString& datei)> TabellenStichprobeLesen;
+// Reads the sample of that name from the project's sample list; true when found and read.
+// Headless: false.
+extern Port<bool(const QString& name)> ListenStichprobeEinlesen;
+
+// The grid as a cell table for the table operations and exports.
+class TGitterZellen : public TZellenTabelle {
+public:
+    explicit TGitterZellen(TStringAlignGrid& grid) : grid_(grid) {}
+    int RowCount() const override;
+    int ColCount() const override;
+    QString Zelle(int spalte, int zeile) const override;
+    void ZelleSetzen(int spalte, int zeile, const QString& text) override;
+    void GroesseSetzen(int spalten, int zeilen) override;
+    void FesteZeilenSetzen(int zeilen) override;
+    void SpaltenbreitenOptimieren() override;
+    int FixedRows() const override;
+    int FixedCols() const override;
+    std::optional<std::uint32_t> ZellFarbe(int spalte, int zeile) const override;
+    std::optional<TZellenSchrift> TabellenSchrift() const override;
+    void ZellFarbeSetzen(int spalte, int zeile, std::uint32_t farbe) override;
+    void ZeileEntfernen(int zeile) override;
+
+private:
+    TStringAlignGrid& grid_;
+};
+
+class TStringGridSchalterFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit TStringGridSchalterFrame(QWidget* eltern = nullptr);
+    ~TStringGridSchalterFrame() override;
+
+    QWidget* BasisPanel;
+    QWidget* PanelOben;
+    QToolBar* GridSchalterToolBar;
+    QWidget* PanelGrid;
+    TStringAlignGrid* FrameStringGrid;
+    QWidget* PanelR;
+    QWidget* PanelU;
+    QSplitter* cxSplitter1;
+    QWidget* PanelUnten;
+    QPlainTextEdit* Memo1;
+    QMenu* PopupMenu1;
+
+    int VertikaleZeilenAnzahl = 0;
+    int VertkalStartSpalte = 0;
+    std::vector<int> ZahlenSpalten;
+    bool ExcelZellenFormatierung = true;
+    bool GridZeilenumbruch = false;
+    int GridIndexSpalte = -1;
+    int MaxSpaltenbreite = 50;
+    QString Gliederung;
+    bool GrafikMitMemoAusgeben = false;
+    bool MitMemoAusgeben = false;
+    bool EinlesenAktiv = false;
+    QString XAchsenBez, YAchsenBez;
+    QString ZusatzoptionsText;
+    QString StichName;
+    QString Analysetext;
+    int Zusammenfassungszeilen = 0;
+    int WahlColF = -1, WahlRowF = -1;
+    QString ExcelZusatzTitelVorgabe;
+    QString ExcelBlattTitelVorgabe;
+    int StartSpalteIntern = -1, SummenSpaltenIntern = 0, SummenZeilenIntern = 0;
+
+    // A tool-bar button or menu item by its name ("ToolButton25", "Zeilenwertekumulieren1").
+    QAction* Befehl(const QString& name) const;
+    // The grid as a cell table.
+    TGitterZellen& Zellen() { return zellen_; }
+
+    void EinstellungenMerken();
+    void OhneEinstellungenMerken();
+    void MerkenAusschalten();
+    void TagNichtMerkenSetzen() { MerkenAusschalten(); }
+    void TabelleInhaltReset() { MerkenAusschalten(); }
+    void TopRowFestlegen(int TopZeile);
+    void FrameTabelleInitialisieren(int Spalten, int Zeilen, int FesteSpalten, int FesteZeilen);
+    void LayoutSchalterAnzeigen();
+    void AnalyseSchalterAusblenden();
+    void AnalyseSchalterAusblendenOM();
+    void AnalyseSchalterAusblendenOS();
+    void SpeicherSchalterAnzeige(bool Sichtbar);
+    void SpeicherSchalterAusblenden() { SpeicherSchalterAnzeige(false); }
+    void SchalterWechsel(bool Anzeigen);
+    void PanelsMinimieren();
+    void GridReadOnly(bool Klicksortierung);
+    void SetFrameGridReadOnly(bool Setzen);
+    void BereichswahlAktivieren(bool Aktivieren);
+    bool Bereichswahlabfrage();
+    void GridSortierung(bool Anschalten);
+    void GridSortierungInit(bool Erlaubt);
+    void StandardSortierung();
+    void ZelleausrichtungAnpassen(int Art);
+    void ZeilenausrichtungAnpassen(int VertikaleZeilen, int StartSpalte);
+    void Kopfzeilevertikalausrichten(bool Einschalten);
+    void SpaltenbreiteAnpassen();
+    void ZeilenUmbruchZuweisen();
+    void ZeilenUmbruchsetzen(bool Setzen);
+    void GridFontZuweisen();
+    void GridFontAnpassen();
+    void FontZuweisen() {}
+    void ErgebnisSpalteKennzeichnen(int Spalte);
+    void FrameZellenFarben() {}
+    void MemoAus();
+    void MemoZuweisen(const QStringList* MyMemo);
+    void MemoAnzeigeanpassen(bool Sichtbarkeit);
+    void Achsenvorgabe(const QString& XVor, const QString& YVor);
+    QString GrafikTitel() const;
+    void DruckTitelAnpassung(const QString& NeuerTitel);
+    void ExcelZusatztitelSetzen(const QString& Zusatztitel) { ExcelZusatzTitelVorgabe = Zusatztitel; }
+    bool TabellenExportZuExcel(bool MitKopfangaben);
+    bool TabellenExportZuExcelEZ(bool MitKopfangaben, int& ez);
+    void IndexSpalteSetzen(int Spalte) { GridIndexSpalte = Spalte; }
+    void ZahlenSpaltenSetzen(const std::vector<int>& MySpalten) { ZahlenSpalten = MySpalten; }
+    void KumulationAktivieren(int StartSpalte, int SummenSpalten, int SummenZeilen);
+    void GridSummenbildung(bool KopfAnpassen, int StartSpalte);
+    void GridZeilenFiltern(const QStringList& MyListe, bool Teilfilterung, int Spalte, int SummenZeilen);
+    int WertInSpalteSuchen(const QString& Wertvorgabe, int Spaltenvorgabe);
+    void ParentInitialisieren();
+    void FrameZellenLeeren();
+    void LeerzeilenLoeschen(bool Automatisch);
+    // Empties the non-fixed cells and resets every cell colour and font.
+    void TabellenwerteEntfernen();
+
+    // The commands (tool bar and menu).
+    void GridTextdateiSpeichern();
+    void GridTextdateiLesen();
+    void ZeileLoeschen();
+    void SpalteLoeschen();
+    void TabelleLoeschen();
+    void SpaltenbreiteVorgeben();
+    void ZeilenanzahlVorgeben();
+    void ParetoAnalyseSpalte();
+    void ZeilenwerteKumulieren();
+    void SpaltenbelegungPruefen();
+    void SortierungAnpassen();
+    void ZellenausrichtungAendern();
+    void RaenderAnpassen();
+    void ExcelEinfuegen();
+    void EindimensionaleStichprobeErstellen();
+    void Doppelklick();
+    void FarbeHintergrund();
+    void FarbeFesteZellen();
+    void FarbeZelle();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void befehleAnlegen();
+    void zellenZuruecksetzen();
+    void klick();
+    TGitterZellen zellen_;
+};
+
+// Creates the frame once (the variable still empty) on `eltern` and (re)initialises it; without
+// `mitMemo` the memo pane is hidden.
+void GridSchalterFrameAnlegen(const QString& analysetext, TStringGridSchalterFrame*& frame,
+                              QWidget* eltern, bool mitMemo);
+void GridSchalterFrameMitMemoAnlegen(const QString& analysetext, TStringGridSchalterFrame*& frame,
+                                     QWidget* eltern);
