@@ -6,6 +6,8 @@
 #include "grafikdatei.h"
 #include "gridschalterframe.h"
 #include "grafikzeichner.h"
+#include "druckwerkzeuge.h"
+#include "sortgrid.h"
 #include "einzelinstanz.h"
 #include "exceltool.h"
 #include "grafikframe.h"
@@ -146,6 +148,18 @@ int main(int argc, char** argv) {
     ListenStichprobeEinlesen.installieren([](const QString& name) {
         const Integer i = StichprobenIndex(name);
         return i >= 0 && StichprobeTextLesen(Stichprobenliste[size_t(i)]->Textdateiname);
+    });
+    // The result tables print through the print routines.
+    TabellenBefehlDienst.installieren([](const QString& befehl, TStringGridSchalterFrame& frame) {
+        if (befehl == QStringLiteral("Druckvorschau") || befehl == QStringLiteral("SeiteEinrichten")) {
+            GridDruckvorschau(frame.Analysetext, frame.FrameStringGrid);
+            return true;
+        }
+        if (befehl == QStringLiteral("Drucken")) {
+            TabelleDrucken(frame.Analysetext, frame.FrameStringGrid, true);
+            return true;
+        }
+        return false;
     });
     HauptfensterDiensteAnschliessen();
     ProgrammSchritteStarten(schritte);

@@ -1,4 +1,5 @@
 #include "datagrid.h"
+#include "gitteranpassung.h"
 
 #include "datumtext.h"
 #include "meldung.h"
@@ -591,19 +592,4 @@ void TKXVDataGrid::currentChanged(const QModelIndex& aktuell, const QModelIndex&
     QTableView::currentChanged(aktuell, vorher);
 }
 
-void GridSpaltenbreiteOptimieren(TKXVDataGrid* grid) {
-    if (!grid) return;
-    TZellModell* m = grid->Modell();
-    for (int s = 0; s < grid->ColCount(); ++s) {
-        int breite = 0;
-        for (int r = 0; r < grid->RowCount(); ++r) {
-            const QModelIndex i = m->index(r, s);
-            const QVariant f = m->data(i, Qt::FontRole);
-            const QFontMetrics fm(f.isValid() ? f.value<QFont>() : grid->font());
-            breite = std::max(breite, fm.horizontalAdvance(m->data(i, Qt::DisplayRole).toString()) +
-                                          fm.horizontalAdvance(u'M'));
-        }
-        grid->setColumnWidth(s, breite);
-    }
-    grid->resizeRowsToContents();
-}
+void GridSpaltenbreiteOptimieren(TKXVDataGrid* grid) { GridSpaltenbreiteAnpassen(grid, 0, 0, 0); }

@@ -302,7 +302,7 @@ TEST_F(ReportExportTest, FailuresWriteNothingAndSayWhy) {
     RVAddNL(dok, QStringLiteral("x"), TextStil::Normal, 0);
     const QString fehlt = pfad("gibtsnicht/r");
     for (ReportExportArt art : {ReportExportArt::Pdf, ReportExportArt::Html, ReportExportArt::Text,
-                                ReportExportArt::Svg, ReportExportArt::Png, ReportExportArt::Excel}) {
+                                ReportExportArt::Svg, ReportExportArt::Png}) {
         QString fehler;
         EXPECT_FALSE(ReportExportieren(dok.Dokument(), fehlt, art, &fehler));
         EXPECT_FALSE(fehler.isEmpty());

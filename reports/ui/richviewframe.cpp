@@ -165,6 +165,7 @@ TRichViewFrame::TRichViewFrame(QWidget* parent)
             [this] { SchriftBoxenAktualisieren(); });
     connect(RichViewEdit1, &QTextEdit::cursorPositionChanged, this, [this] {
         if (rvAktionen && rvAktionen->Ziel() == RichViewEdit1) rvAktionen->Aktualisieren();
+        LinealAktualisieren();
     });
     connect(RichViewEdit1, &TRVEdit::LinkGeklickt, this, [this](const QString& z) { LinkFolgen(z); });
     connect(rvAktionen, &TRVAktionen::DokumentDateiGeaendert, this,
@@ -506,9 +507,17 @@ void TRichViewFrame::ZoomSetzen(int index) {
     RVFormatieren(*bericht_);
     const int echt = dpi > 0 ? dpi : RichViewEdit1->logicalDpiY();
     RVRuler1->ZoomSetzen(int(std::lround(echt * 100.0 / std::max(1, RVRuler1->logicalDpiX()))));
-    const QTextFrameFormat rahmen = bericht_->Dokument().rootFrame()->frameFormat();
-    RVRuler1->RaenderSetzen(rahmen.leftMargin(), rahmen.rightMargin(), {});
+    LinealAktualisieren();
     RichViewEdit1->viewport()->update();
+}
+
+void TRichViewFrame::LinealAktualisieren() {
+    const QTextFrameFormat rahmen = bericht_->Dokument().rootFrame()->frameFormat();
+    const QTextBlockFormat absatz = RichViewEdit1->textCursor().blockFormat();
+    QList<qreal> tabs;
+    for (const QTextOption::Tab& t : absatz.tabPositions()) tabs.append(t.position);
+    RVRuler1->RaenderSetzen(rahmen.leftMargin() + absatz.leftMargin(),
+                            rahmen.rightMargin() + absatz.rightMargin(), tabs);
 }
 
 void TRichViewFrame::SchriftBoxenAktualisieren() {

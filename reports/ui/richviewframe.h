@@ -159,6 +159,8 @@ private:
     QWidget* Seite(const QString& titel);
     void MenuesAufbauen();
     void TitelSetzen(const QString& datei, bool neu);
+    // The ruler shows the margins and tab stops of the caret's paragraph.
+    void LinealAktualisieren();
 
     std::unique_ptr<TReportDokument> bericht_;
     TReportSeitenModell seiten_;

@@ -133,7 +133,8 @@ TEST_F(RichViewFrameTest, CharacteristicValuePageHoldsTheResultTableFrame) {
     auto* tabelle = qobject_cast<TStringGridSchalterFrame*>(kw);
     ASSERT_TRUE(tabelle);
     EXPECT_EQ(tabelle->parentWidget(), frame->PageControl1->widget(2));
-    EXPECT_GE(tabelle->Zellen().ColCount(), 6); // number, quantity, bounds, value, sample size
+    EXPECT_GE(tabelle->Zellen().ColCount(), 5); // quantity, bounds, value, sample size
+    EXPECT_GT(tabelle->Zellen().RowCount(), 1);
     ReportsUiFinalisieren();
     RVAktionenAnlegen();
 }
