@@ -18,6 +18,8 @@
 #include "hauptfenster.h"
 #include "inidatei.h"
 #include "meldung.h"
+#include "matrixanzeige.h"
+#include "vertgrafframe.h"
 #include "meldungsfenster.h"
 #include "plattformanbindung.h"
 #include "programmablauf.h"
@@ -160,6 +162,16 @@ int main(int argc, char** argv) {
             return true;
         }
         return false;
+    });
+    // The tab of the characteristic-value descriptions.
+    RahmenRegistrieren(QStringLiteral("TMatrixAnzeigeFrame"), [](QWidget* eltern) -> QWidget* {
+        TMatrixAnzeigeFrame* frame = nullptr;
+        MatrixAnzeigeFrameAnlegen(3, frame, eltern);
+        return frame;
+    });
+    RahmenRegistrieren(QStringLiteral("TVerteilungsGrafikFrame"), [](QWidget* eltern) -> QWidget* {
+        TVerteilungsGrafikFrame* frame = nullptr;
+        return VertGrafFrameAnlegen(frame, eltern, true);
     });
     HauptfensterDiensteAnschliessen();
     ProgrammSchritteStarten(schritte);

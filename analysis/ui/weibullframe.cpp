@@ -1,6 +1,9 @@
 #include "weibullframe.h"
 
 #include "analyseobjekte.h"
+#include "drucklayout.h"
+#include "druckwerkzeuge.h"
+#include "werkzeuge.h"
 #include "dialoglauf.h"
 #include "ergebnistexte.h"
 #include "zahlentext.h"
@@ -140,10 +143,9 @@ TWeibullFrame::TWeibullFrame(QWidget* parent) : QWidget(parent) {
         FarbeWaehlen(r);
     });
     connect(Drucken1, &QAction::triggered, this, [this] {
-        QPrinter drucker;
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(HomeVerzeichnis() + "/Weibullnetz.pdf");
-        Drucken(drucker);
+        QPrinter drucker(QPrinter::HighResolution);
+        if (DruckDialogAusfuehren(drucker, 1, 2))
+            Drucken(drucker);
     });
     connect(Gitterfarbe1, &QAction::triggered, this, [this] {
         QColorDialog d(FarbeAlsQColor(Gitterfarbe), this);
@@ -254,10 +256,26 @@ void TWeibullFrame::Drucken(QPrinter& drucker) {
     if (!p.begin(&drucker)) return;
     const QRect seite = drucker.pageLayout().paintRectPixels(drucker.resolution());
     p.setFont(PaintBox1->font());
+    // The description: its head and first four lines on the paper's page, all of it on a page
+    // of its own after the paper when it is longer.
+    const QStringList zeilen = Memo1->toPlainText().split(u'\n');
+    const int h = QFontMetrics(Memo1->font(), &drucker).height();
+    auto memoMalen = [&](const TMemoDruck& d) {
+        p.setFont(Memo1->font());
+        for (const TDruckOperation& o : d.operationen)
+            p.drawText(o.rechteck.topLeft(), o.text);
+        p.setFont(PaintBox1->font());
+    };
+    if (Panel3->isVisible())
+        memoMalen(MemoDruckLayout(false, true, zeilen, seite.width(), h, DruckKopfzeile(false), BenutzerAngabenText()));
     PapierMalen(p, seite.height(), seite.width(), true);
-    if (Panel3->isVisible() && Memo1->document()->lineCount() >= 5) {
-        drucker.newPage();
-        p.drawText(seite, Qt::AlignLeft | Qt::AlignTop, Memo1->toPlainText());
+    if (Panel3->isVisible()) {
+        const TMemoDruck voll =
+            MemoDruckLayout(true, true, zeilen, seite.width(), h, DruckKopfzeile(false), BenutzerAngabenText());
+        if (!voll.operationen.empty()) {
+            drucker.newPage();
+            memoMalen(voll);
+        }
     }
     p.end();
 }

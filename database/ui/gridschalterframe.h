@@ -3,6 +3,7 @@
 // menu; the standard view of every tabular result. Callers fill the grid, set the public
 // fields and call the operations; the user works on the table with the tool bar and menu.
 
+#include "gitterzellen.h"
 #include "port.h"
 #include "zellentabelle.h"
 
@@ -38,28 +39,6 @@ extern Port<bool(const QString& datei)> TabellenStichprobeLesen;
 // Reads the sample of that name from the project's sample list; true when found and read.
 // Headless: false.
 extern Port<bool(const QString& name)> ListenStichprobeEinlesen;
-
-// The grid as a cell table for the table operations and exports.
-class TGitterZellen : public TZellenTabelle {
-public:
-    explicit TGitterZellen(TStringAlignGrid& grid) : grid_(grid) {}
-    int RowCount() const override;
-    int ColCount() const override;
-    QString Zelle(int spalte, int zeile) const override;
-    void ZelleSetzen(int spalte, int zeile, const QString& text) override;
-    void GroesseSetzen(int spalten, int zeilen) override;
-    void FesteZeilenSetzen(int zeilen) override;
-    void SpaltenbreitenOptimieren() override;
-    int FixedRows() const override;
-    int FixedCols() const override;
-    std::optional<std::uint32_t> ZellFarbe(int spalte, int zeile) const override;
-    std::optional<TZellenSchrift> TabellenSchrift() const override;
-    void ZellFarbeSetzen(int spalte, int zeile, std::uint32_t farbe) override;
-    void ZeileEntfernen(int zeile) override;
-
-private:
-    TStringAlignGrid& grid_;
-};
 
 class TStringGridSchalterFrame : public QWidget {
     Q_OBJECT

@@ -201,6 +201,11 @@ void MemoDruckvorschau(const QString& titel, const QStringList& memo, const QFon
     Vorschau(drucker, inhalt + QStringLiteral("</pre>"), schrift);
 }
 
+void MemoDrucken(bool, QPrinter*, int, const QStringList& memo, int, const QString& titel, const QFont& schrift)
+{
+    MemoDruckvorschau(titel, memo, schrift);
+}
+
 void MemoMitSeitenkopfDrucken(const QString& titel, const QStringList& memo, const QFont& schrift)
 {
     QPrinter drucker(QPrinter::HighResolution);

@@ -34,6 +34,8 @@ void GridDruckvorschau(const QString& titel, QTableView* grid);
 void StringGridDrucken(const QString& titel, QTableView* grid);
 // Memo previews: an empty memo gives "Memo ist leer, kein Ausdruck möglich !" (always shown).
 void MemoDruckvorschau(const QString& titel, const QStringList& memo, const QFont& schrift);
+// `MemoDruckvorschau` of the memo; the print dialog, page count and number are not used.
+void MemoDrucken(bool, QPrinter*, int, const QStringList& memo, int, const QString& titel, const QFont& schrift);
 void MemoMitSeitenkopfDrucken(const QString& titel, const QStringList& memo, const QFont& schrift);
 // Picture preview with the title and the date and time.
 void BildDruckvorschau(const QString& titel, const QImage& bild);
