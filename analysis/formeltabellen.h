@@ -31,6 +31,8 @@ QString KopfText(TBuildOption option);
 // The symbol of parameter k (0..2) of type n (1..26) as RTF: the parameter term, in the symbol
 // font when the term is marked so, in italics.
 QString ParameterSymbol(Integer n, Integer k);
+// `text` with "Para1".."Para3" (in any case) replaced by the symbols of type n.
+QString PlatzhalterErsetzen(QString text, Integer n);
 // The fragments of type n (1..26) with the parameter symbols put in; empty outside.
 QString FormelText(Integer n);
 QString GueltigkeitText(Integer n);

@@ -26,3 +26,8 @@ bool Hauptauswertung(Byte tabellenart, const QString& titel, Integer analyseart,
                      const std::vector<Integer>& funktionsArten, bool mitKopf,
                      TReportSeiten& bericht, TAnalyseLaufKontext& kontext,
                      const TQuantile* werte);
+// The same with the table head, values and result letter given one by one.
+bool Hauptauswertung(Byte tabellenart, const QString& titel, Integer analyseart,
+                     const std::vector<Integer>& funktionsArten, bool mitKopf,
+                     TReportSeiten& bericht, KopfRec& kopf, DatMat& matrix, char16_t ergart,
+                     const TQuantile* werte);

@@ -6,10 +6,16 @@
 
 #include "basistypen.h"
 #include "kanalkopf.h"
+#include "port.h"
 
 #include <QString>
 
 class TReportDokument;
+
+// The class dialog of the free classes: lower and upper class limit, class count and width
+// in and out; false when cancelled. Default: the class dialog of the analysis presets.
+extern Port<bool(Extended& minKla, Extended& maxKla, Integer& zaKla, Extended& brKla)>
+    KlassierungsVorgabeDienst;
 
 // The title block ("Stichprobe: " or `titel`, then `quellentext` or the current sample's short
 // name) when `immer` is set or a sample is read; with a read sample the bullet lines of its

@@ -1,9 +1,13 @@
 // Program body: the single-instance check, the unit start-ups in their fixed order, the main
 // window, and the shutdown in reverse order.
 #include "analyseanbindung.h"
+#include "ausgabegrenzen.h"
 #include "controlsstart.h"
 #include "diagrammfensteroeffnen.h"
 #include "grafikdatei.h"
+#include "grafikseiten.h"
+#include "grafikvorgabedlg.h"
+#include "zvgrafikframe.h"
 #include "gridschalterframe.h"
 #include "grafikzeichner.h"
 #include "druckwerkzeuge.h"
@@ -20,6 +24,7 @@
 #include "meldung.h"
 #include "matrixanzeige.h"
 #include "vertgrafframe.h"
+#include "dichteformeln.h"
 #include "meldungsfenster.h"
 #include "plattformanbindung.h"
 #include "programmablauf.h"
@@ -29,10 +34,12 @@
 #include "rechtebericht.h"
 #include "reportsuistart.h"
 #include "richviewframe.h"
+#include "seldialog.h"
 #include "skalierung.h"
 #include "stichprobenliste.h"
 #include "weibullframe.h"
 #include "wartefenster.h"
+#include "zvgrafikframe.h"
 
 #include <QApplication>
 #include <QLockFile>
@@ -97,6 +104,8 @@ int main(int argc, char** argv) {
     PlattformAnschliessen();
     // Chart pictures for the libraries without widgets, and the theme palettes.
     ChartsUiAnschliessen();
+    GrafikVorgabeDialogAnschliessen();
+    GrafikDruckvorschau.installieren([](const QString& titel, const QImage& bild) { BildDruckvorschau(titel, bild); });
     ThemenDateienAnschliessen();
     DiagrammFensterZeigen.installieren([] { DiagrammFensterOeffnen(); });
     std::unique_ptr<QLockFile> sperre;
@@ -143,6 +152,8 @@ int main(int argc, char** argv) {
                               },
                               ExelOleFreigeben});
     GrafikBildInTabelle.installieren([](const QString& datei) { return BildToExcel(datei, 0) > 0; });
+    TabelleMitTitelExportieren.installieren(
+        [](const TZellenTabelle& tabelle, const QString& titel) { return GridToExcelMitTitel(0, tabelle, titel) > 0; });
     BildNachExcelDienst.installieren(
         [](const QString& datei, int zeile) { return BildToExcel(datei, zeile) > zeile; });
     // A double-clicked row of a result table reads the sample it names.
@@ -169,9 +180,55 @@ int main(int argc, char** argv) {
         MatrixAnzeigeFrameAnlegen(3, frame, eltern);
         return frame;
     });
+    RahmenRegistrieren(QStringLiteral("TDichteFormFrame"), [](QWidget* eltern) -> QWidget* {
+        TDichteFormFrame* frame = nullptr;
+        return DichteFormFrameAnlegen(frame, eltern);
+    });
     RahmenRegistrieren(QStringLiteral("TVerteilungsGrafikFrame"), [](QWidget* eltern) -> QWidget* {
         TVerteilungsGrafikFrame* frame = nullptr;
         return VertGrafFrameAnlegen(frame, eltern, true);
+    });
+    // The limit and class inputs of the evaluations on the input dialogs.
+    GrenzenEingabeDialog.installieren([](QStringList& werte, const QStringList& texte, int art) {
+        if (art == 1)
+            return SelDialogListenEingabe(werte, texte);
+        if (art == 2) {
+            GanzTyp ganz{}, real{};
+            for (int i = 0; i < 4; ++i)
+                ganz[size_t(i)] = true;
+            real[4] = true;
+            return SelDialogZahlenEingabeOhneDatum(werte, int(werte.size()), texte, ganz, real);
+        }
+        return SelDialogTextEingabe(werte, int(werte.size()), texte);
+    });
+    // The complex-graphic page of a run: the reliability-graphics frame on the report page,
+    // evaluated as the page asks, its composite as the report's picture.
+    KomplexGrafikAuswerten.installieren([](QWidget* rahmen, const TKomplexAuftrag& auftrag) {
+        if (!rahmen)
+            return QImage();
+        TZV_GrafikFrame* zv = qobject_cast<TZV_GrafikFrame*>(rahmen);
+        if (!zv)
+            zv = rahmen->findChild<TZV_GrafikFrame*>();
+        if (!zv)
+            KomplexGrafikFrameErzeugen(false, zv, rahmen);
+        bool ok = false;
+        switch (auftrag.art) {
+        case TKomplexAnalyse::Empirisch:
+            ok = zv->StandardAnalyseEmpirisch();
+            break;
+        case TKomplexAnalyse::Standard:
+            ok = zv->StandardAnalyse(QString(), auftrag.iVert, false);
+            break;
+        case TKomplexAnalyse::Parametrisch:
+            ok = zv->StandardAnalyseParametrisch();
+            break;
+        case TKomplexAnalyse::ParametrischVergleich: {
+            std::vector<VEPARA> reihen(auftrag.reihen.begin(), auftrag.reihen.end());
+            ok = zv->StandardAnalyseParametrischVergleich(auftrag.anzahl, auftrag.grafikTyp, reihen);
+            break;
+        }
+        }
+        return ok ? zv->Gesamtgrafik(false, true, 8, 0, 1) : QImage();
     });
     HauptfensterDiensteAnschliessen();
     ProgrammSchritteStarten(schritte);

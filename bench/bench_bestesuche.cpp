@@ -5,6 +5,8 @@
 #include "analyseobjekte.h"
 #include "bestesuche.h"
 #include "formatkopie.h"
+#include "nipaschaetzung.h"
+#include "nipaverteilung.h"
 #include "meldung.h"
 #include "rechenstatus.h"
 #include "statistik.h"
@@ -187,6 +189,19 @@ static void BM_EinTyp1000(benchmark::State& state) {
         FunktionsKurvenRecord aus{};
         Verteilungsanpassung(0, 0, aus);
         benchmark::DoNotOptimize(aus);
+    }
+    // With DURMEX_BENCH_WERTE set, a series type's support, length, distance, mean and density
+    // coefficients go to stderr, so two builds can be compared digit by digit.
+    if (typ >= 37 && std::getenv("DURMEX_BENCH_WERTE")) {
+        const auto j = static_cast<std::size_t>(typ - 36);
+        std::fprintf(stderr, "REIHE t=%d b=%.21Lg m=%d abstand=%.21Lg ew=%.21Lg c=", int(typ),
+                     NipaRech->fONop[j], int(NipaRech->fReiLang[j]), ParaRech->fMaxDiff,
+                     NipaRech->fNopEW);
+        for (Integer k = 0; k <= NipaRech->fReiLang[j]; ++k)
+            std::fprintf(stderr, " %.21Lg", NipaDichteKoeff[j - 1][static_cast<std::size_t>(k)]);
+        const TNipaDoppeltZaehler& z = NipaDoppeltZaehler();
+        std::fprintf(stderr, "\nDOPPELT t=%d laenge=%ld suche=%ld fehler=%Lg\n", int(typ),
+                     z.laengeGenau, z.genauNachgerechnet, z.fehlerMax);
     }
     state.counters["Status"] = RechenStatus;
     Ruhemodus = false;

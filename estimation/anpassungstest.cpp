@@ -122,20 +122,11 @@ Extended AbstandSchleife(const TAbstandPunkte& p, Werte werte) {
 // `AbstandAllePunkte` for a series model, whose distribution function is evaluated at all
 // arguments at once (the same values, side by side).
 Extended AbstandReihe(const TAbstandPunkte& p) {
-    const std::size_t n = p.letzter >= 2 ? static_cast<std::size_t>(p.letzter - 1) : 0;
     thread_local std::vector<Extended> x, f;
-    x.resize(2 * n);
-    f.resize(2 * n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const Extended xk = AbstandArgument(p, static_cast<Integer>(i) + 2);
-        x[2 * i] = xk - p.g;
-        x[2 * i + 1] = xk + p.g;
-    }
-    NipaFunktionsWerte(u'V', x.data(), f.data(), 2 * n);
-    return AbstandSchleife(p, [&](Integer k, Extended& fMinus, Extended& fPlus) {
-        fMinus = f[2 * static_cast<std::size_t>(k - 2)];
-        fPlus = f[2 * static_cast<std::size_t>(k - 2) + 1];
-    });
+    AbstandArgumente(p, x);
+    f.resize(x.size());
+    NipaFunktionsWerte(u'V', x.data(), f.data(), x.size());
+    return AbstandAusWerten(p, f.data());
 }
 
 void AbstandBerechnen() {
@@ -186,6 +177,23 @@ TAbstandPunkte AbstandPunkteDerStichprobe() {
     p.spanne = StichEin->fOGrSchaetz - p.ug;
     p.g = StichEin->fStiGen;
     return p;
+}
+
+void AbstandArgumente(const TAbstandPunkte& p, std::vector<Extended>& x) {
+    const std::size_t n = p.letzter >= 2 ? static_cast<std::size_t>(p.letzter - 1) : 0;
+    x.resize(2 * n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Extended xk = AbstandArgument(p, static_cast<Integer>(i) + 2);
+        x[2 * i] = xk - p.g;
+        x[2 * i + 1] = xk + p.g;
+    }
+}
+
+Extended AbstandAusWerten(const TAbstandPunkte& p, const Extended* f) {
+    return AbstandSchleife(p, [&](Integer k, Extended& fMinus, Extended& fPlus) {
+        fMinus = f[2 * static_cast<std::size_t>(k - 2)];
+        fPlus = f[2 * static_cast<std::size_t>(k - 2) + 1];
+    });
 }
 
 Extended AbstandAllePunkte(const TAbstandPunkte& p, const TModellFunktion& F) {

@@ -6,6 +6,7 @@
 #include "basistypen.h"
 
 #include <functional>
+#include <vector>
 
 // Distance, and unless `nurAbstand` (or for a series model) the significance of the test
 // chosen by `fIAnp`. Runs only while the status lets a calculation go on.
@@ -24,6 +25,12 @@ struct TAbstandPunkte {
 // The estimation points of the current sample (columns 7 and 4 of the data matrix, the estimation
 // limits and the resolution), valid while the data matrix is not changed.
 TAbstandPunkte AbstandPunkteDerStichprobe();
+
+// The arguments x_k - g, x_k + g of the points k = 2..`letzter`, two per point, into x.
+void AbstandArgumente(const TAbstandPunkte& p, std::vector<Extended>& x);
+// The largest distance `AbstandAllePunkte` forms from the model's values f at the arguments
+// `AbstandArgumente` gives, in that order.
+Extended AbstandAusWerten(const TAbstandPunkte& p, const Extended* f);
 
 // The model's distribution function at one argument.
 using TModellFunktion = std::function<Extended(Extended)>;

@@ -9,8 +9,14 @@
 #include "schaetzpunkte.h"
 #include "spezialfunktionen.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
+
+bool NipaSummenDoppelt = true;
 
 namespace {
 
@@ -141,9 +147,202 @@ void BlockSummieren(Integer j, const std::array<Extended, N>& y, const std::arra
     }
 }
 
+// ---- sums in double precision ------------------------------------------------------------
+// The walk of the support search only compares the distances of its passes. Every pass but the
+// first (whose distribution function places the start of the walk) may therefore take its
+// coefficient and square sums in double precision, four points per vector: the series length is
+// chosen from them only when a rigorous bound of their distance to the Extended sums leaves no
+// comparison in doubt (else the pass takes the Extended sums), and each such pass carries a bound
+// of its distance error, so a step of the walk is decided there only when it is the Extended one.
+// The pass whose results are kept is then made again with the Extended sums.
+
+using TVier = double __attribute__((vector_size(32)));
+
+// Unit roundoff of double and of Extended.
+constexpr double kEpsDouble = 0x1p-53;
+constexpr Extended kEpsExtended = 0x1p-64L;
+
+// Bound of the distance of a basis value phi_k of series j (all |phi_k| <= 1 on the support) in
+// double to the Extended one, with a wide margin: the rotation of the trigonometric terms adds a
+// few roundings per step, the three-term recurrences let them grow at most quadratically in k.
+Extended BasisFehler(int j, int k) {
+    const Extended q = static_cast<Extended>(k + 1) * (k + 1);
+    return (j == 1 ? 16 * (k + 1) : 64 * q) * kEpsDouble + 64 * q * kEpsExtended;
+}
+
+struct TDoppelSummen {
+    std::array<Extended, kBasisAnzahl> c{}, q{};   // the sums, Extended from here on
+    std::array<Extended, kBasisAnzahl> fc{}, fq{}; // their bounds
+};
+
+// Sums of series J over the points y (0..100), w in double, four points side by side.
+template <int J>
+[[gnu::always_inline]] inline void DoppeltSummierenKern(const std::vector<Extended>& y,
+                                                        const std::vector<Extended>& w,
+                                                        TDoppelSummen& s) {
+    std::array<TVier, kBasisAnzahl> cs{}, qs{};
+    // Recurrence factors of k: Legendre and Laguerre ((2k - 1) / k, (k - 1) / k, 1 / k), Hermite
+    // (sqrt(2 / k), sqrt((k - 1) / k)).
+    static const auto faktoren = [] {
+        std::array<std::array<double, 3>, kBasisAnzahl> f{};
+        for (int k = 1; k < kBasisAnzahl; ++k) {
+            if constexpr (J == 4) {
+                f[static_cast<size_t>(k)] = {std::sqrt(2.0 / k), std::sqrt((k - 1.0) / k), 0};
+            } else {
+                f[static_cast<size_t>(k)] = {(2.0 * k - 1) / k, (k - 1.0) / k, 1.0 / k};
+            }
+        }
+        return f;
+    }();
+    const std::size_t n = y.size();
+    for (std::size_t i = 0; i < n; i += 4) {
+        TVier yv{}, wv{};
+        for (std::size_t l = 0; l < 4 && i + l < n; ++l) {
+            yv[l] = static_cast<double>(y[i + l]);
+            wv[l] = static_cast<double>(w[i + l]);
+        }
+        TVier r0{}, r1{}, arg{}, sinus{}, cs1{}, sn1{};
+        if constexpr (J == 1) {
+            constexpr double pi = 3.14159265358979323846;
+            for (int l = 0; l < 4; ++l) {
+                const double z = yv[l] * pi / 100;
+                cs1[l] = std::cos(z);
+                sn1[l] = std::sin(z);
+            }
+            r0 = TVier{} + 1 / pi;
+            r1 = 2 / pi * cs1;
+            arg = cs1; // cos(k z), k = 1
+            sinus = sn1;
+        } else if constexpr (J == 2) {
+            arg = 0.02 * yv - 1;
+            r0 = TVier{} + 1;
+            r1 = arg;
+        } else if constexpr (J == 3) {
+            arg = 0.01 * yv;
+            for (int l = 0; l < 4; ++l)
+                r0[l] = std::exp(-arg[l] / 2);
+            r1 = (1 - arg) * r0;
+        } else {
+            arg = 0.01 * yv - 0.5;
+            for (int l = 0; l < 4; ++l)
+                r0[l] = std::exp(-arg[l] * arg[l] / 2) / 1.3313353638003897;
+            r1 = 1.4142135623730951 * arg * r0;
+        }
+        cs[0] += wv * r0;
+        qs[0] += wv * r0 * r0;
+        cs[1] += wv * r1;
+        qs[1] += wv * r1 * r1;
+        for (int k = 2; k < kBasisAnzahl; ++k) {
+            const auto& f = faktoren[static_cast<size_t>(k)];
+            TVier phi;
+            if constexpr (J == 1) {
+                const TVier neu = arg * cs1 - sinus * sn1;
+                sinus = sinus * cs1 + arg * sn1;
+                arg = neu;
+                phi = 2 / 3.14159265358979323846 * neu;
+            } else {
+                if constexpr (J == 2)
+                    phi = f[0] * arg * r1 - f[1] * r0;
+                else if constexpr (J == 3)
+                    phi = (f[0] - f[2] * arg) * r1 - f[1] * r0;
+                else
+                    phi = f[0] * arg * r1 - f[1] * r0;
+                r0 = r1;
+                r1 = phi;
+            }
+            cs[static_cast<size_t>(k)] += wv * phi;
+            qs[static_cast<size_t>(k)] += wv * phi * phi;
+        }
+    }
+    // Bounds: the basis values, the conversions and the sums of either precision.
+    Extended gewicht = 0;
+    for (const Extended x : w)
+        gewicht += std::fabs(x);
+    const Extended summierung =
+        (static_cast<Extended>(n) / 4 + 4) * kEpsDouble + static_cast<Extended>(n) * kEpsExtended;
+    for (int k = 0; k < kBasisAnzahl; ++k) {
+        const auto kk = static_cast<size_t>(k);
+        s.c[kk] = (static_cast<Extended>(cs[kk][0]) + cs[kk][1]) + (cs[kk][2] + cs[kk][3]);
+        s.q[kk] = (static_cast<Extended>(qs[kk][0]) + qs[kk][1]) + (qs[kk][2] + qs[kk][3]);
+        const Extended e = BasisFehler(J, k) + 2 * kEpsDouble;
+        s.fc[kk] = gewicht * (e + 2 * summierung);
+        s.fq[kk] = gewicht * (2 * e + e * e + 2 * summierung);
+    }
+}
+
+// The sums with whole AVX2 vectors where the processor has them, else with SSE2 halves.
+template <int J>
+[[gnu::target("avx2,fma")]] void DoppeltSummierenAvx2(const std::vector<Extended>& y,
+                                                      const std::vector<Extended>& w,
+                                                      TDoppelSummen& s) {
+    DoppeltSummierenKern<J>(y, w, s);
+}
+
+template <int J>
+void DoppeltSummieren(const std::vector<Extended>& y, const std::vector<Extended>& w,
+                      TDoppelSummen& s) {
+    if (ProzessorHatAvx2())
+        DoppeltSummierenAvx2<J>(y, w, s);
+    else
+        DoppeltSummierenKern<J>(y, w, s);
+}
+
+thread_local TNipaDoppeltZaehler DoppeltZaehler;
+// The divisor of the last density correction: the mass of the uncorrected series on the support
+// less the lift times the support length.
+thread_local Extended KorrekturNenner = 1;
+
+// Limit of `KleinerGleichTolerant`(a, b) for a: a <= limit.
+Extended ToleranzGrenze(Extended b) {
+    if (std::fabs(b) < 1e-14L) return 1e-14L;
+    return b > 0 ? b * 1.00000000000001L : b * 0.99999999999999L;
+}
+
+// True when `KleinerGleichTolerant`(a, b) is the same for every a', b' within fa, fb of a, b.
+bool VergleichSicher(Extended a, Extended fa, Extended b, Extended fb) {
+    if (fa == 0 && fb == 0) return true;
+    if (std::fabs(std::fabs(b) - 1e-14L) <= fb * 2) return false;
+    const Extended grenze = ToleranzGrenze(b);
+    const Extended fg = fb * 1.00000000000002L + std::fabs(grenze) * 4 * kEpsExtended;
+    return std::fabs(a - grenze) > fa + fg + std::fabs(a) * 4 * kEpsExtended;
+}
+
+// Series length: the index that makes the estimated integrated squared error smallest. With the
+// bounds fc, fq of the sums (nullptr: exact sums), -1 when a comparison is left in doubt.
+Integer LaengeWaehlen(const TReihenKoff& c, const std::array<Extended, kBasisAnzahl>& q,
+                      Extended n, const TDoppelSummen* fehler) {
+    Extended summe = 0, bezug = 0, fSumme = 0, fBezug = 0;
+    Integer m = 0;
+    for (int k = 0; k < kBasisAnzahl; ++k) {
+        const auto kk = static_cast<size_t>(k);
+        const Extended ck = c[kk];
+        summe += 2 * (q[kk] - ck * ck) / (n - 1) - ck * ck;
+        if (fehler) {
+            const Extended ec = fehler->fc[kk], eq = fehler->fq[kk];
+            const Extended eck2 = 2 * std::fabs(ck) * ec + ec * ec;
+            fSumme += 2 * (eq + eck2) / std::fabs(n - 1) + eck2 + 8 * kEpsExtended * std::fabs(summe);
+        }
+        if (k < 4) {
+            bezug = summe + 1e-5L;
+            fBezug = fSumme;
+        }
+        if (fehler && !VergleichSicher(summe, fSumme, bezug, fBezug)) return -1;
+        if (KleinerGleichTolerant(summe, bezug)) {
+            m = k;
+            bezug = summe;
+            fBezug = fSumme;
+        }
+    }
+    return m;
+}
+
 // One pass: coefficients, series length and correction for the support [a, b]; then the
-// distance of the fit.
-void Durchlauf(Integer j, Integer erster, Extended a, Extended b) {
+// distance of the fit. `doppelt` takes the sums in double where their bound allows it.
+struct TDurchlauf {
+    bool doppelt = false; // the sums were taken in double
+    Extended fehler = 0;  // bound of the distance error
+};
+TDurchlauf Durchlauf(Integer j, Integer erster, Extended a, Extended b, bool doppelt) {
     TNipaRech& nr = *NipaRech;
     TReihenKoff& c = nr.fReiKoff;
     c.fill(0);
@@ -151,41 +350,89 @@ void Durchlauf(Integer j, Integer erster, Extended a, Extended b) {
     nr.fVerSch = j;
     const TSchaetzpunkte p = SchaetzpunkteHolen();
     const TStichEin& s = *StichEin;
-    // Points within the support `kZugleich` at a time; the rest at the end one by one.
-    std::array<Extended, kZugleich> y2{}, w2{};
-    int offen = 0;
+    // The points within the support (the others carry no mass, yet still count in n).
+    thread_local std::vector<Extended> ys, ws;
+    ys.clear();
+    ws.clear();
+    bool imBereich = true;
     for (Integer i = erster; i <= p.n; ++i) {
         const Extended x = p.u[i] * 0.01L * (s.fOGrSchaetz - s.fUGrSchaetz) + s.fUGrSchaetz;
-        if (x > b) continue; // beyond the support: no mass, yet it still counts in n
-        y2[static_cast<size_t>(offen)] = (x - a) * 100 / (b - a);
-        w2[static_cast<size_t>(offen)] = p.w[i];
-        if (++offen < kZugleich) continue;
-        BlockSummieren<kZugleich>(j, y2, w2, c);
-        offen = 0;
+        if (x > b) continue;
+        const Extended yi = (x - a) * 100 / (b - a);
+        imBereich = imBereich && yi >= 0 && yi <= 100 && std::isfinite(p.w[i]);
+        ys.push_back(yi);
+        ws.push_back(p.w[i]);
     }
-    for (int r = 0; r < offen; ++r)
-        BlockSummieren<1>(j, {y2[static_cast<size_t>(r)]}, {w2[static_cast<size_t>(r)]}, c);
+    const Extended n = s.fUmfang;
     Extended faktor = 1 / (b - a);
     if (j == 1) faktor = kPi / (b - a);
-    if (j == 2) {
-        faktor = 2 / (b - a);
+    if (j == 2) faktor = 2 / (b - a);
+    // Legendre sums are scaled by k + 1/2.
+    const auto skala = [j](int k) { return j == 2 ? k + 0.5L : 1.0L; };
+
+    Integer m = -1;
+    TDurchlauf ergebnis;
+    Extended empfindlichkeit = 0;
+    if (doppelt && imBereich && n > 1) {
+        TDoppelSummen d;
+        switch (j) {
+        case 1:
+            DoppeltSummieren<1>(ys, ws, d);
+            break;
+        case 2:
+            DoppeltSummieren<2>(ys, ws, d);
+            break;
+        case 3:
+            DoppeltSummieren<3>(ys, ws, d);
+            break;
+        default:
+            DoppeltSummieren<4>(ys, ws, d);
+            break;
+        }
+        std::array<Extended, kBasisAnzahl> fcRoh = d.fc;
         for (int k = 0; k < kBasisAnzahl; ++k) {
-            c[static_cast<size_t>(k)] *= k + 0.5L;
-            Quadratsummen[static_cast<size_t>(k)] *= (k + 0.5L) * (k + 0.5L);
+            const auto kk = static_cast<size_t>(k);
+            const Extended f = skala(k);
+            c[kk] = d.c[kk] * f;
+            Quadratsummen[kk] = d.q[kk] * f * f;
+            d.fc[kk] *= f;
+            d.fq[kk] *= f * f;
+        }
+        m = LaengeWaehlen(c, Quadratsummen, n, &d);
+        if (m >= 0) {
+            // The uncorrected distribution function and the lowest density times the support
+            // length are sums of the coefficients times basis integrals and values of at most
+            // pi in the units of the sums: each moves by at most S = pi sum fc. The correction
+            // divides by their difference D, so the corrected F moves by at most 4 S / D
+            // (taken twice below).
+            ergebnis.doppelt = true;
+            ++DoppeltZaehler.doppelt;
+            for (Integer k = 0; k <= std::max<Integer>(m, 10); ++k)
+                empfindlichkeit += fcRoh[static_cast<size_t>(k)];
+            empfindlichkeit *= kPi;
+        } else {
+            ++DoppeltZaehler.laengeGenau;
         }
     }
-    // Series length: the index that makes the estimated integrated squared error smallest.
-    Extended summe = 0, bezug = 0;
-    Integer m = 0;
-    const Extended n = s.fUmfang;
-    for (int k = 0; k < kBasisAnzahl; ++k) {
-        const Extended ck = c[static_cast<size_t>(k)];
-        summe += 2 * (Quadratsummen[static_cast<size_t>(k)] - ck * ck) / (n - 1) - ck * ck;
-        if (k < 4) bezug = summe + 1e-5L;
-        if (KleinerGleichTolerant(summe, bezug)) {
-            m = k;
-            bezug = summe;
+    if (m < 0) {
+        c.fill(0);
+        Quadratsummen.fill(0);
+        // Points `kZugleich` at a time; the rest at the end one by one.
+        std::array<Extended, kZugleich> y2{}, w2{};
+        const std::size_t voll = ys.size() / kZugleich * kZugleich;
+        for (std::size_t i = 0; i < voll; i += kZugleich) {
+            std::copy_n(ys.begin() + static_cast<std::ptrdiff_t>(i), kZugleich, y2.begin());
+            std::copy_n(ws.begin() + static_cast<std::ptrdiff_t>(i), kZugleich, w2.begin());
+            BlockSummieren<kZugleich>(j, y2, w2, c);
         }
+        for (std::size_t r = voll; r < ys.size(); ++r)
+            BlockSummieren<1>(j, {ys[r]}, {ws[r]}, c);
+        if (j == 2)
+            for (int k = 0; k < kBasisAnzahl; ++k) {
+                c[static_cast<size_t>(k)] *= skala(k);
+                Quadratsummen[static_cast<size_t>(k)] *= skala(k) * skala(k);
+            }
+        m = LaengeWaehlen(c, Quadratsummen, n, nullptr);
     }
     if (m < 10) m = 10;
     for (int k = m + 1; k < kBasisAnzahl; ++k)
@@ -202,19 +449,48 @@ void Durchlauf(Integer j, Integer erster, Extended a, Extended b) {
     nr.fUGrNop = a;
     nr.fOGrNop = b;
     NipaDichteKorrektur();
-    AnpassungsTest(true);
+    if (ergebnis.doppelt && RechenStatusZulaessig() && s.fIEnd > 0) {
+        // The distance from the distribution function in double, its bound added.
+        thread_local std::vector<Extended> xs, fs;
+        const TAbstandPunkte punkte = AbstandPunkteDerStichprobe();
+        AbstandArgumente(punkte, xs);
+        fs.resize(xs.size());
+        Extended auswertung = 0;
+        NipaVerteilungenDoppelt(xs.data(), fs.data(), xs.size(), auswertung);
+        const Extended abstand = AbstandAusWerten(punkte, fs.data());
+        ParaRech->fMaxDiff = RechenStatusZulaessig() ? abstand : 1;
+        const Extended nenner = std::fabs(KorrekturNenner);
+        // A divisor within the bounds of zero leaves the distance without a bound.
+        ergebnis.fehler = nenner > 4 * empfindlichkeit
+                              ? 8 * empfindlichkeit / nenner + auswertung
+                              : std::numeric_limits<Extended>::infinity();
+    } else {
+        AnpassungsTest(true);
+        ergebnis.doppelt = false;
+    }
+    DoppeltZaehler.fehlerMax = std::max(DoppeltZaehler.fehlerMax, ergebnis.fehler);
+    return ergebnis;
 }
 
-// State of the search for the upper support end b.
+// State of the search for the upper support end b. A distance of a pass in double comes with
+// the bound of its error and the support end of its pass; a step those bounds leave in doubt
+// takes the distances of the Extended passes instead.
 struct TTraegerSuche {
     Integer zustand = -1;
     bool verfeinern = false, behalten = true;
-    Extended vorherAbstand = 2, besteGrenze = 0, schritt = 0, ziel = 0;
+    Extended vorherAbstand = 2, vorherFehler = 0, vorherGrenze = 0;
+    Extended besteGrenze = 0, schritt = 0, ziel = 0;
 };
 
-// The rules after one pass; true when the search has reached its end.
-bool TraegerSchritt(TTraegerSuche& t, Extended& b, Extended abstand) {
+// The distance of the pass with the Extended sums for the support end b.
+using TGenauerAbstand = std::function<Extended(Extended b)>;
+
+// The rules after the pass for the support end b with the distance `abstand` (error bound
+// `fehler`); true when the search has reached its end.
+bool TraegerSchritt(TTraegerSuche& t, Extended& b, Extended abstand, Extended fehler,
+                    const TGenauerAbstand& genau) {
     const TStichEin& s = *StichEin;
+    const Extended grenze = b;
     if (t.zustand == -1) {
         const Extended z = MasseBisOben > 1 ? 1 / MasseBisOben : MasseBisOben;
         const Extended q = NipaQuantil(0.9L * z);
@@ -222,17 +498,39 @@ bool TraegerSchritt(TTraegerSuche& t, Extended& b, Extended abstand) {
         t.zustand = 0;
         Phase = 1;
         t.vorherAbstand = 2.0L;
+        t.vorherFehler = 0;
         t.besteGrenze = b;
         const Extended mitte = (s.fUGr + s.fOGr) / 2;
         t.schritt = 0.05L * (b - mitte);
         t.ziel = mitte + t.schritt / 2;
         return false;
     }
-    auto besser = [&](Extended d) { return !KleinerGleichTolerant(t.vorherAbstand, d); };
+    const auto vorherGenau = [&] {
+        ++DoppeltZaehler.genauNachgerechnet;
+        t.vorherAbstand = genau(t.vorherGrenze);
+        t.vorherFehler = 0;
+    };
+    const auto besser = [&](Extended d, Extended fd) {
+        if (!VergleichSicher(t.vorherAbstand, t.vorherFehler, d, fd)) {
+            if (t.vorherFehler > 0) vorherGenau();
+            if (fd > 0) {
+                ++DoppeltZaehler.genauNachgerechnet;
+                abstand = genau(grenze);
+                fehler = 0;
+            }
+        }
+        return !KleinerGleichTolerant(t.vorherAbstand, abstand);
+    };
+    const auto merken = [&] {
+        t.vorherAbstand = abstand;
+        t.vorherFehler = fehler;
+        t.vorherGrenze = grenze;
+    };
     if (t.zustand == 0 || t.zustand == 1) {
-        if (besser(abstand)) {
+        if (besser(abstand, fehler)) {
+            if (std::fabs(t.vorherAbstand - 1.5L) <= t.vorherFehler) vorherGenau();
             if (t.vorherAbstand < 1.5L) t.behalten = false;
-            t.vorherAbstand = abstand;
+            merken();
             t.besteGrenze = b;
         }
         b -= t.schritt;
@@ -252,14 +550,15 @@ bool TraegerSchritt(TTraegerSuche& t, Extended& b, Extended abstand) {
         if (t.zustand == 2) {
             ParaRech->fMaxDiff = 0;
             abstand = 0;
+            fehler = 0;
             b = t.besteGrenze;
         }
         b += t.schritt;
-        if (!besser(abstand)) {
+        if (!besser(abstand, fehler)) {
             t.behalten = false;
             b -= 2 * t.schritt;
         } else if (t.zustand == 3) {
-            t.vorherAbstand = abstand;
+            merken();
         }
         t.zustand = 2;
     }
@@ -267,6 +566,10 @@ bool TraegerSchritt(TTraegerSuche& t, Extended& b, Extended abstand) {
 }
 
 } // namespace
+
+TNipaDoppeltZaehler& NipaDoppeltZaehler() {
+    return DoppeltZaehler;
+}
 
 void NipaDichteKorrektur() {
     TNipaRech& nr = *NipaRech;
@@ -291,6 +594,7 @@ void NipaDichteKorrektur() {
     for (const Extended d : ds)
         if (d < m) m = d;
     if (m > 0) m = 0;
+    KorrekturNenner = t - m * (b - a);
     const Extended g = ((1 - f0) * Phase + (1 - Phase) * t) / (t - m * (b - a));
     Extended d = 1;
     c[0] = (c[0] - m) * g;
@@ -325,6 +629,23 @@ void NichtparametrischeSchaetzung() {
     Integer erster = 1;
     if (s.fE0 == 0) ++erster;
     if (nr.fAnfVerNop > 0) ++erster;
+    // The walk with passes in double after the first; the kept pass is one with the Extended
+    // sums. `genauDa`: the state is that of the Extended pass for `letzteGrenze`.
+    const bool doppelt = NipaSummenDoppelt;
+    Extended letzteGrenze = b;
+    bool genauDa = false, fehlschlag = false;
+    const auto durchlaufen = [&](Extended grenze, bool inDoppelt) {
+        const TDurchlauf d = Durchlauf(j, erster, a, grenze, inDoppelt);
+        fehlschlag = fehlschlag || wache.Pruefen() || !RechenStatusZulaessig();
+        genauDa = !d.doppelt;
+        return d;
+    };
+    const TGenauerAbstand genau = [&](Extended grenze) {
+        if (fehlschlag) return ParaRech->fMaxDiff;
+        durchlaufen(grenze, false);
+        genauDa = genauDa && grenze == letzteGrenze;
+        return ParaRech->fMaxDiff;
+    };
     Phase = 0;
     TTraegerSuche suche;
     for (int durchlauf = 0;; ++durchlauf) {
@@ -332,9 +653,16 @@ void NichtparametrischeSchaetzung() {
             RechenStatus = StatusIterationsGrenze;
             return;
         }
-        Durchlauf(j, erster, a, b);
-        if (wache.Pruefen() || !RechenStatusZulaessig()) return;
-        if (TraegerSchritt(suche, b, ParaRech->fMaxDiff)) break;
+        const TDurchlauf d = durchlaufen(b, doppelt && durchlauf > 0);
+        if (fehlschlag) return;
+        letzteGrenze = b;
+        const bool ende = TraegerSchritt(suche, b, ParaRech->fMaxDiff, d.fehler, genau);
+        if (fehlschlag) return;
+        if (ende) break;
+    }
+    if (!genauDa) {
+        durchlaufen(letzteGrenze, false);
+        if (fehlschlag) return;
     }
     nr.fVerSch = 9;
 

@@ -36,6 +36,8 @@ public:
     virtual void GeheZumDokumentenAnfang() = 0;
     // Captions of the added pages in their order.
     virtual QStringList SeitenTitel() const = 0;
+    // Gives the frame's first page (the report text) the caption `titel`. Without window nothing.
+    virtual void ErsteSeiteBenennen(const QString& /*titel*/) {}
 };
 
 // A report without window: the text, and the added pages as captions.

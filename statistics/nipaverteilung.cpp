@@ -392,21 +392,20 @@ Extended NipaFunktionsWert(char16_t art, Extended x) {
     return dichte(x) / rest;
 }
 
-void NipaFunktionsWerte(char16_t art, const Extended* x, Extended* f, std::size_t n) {
-    const Integer typ = AnalyseVorgabe->fIVert;
-    if (art >= u'a' && art <= u'z') art = static_cast<char16_t>(art - u'a' + u'A');
-    if (!RechenStatusZulaessig() || typ < 37 || typ > 40 || (art != u'D' && art != u'V')) {
-        for (std::size_t i = 0; i < n; ++i)
-            f[i] = NipaFunktionsWert(art, x[i]);
-        return;
-    }
-    const int j = static_cast<int>(typ) - 36;
+namespace {
+
+// The arguments of the last `PunkteInnen` that pass the support rule, packed, with their places.
+thread_local std::vector<Extended> innen;
+thread_local std::vector<std::size_t> stelle;
+
+// Sets the support of series type `typ`, puts 0 at every place of f[0..n), packs the arguments
+// x that pass the support rule of the density or (`verteilung`) distribution function into
+// `innen` with their places in `stelle`, and prepares the distribution-function rows. False when
+// no argument passes.
+bool PunkteInnen(int typ, bool verteilung, const Extended* x, Extended* f, std::size_t n) {
+    const int j = typ - 36;
     NipaRech->fUGrNop = NipaRech->fUNop[static_cast<size_t>(j)];
     NipaRech->fOGrNop = NipaRech->fONop[static_cast<size_t>(j)];
-    const bool verteilung = art == u'V';
-    // The arguments that pass the support rule, packed, with their places.
-    thread_local std::vector<Extended> innen, werte;
-    thread_local std::vector<std::size_t> stelle;
     innen.clear();
     stelle.clear();
     for (std::size_t i = 0; i < n; ++i) {
@@ -416,10 +415,26 @@ void NipaFunktionsWerte(char16_t art, const Extended* x, Extended* f, std::size_
         innen.push_back(t);
         stelle.push_back(i);
     }
-    if (innen.empty()) return;
+    if (innen.empty()) return false;
     if (verteilung && (typ == 39 || typ == 40) &&
         (NipaRech->fVerSch == j || NipaRech->fVerSch == 9))
         NipaKoeffizientenVorbereiten();
+    return true;
+}
+
+} // namespace
+
+void NipaFunktionsWerte(char16_t art, const Extended* x, Extended* f, std::size_t n) {
+    const Integer typ = AnalyseVorgabe->fIVert;
+    if (art >= u'a' && art <= u'z') art = static_cast<char16_t>(art - u'a' + u'A');
+    if (!RechenStatusZulaessig() || typ < 37 || typ > 40 || (art != u'D' && art != u'V')) {
+        for (std::size_t i = 0; i < n; ++i)
+            f[i] = NipaFunktionsWert(art, x[i]);
+        return;
+    }
+    const bool verteilung = art == u'V';
+    if (!PunkteInnen(static_cast<int>(typ), verteilung, x, f, n)) return;
+    thread_local std::vector<Extended> werte;
     werte.resize(innen.size());
     if (verteilung)
         Auswerten<true>(static_cast<int>(typ), innen.data(), werte.data(), innen.size());
@@ -427,6 +442,185 @@ void NipaFunktionsWerte(char16_t art, const Extended* x, Extended* f, std::size_
         Auswerten<false>(static_cast<int>(typ), innen.data(), werte.data(), innen.size());
     for (std::size_t k = 0; k < stelle.size(); ++k)
         f[stelle[k]] = werte[k];
+}
+
+namespace {
+
+using TVier = double __attribute__((vector_size(32)));
+
+// Unit roundoff of double plus that of Extended: the bounds below hold for the distance of the
+// double value to the exact one and of the Extended value to the exact one together.
+constexpr Extended kEpsBeide = 0x1p-53L + 0x1p-64L;
+
+// The row of the current series as the double evaluation takes it: the terms' factors in double
+// (trigonometric c_k / k, Legendre c_k / k, Horner types the power-form distribution row), the
+// series length, and the part of the error bound that is the same at every point.
+struct TDoppeltZeile {
+    std::array<double, 202> g{};
+    int n = 0;
+    Extended grenze = 0;
+};
+
+// The row of series `typ`. Every basis value is at most 1 in size on the support.
+TDoppeltZeile DoppeltZeile(int typ) {
+    const Extended a = NipaRech->fUGrNop, b = NipaRech->fOGrNop;
+    TDoppeltZeile z;
+    const int j = typ - 36;
+    z.n = Reihenlaenge(j);
+    if (typ == 37 || typ == 38) {
+        const TReihenKoff& c = DichteZeile(j);
+        // Sum of the terms' sizes (for the rounding of the sums and of the factors) and of their
+        // basis errors: the rotation by an angle a few units off puts sin(k t) at most
+        // 16 (k + 1) units off; the Legendre three-term recurrence lets the roundings grow at
+        // most quadratically.
+        Extended betrag = typ == 37 ? std::fabs(c[0]) * kPi : 2 * std::fabs(c[0]) + std::fabs(c[1]);
+        Extended basis = 0;
+        z.g[0] = static_cast<double>(c[0]);
+        z.g[1] = static_cast<double>(c[1]);
+        for (int k = typ == 37 ? 1 : 2; k <= z.n; ++k) {
+            const Extended gk = c[static_cast<size_t>(k)] / k;
+            z.g[static_cast<size_t>(k)] = static_cast<double>(gk);
+            betrag += 2 * std::fabs(gk);
+            basis += std::fabs(gk) * (typ == 37 ? 16 * (k + 1) : 128 * static_cast<Extended>(k + 2) * (k + 2));
+        }
+        const Extended einheit = (basis + betrag * 2 * (z.n + 4)) * kEpsBeide;
+        z.grenze = typ == 37 ? einheit * (b - a) / kPi : einheit * (b - a) / 2;
+    } else {
+        const TReihenKoff& m = NipaVerteilKoeff[static_cast<size_t>(typ == 39 ? 0 : 1)];
+        // |y| is at most 1 (Laguerre) or 1/2 (Hermite): Horner's rounding bound
+        // sum |m_k| |y|^k (twice the degree units, and as many for the rounding of y).
+        const Extended yMax = typ == 39 ? 1 : 0.5L;
+        Extended betrag = 0;
+        for (int k = z.n; k >= 0; --k) {
+            z.g[static_cast<size_t>(k)] = static_cast<double>(m[static_cast<size_t>(k)]);
+            betrag = betrag * yMax + std::fabs(m[static_cast<size_t>(k)]);
+        }
+        z.grenze = (b - a) * betrag * 2 * (2 * z.n + 4) * kEpsBeide;
+    }
+    return z;
+}
+
+// The distribution function of series `typ` at 4 arguments that passed the support rule, in
+// double, into f with the bound of its distance to `Kern` in e.
+template <int typ>
+[[gnu::always_inline]] inline void KernDoppelt(const TDoppeltZeile& z, const Extended* x,
+                                               Extended* f, Extended* e) {
+    const Extended a = NipaRech->fUGrNop, b = NipaRech->fOGrNop;
+    const int n = z.n;
+    TVier s{};
+    if constexpr (typ == 37) {
+        const Extended w = kPi / (b - a);
+        TVier cs1{}, sn1{}, cosinus{}, sinus{};
+        for (int p = 0; p < 4; ++p) {
+            const Extended t = w * (x[p] - a);
+            cs1[p] = std::cos(static_cast<double>(t));
+            sn1[p] = std::sin(static_cast<double>(t));
+            s[p] = static_cast<double>(DichteZeile(1)[0] * t);
+        }
+        cosinus += 1;
+        for (int k = 1; k <= n; ++k) {
+            const TVier ck = cosinus * cs1 - sinus * sn1;
+            sinus = sinus * cs1 + cosinus * sn1;
+            cosinus = ck;
+            s += z.g[static_cast<size_t>(k)] * sinus;
+        }
+        for (int p = 0; p < 4; ++p)
+            f[p] = VerteilungAbschliessen(s[p] / w);
+    } else if constexpr (typ == 38) {
+        TVier y{};
+        for (int p = 0; p < 4; ++p)
+            y[p] = static_cast<double>(2 * (x[p] - a) / (b - a) - 1);
+        s = (y + 1) * z.g[0] + (y * y - 1) / 2 * z.g[1];
+        TVier p0 = y, p1 = (3 * y * y - 1) / 2;
+        for (int k = 2; k <= n; ++k) {
+            const TVier p2 = ((2.0 * k + 1) / (k + 1)) * y * p1 - (static_cast<double>(k) / (k + 1)) * p0;
+            s += z.g[static_cast<size_t>(k)] * (p2 - y * p1);
+            p0 = p1;
+            p1 = p2;
+        }
+        for (int p = 0; p < 4; ++p)
+            f[p] = VerteilungAbschliessen((b - a) / 2 * s[p]);
+    } else {
+        TVier y{};
+        for (int p = 0; p < 4; ++p)
+            y[p] = static_cast<double>(typ == 39 ? (x[p] - a) / (b - a) : (x[p] - a) / (b - a) - 0.5L);
+        for (int k = n; k >= 0; --k)
+            s = s * y + z.g[static_cast<size_t>(k)];
+        for (int p = 0; p < 4; ++p) {
+            if constexpr (typ == 39) {
+                const Extended ex = std::exp(-static_cast<Extended>(y[p]) / 2);
+                f[p] = VerteilungAbschliessen((b - a) * (1 - s[p] * ex));
+                e[p] = (b - a) * std::fabs(s[p]) * 8 * kEpsBeide;
+            } else {
+                f[p] = VerteilungAbschliessen((b - a) * s[p]);
+            }
+        }
+    }
+    for (int p = 0; p < 4; ++p)
+        e[p] = (typ == 39 ? e[p] : 0) + z.grenze + std::fabs(f[p]) * 4 * kEpsBeide;
+}
+
+template <int typ>
+[[gnu::always_inline]] inline void AlleDoppeltKern(const TDoppeltZeile& z, const Extended* x,
+                                                   Extended* f, Extended* e, std::size_t n) {
+    std::array<Extended, 4> xr{}, fr{}, er{};
+    for (std::size_t i = 0; i < n; i += 4) {
+        const std::size_t m = std::min<std::size_t>(4, n - i);
+        xr.fill(x[i]);
+        std::copy_n(x + i, m, xr.begin());
+        KernDoppelt<typ>(z, xr.data(), fr.data(), er.data());
+        std::copy_n(fr.begin(), m, f + i);
+        std::copy_n(er.begin(), m, e + i);
+    }
+}
+
+// The points with whole AVX2 vectors where the processor has them, else with SSE2 halves.
+template <int typ>
+[[gnu::target("avx2,fma")]] void AlleDoppeltAvx2(const TDoppeltZeile& z, const Extended* x,
+                                                 Extended* f, Extended* e, std::size_t n) {
+    AlleDoppeltKern<typ>(z, x, f, e, n);
+}
+
+template <int typ>
+void AlleDoppelt(const Extended* x, Extended* f, Extended* e, std::size_t n) {
+    const TDoppeltZeile z = DoppeltZeile(typ);
+    if (ProzessorHatAvx2())
+        AlleDoppeltAvx2<typ>(z, x, f, e, n);
+    else
+        AlleDoppeltKern<typ>(z, x, f, e, n);
+}
+
+} // namespace
+
+void NipaVerteilungenDoppelt(const Extended* x, Extended* f, std::size_t n, Extended& fehler) {
+    fehler = 0;
+    const Integer typ = AnalyseVorgabe->fIVert;
+    if (!RechenStatusZulaessig() || typ < 37 || typ > 40) {
+        NipaFunktionsWerte(u'V', x, f, n);
+        return;
+    }
+    if (!PunkteInnen(static_cast<int>(typ), true, x, f, n)) return;
+    thread_local std::vector<Extended> werte, grenzen;
+    werte.resize(innen.size());
+    grenzen.resize(innen.size());
+    switch (typ) {
+    case 37:
+        AlleDoppelt<37>(innen.data(), werte.data(), grenzen.data(), innen.size());
+        break;
+    case 38:
+        AlleDoppelt<38>(innen.data(), werte.data(), grenzen.data(), innen.size());
+        break;
+    case 39:
+        AlleDoppelt<39>(innen.data(), werte.data(), grenzen.data(), innen.size());
+        break;
+    default:
+        AlleDoppelt<40>(innen.data(), werte.data(), grenzen.data(), innen.size());
+        break;
+    }
+    for (std::size_t k = 0; k < stelle.size(); ++k) {
+        f[stelle[k]] = werte[k];
+        fehler = std::max(fehler, grenzen[k]);
+    }
 }
 
 Extended NipaQuantil(Extended p) {

@@ -25,6 +25,10 @@ Extended NipaFunktionsWert(char16_t art, Extended x);
 // the same meanwhile: 'D' and 'V' evaluate the points side by side and prepare the
 // distribution-function rows once.
 void NipaFunktionsWerte(char16_t art, const Extended* x, Extended* f, std::size_t n);
+// The distribution function of the current series model at x[0..n) into f, taken in double,
+// and in `fehler` a bound of the largest distance of these values to those of
+// `NipaFunktionsWerte`('V', ...), which the arguments outside the support get exactly.
+void NipaVerteilungenDoppelt(const Extended* x, Extended* f, std::size_t n, Extended& fehler);
 // Quantile of the current series model by bisection (tolerance 1e-4 in F); status 96 for p
 // outside (1e-14, 0.99999999999999), undefined without status when p < `fAnfVerNop`.
 Extended NipaQuantil(Extended p);

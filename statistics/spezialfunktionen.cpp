@@ -291,3 +291,8 @@ void WeibullSkalaSuchen(Extended& g, Extended q, Extended p) {
     }
     g = StatusFehler(StatusIterationsGrenze);
 }
+
+bool ProzessorHatAvx2() {
+    static const bool da = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    return da;
+}

@@ -61,3 +61,5 @@ Extended AufZehnerpotenzRunden(std::int8_t e, Extended x);
 // g with 0.02 sum(h exp(-h - (h/(p g))^q), h = 0.02 .. 20) = 0.25; the undefined value and
 // status 98 for q or p not positive.
 void WeibullSkalaSuchen(Extended& g, Extended q, Extended p);
+// True when the processor has AVX2 and FMA: loops in double then take whole 4-lane vectors.
+bool ProzessorHatAvx2();

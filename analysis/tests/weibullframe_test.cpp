@@ -1,5 +1,11 @@
 #include "weibullframe.h"
 
+#include "aktionsmodul.h"
+#include "analyseanbindung.h"
+#include "grafikseiten.h"
+#include "reportdokument.h"
+#include "reportseiten.h"
+
 #include "analyseobjekte.h"
 #include "auswertungsdienste.h"
 #include "grafikzeichner.h"
@@ -18,6 +24,9 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextImageFormat>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -221,6 +230,46 @@ TEST_F(WeibullFrameTest, VorgabenDialogPrueftGrenzenUndSchreibtBeideSchluessel) 
     });
     EXPECT_TRUE(WeibVorgabenAbfragen(PapierNormal));
     EXPECT_EQ(LDNetzUnten, -50);
+}
+
+// The report page of a run's probability paper: the frame on the page, the picture in the
+// text, and the run's model as it was.
+class SeitenMitWidget : public TReportSeitenOhneFenster {
+public:
+    QWidget* AddLeereSeite(const QString& titel) override {
+        TReportSeitenOhneFenster::AddLeereSeite(titel);
+        return &seite;
+    }
+    QWidget seite;
+};
+
+TEST_F(WeibullFrameTest, ReportPageCarriesThePaperAndItsPicture) {
+    ASSERT_TRUE(StichprobeAusStringliste({"Lager", "Pruefstand", "h", "0", "31", "62", "88", "110", "135",
+                                          "160", "185", "212", "240", "275", "320", "390"},
+                                         QStringLiteral("Probe")));
+    ASSERT_TRUE(StichprobeAufbereiten());
+    ReportsInitialisieren();
+    AnalyseBerichtAnschliessen();
+    ParaRech->fEW = 123;
+    AnalyseVorgabe->fIVert = 7;
+    {
+        SeitenMitWidget bericht;
+        EXPECT_TRUE(GrafikSeite(1, bericht, u'P'));
+        EXPECT_EQ(bericht.SeitenTitel(), QStringList{QStringLiteral("Weibull-Papier")});
+        EXPECT_NE(bericht.seite.findChild<TWeibullFrame*>(), nullptr);
+        QList<QSize> bilder;
+        for (QTextBlock b = bericht.Bericht().Dokument().begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat()) {
+                    const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+                    bilder << QSize(int(f.width()), int(f.height()));
+                }
+        EXPECT_EQ(bilder, QList<QSize>{QSize(800, 600)});
+        EXPECT_EQ(AnalyseVorgabe->fIVert, 7);
+        EXPECT_EQ(ParaRech->fEW, 123);
+    }
+    AnalyseBerichtTrennen();
+    ReportsFinalisieren();
 }
 
 } // namespace

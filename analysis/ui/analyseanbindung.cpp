@@ -1,5 +1,9 @@
 #include "analyseanbindung.h"
 
+#include "analyseobjekte.h"
+#include "grafikseiten.h"
+#include "stichprobenwahl.h"
+#include "weibullframe.h"
 #include "kritdialog.h"
 #include "listenwahldialog.h"
 #include "parametervorgabe.h"
@@ -7,7 +11,44 @@
 #include "stichgrenzdialog.h"
 #include "testreihenstichprobe.h"
 
+#include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
+
+namespace {
+
+// The paper of the current sample as a picture. The paper fits its own Weibull model; the
+// run's model, parameters and presets are put back afterwards, so later entries of the run
+// report the model of the analysis.
+QImage PapierBild(QWidget* seite, int breite, int hoehe) {
+    const TAnalyseVorgabe vorgabe = *AnalyseVorgabe;
+    const TParaRech parameter = *ParaRech;
+    if (seite && !seite->layout()) {
+        auto* layout = new QVBoxLayout(seite);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    std::unique_ptr<TWeibullFrame> ohneSeite;
+    TWeibullFrame* frame = WeibullFrameAnlegen(false, false, false, seite, false);
+    if (!seite) ohneSeite.reset(frame);
+    QImage bild;
+    if (!frame->MyWeibullPapierRec.AbsLi.empty()) bild = frame->WeibullBitmap(breite, hoehe);
+    *AnalyseVorgabe = vorgabe;
+    *ParaRech = parameter;
+    return bild;
+}
+
+} // namespace
+
+void AnalyseBerichtAnschliessen() {
+    WeibullPapierBild.installieren(PapierBild);
+    StichprobeWaehlenDienst.installieren(
+        [](const QString& kontext, int modus) { return StichprobeWaehlen(kontext, modus); });
+}
+
+void AnalyseBerichtTrennen() {
+    WeibullPapierBild.zuruecksetzen();
+    StichprobeWaehlenDienst.zuruecksetzen();
+}
 
 void AnalyseDialogeAnschliessen() {
     MehrfeldZahlenEingabe.installieren(
@@ -33,4 +74,5 @@ void AnalyseDialogeAnschliessen() {
                            ergebnis, static_cast<Byte>(std::min<qsizetype>(antworten.size(), 5)));
         return ergebnis;
     });
+    AnalyseBerichtAnschliessen();
 }

@@ -3,6 +3,7 @@
 #include "achsenanpassung.h"
 #include "analyseobjekte.h"
 #include "dateiwerkzeuge.h"
+#include "dichteformeln.h"
 #include "grafzeichnen.h"
 #include "stichprobeneingabe.h"
 #include "dienstoptionen.h"
@@ -283,6 +284,15 @@ void TVerteilungsGrafikFrame::ListBox1Click()
     const Integer typ = VerteilungAusListenIndex(ListBox1->currentRow());
     FormelText->setText(QStringLiteral("Dichte-") + VerteilungsTypText(typ) + QStringLiteral(" f(t)=")
                         + DichteFormelText(typ));
+    delete frm;
+    frm = nullptr;
+    if (const Integer formel = FormelTypAusVerteilung(typ); formel >= 1) {
+        Tvt_Types typen;
+        typen.set(size_t(formel));
+        frm = new TDichteformelnRichTextForm(this, Panel1);
+        frm->ErzeugePage(typen, FormelPanelSpalten(), true, false);
+        frm->show();
+    }
     WeiBayesAnpassen();
 }
 

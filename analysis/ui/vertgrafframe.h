@@ -18,6 +18,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QGroupBox;
+class TDichteformelnRichTextForm;
 class TGrafikFrame;
 
 class TVerteilungsGrafikFrame : public QWidget, public TVerteilungsGrafikRahmenDienst {
@@ -38,6 +39,7 @@ public:
     QCheckBox *VorgabenBox, *FormelnBox;
     QWidget* Panel1;  // formula panel
     QLabel* FormelText;
+    TDichteformelnRichTextForm* frm = nullptr; // the formula row of the chosen type
     QWidget* Panel2;  // stress line
     QLabel* StressZeile;
     QLabel* FehlerPanel;

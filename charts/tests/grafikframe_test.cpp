@@ -10,10 +10,18 @@
 #include "grafikzeichner.h"
 #include "statistik.h"
 #include "teeexportframe.h"
+#include "zellentabelle.h"
 #include "ui_fixture.h"
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <map>
+#include <QColorDialog>
+#include <QTableWidget>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -38,6 +46,7 @@ protected:
         HauptfensterIstMDIRahmen.zuruecksetzen();
         MdiKindEinfuegen.zuruecksetzen();
         GrafikBildInTabelle.zuruecksetzen();
+        TabelleMitTitelExportieren.zuruecksetzen();
         Entwicklerbetrieb = false;
         ChartsUiTest::TearDown();
     }
@@ -176,10 +185,11 @@ TEST_F(GrafikFrameTest, StreamLoadReplacesOnlyOnSuccess) {
     ASSERT_EQ(ziel->CustomChart.Reihen.size(), 1u);
     EXPECT_EQ(ziel->CustomChart.Reihen[0].Punkte, quelle->CustomChart.Reihen[0].Punkte);
 
-    // The copy for the full-screen window: fonts from the option, no "maximieren" entry.
+    // The menu's copy into the full-screen window: fonts from the option, no "maximieren" entry.
     quelle->CustomChart.Titel.Zeilen = {QStringLiteral("Lager")};
     GrafikSchrifthoehe = 12;
-    ASSERT_TRUE(GrafikAnzeigeMaximieren(*quelle));
+    quelle->Eintrag(QStringLiteral("Ganzbildschirmanzeige1"))->trigger();
+    ASSERT_TRUE(GrafikBasForm);
     TGrafikFrame& kopie = *GrafikBasForm->GrafikFrame;
     EXPECT_EQ(GrafikBasForm->windowTitle(), QStringLiteral("Grafik: Lager"));
     EXPECT_EQ(kopie.CustomChart.Titel.Schrift.Groesse, 12);
@@ -198,6 +208,21 @@ TEST_F(GrafikFrameTest, DataTablePageShowsTheSeriesThroughAModel) {
     EXPECT_EQ(modell->rowCount(), 21);
     EXPECT_EQ(modell->headerData(2, Qt::Horizontal).toString(), QStringLiteral("A"));
     EXPECT_EQ(modell->index(1, 1).data().toString(), QStringLiteral("2"));
+
+    // "Tabellenexport": the header row and the cells with their edits, titled by the chart.
+    modell->setData(modell->index(0, 2), QStringLiteral("neu"));
+    frame->CustomChart.Titel.Zeilen = {QStringLiteral("Lager"), QStringLiteral("A")};
+    QStringList zellen;
+    QString titel;
+    TabelleMitTitelExportieren.installieren([&](const TZellenTabelle& t, const QString& ti) {
+        titel = ti;
+        zellen = {t.Zelle(2, 0), t.Zelle(1, 2), t.Zelle(2, 1), QString::number(t.RowCount()),
+                  QString::number(t.FixedRows())};
+        return true;
+    });
+    frame->findChild<QAction*>(QStringLiteral("ToolButton3"))->trigger();
+    EXPECT_EQ(titel, QStringLiteral("Lager A"));
+    EXPECT_EQ(zellen, QStringList({"A", "2", "neu", "22", "1"}));
     frame->cxButton1->click();
     EXPECT_EQ(frame->cxPageControl1->currentIndex(), 0);
 }
@@ -251,6 +276,89 @@ TEST_F(GrafikFrameTest, ExportSettingsStoredOnChange) {
     EXPECT_EQ(GrafikExportArt, 2);
     panel.resize(420, 200);
     panel.grab().save(QStringLiteral("/tmp/gf/exportframe.png"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GrafikFrameTest, EditorChangesTitleVisibilityAndColourOfASeries) {
+    TGrafikFrame* frame = nullptr;
+    GrafikFrameErzeugen(frame, &behaelter);
+    EinfacheKurve(*frame);
+    frame->CustomChart.Reihen.push_back(frame->CustomChart.Reihen[0]);
+    frame->CustomChart.Reihen[1].Titel = QStringLiteral("B");
+    DialogLauf.installieren([](QDialog& d) {
+        if (auto* wahl = qobject_cast<QColorDialog*>(&d)) {
+            wahl->setCurrentColor(QColor(255, 0, 0));
+            wahl->accept();
+            return wahl->result();
+        }
+        auto* tabelle = d.findChild<QTableWidget*>(QStringLiteral("Reihen"));
+        tabelle->item(0, 0)->setText(QStringLiteral("Lager"));
+        tabelle->item(1, 1)->setCheckState(Qt::Unchecked);
+        emit tabelle->cellClicked(1, 2);
+        d.accept();
+        return d.result();
+    });
+    frame->EditorAnzeigen();
+    const auto& reihen = frame->CustomChart.Reihen;
+    EXPECT_EQ(reihen[0].Titel, QStringLiteral("Lager"));
+    EXPECT_TRUE(reihen[0].Aktiv);
+    EXPECT_EQ(reihen[0].Farbe, FarbeStandard); // untouched colour stays the renderer's choice
+    EXPECT_FALSE(reihen[1].Aktiv);
+    EXPECT_EQ(reihen[1].Farbe, TFarbe(0x0000FF)); // red as $00BBGGRR
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GrafikFrameTest, DraggedMarkKeepsItsDistanceWhenTheChartLaysOutAnew) {
+    TGrafikFrame* frame = nullptr;
+    GrafikFrameErzeugen(frame, &behaelter);
+    TGrafikReihe r;
+    r.Titel = QStringLiteral("A");
+    r.Marken.Sichtbar = true;
+    r.Marken.ZeigtLabel = true;
+    r.Punkte = {{QStringLiteral("eins"), 2, 3}, {QStringLiteral("zwei"), 5, 6}, {QStringLiteral("drei"), 8, 4}};
+    frame->CustomChart.Reihen = {r};
+    for (TGrafikAchse* a : {&frame->CustomChart.Unten, &frame->CustomChart.Links}) {
+        AchseAutomatisch(*a, false);
+        a->Min = 0;
+        a->Max = 10;
+    }
+    frame->Neuzeichnen();
+    behaelter.resize(600, 400);
+    behaelter.show();
+    QCoreApplication::processEvents();
+    QChart* chart = frame->ChartView->chart();
+    QAbstractSeries* reihe = chart->series().at(0);
+    // The movable mark texts with their distance from their point.
+    const auto marken = [&] {
+        std::map<QString, QPointF> abstand;
+        for (QGraphicsItem* i : chart->scene()->items())
+            if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(i);
+                t && t->flags().testFlag(QGraphicsItem::ItemIsMovable)) {
+                const int n = t->text() == QStringLiteral("eins") ? 0 : t->text() == QStringLiteral("zwei") ? 1 : 2;
+                const auto& p = frame->CustomChart.Reihen[0].Punkte[std::size_t(n)];
+                abstand[t->text()] = t->pos() - chart->mapToPosition(QPointF(p.X, p.Y), reihe);
+            }
+        return abstand;
+    };
+    const auto vorher = marken();
+    ASSERT_EQ(vorher.size(), 3u) << "every mark can be dragged";
+    for (QGraphicsItem* i : chart->scene()->items())
+        if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(i); t && t->text() == QStringLiteral("zwei"))
+            t->setPos(t->pos() + QPointF(30, 20)); // as a mouse drag moves it
+    behaelter.resize(700, 500); // a new layout places every mark again
+    QCoreApplication::processEvents();
+    const auto nachher = marken();
+    ASSERT_EQ(nachher.size(), 3u);
+    EXPECT_NEAR(nachher.at("zwei").x(), vorher.at("zwei").x() + 30, 1.0);
+    EXPECT_NEAR(nachher.at("zwei").y(), vorher.at("zwei").y() + 20, 1.0);
+    EXPECT_NEAR(nachher.at("eins").x(), vorher.at("eins").x(), 1.0);
+    EXPECT_NEAR(nachher.at("eins").y(), vorher.at("eins").y(), 1.0);
 }
 
 } // namespace

@@ -82,21 +82,23 @@ TGrafGrenzenDlg::TGrafGrenzenDlg(QWidget* parent) : TBasisDialog(parent) {
     FormAnpassenNachTyp(this, 1);
 }
 
-bool TGrafGrenzenDlg::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (ereignis->type() == QEvent::KeyPress) {
-        auto* edit = qobject_cast<QLineEdit*>(objekt);
-        const QString text = static_cast<QKeyEvent*>(ereignis)->text();
-        if (edit && text.size() == 1) {
-            QChar taste = text.at(0);
-            ZahlTasteFuerControl(edit, taste);
-            if (taste.isNull()) return true;
-            if (taste != text.at(0)) {
-                edit->insert(QString(taste));
-                return true;
-            }
-        }
+bool ZahlTasteBehandeln(QObject* objekt, QEvent* ereignis) {
+    if (ereignis->type() != QEvent::KeyPress) return false;
+    auto* edit = qobject_cast<QLineEdit*>(objekt);
+    const QString text = static_cast<QKeyEvent*>(ereignis)->text();
+    if (!edit || text.size() != 1) return false;
+    QChar taste = text.at(0);
+    ZahlTasteFuerControl(edit, taste);
+    if (taste.isNull()) return true;
+    if (taste != text.at(0)) {
+        edit->insert(QString(taste));
+        return true;
     }
-    return TBasisDialog::eventFilter(objekt, ereignis);
+    return false;
+}
+
+bool TGrafGrenzenDlg::eventFilter(QObject* objekt, QEvent* ereignis) {
+    return ZahlTasteBehandeln(objekt, ereignis) || TBasisDialog::eventFilter(objekt, ereignis);
 }
 
 void TGrafGrenzenDlg::showEvent(QShowEvent* e) {

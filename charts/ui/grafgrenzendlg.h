@@ -5,6 +5,7 @@
 #include "dialoglauf.h"
 #include "grafikmodell.h"
 
+class QEvent;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -26,6 +27,10 @@ protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 };
+
+// The numeric key filter of a number edit: a key press that cannot form a number is swallowed,
+// a replaced key (decimal separator) inserted; true when the event was handled.
+bool ZahlTasteBehandeln(QObject* objekt, QEvent* ereignis);
 
 // Shows the dialog for a chart and applies the typed limits; false on cancel or when a text is
 // no number (the conversion message is shown and the axes stay as they were).

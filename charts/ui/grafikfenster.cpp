@@ -4,6 +4,7 @@
 
 #include "achsenanpassung.h"
 #include "fensteranbindung.h"
+#include "formanpassung.h"
 #include "grafikaussehen.h"
 #include "grafrec.h"
 #include "nachrichten.h"
@@ -27,6 +28,12 @@ TFormDIAGRAMMNeu::TFormDIAGRAMMNeu(QWidget* owner) : QWidget(owner, Qt::Window |
     resize(787, 464);
     GrafikFrameErzeugen(MyFormDia, this);
     MyFormDia->VollbildAnzeigeEntfernen();
+    FormAnpassenNachTyp(this, 1);
+}
+
+void TFormDIAGRAMMNeu::showEvent(QShowEvent* e) {
+    FormAnpassenNachTyp(this, 2);
+    QWidget::showEvent(e);
 }
 
 TFormDIAGRAMMNeu::~TFormDIAGRAMMNeu() = default;
@@ -40,6 +47,11 @@ TGrafikBasForm::TGrafikBasForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt:
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     l->addWidget(Panel1);
+}
+
+void TGrafikBasForm::showEvent(QShowEvent* e) {
+    FormAnpassenNachTyp(this, 2);
+    QWidget::showEvent(e);
 }
 
 TGrafikBasForm::~TGrafikBasForm() = default;

@@ -20,6 +20,10 @@ public:
     explicit TFormDIAGRAMMNeu(QWidget* owner = nullptr);
     ~TFormDIAGRAMMNeu() override;
     TGrafikFrame* MyFormDia = nullptr; // the window's chart frame
+
+protected:
+    // Adapts the fonts.
+    void showEvent(QShowEvent* e) override;
 };
 
 // The full-screen chart window "Grafik-Anzeigefenster" (maximised, stays on top).
@@ -31,6 +35,10 @@ public:
     ~TGrafikBasForm() override;
     QWidget* Panel1 = nullptr;         // parent of the chart frame
     TGrafikFrame* GrafikFrame = nullptr;
+
+protected:
+    // Adapts the fonts.
+    void showEvent(QShowEvent* e) override;
 };
 
 // The chart window opened last (cleared when it closes) and the full-screen window.

@@ -8,6 +8,7 @@
 #include "grafikaussehen.h"
 #include "grafikdatei.h"
 #include "grafikexport.h"
+#include "grafikfenster.h"
 #include "grafikzeichner.h"
 #include "grafrec.h"
 #include "homeordner.h"
@@ -16,6 +17,7 @@
 #include "optionswerte.h"
 #include "protokoll.h"
 #include "zahlentext.h"
+#include "zellentabelle.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -23,6 +25,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -46,6 +49,8 @@
 
 Port<bool()> HauptfensterIstMDIRahmen([] { return false; });
 Port<bool(const QString&)> GrafikBildInTabelle([](const QString&) { return false; });
+Port<bool(const TZellenTabelle&, const QString&)> TabelleMitTitelExportieren(
+    [](const TZellenTabelle&, const QString&) { return false; });
 
 namespace {
 int frameZaehler = 0; // frames created in this run; never reset
@@ -86,6 +91,23 @@ public:
 private:
     TDatenTabelle tabelle_;
     std::map<std::pair<int, int>, QString> geaendert_;
+};
+
+// The data table as the exports read it: the header row, then the model's rows with their edits.
+class TDatenTabellenZellen : public TZellenTabelle {
+public:
+    explicit TDatenTabellenZellen(const QAbstractTableModel& modell) : modell_(modell) {}
+    int RowCount() const override { return modell_.rowCount() + 1; }
+    int ColCount() const override { return modell_.columnCount(); }
+    int FixedRows() const override { return 1; }
+    QString Zelle(int spalte, int zeile) const override {
+        if (zeile == 0) return modell_.headerData(spalte, Qt::Horizontal, Qt::DisplayRole).toString();
+        return modell_.data(modell_.index(zeile - 1, spalte), Qt::DisplayRole).toString();
+    }
+    void ZelleSetzen(int, int, const QString&) override {}
+
+private:
+    const QAbstractTableModel& modell_;
 };
 
 // The points of every series, editable: series title, label, X, Y.
@@ -229,6 +251,7 @@ TGrafikFrame::TGrafikFrame(QWidget* parent) : QWidget(parent) {
         auto* export_ = schalter->addAction(QStringLiteral("Tabellenexport"));
         export_->setObjectName(QStringLiteral("ToolButton3"));
         export_->setToolTip(QStringLiteral("Tabellenexport\nzu Microsoft-Excel"));
+        connect(export_, &QAction::triggered, this, [this] { DatenTabelleExportieren(); });
         kopf->addWidget(schalter);
         kopf->addStretch(1);
         l->addLayout(kopf);
@@ -352,6 +375,8 @@ void TGrafikFrame::MenueAufbauen() {
         if (an) DatenToDatenGrid();
         SeiteZeigen(an ? 2 : 0);
     });
+    connect(eintraege_["Ganzbildschirmanzeige1"], &QAction::triggered, this,
+            [this] { GrafikAnzeigeMaximieren(*this); });
     connect(eintraege_["GrafikalsDateiabspeichern1"], &QAction::triggered, this, [this] { GrafikExport(2); });
     connect(eintraege_["GrafiknachExcelb1"], &QAction::triggered, this, [this] { GrafikExport(3); });
     connect(eintraege_["LayotThemazuweisen1"], &QAction::triggered, this, [this] { StandardFontTheme(true); });
@@ -528,15 +553,19 @@ QImage TGrafikFrame::EinzelGrafik(bool drehen, bool ohneRechteAchse, int schrift
     const int w = GrafikExportBreiteAktuell, h = GrafikExportHoeheAktuell;
     int breite = 0, hoehe = 0;
     EinzelGrafikMasse(art, drehen, w, h, bilderProSeite, breite, hoehe);
-    TGrafikModell bildModell = CustomChart;
-    SchraffurAusDiaRecord(DiaRecord, bildModell);
-    QImage bild = GrafikBitmapErstellen(false, ohneRechteAchse, schriftHoehe, breite, hoehe, bildModell);
+    QImage bild = Bild(ohneRechteAchse, schriftHoehe, breite, hoehe);
     if (bild.isNull()) return bild;
     if (drehen)
         for (int i = 0; i < 3; ++i)
             BitmapDrehen(bild);
     if (art == 2) BilinearSkalieren(bild, w, h);
     return SechzehnFarben(bild);
+}
+
+QImage TGrafikFrame::Bild(bool ohneRechteAchse, int schriftHoehe, int breite, int hoehe) const {
+    TGrafikModell bildModell = CustomChart;
+    SchraffurAusDiaRecord(DiaRecord, bildModell);
+    return GrafikBitmapErstellen(false, ohneRechteAchse, schriftHoehe, breite, hoehe, bildModell);
 }
 
 void TGrafikFrame::GrafikExport(int exportNummer) {
@@ -589,6 +618,11 @@ void TGrafikFrame::DatenToDatenGrid() {
     FrameStringGrid->resizeColumnsToContents();
 }
 
+bool TGrafikFrame::DatenTabelleExportieren() {
+    return TabelleMitTitelExportieren(TDatenTabellenZellen(*datenModell_),
+                                      CustomChart.Titel.Zeilen.join(QLatin1Char(' ')));
+}
+
 void TGrafikFrame::SeiteZeigen(int seite) {
     cxPageControl1->setCurrentIndex(seite);
     if (seite == 1) {
@@ -603,9 +637,16 @@ void TGrafikFrame::EditorAnzeigen() {
         dlg.setObjectName(QStringLiteral("GrafikEditor"));
         dlg.setWindowTitle(QStringLiteral("Grafik bearbeiten"));
         auto* l = new QVBoxLayout(&dlg);
-        auto* tabelle = new QTableWidget(int(CustomChart.Reihen.size()), 2, &dlg);
+        auto* tabelle = new QTableWidget(int(CustomChart.Reihen.size()), 3, &dlg);
         tabelle->setObjectName(QStringLiteral("Reihen"));
-        tabelle->setHorizontalHeaderLabels({QStringLiteral("Titel"), QStringLiteral("Sichtbar")});
+        tabelle->setHorizontalHeaderLabels({QStringLiteral("Titel"), QStringLiteral("Sichtbar"), QStringLiteral("Farbe")});
+        // The colour cell shows the series colour and keeps it in its data.
+        const auto farbeZeigen = [](QTableWidgetItem* zelle, TFarbe farbe) {
+            zelle->setData(Qt::UserRole, QVariant::fromValue<quint32>(farbe));
+            const QColor c = farbe == FarbeStandard ? QColor() : FarbeAlsQColor(farbe);
+            zelle->setBackground(c.isValid() ? QBrush(c) : QBrush());
+            zelle->setText(c.isValid() ? QString() : QStringLiteral("Standard"));
+        };
         for (int i = 0; i < tabelle->rowCount(); ++i) {
             const TGrafikReihe& r = CustomChart.Reihen[std::size_t(i)];
             tabelle->setItem(i, 0, new QTableWidgetItem(r.Titel));
@@ -613,7 +654,18 @@ void TGrafikFrame::EditorAnzeigen() {
             sichtbar->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
             sichtbar->setCheckState(r.Aktiv ? Qt::Checked : Qt::Unchecked);
             tabelle->setItem(i, 1, sichtbar);
+            auto* farbe = new QTableWidgetItem;
+            farbe->setFlags(Qt::ItemIsEnabled);
+            farbeZeigen(farbe, r.Farbe);
+            tabelle->setItem(i, 2, farbe);
         }
+        connect(tabelle, &QTableWidget::cellClicked, &dlg, [tabelle, &dlg, farbeZeigen](int zeile, int spalte) {
+            if (spalte != 2) return;
+            QTableWidgetItem* zelle = tabelle->item(zeile, 2);
+            const TFarbe alt = zelle->data(Qt::UserRole).value<quint32>();
+            QColorDialog wahl(alt == FarbeStandard ? QColor(Qt::black) : FarbeAlsQColor(alt), &dlg);
+            if (DialogLauf(wahl) == QDialog::Accepted) farbeZeigen(zelle, QColorAlsFarbe(wahl.selectedColor()));
+        });
         tabelle->horizontalHeader()->setStretchLastSection(true);
         l->addWidget(tabelle);
         auto* grenzen = new QPushButton(QStringLiteral("Grafikkonfiguration"), &dlg);
@@ -629,6 +681,7 @@ void TGrafikFrame::EditorAnzeigen() {
                 TGrafikReihe& r = CustomChart.Reihen[std::size_t(i)];
                 r.Titel = tabelle->item(i, 0)->text();
                 r.Aktiv = tabelle->item(i, 1)->checkState() == Qt::Checked;
+                r.Farbe = tabelle->item(i, 2)->data(Qt::UserRole).value<quint32>();
             }
         }
         Neuzeichnen();
@@ -648,6 +701,7 @@ TGrafikFrame* GrafikFrameErzeugen(TGrafikFrame*& frame, QWidget* parent) {
         frame->ISKomplexGrafik = false;
         frame->ChartView->setFrameStyle(GrafikMitRand ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
         if (HauptfensterVorhanden() && !HauptfensterIstMDIRahmen()) frame->GrafikZusatzOtionenEntfernen();
+        FrameAnpassen(frame);
     }
     if (GrafRec && GrafRec->nPts > 0) {
         GrafRecZeichnen(frame->DiaRecord, frame->CustomChart);

@@ -33,6 +33,10 @@ extern Port<bool()> HauptfensterIstMDIRahmen;
 // Headless: false.
 extern Port<bool(const QString&)> GrafikBildInTabelle;
 
+class TZellenTabelle;
+// Exports a table with a title into the spreadsheet; false when it could not. Headless: false.
+extern Port<bool(const TZellenTabelle& tabelle, const QString& titel)> TabelleMitTitelExportieren;
+
 // The chart frame.
 class TGrafikFrame : public QWidget {
     Q_OBJECT
@@ -74,6 +78,9 @@ public:
     // a null picture when it cannot be rendered.
     QImage EinzelGrafik(bool drehen, bool ohneRechteAchse, int schriftHoehe, int art,
                         int bilderProSeite);
+    // The chart with its hatched region rendered into a `breite` x `hoehe` picture of 256
+    // colours; a null picture when it cannot be rendered.
+    QImage Bild(bool ohneRechteAchse, int schriftHoehe, int breite, int hoehe) const;
     // 1 clipboard, 2 picture file (asks for the name), 3 "TempTeeGrafik.jpg" in the home folder
     // into the active spreadsheet; other numbers do nothing.
     void GrafikExport(int exportNummer);
@@ -96,9 +103,11 @@ public:
     QAction* Eintrag(const QString& name) const;
     // The message of a clicked point (click kind 0) or the added labelled point (kind 1).
     void PunktAngeklickt(int reihe, int punkt);
-    // The small chart editor: series titles and visibility; axis limits through
+    // The small chart editor: series titles, visibility and colours; axis limits through
     // "Grafikkonfiguration".
     void EditorAnzeigen();
+    // The data table with its edits into the spreadsheet, titled by the chart title.
+    bool DatenTabelleExportieren();
     // Shows page 0 "Grafik", 1 "Tabelle" or 2 the data table.
     void SeiteZeigen(int seite);
 

@@ -29,10 +29,34 @@
 #include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QValueAxis>
+#include <QCursor>
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace {
+
+// A mark text the user drags with the mouse; every move is reported.
+class TZiehText : public QGraphicsSimpleTextItem {
+public:
+    using QGraphicsSimpleTextItem::QGraphicsSimpleTextItem;
+    // Makes the text movable; `bewegt` hears its new position.
+    void Ziehbar(std::function<void(const QPointF&)> bewegt) {
+        bewegt_ = std::move(bewegt);
+        setFlag(ItemIsMovable);
+        setFlag(ItemSendsGeometryChanges);
+        setCursor(Qt::OpenHandCursor);
+    }
+
+protected:
+    QVariant itemChange(GraphicsItemChange art, const QVariant& wert) override {
+        if (art == ItemPositionHasChanged && bewegt_) bewegt_(wert.toPointF());
+        return QGraphicsSimpleTextItem::itemChange(art, wert);
+    }
+
+private:
+    std::function<void(const QPointF&)> bewegt_;
+};
 
 // Overlays drawn as graphics items of their own: callouts and marks beside points, the foot
 // lines and the hatched region. They follow the plot area whenever the chart lays out anew.
@@ -47,6 +71,7 @@ public:
         QColor schrift;
         QFont font;
         int winkel;
+        QPointF versatz{}; // where the user dragged the text, from its place beside the point
     };
     TUeberlagerung(QChart& chart) : QObject(&chart), chart_(chart) {
         connect(&chart, &QChart::plotAreaChanged, this, [this] { Setzen(); });
@@ -76,10 +101,11 @@ public:
             rechteck->setPen(Qt::NoPen);
             items_.push_back(rechteck);
         }
-        for (const THinweis& h : Hinweise) {
+        for (std::size_t i = 0; i < Hinweise.size(); ++i) {
+            const THinweis& h = Hinweise[i];
             const QPointF p = chart_.mapToPosition(h.punkt, h.reihe);
             if (!flaeche.adjusted(-1, -1, 1, 1).contains(p)) continue;
-            auto* text = new QGraphicsSimpleTextItem(h.text, &chart_);
+            auto* text = new TZiehText(h.text, &chart_);
             text->setFont(h.font);
             text->setBrush(h.schrift);
             text->setZValue(20);
@@ -88,21 +114,29 @@ public:
             QPointF ort(p.x() - g.width() / 2, p.y() + dy - (h.pfeil >= 0 ? g.height() : 0));
             ort.setX(std::clamp(ort.x(), 0.0, std::max(0.0, chart_.size().width() - g.width())));
             ort.setY(std::clamp(ort.y(), 0.0, std::max(0.0, chart_.size().height() - g.height())));
-            text->setPos(ort);
+            text->setPos(ort + h.versatz);
+            QGraphicsLineItem* linie = nullptr;
             if (h.pfeil != 0) {
-                auto* linie = new QGraphicsLineItem(QLineF(p, QPointF(p.x(), p.y() + dy)), &chart_);
+                linie = new QGraphicsLineItem(QLineF(p, QPointF(p.x(), p.y() + dy) + h.versatz), &chart_);
                 linie->setPen(QPen(Qt::black, 1));
                 linie->setZValue(19);
                 items_.push_back(linie);
             }
+            QGraphicsRectItem* kasten = nullptr;
             if (h.rahmen.isValid()) {
-                auto* kasten = new QGraphicsRectItem(QRectF(ort, g.size()).adjusted(-2, -1, 2, 1),
-                                                     &chart_);
+                kasten = new QGraphicsRectItem(QRectF(ort + h.versatz, g.size()).adjusted(-2, -1, 2, 1), &chart_);
                 kasten->setBrush(h.rahmen);
                 kasten->setPen(QPen(Qt::black, 1));
                 kasten->setZValue(19.5);
                 items_.push_back(kasten);
             }
+            // A dragged text keeps its distance from its point when the chart lays out anew;
+            // the backdrop and the pointer follow it.
+            text->Ziehbar([this, i, ort, p, dy, g, linie, kasten](const QPointF& neu) {
+                Hinweise[i].versatz = neu - ort;
+                if (linie) linie->setLine(QLineF(p, QPointF(p.x(), p.y() + dy) + (neu - ort)));
+                if (kasten) kasten->setRect(QRectF(neu, g.size()).adjusted(-2, -1, 2, 1));
+            });
             items_.push_back(text);
         }
         double y = chart_.size().height() - 4;

@@ -3,7 +3,9 @@
 #include "nipaschaetzung.h"
 #include "nipaverteilung.h"
 
+#include <cstdint>
 #include <numeric>
+#include <random>
 
 namespace {
 
@@ -48,6 +50,56 @@ TEST_F(NipaSchaetzungTest, FalscherTypUndStehenderStatus) {
     NipaRech->fVerSch = 0;
     NichtparametrischeSchaetzung(); // status 3 stands: nothing happens
     EXPECT_EQ(NipaRech->fVerSch, 0);
+}
+
+// The passes of the support search in double give the fit of the passes in Extended to the bit:
+// the same support, length, coefficients, distance and characteristic values, on test series 6
+// and on 1,000 Weibull values (shape 1.8, scale 1000, every tenth right-censored) for every
+// series type; the double sums are really taken on the way.
+TEST_F(NipaSchaetzungTest, SummenInDoubleGebenDieExtendedAnpassung) {
+    struct TErgebnis {
+        Integer laenge = 0;
+        Extended unten = 0, oben = 0, abstand = 0, ew = 0, streu = 0, modal = 0;
+        TReihenKoff dichte{};
+    };
+    std::vector<Extended> weibull, rechts;
+    std::mt19937_64 zufall(4711);
+    for (int i = 0; i < 1000; ++i) {
+        const Extended u = static_cast<Extended>((zufall() >> 11) + 1) * 0x1p-53L;
+        const Extended x = std::round(10000 * std::pow(-std::log(u), 1 / 1.8L)) / 10;
+        (i % 10 == 9 ? rechts : weibull).push_back(x);
+    }
+    const auto anpassen = [](const std::vector<Extended>& a, const std::vector<Extended>& r,
+                             Integer typ, bool doppelt) {
+        Stichprobe(a, r);
+        AnalyseVorgabe->fIVert = typ;
+        NipaSummenDoppelt = doppelt;
+        NichtparametrischeSchaetzung();
+        NipaSummenDoppelt = true;
+        EXPECT_TRUE(RechenStatusZulaessig()) << RechenStatus;
+        const auto j = static_cast<size_t>(typ - 36);
+        return TErgebnis{NipaRech->fReiLang[j], NipaRech->fUNop[j],   NipaRech->fONop[j],
+                         ParaRech->fMaxDiff,    NipaRech->fNopEW,     NipaRech->fNopStreu,
+                         ParaRech->fModal,      NipaDichteKoeff[j - 1]};
+    };
+    NipaDoppeltZaehler() = {};
+    for (const auto& [a, r] : {std::pair{Reihe(6), std::vector<Extended>{}},
+                               std::pair{weibull, rechts}})
+        for (Integer typ = 37; typ <= 40; ++typ) {
+            SCOPED_TRACE(::testing::Message() << a.size() << " values, type " << typ);
+            const TErgebnis genau = anpassen(a, r, typ, false);
+            const TErgebnis schnell = anpassen(a, r, typ, true);
+            EXPECT_EQ(schnell.laenge, genau.laenge);
+            EXPECT_EQ(schnell.unten, genau.unten);
+            EXPECT_EQ(schnell.oben, genau.oben);
+            EXPECT_EQ(schnell.abstand, genau.abstand);
+            EXPECT_EQ(schnell.ew, genau.ew);
+            EXPECT_EQ(schnell.streu, genau.streu);
+            EXPECT_EQ(schnell.modal, genau.modal);
+            for (size_t k = 0; k < genau.dichte.size(); ++k)
+                ASSERT_EQ(schnell.dichte[k], genau.dichte[k]) << k;
+        }
+    EXPECT_GT(NipaDoppeltZaehler().doppelt, 100);
 }
 
 } // namespace

@@ -3,10 +3,16 @@
 #include "gridschalterframe.h"
 #include "kennwerttabellen.h"
 #include "richviewframe.h"
+#include "zvgrafikframe.h"
 #include "rvaktionen.h"
 
 void ReportsUiInitialisieren() {
     RVAktionenAnlegen();
+    // The reliability-graphics pages: the frame without points.
+    KomplexGrafikFrameAnlegen.installieren([](QWidget* seite) -> QWidget* {
+        TZV_GrafikFrame* frame = nullptr;
+        return KomplexGrafikFrameErzeugen(false, frame, seite);
+    });
     // The characteristic-value page: the result-table frame with its memo pane, its editing
     // buttons hidden, the selected characteristic values in its grid.
     KennwerteFrameAnlegen.installieren([](QWidget* seite, const QString& titel) -> QWidget* {
@@ -21,5 +27,6 @@ void ReportsUiInitialisieren() {
 
 void ReportsUiFinalisieren() {
     KennwerteFrameAnlegen.zuruecksetzen();
+    KomplexGrafikFrameAnlegen.zuruecksetzen();
     RVAktionenFreigeben();
 }

@@ -247,3 +247,40 @@ TEST_F(NipaTest, VieleArgumenteWieEinzeln) {
     for (Extended v : f)
         EXPECT_TRUE(WertUndefiniert(v));
 }
+
+// The distribution function in double stays within its bound of the Extended values at every
+// point of the support for every series type, long series included; the bound is small enough to
+// decide with, and the points below the support get the Extended 0 exactly.
+TEST_F(NipaTest, VerteilungInDoubleInnerhalbIhrerSchranke) {
+    for (Integer typ : {37, 38, 39, 40}) {
+        for (Integer laenge : {10, 60, 100}) {
+            SCOPED_TRACE(::testing::Message() << "type " << typ << ", length " << laenge);
+            Traeger(typ, 2, 12);
+            const auto j = static_cast<size_t>(typ - 36);
+            NipaRech->fReiLang[j] = laenge;
+            auto& c = NipaDichteKoeff[j - 1];
+            c = {};
+            // A density-like start and slowly decaying terms of both signs.
+            for (Integer k = 0; k <= laenge; ++k)
+                c[static_cast<size_t>(k)] = (k == 0 ? 0.1L : 0.03L / k) * (k % 3 == 1 ? -1 : 1);
+            NipaRech->fVerSch = static_cast<Integer>(j); // basis form: the rows are prepared
+            NipaRech->fAnfVerNop = 0.05L;
+            std::vector<Extended> x;
+            for (int i = -20; i <= 1020; ++i)
+                x.push_back(2 + i * 0.01L + 1e-7L * (i % 7));
+            std::vector<Extended> genau(x.size()), doppelt(x.size());
+            NipaFunktionsWerte(u'V', x.data(), genau.data(), x.size());
+            Extended fehler = -1;
+            NipaVerteilungenDoppelt(x.data(), doppelt.data(), x.size(), fehler);
+            EXPECT_GT(fehler, 0);
+            EXPECT_LT(fehler, typ <= 38 ? 1e-11L : 1e-6L);
+            for (size_t i = 0; i < x.size(); ++i) {
+                if (x[i] <= 2)
+                    ASSERT_EQ(doppelt[i], genau[i]) << x[i];
+                else
+                    ASSERT_LE(std::fabs(doppelt[i] - genau[i]), fehler) << x[i];
+            }
+            EXPECT_EQ(RechenStatus, 0);
+        }
+    }
+}

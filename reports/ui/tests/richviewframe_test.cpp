@@ -10,6 +10,7 @@
 #include "grafikaussehen.h"
 #include "grafikframe.h"
 #include "gridschalterframe.h"
+#include "zvgrafikframe.h"
 #include "reportdokument.h"
 #include "reportsuistart.h"
 #include "reporttext.h"
@@ -127,12 +128,15 @@ TEST_F(RichViewFrameTest, ReliabilityGraphicsAndResultTablePagesThroughTheirPort
     EXPECT_TRUE(frame->NewZVGrafik.isNull());
 }
 
-TEST_F(RichViewFrameTest, CharacteristicValuePageHoldsTheResultTableFrame) {
+TEST_F(RichViewFrameTest, ProgramPagesHoldTheResultTableAndReliabilityGraphicsFrames) {
     ReportsUiInitialisieren();
+    QWidget* zv = frame->AddKomplexGrafik(QStringLiteral("ZV"));
+    ASSERT_TRUE(qobject_cast<TZV_GrafikFrame*>(zv));
+    EXPECT_EQ(frame->NewZVGrafik.data(), zv);
     QWidget* kw = frame->AddKennwerteSeite(QStringLiteral("Kennwerte"));
     auto* tabelle = qobject_cast<TStringGridSchalterFrame*>(kw);
     ASSERT_TRUE(tabelle);
-    EXPECT_EQ(tabelle->parentWidget(), frame->PageControl1->widget(2));
+    EXPECT_EQ(tabelle->parentWidget(), frame->PageControl1->widget(3));
     EXPECT_GE(tabelle->Zellen().ColCount(), 5); // quantity, bounds, value, sample size
     EXPECT_GT(tabelle->Zellen().RowCount(), 1);
     ReportsUiFinalisieren();
