@@ -37,12 +37,15 @@ THistorie DateiLesen(const QString& pfad) {
     if (pfad.isEmpty() || !f.exists()) return h;
     h.dateiSperren = true;
     if (f.size() > MaxHistorienDatei || !f.open(QIODevice::ReadOnly)) return h;
-    const QByteArray bytes = f.readAll();
-    for (const char c : bytes)
-        if ((unsigned char)c < 32 && c != '\r' && c != '\n' && c != '\t') return h;
+    // Decoded first, so a history saved as UTF-16 is text and not zero bytes.
+    bool ok = true;
+    const QString text = TextDekodieren(f.readAll(), &ok);
+    if (!ok) return h;
+    for (const QChar c : text)
+        if (c.unicode() < 32 && c != u'\r' && c != u'\n' && c != u'\t') return h;
     h.dateiSperren = false;
     QStringList& liste = h.eintraege;
-    for (const QString& z : TextInZeilen(TextDekodieren(bytes))) {
+    for (const QString& z : TextInZeilen(text)) {
         const auto pos = std::lower_bound(liste.begin(), liste.end(), z, Kleiner);
         if (pos == liste.end() || pos->compare(z, Qt::CaseInsensitive) != 0) liste.insert(pos, z);
     }

@@ -31,22 +31,29 @@ QStringList& GemeldeteDateien() {
 
 } // namespace
 
+namespace {
+
+// Logs and shows a settings file's problem once per file and run.
+void EinstellungsdateiMelden(const QString& name, const QString& text) {
+    if (GemeldeteDateien().contains(name)) return;
+    GemeldeteDateien().append(name);
+    LogFile().LogErr(text);
+    MeldungImmer(text, 1);
+}
+
+} // namespace
+
 bool EinstellungsdateiGroesseOk(const QString& pfad) {
     const QFileInfo info(pfad);
     if (!info.exists() || info.size() <= EinstellungsdateiMaxBytes) return true;
     const QString name = info.absoluteFilePath();
-    if (!GemeldeteDateien().contains(name)) {
-        GemeldeteDateien().append(name);
-        const QString text =
-            QStringLiteral("Die Einstellungsdatei %1 ist mit %2 MB zu groß (höchstens %3 MB) "
-                           "und wird nicht gelesen. Das Programm arbeitet mit den Vorgaben; "
-                           "die Datei bleibt unverändert.")
-                .arg(name)
-                .arg(info.size() >> 20)
-                .arg(EinstellungsdateiMaxBytes >> 20);
-        LogFile().LogErr(text);
-        MeldungImmer(text, 1);
-    }
+    EinstellungsdateiMelden(
+        name, QStringLiteral("Die Einstellungsdatei %1 ist mit %2 MB zu groß (höchstens %3 MB) "
+                             "und wird nicht gelesen. Das Programm arbeitet mit den Vorgaben; "
+                             "die Datei bleibt unverändert.")
+                  .arg(name)
+                  .arg(info.size() >> 20)
+                  .arg(EinstellungsdateiMaxBytes >> 20));
     return false;
 }
 
@@ -59,11 +66,22 @@ TIniDatei::TIniDatei(QString pfad) : pfad_(std::move(pfad)) {
     if (!zuGross_) einlesen();
 }
 
-void TIniDatei::einlesen() {
+bool TIniDatei::einlesen() {
     kopf_.clear();
     sektionen_.clear();
     QStringList zeilen;
-    if (!QFileInfo::exists(pfad_) || !TextDateiZeilenLesen(pfad_, zeilen)) return;
+    if (!QFileInfo::exists(pfad_)) return true;
+    QString fehler;
+    if (!TextDateiZeilenLesen(pfad_, zeilen, &fehler)) {
+        // A file that cannot be read is never written over with what little this object knows.
+        unlesbar_ = true;
+        EinstellungsdateiMelden(QFileInfo(pfad_).absoluteFilePath(),
+                                QStringLiteral("Die Einstellungsdatei %1 kann nicht gelesen "
+                                               "werden (%2). Das Programm arbeitet mit den "
+                                               "Vorgaben; die Datei bleibt unverändert.")
+                                    .arg(pfad_, fehler));
+        return false;
+    }
     Sektion* aktuell = nullptr;
     for (const QString& roh : zeilen) {
         const QString z = roh.trimmed();
@@ -91,6 +109,7 @@ void TIniDatei::einlesen() {
             });
         if (!doppelt) ziel.push_back(Eintrag{schluessel, z.mid(gleich + 1), false});
     }
+    return true;
 }
 
 const TIniDatei::Sektion* TIniDatei::finde(const QString& sektion) const {
@@ -241,6 +260,11 @@ bool TIniDatei::UpdateFile() {
         fehler_ = QStringLiteral("Die Datei %1 ist zu groß und wird nicht geschrieben.").arg(pfad_);
         return false;
     }
+    if (unlesbar_) {
+        fehler_ = QStringLiteral("Die Datei %1 ist nicht lesbar und wird nicht geschrieben.")
+                      .arg(pfad_);
+        return false;
+    }
     const QFileInfo info(pfad_);
     if (!info.absoluteDir().exists()) {
         fehler_ = QStringLiteral("Der Ordner %1 fehlt.").arg(info.absolutePath());
@@ -258,7 +282,7 @@ bool TIniDatei::UpdateFile() {
         zuGross_ = true;
         return UpdateFile();
     }
-    einlesen();
+    if (!einlesen()) return UpdateFile();
     for (const Aenderung& a : aenderungen_)
         anwenden(a);
     QStringList zeilen;

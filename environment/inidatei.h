@@ -4,8 +4,9 @@
 // unless a batch is open. Files are read by the text codec and written atomically. A save
 // locks the file (a lock file beside it), reads it again and applies this object's changes to
 // what it finds, so two programs writing one file lose none of each other's keys. A section
-// that occurs twice is read as one. A file above `EinstellungsdateiMaxBytes` is not read and
-// never written: the object starts empty and a message names the file once.
+// that occurs twice is read as one. A file above `EinstellungsdateiMaxBytes`, or one that
+// cannot be read or decoded (damaged UTF-16, no read permission), is not read and never
+// written: the object starts empty and a message names the file once.
 
 #include <QString>
 #include <QStringList>
@@ -84,8 +85,9 @@ private:
 
     const Sektion* finde(const QString& sektion) const;
     Sektion* finde(const QString& sektion);
-    // Reads the file into `kopf_` and `sektionen_` (empty when missing or unreadable).
-    void einlesen();
+    // Reads the file into `kopf_` and `sektionen_` (empty when missing); false, with the file
+    // marked unreadable and reported, when it exists but cannot be read or decoded.
+    bool einlesen();
     void anwenden(const Aenderung& a);
     bool geaendert(Aenderung a);
 
@@ -94,6 +96,7 @@ private:
     std::vector<Sektion> sektionen_;
     std::vector<Aenderung> aenderungen_; // changes not yet saved
     int batch_ = 0;
-    bool zuGross_ = false; // the file is too large: neither read nor written
+    bool zuGross_ = false;  // the file is too large: neither read nor written
+    bool unlesbar_ = false; // the file cannot be read or decoded: not written either
     QString fehler_;
 };

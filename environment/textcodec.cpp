@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -36,7 +38,60 @@ bool PasstInWindows1252(const QString& text) {
     return true;
 }
 
-QString TextDekodieren(const QByteArray& bytes) {
+namespace {
+
+// UTF-16 without BOM: at least half of the leading code units have a zero high byte (Latin
+// text) and hardly any a zero low byte; text in a code page of bytes holds no zero bytes.
+std::optional<QStringConverter::Encoding> Utf16OhneBom(const QByteArray& bytes) {
+    const qsizetype n = std::min<qsizetype>(bytes.size(), 4096) / 2;
+    if (n == 0 || bytes.size() % 2 != 0) return std::nullopt;
+    qsizetype nullGerade = 0, nullUngerade = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        nullGerade += bytes[2 * i] == 0;
+        nullUngerade += bytes[2 * i + 1] == 0;
+    }
+    if (nullUngerade * 2 >= n && nullGerade * 10 <= nullUngerade) return QStringConverter::Utf16LE;
+    if (nullGerade * 2 >= n && nullUngerade * 10 <= nullGerade) return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
+// True when every surrogate of the text belongs to a pair.
+bool SurrogateGepaart(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString TextDekodieren(const QByteArray& bytes, bool* ok) {
+    if (ok) *ok = true;
+    // UTF-32 and UTF-16 by their BOM (the UTF-32 LE BOM begins like UTF-16 LE's), else by the
+    // pattern of zero bytes.
+    std::optional<QStringConverter::Encoding> breit;
+    if (bytes.startsWith(QByteArray("\xFF\xFE\x00\x00", 4)))
+        breit = QStringConverter::Utf32LE;
+    else if (bytes.startsWith(QByteArray("\x00\x00\xFE\xFF", 4)))
+        breit = QStringConverter::Utf32BE;
+    else if (bytes.startsWith("\xFF\xFE"))
+        breit = QStringConverter::Utf16LE;
+    else if (bytes.startsWith("\xFE\xFF"))
+        breit = QStringConverter::Utf16BE;
+    else if (!bytes.startsWith("\xEF\xBB\xBF"))
+        breit = Utf16OhneBom(bytes);
+    if (breit) {
+        QStringDecoder d(*breit, QStringDecoder::Flag::Stateless);
+        QString text = d.decode(bytes);
+        if (!text.isEmpty() && text.front() == QChar(0xFEFF)) text.remove(0, 1);
+        const bool utf32 =
+            *breit == QStringConverter::Utf32LE || *breit == QStringConverter::Utf32BE;
+        if (ok) *ok = !d.hasError() && bytes.size() % (utf32 ? 4 : 2) == 0 && SurrogateGepaart(text);
+        return text;
+    }
     if (bytes.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
@@ -87,7 +142,16 @@ bool TextDateiLesen(const QString& pfad, QString& text, QString* fehler) {
         if (fehler) *fehler = f.errorString();
         return false;
     }
-    text = TextDekodieren(bytes);
+    bool ok = true;
+    text = TextDekodieren(bytes, &ok);
+    if (!ok) {
+        if (fehler)
+            *fehler = QStringLiteral("Die Datei %1 ist als UTF-16/UTF-32 kodiert, aber "
+                                     "beschädigt und wird nicht gelesen.")
+                          .arg(pfad);
+        text.clear();
+        return false;
+    }
     return true;
 }
 

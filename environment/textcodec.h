@@ -1,14 +1,17 @@
 #pragma once
-// Text files as users exchange them: read as UTF-8 when the bytes carry a BOM or are valid
-// UTF-8, else as Windows-1252; written in Windows-1252 when every character fits, else as
+// Text files as users exchange them: read as UTF-16 or UTF-32 when the bytes carry that BOM or
+// show UTF-16's pattern of zero bytes, as UTF-8 when they carry its BOM or are valid UTF-8,
+// else as Windows-1252; written in Windows-1252 when every character fits, else as
 // UTF-8 with BOM, so nothing a user typed is lost to the encoding.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-// Decodes file bytes by the rule above (a UTF-8 BOM is dropped).
-QString TextDekodieren(const QByteArray& bytes);
+// Decodes file bytes by the rule above (a BOM is dropped). `ok` becomes false when the bytes
+// are UTF-16 or UTF-32 that do not decode cleanly (odd length, broken surrogates); the text
+// then holds replacement characters where they failed.
+QString TextDekodieren(const QByteArray& bytes, bool* ok = nullptr);
 
 // Encodes for a file by the rule above.
 QByteArray TextKodieren(const QString& text);
@@ -21,7 +24,8 @@ QChar Windows1252Zeichen(unsigned char byte);
 // True when every character of `text` has a Windows-1252 code.
 bool PasstInWindows1252(const QString& text);
 
-// Reads a whole text file; false (and `fehler` set) when it cannot be opened or read.
+// Reads a whole text file; false (and `fehler` set) when it cannot be opened or read, or is
+// UTF-16/UTF-32 that does not decode cleanly (the message names the file).
 bool TextDateiLesen(const QString& pfad, QString& text, QString* fehler = nullptr);
 
 // Reads a text file as lines; CR LF, LF and lone CR all end a line.

@@ -5,6 +5,7 @@
 #include "chiquadrat.h"
 #include "dynmatrix.h"
 #include "empirisch.h"
+#include "fortschritt.h"
 #include "kennwerte.h"
 #include "kqschaetzung.h"
 #include "lageparameter.h"
@@ -479,6 +480,9 @@ bool GruppeParallel(TSuchLauf& lauf, unsigned faeden, std::vector<std::size_t>& 
     }
     for (std::size_t i = 0; i < lauf.typen.size(); ++i) {
         for (;;) {
+            // The wait pumps the window messages, so Esc or the cancel button stop the search
+            // (code 97 set at once, no question) as they stop a step report.
+            if (AbbruchPruefen()) AbbruchAnforderung = true;
             if (AbbruchAbfragen()) return true;
             std::unique_lock<std::mutex> sperre(lauf.mutex);
             if (lauf.fertigMeldung.wait_for(sperre, std::chrono::milliseconds(20),

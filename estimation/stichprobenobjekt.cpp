@@ -179,8 +179,12 @@ QString TStichprobenobjekt::TextStichprobenKopf(const QString& pfad) const {
 }
 
 Integer TStichprobenobjekt::TextdateiZeilenZaehlen(const QString& pfad, QString& text) {
-    if (!TextDateiLesen(pfad, text)) {
-        Fehler(pfad + crlf + StringTabellenText("kann nicht geöffnet werden !"));
+    QString grund;
+    if (!TextDateiLesen(pfad, text, &grund)) {
+        // A file that is there but unreadable (no permission, damaged UTF-16) says why.
+        QString meldung = pfad + crlf + StringTabellenText("kann nicht geöffnet werden !");
+        if (QFileInfo::exists(pfad) && !grund.isEmpty()) meldung += crlf + grund;
+        Fehler(meldung);
         return 0;
     }
     Integer n = 0;

@@ -34,12 +34,22 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
             kill -TERM "$pid"
             wait "$pid" || { echo "Programm endete nicht normal"; exit 1; }
             # The protocol lists the database drivers, the start-up ran its tools step, the start was
-            # recorded as finished and the end was written.
+            # recorded as finished and the end was written. The folder-rights report names each
+            # folder with what was found: the program folder, no help file given, the fresh home
+            # folder writable, and the public documents folders created.
             protokolle=("$XDG_DATA_HOME/KXV Orlenz/"*/_*_"$(basename "$0")".FPK)
             [ -f "${protokolle[0]}" ] || { echo "Kein Programmprotokoll geschrieben"; exit 1; }
+            t=$(printf "\t")
             for zeile in "Installierte Datenbanktreiber" "QSQLITE" \
                          "initialization zintool1 - Ende" "Gesamtzeit f.r Programmstart" \
-                         "Programm beendet"; do
+                         "Programm beendet" \
+                         "q/allgemein/HilfeWin -> Abfrage der Verzeichnisrechte" \
+                         "^Programmverzeichnis" "^${t}-> Datei .*/$(basename "$0") gefunden" \
+                         "^Hilfe-Datei" "^${t}-> Keine Verzeichnisvorgabe f.r Hilfe-Datei" \
+                         "^User HOME-Verzeichnis:" \
+                         "^${t}-> Verzeichnis: $XDG_DATA_HOME/KXV Orlenz/" \
+                         "^${t}-> Schreibrechte vorhanden" "^Allgemeines HOME-Verzeichnis:" \
+                         "^.ffentliche Dokumente.KXV Orlenz.mov" "mov/ wurde angelegt"; do
                 LC_ALL=C grep -aq "$zeile" "${protokolle[@]}" ||
                     { echo "Protokoll ${protokolle[*]} ohne \"$zeile\""; exit 1; }
             done

@@ -34,7 +34,7 @@ bool TDynMatrix::MatrixFreigeben() {
 bool TDynMatrix::MatrixReset() { return MatrixFreigeben() && MatrixAnlegen(); }
 
 bool TDynMatrix::MatrixKontrolle(Integer w, Integer h) {
-    if (w < 0 || h < 0 || h > MaxZeilen) return false;
+    if (w < 0 || w > MaxSpalten || h < 0 || h > MaxZeilen) return false;
     const auto sw = static_cast<size_t>(w);
     if (sw >= spalten_.size()) {
         spalten_.resize(sw + 1);
@@ -64,6 +64,27 @@ bool TDynMatrix::WertSchreiben(Integer w, Integer h, Extended wert, std::source_
     }
     spalten_[static_cast<size_t>(w)][static_cast<size_t>(h)] = wert;
     return true;
+}
+
+const std::vector<Extended>& TDynMatrix::Spalte(Integer w, std::source_location ort) const {
+    if (!RandPruefen(w >= 0 && static_cast<size_t>(w) < spalten_.size(),
+                     "Spalte ausserhalb der Matrix gelesen", ort)) {
+        ++ReadFehler;
+        static const std::vector<Extended> leer;
+        return leer;
+    }
+    return spalten_[static_cast<size_t>(w)];
+}
+
+std::vector<Extended>& TDynMatrix::SpalteBearbeiten(Integer w, Integer h, std::source_location ort) {
+    if (!RandPruefen(MatrixKontrolle(w, h), "Spalte ausserhalb der Matrix bearbeitet", ort)) {
+        ++WriteFehler;
+        // Per thread, as the matrices of the best-distribution workers are.
+        static thread_local std::vector<Extended> abseits;
+        abseits.assign(h >= 0 && h <= MaxZeilen ? static_cast<size_t>(h) + 1 : 1, 0.0L);
+        return abseits;
+    }
+    return spalten_[static_cast<size_t>(w)];
 }
 
 bool TDynMatrix::MatrixSpaltenReset(Integer w, Integer l) {

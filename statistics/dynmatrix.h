@@ -19,7 +19,7 @@ public:
     bool FreigebenOK = false;
     Integer MatrixBreite = 0; // columns allocated at creation and reset
     Integer MatrixHoehe = 0;  // stored only
-    Integer ReadFehler = 0;  // reads outside the matrix since the last allocation
+    mutable Integer ReadFehler = 0; // reads outside the matrix since the last allocation
     Integer WriteFehler = 0; // writes refused since the last allocation
 
     // `MatrixBreite` columns of one zero row each.
@@ -27,7 +27,7 @@ public:
     bool MatrixFreigeben();
     bool MatrixReset();
     // Makes sure cell (w, h) exists; new cells hold 0. False (nothing grown) for a negative
-    // index or a row beyond `MaxZeilen`.
+    // index, a column beyond `MaxSpalten` or a row beyond `MaxZeilen`.
     bool MatrixKontrolle(Integer w, Integer h);
     // Reads a cell; a cell outside the matrix is the caller's fault: nothing grows, `ReadFehler`
     // counts it, the caller's place is logged and the undefined value returned.
@@ -39,6 +39,8 @@ public:
                        std::source_location ort = std::source_location::current());
     // Highest row a column may grow to (the largest sample the program reads).
     static constexpr Integer MaxZeilen = 100000000;
+    // Highest column a matrix may grow to (the program's matrices have a few).
+    static constexpr Integer MaxSpalten = 10000;
     // Sets the height of an existing column w to l (at least 1).
     bool MatrixSpaltenReset(Integer w, Integer l);
     // Rows of column w; 0 (logged) for a column that does not exist.
@@ -48,13 +50,17 @@ public:
     Integer GetMatrixheightMax() const;
     Integer GetMatrixWidth() const { return static_cast<Integer>(spalten_.size()); }
 
-    // Direct read-only access to a column (no growth), for hot loops.
-    const std::vector<Extended>& Spalte(Integer w) const { return spalten_[static_cast<size_t>(w)]; }
-    // Direct writable access to column w (grown to row h first), for sorting in place.
-    std::vector<Extended>& SpalteBearbeiten(Integer w, Integer h) {
-        MatrixKontrolle(w, h);
-        return spalten_[static_cast<size_t>(w)];
-    }
+    // Direct read-only access to a column (no growth), for hot loops. A column outside the
+    // matrix is the caller's fault: `ReadFehler` counts it, the caller's place is logged and
+    // an empty column is returned.
+    const std::vector<Extended>& Spalte(Integer w,
+                                        std::source_location ort = std::source_location::current()) const;
+    // Direct writable access to column w (grown to row h first), for sorting in place. A
+    // column or row the matrix cannot have is the caller's fault: `WriteFehler` counts it, the
+    // caller's place is logged and a detached scratch column is returned (one row, or h + 1
+    // rows for a valid h), so nothing reaches the matrix.
+    std::vector<Extended>& SpalteBearbeiten(Integer w, Integer h,
+                                            std::source_location ort = std::source_location::current());
     // Reserves room for `n` rows in column w, so appends do not reallocate.
     void SpalteReservieren(Integer w, Integer n);
 

@@ -5,8 +5,9 @@
 
 #include <cmath>
 
-bool ListeAnlegen(ListMatrix& liste, bool freeFirst, Integer n) {
+bool ListeAnlegen(ListMatrix& liste, bool freeFirst, Integer n, std::source_location ort) {
     if (freeFirst) ListeFreigeben(liste);
+    if (!RandPruefen(n <= ListeMaxIndex, "Listenlaenge zu gross", ort)) return false;
     const Integer laenge = n + 1 < 1 ? 1 : n + 1;
     liste.resize(static_cast<size_t>(laenge));
     return true;
@@ -43,7 +44,8 @@ bool GanzzahligDarstellbar(Extended x) {
 
 bool ListeTypWertSchreiben(ListMatrix& liste, Integer i, Byte typ, Extended wert,
                            std::source_location ort) {
-    if (!RandPruefen(i >= 0, "Listenindex beim Schreiben", ort)) return false;
+    if (!RandPruefen(i >= 0 && i <= ListeMaxIndex, "Listenindex beim Schreiben", ort))
+        return false;
     // Only the integer tags convert, and only values a 64-bit integer holds; the tag's width
     // then keeps the low bits, as the stored lists always did.
     if (typ <= 2 && !RandPruefen(GanzzahligDarstellbar(wert), "Listenwert nicht ganzzahlig darstellbar", ort))

@@ -1,10 +1,11 @@
 // The programs as processes: a second start of the same program is refused with the message
 // and makes no main window; the other edition starts beside it; a killed first instance does
-// not block the next start.
+// not block the next start; huge settings files are left alone and named.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,6 +97,54 @@ TEST(Programmstart, SecondInstanceIsRefusedOtherEditionRunsKilledLockIsTakenOver
         [&] { return Gestartet(w4) == 1 || neu.prozess.state() == QProcess::NotRunning; }, 60000));
     EXPECT_EQ(neu.prozess.state(), QProcess::Running);
     EXPECT_FALSE(neu.prozess.readAllStandardError().contains("bereits"));
+}
+
+// Peak resident memory of a running process in MB (-1 when unknown).
+qint64 SpitzenSpeicherMB(qint64 pid) {
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& zeile : f.readAll().split('\n'))
+        if (zeile.startsWith("VmHWM:")) return zeile.mid(6).trimmed().split(' ').first().toLongLong() >> 10;
+    return -1;
+}
+
+// A 1 GB (sparse) program settings file and settings store: the program starts with the
+// defaults as quickly as ever, stays small, names both files, and leaves them as they were,
+// also when it writes its settings back at the end.
+TEST(Programmstart, RiesigeEinstellungsdateienWerdenGenanntUndNichtAngeruehrt) {
+    QTemporaryDir wurzel;
+    ASSERT_TRUE(wurzel.isValid());
+    const QString w = wurzel.filePath("w");
+    const QString ini = w + "/XDG_DATA_HOME/KXV Orlenz/Durmex/durmex.INI";
+    const QString speicher = w + "/XDG_CONFIG_HOME/KXV Orlenz/Registrierung.ini";
+    QList<QDateTime> zeiten;
+    for (const QString& pfad : {ini, speicher}) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(pfad).path()));
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_GT(f.write("[Optionen]\r\nA=1\r\n"), 0);
+        ASSERT_TRUE(f.resize(qint64{1} << 30));
+        f.close();
+        zeiten << QFileInfo(pfad).lastModified();
+    }
+    Programm p(DURMEX_PROGRAMM, w, wurzel.filePath("lauf"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return Gestartet(w) == 1 || p.prozess.state() == QProcess::NotRunning; }, 60000));
+    ASSERT_EQ(p.prozess.state(), QProcess::Running);
+    const qint64 mb = SpitzenSpeicherMB(p.prozess.processId());
+    EXPECT_GT(mb, 0);
+    EXPECT_LT(mb, 400) << "the files were not read";
+    p.prozess.terminate(); // closes like the window: the settings are written back
+    ASSERT_TRUE(p.prozess.waitForFinished(60000));
+    const QString meldungen = QString::fromLocal8Bit(p.prozess.readAllStandardError());
+    for (int i = 0; i < 2; ++i) {
+        const QString pfad = i == 0 ? ini : speicher;
+        SCOPED_TRACE(pfad.toStdString());
+        EXPECT_TRUE(meldungen.contains("Die Einstellungsdatei " + pfad + " ist mit 1024 MB zu groß"))
+            << meldungen.toStdString();
+        EXPECT_EQ(QFileInfo(pfad).size(), qint64{1} << 30);
+        EXPECT_EQ(QFileInfo(pfad).lastModified(), zeiten[i]);
+    }
 }
 
 } // namespace

@@ -21,5 +21,6 @@ protected:
         LetzterDialogText.clear();
         GrafikExportGroesseSetzen(false);
         GroessenVorgabenSkaliert = false;
+        SkinName = QStringLiteral("Office2007Green");
     }
 };

@@ -111,7 +111,9 @@ TEST_F(Historien, DateiSchreibenBehaltenUndLoeschen) {
 }
 
 TEST_F(Historien, KaputteDateienBleibenUnberuehrt) {
-    for (const QByteArray& inhalt : {QByteArray("a\0b\r\n", 5), QByteArray((1 << 20) + 1, 'x')}) {
+    // Zero bytes, damaged UTF-16 (odd length) and a file above 1 MiB.
+    for (const QByteArray& inhalt : {QByteArray("a\0b\r\n", 5), QByteArray("\xFF\xFE" "a\0b", 5),
+                                     QByteArray((1 << 20) + 1, 'x')}) {
         QFile f(home.filePath("Defekt.txt"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(inhalt);

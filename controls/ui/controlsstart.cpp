@@ -12,6 +12,7 @@
 #include "protokoll.h"
 #include "schriftpass.h"
 #include "skalierung.h"
+#include "skinhelfer.h"
 #include "wartefenster.h"
 #include "zahledit.h"
 #include "zahllauf.h"
@@ -88,9 +89,11 @@ void ControlsInitialisieren(TIniDatei& ini) {
     ZahlEditLookRegelnRegistrieren();
     ProgrammprotokollSchritt(QStringLiteral("SortGrid initialization"));
     HistorienInitialisieren();
+    SkinHelferInitialisieren();
 }
 
 void ControlsFinalisieren() {
+    SkinHelferFinalisieren();
     HistorienFinalisieren();
     DialogDiensteLoesen();
     HilfeLoesen();

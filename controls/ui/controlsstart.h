@@ -6,8 +6,9 @@ class TIniDatei;
 
 // Reads the adaptation options and the user fonts, sets the month names from the locale,
 // connects the system colours to the application palette and the start wait window to the
-// environment's port `StartFensterZeigen`, and installs the window messages, the counter
-// window and the other window services of the lower libraries.
+// environment's port `StartFensterZeigen`, installs the window messages, the counter window
+// and the other window services of the lower libraries, and creates the skin helper that
+// colours the standard controls.
 void ControlsInitialisieren(TIniDatei& ini);
-// Frees the user fonts and restores the headless system colours and start window.
+// Frees the skin helper and the user fonts and restores the headless system colours and start window.
 void ControlsFinalisieren();

@@ -5,9 +5,10 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <thread>
 
 TEST(IniDatei, SchreibtSofortUndLiestOhneGrossKlein) {
     QTemporaryDir dir;
@@ -82,22 +83,22 @@ TEST(IniDatei, GanzzahlTexte) {
     EXPECT_EQ(ini.ReadInteger("S", "Gross", 3), 3);
 }
 
-// Two writers with their own copy of one file (as two programs have) lose none of each
-// other's keys: every save locks the file, reads it again and applies its own changes.
-TEST(IniDatei, ZweiSchreiberVerlierenKeineSchluessel) {
+// Two programs writing one file lose none of each other's keys: every save locks the file,
+// reads it again and applies its own changes.
+TEST(IniDatei, ZweiProgrammeVerlierenKeineSchluessel) {
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("geteilt.ini"));
-    const auto schreiben = [&pfad](const QString& praefix) {
-        TIniDatei ini(pfad);
-        for (int i = 0; i < 300; ++i)
-            EXPECT_TRUE(ini.WriteInteger("Optionen", praefix + QString::number(i), i));
-    };
-    std::thread a(schreiben, QStringLiteral("A")), b(schreiben, QStringLiteral("B"));
-    a.join();
-    b.join();
+    QProcess a, b;
+    a.start(QStringLiteral(INISCHREIBER), {pfad, QStringLiteral("A"), QStringLiteral("300")});
+    b.start(QStringLiteral(INISCHREIBER), {pfad, QStringLiteral("B"), QStringLiteral("300")});
+    for (QProcess* p : {&a, &b}) {
+        ASSERT_TRUE(p->waitForFinished(60000));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0) << "every save reported success";
+    }
     const TIniDatei ini(pfad);
     EXPECT_EQ(ini.ReadSection("Optionen").size(), 600);
-    for (int i = 0; i < 300; i += 37) {
+    for (int i = 0; i < 300; ++i) {
         EXPECT_EQ(ini.ReadInteger("Optionen", "A" + QString::number(i), -1), i);
         EXPECT_EQ(ini.ReadInteger("Optionen", "B" + QString::number(i), -1), i);
     }
@@ -152,4 +153,41 @@ TEST(IniDatei, UebergrosseDateiBleibtUnberuehrt) {
     EXPECT_TRUE(meldungen[0].contains(QFileInfo(pfad).absoluteFilePath()));
     EXPECT_EQ(QFileInfo(pfad).size(), qint64{1} << 30);
     EXPECT_EQ(QFileInfo(pfad).lastModified(), geaendert);
+}
+
+// A settings file saved as UTF-16 reads as the keys it holds; a damaged one is neither read
+// nor written over, and the message names it once.
+TEST(IniDatei, Utf16GelesenBeschaedigtUnberuehrt) {
+    QTemporaryDir dir;
+    const QString gut = dir.filePath(QStringLiteral("gut.ini"));
+    const QString kaputt = dir.filePath(QStringLiteral("kaputt.ini"));
+    QStringEncoder enc(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    const QByteArray bytes = enc.encode(QStringLiteral("[Optionen]\r\nName=Müller\r\nA=5\r\n"));
+    for (const auto& [pfad, inhalt] : {std::pair{gut, bytes}, std::pair{kaputt, bytes + 'x'}}) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    EinstellungsdateiMeldungenZuruecksetzen();
+    QStringList meldungen;
+    MeldungsFenster.installieren([&](const TMeldungsBox& box) {
+        meldungen << box.text;
+        return Word(1);
+    });
+    TIniDatei lesbar(gut);
+    EXPECT_EQ(lesbar.ReadString("Optionen", "Name", {}), QStringLiteral("Müller"));
+    EXPECT_TRUE(lesbar.WriteInteger("Optionen", "B", 6));
+    EXPECT_EQ(TIniDatei(gut).ReadInteger("Optionen", "A", 0), 5);
+    for (int start = 0; start < 2; ++start) {
+        TIniDatei ini(kaputt);
+        EXPECT_EQ(ini.ReadInteger("Optionen", "A", 7), 7);
+        EXPECT_FALSE(ini.WriteInteger("Optionen", "A", 2));
+    }
+    MeldungsFenster.zuruecksetzen();
+    EinstellungsdateiMeldungenZuruecksetzen();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains(kaputt)) << meldungen[0].toStdString();
+    QFile f(kaputt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), bytes + 'x');
 }

@@ -1,6 +1,7 @@
 #include "textcodec.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -38,4 +39,55 @@ TEST(TextCodec, ZeilenUndAtomaresSchreiben) {
     QString fehler;
     EXPECT_FALSE(TextDateiSchreiben(dir.filePath(QStringLiteral("fehlt/x.txt")), "x", &fehler));
     EXPECT_FALSE(fehler.isEmpty());
+}
+
+// UTF-16 and UTF-32 files, with BOM or (UTF-16) without, read as the text they hold; damaged
+// ones are refused by name instead of being read as bytes full of zeros.
+TEST(TextCodec, Utf16UndUtf32) {
+    const QString text = QStringLiteral("Prüfung 1,5\r\nλ € 7:2\r\n");
+    struct Fall {
+        const char* name;
+        QStringConverter::Encoding kodierung;
+        bool bom;
+    };
+    const Fall faelle[] = {
+        {"UTF-16 LE", QStringConverter::Utf16LE, true},
+        {"UTF-16 BE", QStringConverter::Utf16BE, true},
+        {"UTF-16 LE without BOM", QStringConverter::Utf16LE, false},
+        {"UTF-16 BE without BOM", QStringConverter::Utf16BE, false},
+        {"UTF-32 LE", QStringConverter::Utf32LE, true},
+        {"UTF-32 BE", QStringConverter::Utf32BE, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QStringEncoder enc(f.kodierung, f.bom ? QStringConverter::Flag::WriteBom
+                                              : QStringConverter::Flag::Default);
+        const QByteArray bytes = enc.encode(text);
+        bool ok = false;
+        EXPECT_EQ(TextDekodieren(bytes, &ok), text);
+        EXPECT_TRUE(ok);
+    }
+
+    QTemporaryDir dir;
+    const QString gut = dir.filePath(QStringLiteral("gut.txt"));
+    const QString kaputt = dir.filePath(QStringLiteral("kaputt.txt"));
+    QStringEncoder enc(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    const QByteArray bytes = enc.encode(text);
+    for (const auto& [pfad, inhalt] : {std::pair{gut, bytes}, std::pair{kaputt, bytes + 'x'}}) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    QStringList zeilen;
+    ASSERT_TRUE(TextDateiZeilenLesen(gut, zeilen));
+    EXPECT_EQ(zeilen, (QStringList{"Prüfung 1,5", "λ € 7:2"}));
+    // An odd byte count or an unpaired surrogate is no UTF-16 text.
+    QString fehler;
+    EXPECT_FALSE(TextDateiZeilenLesen(kaputt, zeilen, &fehler));
+    EXPECT_TRUE(fehler.contains(kaputt)) << fehler.toStdString();
+    bool ok = true;
+    TextDekodieren(QByteArray("\xFF\xFE\x00\xD8" "a\x00", 6), &ok);
+    EXPECT_FALSE(ok);
+    // Plain text keeps its reading: no zero bytes, no UTF-16.
+    EXPECT_EQ(TextDekodieren(QByteArray("ab")), QStringLiteral("ab"));
 }

@@ -4,6 +4,7 @@
 
 #include "bestesuche.h"
 #include "dynmatrix.h"
+#include "nachrichten.h"
 #include "nipaverteilung.h"
 #include "schaetzpunkte.h"
 
@@ -153,6 +154,8 @@ protected:
     void TearDown() override {
         BesteSucheParallel = true;
         BesteSucheFaeden = 0;
+        NachrichtenPumpe.zuruecksetzen();
+        AbbruchAnforderung = false;
         SchaetzTest::TearDown();
     }
 
@@ -246,6 +249,27 @@ TEST_F(BesteSucheParallelTest, EinzelnWoNurDieSchleifeGleichBleibt) {
         BesteVerteilungSuchen(0, 0, aus);
         EXPECT_EQ(BesteSucheLetzteFaeden, 0);
     }
+}
+
+// Esc while the main thread waits for the workers stops the search: the wait pumps the
+// window messages, the user abort stands, and the user's function marks come back.
+TEST_F(BesteSucheParallelTest, EscImWartenBrichtAb) {
+    Stichprobe(Reihe(6), Reihe(6, true));
+    ParaRech->fFuMark.fill(0);
+    for (Integer t : Typen({{1, 21}, {37, 40}}))
+        ParaRech->fFuMark[t] = 1;
+    const auto marken = ParaRech->fFuMark;
+    AnalyseVorgabe->fPSchaetzVer = 0;
+    BesteSucheFaeden = 3;
+    int gepumpt = 0;
+    NachrichtenPumpe.installieren([&](bool, int taste) { return ++gepumpt == 1 && taste == 27; });
+    FunktionsKurvenRecord aus{};
+    BesteVerteilungSuchen(0, 0, aus);
+    NachrichtenPumpe.zuruecksetzen();
+    EXPECT_EQ(BesteSucheLetzteFaeden, 3);
+    EXPECT_GE(gepumpt, 1);
+    EXPECT_EQ(RechenStatus, StatusNutzerAbbruch);
+    EXPECT_EQ(ParaRech->fFuMark, marken);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "zuletztliste.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <algorithm>
 
 using Stichprobendatei = StichprobeTest;
@@ -151,6 +152,37 @@ TEST_F(Stichprobendatei, FehlendeUndLeereDatei) {
     DateiverweisDialog.zuruecksetzen(); // headless: no choice
     EXPECT_FALSE(s.StichprobeFromTextFile());
     EXPECT_TRUE(meldungen.empty());
+}
+
+// A sample file saved as UTF-16 (with or without BOM) reads like the same file in the code
+// page; a damaged one is refused with a message naming it.
+TEST_F(Stichprobendatei, Utf16DateiGelesenBeschaedigteAbgewiesen) {
+    const QString text = QStringLiteral(
+        "Prüfstand\r\nMotor\r\nStunden\r\n1\r\n23:2\r\n56,5\r\n#\r\n88\r\n");
+    const auto schreiben = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(Pfad(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return Pfad(name);
+    };
+    for (const bool bom : {true, false}) {
+        SCOPED_TRACE(bom ? "with BOM" : "without BOM");
+        QStringEncoder enc(QStringConverter::Utf16LE,
+                           bom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        TStichprobenobjekt s;
+        ASSERT_TRUE(Lesen(s, schreiben(QStringLiteral("u16.txt"), enc.encode(text))));
+        EXPECT_EQ(s.ReadBezeichnung(), QStringLiteral("Prüfstand"));
+        EXPECT_EQ(Werte(*s.InternMatrix, 1), (W{23, 23, 56.5L}));
+        EXPECT_EQ(Werte(*s.InternMatrix, 2), (W{88}));
+        EXPECT_TRUE(Fehlermeldungen().isEmpty());
+    }
+    QStringEncoder enc(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    const QString kaputt = schreiben(QStringLiteral("kaputt.txt"), enc.encode(text) + 'x');
+    TStichprobenobjekt s;
+    EXPECT_FALSE(Lesen(s, kaputt));
+    ASSERT_EQ(Fehlermeldungen().size(), 1);
+    EXPECT_TRUE(Fehlermeldungen()[0].startsWith(kaputt + "\r\nkann nicht geöffnet werden !\r\n"));
+    EXPECT_TRUE(Fehlermeldungen()[0].contains("UTF-16"));
 }
 
 TEST_F(Stichprobendatei, UngueltigeZensierungsartWirdAbgewiesen) {

@@ -16,6 +16,7 @@
 #include "ribbon.h"
 #include "schriftpass.h"
 #include "skalierung.h"
+#include "skinhelfer.h"
 #include "stichprobendienste.h"
 #include "stichprobeneingabe.h"
 #include "stoppuhr.h"
@@ -570,7 +571,6 @@ void TDurMexMain::SkinSetzen(const QString& name) {
         // A skin chosen by the user shows Home; the one applied at the first showing does not
         // move the page stored from the last run.
         if (erzeugt_ && StartAbgeschlossen) SeiteZeigen(Seite::Home);
-        SkinName = name;
         Einstellungen.StandardSkin = name;
         dxRibbon1->SkinAnwenden(name);
         const TSkinFarben f = SkinFarben(name);
@@ -585,6 +585,8 @@ void TDurMexMain::SkinSetzen(const QString& name) {
             "QTabWidget#cxPageControl1 > QTabBar::tab:selected { background: %1; color: white; }")
                                           .arg(f.akzent));
         centralWidget()->setStyleSheet(QStringLiteral("#BalkenPanel { background: %1; }").arg(f.flaeche));
+        // The standard controls of every open window take the skin's colours.
+        SkinWechseln(name);
     } catch (...) {
     }
 }

@@ -57,12 +57,26 @@ TEST_F(DynMatrixTest, ZugriffeAusserhalbZaehlenAlsFehler) {
 
     const struct {
         Integer w, h;
-    } schreiben[] = {{-1, 0}, {1, -1}, {1, TDynMatrix::MaxZeilen + 1}};
+    } schreiben[] = {{-1, 0}, {1, -1}, {1, TDynMatrix::MaxZeilen + 1}, {TDynMatrix::MaxSpalten + 1, 0}};
     for (const auto& z : schreiben) EXPECT_FALSE(m.WertSchreiben(z.w, z.h, 9));
-    EXPECT_EQ(m.WriteFehler, 3);
+    EXPECT_EQ(m.WriteFehler, 4);
+
+    // Direct column access: a column outside reads empty, and a column or row the matrix
+    // cannot have is edited in a detached scratch column.
+    for (Integer w : {-1, 8}) EXPECT_TRUE(m.Spalte(w).empty()) << w;
+    EXPECT_EQ(m.ReadFehler, 7);
+    EXPECT_EQ(m.Spalte(1).size(), 3u);
+    for (const auto& z : schreiben) {
+        std::vector<Extended>& s = m.SpalteBearbeiten(z.w, z.h);
+        s.assign(s.size(), 9);
+    }
+    EXPECT_EQ(m.WriteFehler, 8);
+    m.SpalteBearbeiten(1, 2)[2] = 8;
+    EXPECT_EQ(m.WriteFehler, 8);
     EXPECT_EQ(m.GetMatrixWidth(), 8);
     for (Integer w = 0; w < 8; ++w) EXPECT_EQ(m.GetMatrixheight(w), w == 1 ? 3 : 1);
-    EXPECT_EQ(m.WertLesen(1, 2), 7);
+    EXPECT_EQ(m.WertLesen(1, 2), 8);
+    EXPECT_EQ(m.WertLesen(1, 0), 0);
 
     // The data matrix reports its write errors to the sample reader.
     EXPECT_EQ(DatenMatrixSchreibFehler(), 0);
@@ -131,8 +145,13 @@ TEST(ListMatrix, RandfehlerSchreibenNichts) {
     ListMatrix l;
     ListeAnlegen(l, true, 2);
     ListeWertSchreiben(l, 1, 4.5L);
-    EXPECT_FALSE(ListeTypWertSchreiben(l, -1, 3, 1));
-    EXPECT_FALSE(ListeWertSchreiben(l, -1, 1));
+    for (Integer i : {-1, ListeMaxIndex + 1, std::numeric_limits<Integer>::max()}) {
+        EXPECT_FALSE(ListeTypWertSchreiben(l, i, 3, 1)) << i;
+        EXPECT_FALSE(ListeWertSchreiben(l, i, 1)) << i;
+    }
+    ListMatrix gross;
+    EXPECT_FALSE(ListeAnlegen(gross, true, ListeMaxIndex + 1));
+    EXPECT_TRUE(gross.empty());
     for (Extended wert : {UndefiniertWert, std::numeric_limits<Extended>::quiet_NaN(),
                           std::numeric_limits<Extended>::infinity(), 1e19L})
         for (Byte typ : {0, 1, 2}) EXPECT_FALSE(ListeTypWertSchreiben(l, 1, typ, wert));
