@@ -36,6 +36,8 @@
 #include "protokoll.h"
 #include "rahmenregistry.h"
 #include "rechtebericht.h"
+#include "reportsuistart.h"
+#include "richviewframe.h"
 #include "seldialog.h"
 #include "skalierung.h"
 #include "stichprobenliste.h"
@@ -84,6 +86,11 @@ void BeendenBeiSignal(QApplication& app) {
     ::sigaction(SIGINT, &aktion, nullptr);
 }
 
+// Both report pages of the main window show the report editor frame.
+void ReportRahmenAnmelden() {
+    RahmenRegistrieren(QStringLiteral("TRichViewFrame"), RVFrameErzeugen);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -129,7 +136,16 @@ int main(int argc, char** argv) {
          }});
     // The reports' shared module (style sheet) and chart item exist before any window.
     ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
-                             {QStringLiteral("Reports"), ReportsInitialisieren, ReportsFinalisieren});
+                             {QStringLiteral("Reports"),
+                              [] {
+                                  ReportsInitialisieren();
+                                  ReportsUiInitialisieren();
+                                  ReportRahmenAnmelden();
+                              },
+                              [] {
+                                  ReportsUiFinalisieren();
+                                  ReportsFinalisieren();
+                              }});
     // The analysis unit's settings are read once the options are and written back at exit.
     ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
                              {QStringLiteral("Analyse"), [] { AnalyseOptionen(u'R'); },

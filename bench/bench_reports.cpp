@@ -1,7 +1,8 @@
-// Speed of the RTF writer and reader on a report of about 20 MB (300 result tables, 50
+// Speed of the RTF writer and reader, and of the editor's exports, on a report of about 20 MB (300 result tables, 50
 // pictures); run by hand, never by the tests.
 #include "aktionsmodul.h"
 #include "reportdokument.h"
+#include "reportexport.h"
 #include "reporttext.h"
 #include "rtfleser.h"
 #include "rtfschreiber.h"
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -76,5 +78,25 @@ void BM_RTFLesen(benchmark::State& state) {
     state.counters["MB"] = double(rtf.size()) / 1e6;
 }
 BENCHMARK(BM_RTFLesen)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The editor's exports of the same report, into a temporary folder.
+void BM_ReportExport(benchmark::State& state) {
+    const auto art = static_cast<ReportExportArt>(state.range(0));
+    QTemporaryDir ordner;
+    for (auto _ : state) {
+        QString fehler;
+        if (!ReportExportieren(GrosserBericht().Dokument(), ordner.filePath(QStringLiteral("bericht")), art,
+                               &fehler))
+            state.SkipWithError(fehler.toStdString().c_str());
+    }
+}
+BENCHMARK(BM_ReportExport)
+    ->Arg(int(ReportExportArt::Pdf))
+    ->Arg(int(ReportExportArt::Html))
+    ->Arg(int(ReportExportArt::Xhtml))
+    ->Arg(int(ReportExportArt::Text))
+    ->Arg(int(ReportExportArt::Excel))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace

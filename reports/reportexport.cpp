@@ -1,18 +1,393 @@
 #include "reportexport.h"
 
+#include "excelmappe.h"
 #include "grafikelement.h"
+#include "grafikexport.h"
+#include "rtfschreiber.h"
+#include "textcodec.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageWriter>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QSvgGenerator>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextTable>
+#include <QUrl>
+#include <QXmlStreamWriter>
 #include <memory>
+#include <vector>
+
+namespace {
+
+// The report's lines and tables into a sheet from row `zeile` on; the next free row.
+class TMappenSchreiber {
+public:
+    explicit TMappenSchreiber(TExcelBlatt& blatt) : blatt_(blatt) {}
+
+    void Rahmen(QTextFrame::iterator it) {
+        for (; !it.atEnd() && zeile_ <= ExcelMaxZeilen; ++it) {
+            if (QTextFrame* f = it.currentFrame()) {
+                if (auto* t = qobject_cast<QTextTable*>(f)) Tabelle(*t);
+                else Rahmen(f->begin());
+            } else if (it.currentBlock().isValid()) {
+                Text(1, it.currentBlock().text());
+                ++zeile_;
+            }
+        }
+    }
+
+private:
+    void Text(int spalte, QString text) {
+        text.remove(QChar(0xFFFC));
+        text.replace(QChar(QChar::LineSeparator), u'\n');
+        if (text.isEmpty()) return;
+        TExcelZelle& z = blatt_.zelle(zeile_, spalte);
+        z.art = TExcelZelle::Art::Text;
+        z.text = text.left(ExcelMaxTextLaenge);
+    }
+
+    void Tabelle(const QTextTable& t) {
+        for (int r = 0; r < t.rows() && zeile_ <= ExcelMaxZeilen; ++r, ++zeile_)
+            for (int s = 0; s < t.columns() && s < ExcelMaxSpalten; ++s) {
+                const QTextTableCell zelle = t.cellAt(r, s);
+                if (zelle.row() != r || zelle.column() != s) continue;
+                QStringList zeilen;
+                for (auto it = zelle.begin(); !it.atEnd(); ++it)
+                    if (it.currentBlock().isValid()) zeilen.append(it.currentBlock().text());
+                Text(s + 1, zeilen.join(u'\n'));
+            }
+    }
+
+    TExcelBlatt& blatt_;
+    int zeile_ = 1;
+};
+
+} // namespace
+
+Port<bool(const QTextDocument&, const QString&, QString*)> ReportArbeitsmappeSchreiben(
+    [](const QTextDocument& dokument, const QString& pfad, QString* fehler) {
+        TExcelMappe mappe;
+        mappe.blaetter.emplace_back();
+        mappe.blaetter.back().name = QStringLiteral("Report");
+        mappe.aktiv = 0;
+        TMappenSchreiber(mappe.blaetter.back()).Rahmen(dokument.rootFrame()->begin());
+        QString grund;
+        if (ExcelMappeSchreiben(mappe, pfad, grund)) return true;
+        if (fehler) *fehler = grund;
+        return false;
+    });
+
+namespace {
+
+bool Festschreiben(QSaveFile& datei, QString* fehler) {
+    if (datei.commit()) return true;
+    if (fehler) *fehler = datei.errorString();
+    return false;
+}
+
+bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler) {
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size()) {
+        if (fehler) *fehler = datei.errorString();
+        return false;
+    }
+    return Festschreiben(datei, fehler);
+}
+
+// A paint device of 96 pixels per inch for layouts that do not depend on the screen.
+QPaintDevice* Geraet96() {
+    static QImage geraet = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.setDotsPerMeterX(3780);
+        i.setDotsPerMeterY(3780);
+        return i;
+    }();
+    return &geraet;
+}
+
+// A copy of the report in which every chart item is a picture of its size.
+std::unique_ptr<QTextDocument> BilderKopie(const QTextDocument& dokument) {
+    std::unique_ptr<QTextDocument> kopie(dokument.clone());
+    struct Grafik {
+        int position;
+        QTextCharFormat format;
+    };
+    std::vector<Grafik> grafiken;
+    for (QTextBlock b = kopie->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().objectType() == GrafikObjektTyp)
+                for (int i = 0; i < it.fragment().length(); ++i)
+                    grafiken.push_back({it.fragment().position() + i, it.fragment().charFormat()});
+    QTextCursor c(kopie.get());
+    for (auto it = grafiken.rbegin(); it != grafiken.rend(); ++it) {
+        const TReportGrafikZeiger grafik = GrafikVonFormat(it->format);
+        const int breite = it->format.intProperty(GrafikBreiteEigenschaft);
+        const int hoehe = it->format.intProperty(GrafikHoeheEigenschaft);
+        c.setPosition(it->position);
+        c.setPosition(it->position + 1, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        const QImage bild = grafik && breite > 0 && hoehe > 0
+                                ? ReportGrafikBild(*grafik, breite, hoehe, 0)
+                                : QImage();
+        if (bild.isNull()) continue;
+        const QString name = QStringLiteral("rvgrafik:%1").arg(it->position);
+        QByteArray png;
+        QBuffer puffer(&png);
+        puffer.open(QIODevice::WriteOnly);
+        bild.save(&puffer, "PNG");
+        kopie->addResource(QTextDocument::ImageResource, QUrl(name), png);
+        QTextImageFormat f;
+        f.setName(name);
+        f.setWidth(breite);
+        f.setHeight(hoehe);
+        c.insertImage(f);
+    }
+    return kopie;
+}
+
+// A picture resource as a data address.
+QString DatenAdresse(const QTextDocument& dok, const QString& name) {
+    const QVariant v = dok.resource(QTextDocument::ImageResource, QUrl(name));
+    QByteArray daten;
+    if (v.typeId() == QMetaType::QByteArray) {
+        daten = v.toByteArray();
+    } else if (v.canConvert<QImage>()) {
+        QBuffer puffer(&daten);
+        puffer.open(QIODevice::WriteOnly);
+        v.value<QImage>().save(&puffer, "PNG");
+    }
+    if (daten.isEmpty()) return QString();
+    const char* art = daten.startsWith("\xFF\xD8") ? "image/jpeg" : "image/png";
+    return QStringLiteral("data:%1;base64,").arg(QLatin1String(art)) +
+           QString::fromLatin1(daten.toBase64());
+}
+
+QString FarbText(const QColor& f) { return f.name(QColor::HexRgb); }
+
+// Characters XML 1.0 does not allow and the editor's object and line marks.
+QString XmlText(const QString& text) {
+    QString t;
+    t.reserve(text.size());
+    for (QChar z : text) {
+        const char16_t u = z.unicode();
+        if (u == 0xFFFC || (u < 0x20 && u != u'\t') || u == 0xFFFE || u == 0xFFFF) continue;
+        t.append(z);
+    }
+    return t;
+}
+
+class TXhtmlSchreiber {
+public:
+    TXhtmlSchreiber(const QTextDocument& dok, QByteArray& ziel) : dok_(dok), xml_(&ziel) {}
+
+    void Schreiben() {
+        xml_.setAutoFormatting(false);
+        xml_.writeStartDocument();
+        xml_.writeDTD(QStringLiteral(
+            "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+            "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">"));
+        xml_.writeStartElement(QStringLiteral("html"));
+        xml_.writeDefaultNamespace(QStringLiteral("http://www.w3.org/1999/xhtml"));
+        xml_.writeStartElement(QStringLiteral("head"));
+        xml_.writeEmptyElement(QStringLiteral("meta"));
+        xml_.writeAttribute(QStringLiteral("http-equiv"), QStringLiteral("Content-Type"));
+        xml_.writeAttribute(QStringLiteral("content"), QStringLiteral("text/html; charset=UTF-8"));
+        xml_.writeTextElement(QStringLiteral("title"), QString());
+        xml_.writeEndElement();
+        xml_.writeStartElement(QStringLiteral("body"));
+        Rahmen(dok_.rootFrame()->begin());
+        xml_.writeEndElement();
+        xml_.writeEndElement();
+        xml_.writeEndDocument();
+    }
+
+private:
+    void Rahmen(QTextFrame::iterator it) {
+        for (; !it.atEnd(); ++it) {
+            if (QTextFrame* f = it.currentFrame()) {
+                if (auto* t = qobject_cast<QTextTable*>(f)) Tabelle(*t);
+                else Rahmen(f->begin());
+            } else if (it.currentBlock().isValid()) {
+                Absatz(it.currentBlock());
+            }
+        }
+    }
+
+    void Tabelle(const QTextTable& t) {
+        xml_.writeStartElement(QStringLiteral("table"));
+        xml_.writeAttribute(QStringLiteral("border"), QStringLiteral("1"));
+        xml_.writeAttribute(QStringLiteral("cellspacing"), QStringLiteral("0"));
+        for (int r = 0; r < t.rows(); ++r) {
+            xml_.writeStartElement(QStringLiteral("tr"));
+            for (int s = 0; s < t.columns(); ++s) {
+                const QTextTableCell zelle = t.cellAt(r, s);
+                if (zelle.row() != r || zelle.column() != s) continue;
+                xml_.writeStartElement(QStringLiteral("td"));
+                if (zelle.rowSpan() > 1)
+                    xml_.writeAttribute(QStringLiteral("rowspan"), QString::number(zelle.rowSpan()));
+                if (zelle.columnSpan() > 1)
+                    xml_.writeAttribute(QStringLiteral("colspan"),
+                                        QString::number(zelle.columnSpan()));
+                const QBrush hg = zelle.format().background();
+                if (hg.style() != Qt::NoBrush)
+                    xml_.writeAttribute(QStringLiteral("style"),
+                                        QStringLiteral("background-color:") + FarbText(hg.color()));
+                Rahmen(zelle.begin());
+                xml_.writeEndElement();
+            }
+            xml_.writeEndElement();
+        }
+        xml_.writeEndElement();
+    }
+
+    void Absatz(const QTextBlock& b) {
+        if (b.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth) &&
+            b.text().isEmpty()) {
+            xml_.writeEmptyElement(QStringLiteral("hr"));
+            return;
+        }
+        xml_.writeStartElement(QStringLiteral("p"));
+        const Qt::Alignment a = b.blockFormat().alignment();
+        const char* ausrichtung = a & Qt::AlignHCenter ? "center"
+                                  : a & Qt::AlignRight ? "right"
+                                  : a & Qt::AlignJustify ? "justify"
+                                                         : "left";
+        xml_.writeAttribute(QStringLiteral("style"), QStringLiteral("margin:0;text-align:") +
+                                                         QLatin1String(ausrichtung));
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            const QTextCharFormat f = fr.charFormat();
+            if (f.isImageFormat()) {
+                const QTextImageFormat bild = f.toImageFormat();
+                const QString adresse = DatenAdresse(dok_, bild.name());
+                for (int i = 0; i < fr.length() && !adresse.isEmpty(); ++i) {
+                    xml_.writeEmptyElement(QStringLiteral("img"));
+                    xml_.writeAttribute(QStringLiteral("src"), adresse);
+                    xml_.writeAttribute(QStringLiteral("alt"), QString());
+                    if (bild.width() > 0)
+                        xml_.writeAttribute(QStringLiteral("width"), QString::number(qRound(bild.width())));
+                    if (bild.height() > 0)
+                        xml_.writeAttribute(QStringLiteral("height"),
+                                            QString::number(qRound(bild.height())));
+                }
+                continue;
+            }
+            const bool link = f.isAnchor() && !f.anchorHref().isEmpty();
+            if (link) {
+                xml_.writeStartElement(QStringLiteral("a"));
+                xml_.writeAttribute(QStringLiteral("href"), f.anchorHref());
+            }
+            xml_.writeStartElement(QStringLiteral("span"));
+            xml_.writeAttribute(QStringLiteral("style"), Stil(f));
+            const QStringList zeilen = fr.text().split(QChar(QChar::LineSeparator));
+            for (int i = 0; i < zeilen.size(); ++i) {
+                if (i > 0) xml_.writeEmptyElement(QStringLiteral("br"));
+                xml_.writeCharacters(XmlText(zeilen[i]));
+            }
+            xml_.writeEndElement();
+            if (link) xml_.writeEndElement();
+        }
+        xml_.writeEndElement();
+    }
+
+    static QString Stil(const QTextCharFormat& f) {
+        QStringList s;
+        const QStringList familien = f.fontFamilies().toStringList();
+        if (!familien.isEmpty())
+            s.append(QStringLiteral("font-family:'") + QString(familien.first()).remove(u'\'') + u'\'');
+        if (f.fontPointSize() > 0) s.append(QStringLiteral("font-size:%1pt").arg(f.fontPointSize()));
+        if (f.fontWeight() >= QFont::Bold) s.append(QStringLiteral("font-weight:bold"));
+        if (f.fontItalic()) s.append(QStringLiteral("font-style:italic"));
+        QStringList linien;
+        if (f.fontUnderline()) linien.append(QStringLiteral("underline"));
+        if (f.fontStrikeOut()) linien.append(QStringLiteral("line-through"));
+        if (f.fontOverline()) linien.append(QStringLiteral("overline"));
+        if (!linien.isEmpty()) s.append(QStringLiteral("text-decoration:") + linien.join(u' '));
+        if (f.foreground().style() != Qt::NoBrush)
+            s.append(QStringLiteral("color:") + FarbText(f.foreground().color()));
+        if (f.background().style() != Qt::NoBrush)
+            s.append(QStringLiteral("background-color:") + FarbText(f.background().color()));
+        return s.join(u';');
+    }
+
+    const QTextDocument& dok_;
+    QXmlStreamWriter xml_;
+};
+
+bool BilderSchreiben(const QTextDocument& dokument, const QString& pfad, ReportExportArt art,
+                     QString* fehler) {
+    const TReportExportAnsicht ansicht(dokument);
+    for (int s = 0; s < ansicht.Seiten(); ++s) {
+        const QImage bild = ansicht.SeitenBild(s);
+        const QString datei = ReportSeitenBildDatei(pfad, s + 1);
+        if (art == ReportExportArt::Gif) {
+            if (!AlsGifSpeichern(bild, datei)) {
+                if (fehler) *fehler = QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(datei);
+                return false;
+            }
+            continue;
+        }
+        const char* format = art == ReportExportArt::Png    ? "png"
+                             : art == ReportExportArt::Tiff ? "tiff"
+                             : art == ReportExportArt::Bmp  ? "bmp"
+                                                            : "jpeg";
+        QSaveFile ziel(datei);
+        if (!ziel.open(QIODevice::WriteOnly)) {
+            if (fehler) *fehler = ziel.errorString();
+            return false;
+        }
+        QImageWriter schreiber(&ziel, format);
+        if (!schreiber.write(bild)) {
+            if (fehler) *fehler = schreiber.errorString();
+            ziel.cancelWriting();
+            return false;
+        }
+        if (!Festschreiben(ziel, fehler)) return false;
+    }
+    return true;
+}
+
+bool SvgSchreiben(const QTextDocument& dokument, const QString& pfad, QString* fehler) {
+    const TReportExportAnsicht ansicht(dokument);
+    const QSizeF seite = TReportExportAnsicht::SeitenGroesse();
+    QSaveFile ziel(pfad);
+    if (!ziel.open(QIODevice::WriteOnly)) {
+        if (fehler) *fehler = ziel.errorString();
+        return false;
+    }
+    {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&ziel);
+        svg.setResolution(96);
+        const QSize groesse(qCeil(seite.width()), qCeil(seite.height() * ansicht.Seiten()));
+        svg.setSize(groesse);
+        svg.setViewBox(QRect(QPoint(0, 0), groesse));
+        svg.setTitle(QFileInfo(pfad).completeBaseName());
+        QPainter maler(&svg);
+        for (int s = 0; s < ansicht.Seiten(); ++s) {
+            maler.save();
+            maler.translate(0, seite.height() * s);
+            ansicht.SeiteMalen(maler, s);
+            maler.restore();
+        }
+    }
+    return Festschreiben(ziel, fehler);
+}
+
+} // namespace
 
 bool ReportPdfSchreiben(const QTextDocument& dokument, const QString& pfad, QString* fehler) {
+    const TReportExportAnsicht ansicht(dokument);
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly)) {
         if (fehler) *fehler = datei.errorString();
@@ -22,25 +397,140 @@ bool ReportPdfSchreiben(const QTextDocument& dokument, const QString& pfad, QStr
         QPdfWriter pdf(&datei);
         pdf.setCreator(QStringLiteral("DUR-MEX"));
         pdf.setResolution(300);
-        const qreal randPunkte = ReportExportRand * 72.0 / 96.0;
+        // The whole page: the export view paints its margins itself.
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(randPunkte, randPunkte, randPunkte, randPunkte),
-                                      QPageLayout::Point));
-        // The export view: a copy of the report that the printer lays out; chart items keep
-        // painting themselves as vectors.
-        std::unique_ptr<QTextDocument> ansicht(dokument.clone());
-        GrafikElementAnmelden(*ansicht);
-        // Laid out in screen pixels on the page less the margins (no further margins added).
-        const QSizeF seite = pdf.pageLayout().paintRect(QPageLayout::Point).size() * (96.0 / 72.0);
-        ansicht->setPageSize(seite);
-        QTextFrameFormat rahmen = ansicht->rootFrame()->frameFormat();
-        rahmen.setMargin(0);
-        ansicht->rootFrame()->setFrameFormat(rahmen);
-        ansicht->print(&pdf);
+                                      QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+        QPainter maler(&pdf);
+        const qreal faktor = pdf.resolution() / 96.0;
+        for (int s = 0; s < ansicht.Seiten(); ++s) {
+            if (s > 0) pdf.newPage();
+            maler.save();
+            maler.scale(faktor, faktor);
+            ansicht.SeiteMalen(maler, s);
+            maler.restore();
+        }
     }
-    if (!datei.commit()) {
-        if (fehler) *fehler = datei.errorString();
-        return false;
+    return Festschreiben(datei, fehler);
+}
+
+TReportExportAnsicht::TReportExportAnsicht(const QTextDocument& dokument)
+    : ansicht_(dokument.clone()) {
+    GrafikElementAnmelden(*ansicht_);
+    ansicht_->documentLayout()->setPaintDevice(Geraet96());
+    QTextFrameFormat rahmen = ansicht_->rootFrame()->frameFormat();
+    rahmen.setMargin(0);
+    ansicht_->rootFrame()->setFrameFormat(rahmen);
+    const QSizeF seite = SeitenGroesse();
+    ansicht_->setPageSize(QSizeF(seite.width() - 2 * ReportExportRand,
+                                 seite.height() - 2 * ReportExportRand));
+}
+
+TReportExportAnsicht::~TReportExportAnsicht() = default;
+
+int TReportExportAnsicht::Seiten() const { return std::max(1, ansicht_->pageCount()); }
+
+QSizeF TReportExportAnsicht::SeitenGroesse() {
+    return QPageSize(QPageSize::A4).size(QPageSize::Inch) * 96.0;
+}
+
+void TReportExportAnsicht::SeiteMalen(QPainter& maler, int seite) const {
+    const QSizeF inhalt = ansicht_->pageSize();
+    maler.save();
+    maler.translate(ReportExportRand, ReportExportRand - inhalt.height() * seite);
+    const QRectF ausschnitt(0, inhalt.height() * seite, inhalt.width(), inhalt.height());
+    maler.setClipRect(ausschnitt);
+    QAbstractTextDocumentLayout::PaintContext kontext;
+    // Lines that only touch the page's edge belong to the neighbouring page: without the
+    // half pixel a line moved to the next page would be drawn below this one too.
+    kontext.clip = ausschnitt.adjusted(0, 0.5, 0, -0.5);
+    kontext.palette.setColor(QPalette::Text, Qt::black);
+    ansicht_->documentLayout()->draw(&maler, kontext);
+    maler.restore();
+}
+
+QImage TReportExportAnsicht::SeitenBild(int seite, double faktor) const {
+    const QSizeF groesse = SeitenGroesse() * faktor;
+    QImage bild(qCeil(groesse.width()), qCeil(groesse.height()), QImage::Format_RGB32);
+    bild.setDotsPerMeterX(qRound(3780 * faktor));
+    bild.setDotsPerMeterY(qRound(3780 * faktor));
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.scale(faktor, faktor);
+    SeiteMalen(maler, seite);
+    return bild;
+}
+
+QByteArray ReportHtml(const QTextDocument& dokument) {
+    const std::unique_ptr<QTextDocument> kopie = BilderKopie(dokument);
+    QString html = kopie->toHtml();
+    static const QRegularExpression quelle(QStringLiteral("src=\"([^\"]*)\""));
+    QString ergebnis;
+    qsizetype bis = 0;
+    for (auto it = quelle.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        ergebnis += QStringView(html).mid(bis, m.capturedStart(1) - bis);
+        const QString adresse = DatenAdresse(*kopie, m.captured(1));
+        ergebnis += adresse.isEmpty() ? m.captured(1) : adresse;
+        bis = m.capturedEnd(1);
     }
-    return true;
+    ergebnis += QStringView(html).mid(bis);
+    return ergebnis.toUtf8();
+}
+
+QByteArray ReportXhtml(const QTextDocument& dokument) {
+    const std::unique_ptr<QTextDocument> kopie = BilderKopie(dokument);
+    QByteArray xhtml;
+    TXhtmlSchreiber(*kopie, xhtml).Schreiben();
+    return xhtml;
+}
+
+QByteArray ReportText(const QTextDocument& dokument) {
+    const QString text = dokument.toPlainText();
+    QByteArray bytes;
+    bytes.reserve(text.size() + text.size() / 16);
+    for (QChar z : text) {
+        const char16_t u = z.unicode();
+        if (u == 0xFFFC) continue;
+        if (u == u'\n' || u == QChar::LineSeparator || u == QChar::ParagraphSeparator) {
+            bytes.append("\r\n");
+            continue;
+        }
+        if (u == QChar::Nbsp) {
+            bytes.append(' ');
+            continue;
+        }
+        const int b = Windows1252Byte(u);
+        bytes.append(b < 0 ? '?' : char(b));
+    }
+    return bytes;
+}
+
+QString ReportSeitenBildDatei(const QString& pfad, int seite) {
+    if (seite <= 1) return pfad;
+    const QFileInfo info(pfad);
+    const QString endung = info.suffix();
+    QString basis = pfad.left(pfad.size() - (endung.isEmpty() ? 0 : endung.size() + 1));
+    return basis + QStringLiteral("_%1").arg(seite) +
+           (endung.isEmpty() ? QString() : u'.' + endung);
+}
+
+bool ReportExportieren(const QTextDocument& dokument, const QString& pfad, ReportExportArt art,
+                       QString* fehler) {
+    using A = ReportExportArt;
+    switch (art) {
+    case A::Pdf: return ReportPdfSchreiben(dokument, pfad, fehler);
+    case A::Rtf: return RTFDateiSchreiben(dokument, pfad, fehler);
+    case A::Html: return DateiSchreiben(pfad, ReportHtml(dokument), fehler);
+    case A::Xhtml: return DateiSchreiben(pfad, ReportXhtml(dokument), fehler);
+    case A::Svg: return SvgSchreiben(dokument, pfad, fehler);
+    case A::Text: return DateiSchreiben(pfad, ReportText(dokument), fehler);
+    case A::Excel: return ReportArbeitsmappeSchreiben(dokument, pfad, fehler);
+    case A::Png:
+    case A::Tiff:
+    case A::Bmp:
+    case A::Jpeg:
+    case A::Gif: return BilderSchreiben(dokument, pfad, art, fehler);
+    }
+    return false;
 }

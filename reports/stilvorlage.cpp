@@ -18,7 +18,9 @@ TColor QColorAlsTColor(const QColor& farbe) {
 
 bool TTextStil::GleichesAussehen(const TTextStil& b) const {
     return schrift == b.schrift && hyperlink == b.hyperlink &&
-           unterstrichFarbe == b.unterstrichFarbe && hoverFarbe == b.hoverFarbe;
+           unterstrichFarbe == b.unterstrichFarbe && hoverFarbe == b.hoverFarbe &&
+           hintergrund == b.hintergrund && ueberstrichen == b.ueberstrichen &&
+           versalien == b.versalien;
 }
 
 std::vector<TTextStil> EntworfeneTextStile() {
@@ -113,6 +115,9 @@ QTextCharFormat TRVStyle::Zeichenformat(int nr) const {
     f.setFontStrikeOut(s.schrift.durchgestrichen);
     f.setForeground(TColorAlsQColor(s.schrift.farbe));
     if (s.unterstrichFarbe != clNone) f.setUnderlineColor(TColorAlsQColor(s.unterstrichFarbe));
+    if (s.hintergrund != clNone) f.setBackground(TColorAlsQColor(s.hintergrund));
+    if (s.ueberstrichen) f.setFontOverline(true);
+    if (s.versalien) f.setFontCapitalization(QFont::AllUppercase);
     f.setProperty(TextStilEigenschaft, nr);
     return f;
 }

@@ -43,6 +43,9 @@ struct TTextStil {
     TColor unterstrichFarbe = clNone; // colour of the underline; clNone: the text colour
     TColor hoverFarbe = clNone;     // link colour under the mouse; clNone: unchanged
     bool standard = true;           // false for styles added while reading or editing
+    TColor hintergrund = clNone;    // text background; clNone: none
+    bool ueberstrichen = false;     // line above the text
+    bool versalien = false;         // shown in capitals
 
     // Same look and kind (the name and the standard mark are not compared).
     bool GleichesAussehen(const TTextStil& b) const;
