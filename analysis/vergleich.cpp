@@ -27,7 +27,7 @@
 #include <cmath>
 
 std::array<Extended, 2> VergleichsZeichenGrenzen{UndefiniertWert, UndefiniertWert};
-Port<bool()> ModellAuswahlDialogZeigen{[] { return false; }};
+Port<bool()> ModellAuswahlDialogDienst{[] { return false; }};
 
 namespace {
 
@@ -201,7 +201,7 @@ bool Vergleich(bool stichproben, bool konfBeiVergleich, const TIntAnzFeld& fuMar
                 if (mitKopf) {
                     if (SVO_Stichgrenzen && !StichprobenangabenDialog(true)) return false;
                     if (SVO_Modellauswahl &&
-                        (!ModellAuswahlDialogZeigen() || !EmpirischeVerteilungBerechnen()))
+                        (!ModellAuswahlDialogDienst() || !EmpirischeVerteilungBerechnen()))
                         return false;
                     FunktionsKurvenRecord rec{};
                     berechnet = ParametrischeAuswertung(ModellAuswahl.KonfSchVorgabe ? 1 : 0,
@@ -248,5 +248,5 @@ bool StichprobenVergleich(bool konfBeiVergleich, bool mitKopf, TReportSeiten& be
 
 void VergleichZuruecksetzen() {
     VergleichsZeichenGrenzen = {UndefiniertWert, UndefiniertWert};
-    ModellAuswahlDialogZeigen.zuruecksetzen();
+    ModellAuswahlDialogDienst.zuruecksetzen();
 }

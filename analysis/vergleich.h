@@ -26,7 +26,7 @@ void HomogenitaetstestText(bool stichproben, Integer n, std::span<VEPARA> liste)
 
 // The model-selection dialog of a sample in a comparison; false when cancelled. Headless:
 // cancelled.
-extern Port<bool()> ModellAuswahlDialogZeigen;
+extern Port<bool()> ModellAuswahlDialogDienst;
 
 // The comparison of distributions (`stichproben` false, candidates by `fuMark`) or of the
 // selected samples. With `mitKopf` the report head, and every model fitted into the comparison

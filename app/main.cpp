@@ -1,6 +1,7 @@
 // Program body: the single-instance check, the unit start-ups in their fixed order, the main
 // window, and the shutdown in reverse order.
 #include "analyseanbindung.h"
+#include "analyseoptionen.h"
 #include "analyseschicht.h"
 #include "analyseoptionen.h"
 #include "ausgabegrenzen.h"
@@ -28,9 +29,11 @@
 #include "vertgrafframe.h"
 #include "dichteformeln.h"
 #include "meldungsfenster.h"
+#include "modellauswahlframe.h"
 #include "plattformanbindung.h"
 #include "programmablauf.h"
 #include "programmreset.h"
+#include "projektdaten.h"
 #include "projekteanbindung.h"
 #include "projektdaten.h"
 #include "protokoll.h"
@@ -40,6 +43,7 @@
 #include "richviewframe.h"
 #include "seldialog.h"
 #include "skalierung.h"
+#include "vergleich.h"
 #include "stichprobenliste.h"
 #include "weibullframe.h"
 #include "wartefenster.h"
@@ -245,8 +249,17 @@ int main(int argc, char** argv) {
     ProjekteUiAnschliessen([](const QString& klasse, std::function<QWidget*(QWidget*)> erzeuger) {
         RahmenRegistrieren(klasse, std::move(erzeuger));
     });
-    // The run driver of the window calls the analysis frames' run routines.
+    // The run driver of the window calls the analysis frames' run routines; the run reads the
+    // project's name and folder and asks the model of a compared sample on the project frames.
     AnalyseSchichtAnschliessen();
+    ProjektOrtLesen.installieren(
+        [] { return TProjektOrt{Projektdaten.TLX_Projektname, Projektdaten.TLX_Projektordner}; });
+    ProjektOrtSetzen.installieren([](const TProjektOrt& ort) {
+        Projektdaten.TLX_Projektname = ort.name;
+        Projektdaten.TLX_Projektordner = ort.ordner;
+    });
+    ErgebnisOrdnerVorgabe.installieren([] { ErgebnisOrdnerSetzen(); });
+    ModellAuswahlDialogDienst.installieren([] { return ModellAuswahlDialogZeigen(true, false, false); });
     HauptfensterDiensteAnschliessen();
     ProgrammSchritteStarten(schritte);
     ProgrammKoerperStarten(app.arguments().mid(1));
