@@ -4,6 +4,7 @@
 #include "bildschirm.h"
 #include "dienstoptionen.h"
 #include "empirisch.h"
+#include "exceltool.h"
 #include "fenstereinstellungen.h"
 #include "fenstergroesse.h"
 #include "filtersicherung.h"
@@ -379,7 +380,7 @@ void TOptionsFrame::Aufbauen() {
             OPT(SQL_Server_Datum_konvertieren));
     {
         QStringList formate;
-        for (int i = 0; i < 15; ++i) formate << StringTabellenText("Tabellenformat ") + QString::number(i);
+        WordTabellenFormatListe(formate);
         t.add("WordLayoutComboBox", "Word-Tabellen-Layout für Export", Art::Auswahl,
               OPT(WordTabFormat), 0, 0, 1, formate);
     }
@@ -389,7 +390,7 @@ void TOptionsFrame::Aufbauen() {
     t.gruppe = StringTabellenText("Optionen für Excel-Export");
     {
         QStringList formate;
-        for (int i = 0; i < 21; ++i) formate << StringTabellenText("Tabellenformat ") + QString::number(i);
+        ExcelAutoFormatListe(formate);
         t.add("TabLayoutComboBox", "Excel-Tabellen-Layout", Art::Auswahl, OPT(ExcelTabFormat), 0, 0,
               1, formate);
     }

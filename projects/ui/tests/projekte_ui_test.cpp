@@ -195,6 +195,14 @@ TEST_F(ProjekteUiTest, OptionenZeigenUndSpeichernUmgerechnet) {
     EXPECT_EQ(f.Wert(QStringLiteral("Schatz")).toInt(), 3);
     f.OptionenSetzen();
     EXPECT_EQ(AnalyseVorgabe->fPSchaetzVer, 9);
+    // The table layouts of the exports are offered by their names.
+    auto* excel = f.findChild<QComboBox*>(QStringLiteral("TabLayoutComboBox"));
+    ASSERT_NE(excel, nullptr);
+    ASSERT_EQ(excel->count(), 21);
+    EXPECT_EQ(excel->itemText(19), QStringLiteral("Ohne"));
+    auto* word = f.findChild<QComboBox*>(QStringLiteral("WordLayoutComboBox"));
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->itemText(10), QStringLiteral("Ohne Format"));
 }
 
 TEST_F(ProjekteUiTest, UngueltigeNutzungWirdAuchAufDerSeiteAbgewiesen) {
