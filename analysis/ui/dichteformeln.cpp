@@ -180,14 +180,7 @@ TDichteFormFrame* DichteFormFrameAnlegen(TDichteFormFrame*& frame, QWidget* seit
     if (!frame) {
         frame = new TDichteFormFrame(seite);
         frame->setObjectName(QStringLiteral("Dichteformelframe") + (seite ? seite->objectName() : QString()));
-        if (seite) {
-            seite->show();
-            if (!seite->layout()) {
-                auto* l = new QVBoxLayout(seite);
-                l->setContentsMargins(0, 0, 0, 0);
-            }
-            seite->layout()->addWidget(frame);
-        }
+        FrameEinsetzen(frame, seite, true);
         frame->Kommentarschreiben();
         FrameAnpassen(frame);
     }

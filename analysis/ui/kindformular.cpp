@@ -1,5 +1,7 @@
 #include "kindformular.h"
 
+#include "formanpassung.h"
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -23,13 +25,7 @@ TCustomChildForm::TCustomChildForm(QWidget* eltern, QWidget* einbetten) : QDialo
     setWindowFlags(Qt::Widget);
     setParent(einbetten);
     BtnPanel->hide();
-    if (einbetten) {
-        if (!einbetten->layout()) {
-            auto* l = new QVBoxLayout(einbetten);
-            l->setContentsMargins(0, 0, 0, 0);
-        }
-        einbetten->layout()->addWidget(this);
-    }
+    FrameEinsetzen(this, einbetten, false);
 }
 
 void TCustomChildForm::aufbauen()

@@ -96,13 +96,7 @@ void MatrixAnzeigeFrameAnlegen(int art, TMatrixAnzeigeFrame*& frame, QWidget* el
         return;
     frame = new TMatrixAnzeigeFrame(art, eltern);
     frame->setObjectName(QStringLiteral("MatrixGitterframe") + (eltern ? eltern->objectName() : QString()));
-    if (eltern) {
-        if (!eltern->layout()) {
-            auto* l = new QVBoxLayout(eltern);
-            l->setContentsMargins(0, 0, 0, 0);
-        }
-        eltern->layout()->addWidget(frame);
-    }
+    FrameEinsetzen(frame, eltern, false);
     frame->AnzeigeArt(art);
     HauptformWerteMelden(0, 0);
     FrameAnpassen(frame);

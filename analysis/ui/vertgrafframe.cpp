@@ -527,14 +527,7 @@ TVerteilungsGrafikFrame* VertGrafFrameAnlegen(TVerteilungsGrafikFrame*& frame, Q
     if (!frame) {
         frame = new TVerteilungsGrafikFrame(seite);
         frame->setObjectName(QStringLiteral("VertGrafframe") + (seite ? seite->objectName() : QString()));
-        if (seite) {
-            seite->show();
-            if (!seite->layout()) {
-                auto* l = new QVBoxLayout(seite);
-                l->setContentsMargins(0, 0, 0, 0);
-            }
-            seite->layout()->addWidget(frame);
-        }
+        FrameEinsetzen(frame, seite, true);
         frame->ParameterBtn->setVisible(Entwicklerbetrieb);
         if (mitZeigen)
             frame->FormShow();

@@ -1050,15 +1050,7 @@ void GridSchalterFrameAnlegen(const QString& analysetext, TStringGridSchalterFra
             if (f != frame)
                 vergeben << f->objectName();
     frame->setObjectName(GridSchalterFrameName(analysetext, FrameZaehler, vergeben));
-    if (eltern) {
-        eltern->setVisible(true);
-        if (!eltern->layout()) {
-            auto* l = new QVBoxLayout(eltern);
-            l->setContentsMargins(0, 0, 0, 0);
-        }
-        if (eltern->layout()->indexOf(frame) < 0)
-            eltern->layout()->addWidget(frame);
-    }
+    FrameEinsetzen(frame, eltern, true);
     frame->WahlColF = frame->WahlRowF = -1;
     frame->Analysetext = analysetext;
     frame->XAchsenBez.clear();
