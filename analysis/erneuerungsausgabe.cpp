@@ -13,6 +13,7 @@
 #include "reporttext.h"
 #include "schaetzschalter.h"
 #include "stilvorlage.h"
+#include "tabellenlayouts.h"
 #include "undefiniert.h"
 #include "verteilungsgruppen.h"
 #include "zahlentext.h"
@@ -32,54 +33,6 @@ namespace {
 
 Extended prozent(Extended v) {
     return Ve_in_pro && !WertUndefiniert(v) ? v * 100 : v;
-}
-
-void spalteSetzen(KopfRec& kopf, int i, const QString& titel, const QString& einheit,
-                  Byte breite) {
-    kopf.SpaTi[size_t(i)] = titel;
-    kopf.SpaEi[size_t(i)] = einheit;
-    kopf.SpaBr[size_t(i)] = breite;
-}
-
-// Column heads of the renewal table of question `frage`.
-void erneuerungsTabelle(KopfRec& kopf, Integer frage) {
-    const bool pro = Ve_in_pro;
-    const auto mitPro = [pro](const char* text) {
-        return QString::fromUtf8(text) + (pro ? QStringLiteral(" [%]") : QString());
-    };
-    kopf.SpaZa = 4;
-    spalteSetzen(kopf, 0, {}, {}, 30);
-    spalteSetzen(kopf, 1, QStringLiteral("Kls."), QStringLiteral("Nr. "), 6);
-    spalteSetzen(kopf, 2, QStringLiteral("LD-Wert"), QStringLiteral("t"), 10);
-    switch (frage) {
-    case 5:
-        spalteSetzen(kopf, 3, QStringLiteral("Funktion"), QStringLiteral("H(t)"), 16);
-        spalteSetzen(kopf, 4, QStringLiteral("Dichte"), QStringLiteral("h(t)"), 16);
-        break;
-    case 6:
-        spalteSetzen(kopf, 3, QStringLiteral("Vorwärtsrek."), pro ? QStringLiteral("[%]") : QString(), 16);
-        spalteSetzen(kopf, 4, QStringLiteral("Rückwärtsrek."), pro ? QStringLiteral("[%]") : QString(), 16);
-        break;
-    case 7:
-        spalteSetzen(kopf, 3, mitPro("Momentanverf."), {}, 16);
-        spalteSetzen(kopf, 4, mitPro("Intervallverf."), {}, 16);
-        break;
-    case 10:
-        kopf.SpaZa = 3;
-        spalteSetzen(kopf, 3, mitPro("Aufgabenverf."), {}, 16);
-        break;
-    case 20:
-        spalteSetzen(kopf, 3, QStringLiteral("Verteilung"),
-                     pro ? QStringLiteral("Fr(t) in [%]") : QStringLiteral("Fr(t)"), 10);
-        spalteSetzen(kopf, 4, QStringLiteral("Dichte"), QStringLiteral("Fr(t)"), 10);
-        break;
-    case 21:
-        kopf.SpaZa = 3;
-        spalteSetzen(kopf, 2, QStringLiteral("Nutzungs-"), QStringLiteral("dauer"), 10);
-        spalteSetzen(kopf, 3, RestnutzungQuantilText(), QStringLiteral("RND"), 10);
-        break;
-    default: break;
-    }
 }
 
 } // namespace
@@ -147,7 +100,7 @@ bool ErneuerungsAusgabe(Integer frage, bool mitKopf, TReportSeiten& bericht,
         kopf.NrLi = nrLi;
         kontext.BMatrix.fill(0);
         ErgebnisZeilentexteLeeren();
-        erneuerungsTabelle(kopf, frage);
+        ErneuerungsTabelle(kopf, frage);
         const TAnalyseVorgabe& a = *AnalyseVorgabe;
         const Integer n = std::clamp<Integer>(a.fHistKla, 1, DatMatZeilen - 1);
         const Extended schritt = (a.fOGrZeich - a.fUGrZeich) / n;

@@ -5,6 +5,8 @@
 #include "analyseschicht.h"
 #include "analyseoptionen.h"
 #include "ausgabegrenzen.h"
+#include "auswertungsanbindung.h"
+#include "auswertungsdienste.h"
 #include "controlsstart.h"
 #include "diagrammfensteroeffnen.h"
 #include "grafikdatei.h"
@@ -16,6 +18,7 @@
 #include "druckwerkzeuge.h"
 #include "sortgrid.h"
 #include "einzelinstanz.h"
+#include "erneuhilfe.h"
 #include "exceltool.h"
 #include "grafikframe.h"
 #include "aktionsmodul.h"
@@ -260,6 +263,9 @@ int main(int argc, char** argv) {
     });
     ErgebnisOrdnerVorgabe.installieren([] { ErgebnisOrdnerSetzen(); });
     ModellAuswahlDialogDienst.installieren([] { return ModellAuswahlDialogZeigen(true, false, false); });
+    // The evaluation's dialogs; "Begriffe" of the renewal set-up shows the renewal terms window.
+    AuswertungDialogeAnschliessen();
+    ErneuHilfeDienst.installieren([] { ErneuHilfeZeigen(); });
     HauptfensterDiensteAnschliessen();
     ProgrammSchritteStarten(schritte);
     ProgrammKoerperStarten(app.arguments().mid(1));
@@ -278,6 +284,7 @@ int main(int argc, char** argv) {
     ProgrammBeenden(sperre);
     ProgrammSchritteBeenden(schritte);
     HauptfensterDiensteLoesen();
+    AuswertungDialogeLoesen();
     AnalyseSchichtLoesen();
     PlattformLoesen();
     MeldungsFensterLoesen();

@@ -1,5 +1,8 @@
 #include "auswertungsdienste.h"
 
+#include "auswahldialoge.h"
+#include "erneuerungsvorgaben.h"
+
 #include "analyseobjekte.h"
 #include "bestesuche.h"
 #include "bestesverteilung.h"
@@ -101,7 +104,14 @@ Port<bool(const QString&, const QString&, const QString&, QStringList&, QStringL
     ListenAuswahlDienst([](const QString&, const QString&, const QString&, QStringList&,
                            QStringList&) { return false; });
 
+Port<bool(bool, bool)> ErneuerungsVorgabenDialog{[](bool, bool) { return false; }};
+Port<void()> ErneuHilfeDienst{[] {}};
+
 void AuswertungsDiensteZuruecksetzen() {
+    ErneuerungsVorgabenDialog.zuruecksetzen();
+    ErneuHilfeDienst.zuruecksetzen();
+    AuswahlDialogeZuruecksetzen();
+    ErneuerungsVorgabenZuruecksetzen();
     ParameterVorgabenPruefenDienst.zuruecksetzen();
     ErneuerungsRechnungDienst.zuruecksetzen();
     ErsatzteilReiheDienst.zuruecksetzen();
