@@ -104,11 +104,9 @@ Port<bool(const QString&, const QString&, const QString&, QStringList&, QStringL
     ListenAuswahlDienst([](const QString&, const QString&, const QString&, QStringList&,
                            QStringList&) { return false; });
 
-Port<bool(bool, bool)> ErneuerungsVorgabenDialog{[](bool, bool) { return false; }};
 Port<void()> ErneuHilfeDienst{[] {}};
 
 void AuswertungsDiensteZuruecksetzen() {
-    ErneuerungsVorgabenDialog.zuruecksetzen();
     ErneuHilfeDienst.zuruecksetzen();
     AuswahlDialogeZuruecksetzen();
     ErneuerungsVorgabenZuruecksetzen();

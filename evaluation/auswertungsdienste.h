@@ -89,9 +89,6 @@ extern Port<bool(const QString& titel, const QString& linksTitel, const QString&
                  QStringList& links, QStringList& rechts)>
     ListenAuswahlDienst;
 
-// The renewal set-up dialog for the current question (an ignored argument; `f1NichtMerken`
-// keeps the remembered F1 choice); true when accepted and valid. Headless: false (cancelled).
-extern Port<bool(bool, bool f1NichtMerken)> ErneuerungsVorgabenDialog;
 // Shows the window explaining the renewal terms. Headless: nothing.
 extern Port<void()> ErneuHilfeDienst;
 

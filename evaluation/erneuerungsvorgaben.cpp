@@ -61,7 +61,10 @@ void FensterInit(TENInitZustand& z) {
     ENGruppe3Klick(z);
     LDMerkmalGrafik(z.edit3Text);
     z.panel2.sichtbar = z.frage == 6;
-    if (z.panel2.sichtbar) z.edit4Text = ZahlFormatieren(AnalyseVorgabe->fRekurZeit);
+    if (z.panel2.sichtbar) {
+        const Extended rekur = AnalyseVorgabe->fRekurZeit;
+        z.edit4Text = WertUndefiniert(rekur) ? QString() : VariantZahlKurz(static_cast<double>(rekur));
+    }
     z.rndPanel.sichtbar = z.frage == 21;
     if (z.rndPanel.sichtbar) {
         // The mean's setting (above 1) proposes the level 0.9; the preset keeps it until the
@@ -267,22 +270,20 @@ bool ENInitPruefen(TENInitZustand& z) {
         Meldung(QString::fromUtf8(text), 1);
         ok = false;
     };
-    if (z.edit1.sichtbar) {
-        a.fMiNuZeit = FeldZahl(z.edit1Text);
-        if (WertUndefiniert(a.fMiNuZeit) || a.fMiNuZeit < 0) fehler("Restnutzungsdauervorgabe ungültig !");
-    }
-    if (z.panel2.sichtbar) {
-        a.fRekurZeit = FeldZahl(z.edit4Text);
-        if (WertUndefiniert(a.fRekurZeit) || a.fRekurZeit <= 0)
-            fehler("Vorgabe zur Bezugszeit für Rekurrenz ungültig !");
-    } else {
-        a.fRekurZeit = UndefiniertWert;
-    }
-    if (z.edit2.sichtbar) {
-        a.fRepDauer = FeldZahl(z.edit2Text);
-        if (WertUndefiniert(a.fRepDauer) || a.fRepDauer < 0) fehler("Vorgabe für Instandhaltungsdauer ungültig !");
-    }
+    // Every visible field is read first; the presets take them only when all pass.
+    const Extended miNuZeit = z.edit1.sichtbar ? FeldZahl(z.edit1Text) : a.fMiNuZeit;
+    if (z.edit1.sichtbar && (WertUndefiniert(miNuZeit) || miNuZeit < 0))
+        fehler("Restnutzungsdauervorgabe ungültig !");
+    const Extended rekurZeit = z.panel2.sichtbar ? FeldZahl(z.edit4Text) : UndefiniertWert;
+    if (z.panel2.sichtbar && (WertUndefiniert(rekurZeit) || rekurZeit <= 0))
+        fehler("Vorgabe zur Bezugszeit für Rekurrenz ungültig !");
+    const Extended repDauer = z.edit2.sichtbar ? FeldZahl(z.edit2Text) : a.fRepDauer;
+    if (z.edit2.sichtbar && (WertUndefiniert(repDauer) || repDauer < 0))
+        fehler("Vorgabe für Instandhaltungsdauer ungültig !");
     if (!ok) return false;
+    a.fMiNuZeit = miNuZeit;
+    a.fRekurZeit = rekurZeit;
+    a.fRepDauer = repDauer;
     RechenStatus = 0;
     if (z.frage != 21) return true;
     if (z.item[7] == 0) {
@@ -340,11 +341,12 @@ bool ENInitUebernehmen(const TENInitZustand& z, bool f1NichtMerken) {
     case 1: a.fReSch = false; break;
     default:
         a.fReSch = true;
-        a.fMiNuZeit = FeldZahl(z.edit1Text);
-        if (WertUndefiniert(a.fMiNuZeit) || a.fMiNuZeit < 0) {
+        const Extended t = FeldZahl(z.edit1Text);
+        if (WertUndefiniert(t) || t < 0) {
             Meldung(QStringLiteral("Restnutzungsdauer < 0 "), 1);
             return false;
         }
+        a.fMiNuZeit = t;
     }
     switch (z.item[3]) {
     case 0:
@@ -354,11 +356,12 @@ bool ENInitUebernehmen(const TENInitZustand& z, bool f1NichtMerken) {
     case 1: a.fRepSch = false; break;
     default:
         a.fRepSch = true;
-        a.fRepDauer = FeldZahl(z.edit2Text);
-        if (WertUndefiniert(a.fRepDauer) || a.fRepDauer < 0) {
+        const Extended dauer = FeldZahl(z.edit2Text);
+        if (WertUndefiniert(dauer) || dauer < 0) {
             Meldung(QStringLiteral("Instandhaltungsdauer < 0 "), 1);
             return false;
         }
+        a.fRepDauer = dauer;
     }
     if (!r.fSti1 && !r.fSti2 && !r.fSti3) {
         LeereDatenMatrix();

@@ -89,11 +89,23 @@ TEST_F(ErneuerungsVorgabenTest, VisibleFieldsAreCheckedEachWithItsMessage) {
     ASSERT_TRUE(z.edit1.sichtbar);
     ASSERT_TRUE(z.panel2.sichtbar);
     EXPECT_FALSE(z.edit2.sichtbar);
+    AnalyseVorgabe->fRekurZeit = 5;
+    AnalyseVorgabe->fMiNuZeit = 1;
     z.edit1Text = "abc";
     z.edit4Text = "0";
     EXPECT_FALSE(ENInitPruefen(z));
     EXPECT_EQ(meldungen, (QStringList{"Restnutzungsdauervorgabe ungültig !",
                                       "Vorgabe zur Bezugszeit für Rekurrenz ungültig !"}));
+    EXPECT_EQ(AnalyseVorgabe->fRekurZeit, 5); // nothing stored
+    EXPECT_EQ(AnalyseVorgabe->fMiNuZeit, 1);
+    for (const char* text : {"", "1e9999", "nan", "-1"}) {
+        meldungen.clear();
+        z.edit1Text = text;
+        z.edit4Text = "4";
+        EXPECT_FALSE(ENInitPruefen(z)) << text;
+        EXPECT_EQ(meldungen, QStringList{"Restnutzungsdauervorgabe ungültig !"}) << text;
+        EXPECT_EQ(AnalyseVorgabe->fMiNuZeit, 1);
+    }
     z.edit1Text = "12,5";
     z.edit4Text = "4";
     EXPECT_TRUE(ENInitPruefen(z));

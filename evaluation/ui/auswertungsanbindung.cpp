@@ -4,9 +4,13 @@
 #include "auswahldialoge.h"
 #include "auswertungsdienste.h"
 #include "erneuerungsvorgabendialog.h"
+#include "ersatzteilplanung.h"
 #include "grafikzustand.h"
 #include "kritdialog.h"
 #include "listenwahldialog.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -29,7 +33,14 @@ Word Frage(const QString& frage, const QStringList& antworten, const QList<Word>
 
 void AuswertungDialogeAnschliessen() {
     ErneuerungsVorgabenDialog.installieren(
-        [](bool, bool f1NichtMerken) { return ErneuerungsVorgabenDialogZeigen(f1NichtMerken); });
+        [](Integer, bool f1Fest) { return ErneuerungsVorgabenDialogZeigen(f1Fest); });
+    // The planning kernel's type choices: the list of parametric and series types with the
+    // default preselected, and the model of a one-event sample.
+    ErneuerungsTypWahl.installieren([](const QString& kontext, Integer vorgabe) {
+        LetzteModellWahl = vorgabe;
+        return VerteilungstypWaehlen(kontext, false, false, false, true);
+    });
+    EinEreignisTypWahl.installieren(EinEreignisVerteilungWaehlen);
     FrageMitAntworten.installieren(Frage);
     FunktionsArtFrage.installieren([](const QString& frage, bool alleArten, char16_t vorwahl) {
         QStringList antworten{QStringLiteral("Verteilung"), QStringLiteral("Dichte")};
@@ -57,6 +68,8 @@ void AuswertungDialogeAnschliessen() {
 
 void AuswertungDialogeLoesen() {
     ErneuerungsVorgabenDialog.zuruecksetzen();
+    ErneuerungsTypWahl.zuruecksetzen();
+    EinEreignisTypWahl.zuruecksetzen();
     FrageMitAntworten.zuruecksetzen();
     FunktionsArtFrage.zuruecksetzen();
     GrafikAuswahlFrage.zuruecksetzen();

@@ -48,6 +48,7 @@ QPlainTextEdit* Memo(const char* name, QWidget* eltern) {
     memo->setObjectName(QString::fromLatin1(name));
     memo->setReadOnly(true);
     memo->setMaximumHeight(56);
+    memo->setFixedWidth(240);
     return memo;
 }
 
@@ -95,6 +96,8 @@ TENInitDialog::TENInitDialog(TENInitZustand& zustand, QWidget* parent)
     l->addWidget(gruppe(1, QStringLiteral("Verteilungsfunktion F durch"),
                         {QStringLiteral("Stichprobe"), QStringLiteral("Verteilung mit Parametervorgabe")}, PanelF));
     l->addWidget(gruppe(4, QStringLiteral("Stichprobenauswertung mit"), auswertung, PanelF));
+    // The buttons and memos of the three rows stand in one column on the right.
+    static_cast<QHBoxLayout*>(l)->addStretch();
     BitBtn3 = new QPushButton(QStringLiteral("F(t)"), PanelF);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
     l->addWidget(BitBtn3);
@@ -119,6 +122,7 @@ TENInitDialog::TENInitDialog(TENInitZustand& zustand, QWidget* parent)
                        static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label9)})
         l6->addWidget(w);
     l->addWidget(Panel6);
+    static_cast<QHBoxLayout*>(l)->addStretch();
     BitBtn5 = new QPushButton(QStringLiteral("F1(t)"), PanelF1);
     BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
     l->addWidget(BitBtn5);
@@ -141,6 +145,7 @@ TENInitDialog::TENInitDialog(TENInitZustand& zustand, QWidget* parent)
     for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Label5)})
         l5->addWidget(w);
     l->addWidget(Panel5);
+    static_cast<QHBoxLayout*>(l)->addStretch();
     BitBtn4 = new QPushButton(QStringLiteral("G(t)"), PanelG);
     BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
     l->addWidget(BitBtn4);

@@ -7,6 +7,7 @@
 #include "auswertungsanbindung.h"
 #include "auswertungsdienste.h"
 #include "erneuerungsvorgabendialog.h"
+#include "ersatzteilplanung.h"
 #include "kritdialog.h"
 #include "meldung.h"
 #include "modellvorgaben.h"
@@ -51,7 +52,7 @@ protected:
     bool Ausfuehren(Integer frage, std::function<void(TENInitDialog&)> schritt) {
         AnalyseVorgabe->fFrageSch = frage;
         fuehren([schritt](QDialog& d) { schritt(static_cast<TENInitDialog&>(d)); });
-        return ErneuerungsVorgabenDialog(false, false);
+        return ErneuerungsVorgabenDialog(0, false);
     }
     static void Tippen(QLineEdit* edit, const QString& text) {
         edit->selectAll();
