@@ -6,6 +6,7 @@
 #include "auswahldialoge.h"
 #include "ergebnistexte.h"
 #include "protokoll.h"
+#include "stichprobendienste.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@ protected:
     void TearDown() override {
         GrenzenEingabeDialog.zuruecksetzen();
         DateiAnzeigen.zuruecksetzen();
+        DateiverweisDialog.zuruecksetzen();
         AuswertungTest::TearDown();
     }
     // The question dialog answers `antwort` and records the questions.
@@ -149,6 +151,31 @@ TEST_F(AuswahlDialogeTest, SampleDescriptionRefusesEmptyRequiredTextsAndStoresOn
     EXPECT_FALSE(StichprobenkennzeichnungDialog(beschreibung, kommentar, einheit));
     EXPECT_EQ(beschreibung, "Lager");
     EXPECT_EQ(einheit, "h");
+}
+
+TEST_F(AuswahlDialogeTest, SaveNameAsksAgainWhenOverwritingIsDeclined) {
+    QTemporaryDir dir;
+    const QString vorhanden = dir.filePath("alt.txt"), neu = dir.filePath("neu.txt");
+    QFile f(vorhanden);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QStringList antworten{vorhanden, neu}, titel;
+    DateiverweisDialog.installieren([&](bool oeffnen, const QString& t, const QString&, const QString& endung,
+                                        const QString&, Integer) {
+        EXPECT_FALSE(oeffnen);
+        EXPECT_EQ(endung, "TXT");
+        titel.append(t);
+        return antworten.isEmpty() ? QString() : antworten.takeFirst();
+    });
+    QString datei;
+    StichprobendateiNameWaehlen(datei); // the box answers OK, not Yes: overwriting declined
+    EXPECT_EQ(datei, neu);
+    EXPECT_EQ(titel, QStringList(2, "Stichprobe als Textdatei speichern"));
+    EXPECT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(LetzterStichprobendateiname, neu);
+    StichprobendateiNameWaehlen(datei); // cancelled
+    EXPECT_TRUE(datei.isEmpty());
+    EXPECT_EQ(LetzterStichprobendateiname, neu);
 }
 
 TEST_F(AuswahlDialogeTest, TextFileEditorChoice) {
