@@ -15,8 +15,10 @@ protected:
         Ruhemodus = false;
         ErneuMerkStandard();
         ErneuerungsVorgabenZuruecksetzen();
+        merkmal_ = LD_MERKMAL_GRA;
     }
     void TearDown() override {
+        LD_MERKMAL_GRA = merkmal_;
         ErneuMerkStandard();
         ErneuerungsVorgabenZuruecksetzen();
         AuswertungTest::TearDown();
@@ -29,6 +31,9 @@ protected:
         ENInitZeigen(z);
         return z;
     }
+
+private:
+    QString merkmal_;
 };
 
 TEST_F(ErneuerungsVorgabenTest, ResidualLifeCharacteristicOpensWithItsPanelAndFixedSources) {

@@ -7,7 +7,20 @@
 
 namespace {
 
-class TabellenLayoutTest : public AuswertungTest {};
+class TabellenLayoutTest : public AuswertungTest {
+protected:
+    void SetUp() override {
+        AuswertungTest::SetUp();
+        prozent_ = Ve_in_pro;
+    }
+    void TearDown() override {
+        Ve_in_pro = prozent_;
+        AuswertungTest::TearDown();
+    }
+
+private:
+    bool prozent_ = true;
+};
 
 TEST_F(TabellenLayoutTest, RecurrenceTableHeadsCarryThePercentUnitOnlyWithThePercentOption) {
     for (const bool prozent : {true, false}) {
