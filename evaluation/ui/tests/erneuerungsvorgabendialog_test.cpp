@@ -9,6 +9,7 @@
 #include "erneuerungsvorgabendialog.h"
 #include "ersatzteilplanung.h"
 #include "kritdialog.h"
+#include "listenwahldialog.h"
 #include "meldung.h"
 #include "modellvorgaben.h"
 
@@ -17,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -162,6 +164,24 @@ TEST_F(ENInitDialogTest, QuestionPortsRunTheQuestionDialog) {
     antworten.clear();
     EXPECT_EQ(FunktionsArtFrage("Berechnung FunktionsWert für ?", true, u'V'), u'D');
     EXPECT_EQ(antworten.size(), 4);
+}
+
+TEST_F(ENInitDialogTest, PlanningTypeChoicePreselectsTheDefaultOnTheListDialog) {
+    QString vorwahl, titel;
+    fuehren([&](QDialog& d) {
+        auto& w = static_cast<TEinzelwahl&>(d);
+        titel = w.windowTitle();
+        vorwahl = w.Einzelbox->currentItem()->text();
+        w.Einzelbox->setCurrentRow(0);
+        w.done(1);
+    });
+    AnalyseVorgabe->fIVert = 0;
+    EXPECT_EQ(ErneuerungsTypWahl("Verteilung F ", 2), 1);
+    EXPECT_EQ(vorwahl, VerteilungsTypText(2));
+    EXPECT_EQ(titel, "Verteilungstyp wählen für :Verteilung F ");
+
+    fuehren([](QDialog& d) { d.done(2); });
+    EXPECT_EQ(ErneuerungsTypWahl("Verteilung G ", 2), -1);
 }
 
 } // namespace
