@@ -176,6 +176,7 @@ TENInitDialog::TENInitDialog(TENInitZustand& zustand, QWidget* parent)
     ls->addWidget(Beschriftung(QStringLiteral("zur Wkt.\r\n0.001...0.999"), "Label10", SicherheitsPanel));
     SicherheitEdit = Feld("SicherheitEdit", SicherheitsPanel);
     ls->addWidget(SicherheitEdit);
+    static_cast<QHBoxLayout*>(ls)->addStretch();
     l->addWidget(SicherheitsPanel);
     static_cast<QHBoxLayout*>(l)->addStretch();
     haupt->addWidget(RNDPanel);

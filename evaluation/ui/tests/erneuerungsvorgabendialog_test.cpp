@@ -136,7 +136,7 @@ TEST_F(ENInitDialogTest, KeptSourceDisablesTheControlsOfF) {
     EXPECT_FALSE(ENVorgabenBeibehalten);
 }
 
-TEST_F(ENInitDialogTest, ScreenshotOfTheRecurrenceForm) {
+TEST_F(ENInitDialogTest, ScreenshotsOfTheRecurrenceAndResidualLifeForms) {
     ErneuMerk.Me_ItemIndex1 = 0;
     ErneuMerk.Me_ItemIndex2 = 2;
     ErneuMerk.Me_ItemIndex3 = 2;
@@ -146,6 +146,12 @@ TEST_F(ENInitDialogTest, ScreenshotOfTheRecurrenceForm) {
         EXPECT_TRUE(d.RadioGroup[4]->isVisible());
         QApplication::processEvents();
         EXPECT_TRUE(d.grab().save(QStringLiteral(DURMEX_TEST_AUSGABE "/eninitdialog.png")));
+        d.BitBtn2->click();
+    });
+    Ausfuehren(21, [](TENInitDialog& d) {
+        d.Knopf(7, 1)->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(d.grab().save(QStringLiteral(DURMEX_TEST_AUSGABE "/eninitdialog_rnd.png")));
         d.BitBtn2->click();
     });
 }
