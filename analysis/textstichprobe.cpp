@@ -29,6 +29,9 @@
 #include <array>
 #include <cmath>
 
+bool EinheitUmrechnen = false;
+Extended EinheitFaktor = 1;
+
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
@@ -109,8 +112,9 @@ void WerteLesen(const QString& text, qsizetype erste, Integer art, bool zaehlen,
         QStringView wertText;
         // The one multiplicity rule of the sample readers: 0 marks an invalid count.
         const Int64 n = StichVielfachheit(zeile, wertText);
-        const Extended wert = SortTextZuZahl(wertText);
-        if (n < 1 || WertUndefiniert(wert)) {
+        Extended wert = SortTextZuZahl(wertText);
+        if (EinheitUmrechnen && !WertUndefiniert(wert)) wert *= EinheitFaktor;
+        if (n < 1 || WertUndefiniert(wert) || !std::isfinite(wert)) {
             ++stand.fehler;
             return true;
         }
@@ -290,13 +294,19 @@ void DateiSpeichernFrage(const QString& startname, const QString& titel, QString
     Stichprobenfile = datei = name;
 }
 
-void StichprobeAuswaehlen(QString& datei) {
-    datei.clear();
-    QStringList eintraege{QStringLiteral("Beliebige Stichprobe ...")};
+QStringList ZuletztStichprobenDateien() {
+    QStringList dateien;
     for (int n = 1; n <= 50; ++n) {
         const QString e = ListenEintragLesen(n, StichprobenSektion(), false);
-        if (!e.isEmpty() && QFileInfo::exists(e)) eintraege.append(e);
+        if (!e.isEmpty() && QFileInfo::exists(e)) dateien.append(e);
     }
+    return dateien;
+}
+
+void StichprobeAuswaehlen(QString& datei) {
+    datei.clear();
+    const QStringList eintraege =
+        QStringList{QStringLiteral("Beliebige Stichprobe ...")} + ZuletztStichprobenDateien();
     const Integer wahl = EinzelwahlDienst(QStringLiteral("Stichprobe auswählen"), eintraege, 0);
     if (wahl >= 0 && wahl < eintraege.size()) datei = eintraege[wahl];
 }

@@ -5,9 +5,15 @@
 #include "basistypen.h"
 
 #include <QString>
+#include <QStringList>
 
 // Largest sample a text file gives; beyond it the values are thinned.
 inline constexpr Integer TextStichprobeMax = 10000000;
+
+// Unit conversion while reading: with `EinheitUmrechnen` every value read is multiplied by
+// `EinheitFaktor` (off and 1 at start).
+extern bool EinheitUmrechnen;
+extern Extended EinheitFaktor;
 
 // Reads the current sample file (or one the user chooses); notifies the windows on success.
 bool TextStichprobeEinlesen(bool auswaehlen);
@@ -20,6 +26,8 @@ bool StichprobendateiGueltig(const QString& datei);
 // pass finds the sample size; above `TextStichprobeMax` every group keeps each 10^m-th running
 // value. Sets the status (17 unreadable, 9 too few values, 98 matrix full).
 void ASCWerte(bool zaehlen);
+// The files of the recent-samples list (keys 1..50, in that order) that exist.
+QStringList ZuletztStichprobenDateien();
 // The recent-samples choice ("Beliebige Stichprobe ..." first); `datei` the chosen entry or
 // empty.
 void StichprobeAuswaehlen(QString& datei);

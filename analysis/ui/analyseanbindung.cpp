@@ -2,6 +2,9 @@
 
 #include "analyseobjekte.h"
 #include "grafikseiten.h"
+#include "hauptfensteranbindung.h"
+#include "simulation.h"
+#include "stichauswahldialog.h"
 #include "stichprobenwahl.h"
 #include "weibullframe.h"
 #include "kritdialog.h"
@@ -9,9 +12,13 @@
 #include "parametervorgabe.h"
 #include "seldialog.h"
 #include "stichgrenzdialog.h"
+#include "stichprobenbegrenzung.h"
+#include "textstichprobe.h"
 #include "testreihenstichprobe.h"
 #include "versuchsplandialog.h"
+#include "wertgitterdialog.h"
 
+#include <QPointer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
@@ -36,6 +43,18 @@ QImage PapierBild(QWidget* seite, int breite, int hoehe) {
     *AnalyseVorgabe = vorgabe;
     *ParaRech = parameter;
     return bild;
+}
+
+// The distributions a simulation can draw (types 1..25) as a single-choice list; the type
+// number, 0 when cancelled.
+Integer SimulationsVerteilungWaehlen(const QString& titel) {
+    QStringList namen;
+    for (Integer typ = 1; typ <= 25; ++typ)
+        namen.append(VerteilungsTypText(typ));
+    const Integer vorwahl = std::clamp<Integer>(AnalyseVorgabe->fIVert, 1, 25);
+    if (!EinzelAuswahlDialog(titel, namen.value(vorwahl - 1), true, namen)) return 0;
+    const qsizetype i = namen.indexOf(EinzelwahlText);
+    return i < 0 ? 0 : static_cast<Integer>(i + 1);
 }
 
 } // namespace
@@ -76,5 +95,57 @@ void AnalyseDialogeAnschliessen() {
                            ergebnis, static_cast<Byte>(std::min<qsizetype>(antworten.size(), 5)));
         return ergebnis;
     });
+    StichAuswahlDialogDienst.installieren(StichAuswahlDialogAusfuehren);
+    // The value fields of a database sample: the ticked ones are on the right of the
+    // include/exclude list.
+    FeldAuswahlDienst.installieren(
+        [](const QString& titel, const QStringList& felder, QStringList& gewaehlt) {
+            QStringList links;
+            for (const QString& f : felder)
+                if (!gewaehlt.contains(f)) links.append(f);
+            QStringList rechts = gewaehlt;
+            if (!ListenAuswahlDialog(titel, QStringLiteral("Felder"),
+                                     QStringLiteral("Gewählte Felder"), links, rechts))
+                return false;
+            gewaehlt = rechts;
+            return true;
+        });
+    ZensierungsfeldDienst.installieren([](const QStringList& felder) {
+        if (!EinzelAuswahlDialog(QStringLiteral("Feld für Zensierungskennzeichen auswählen"),
+                                 QString(), true, felder))
+            return QString();
+        return EinzelwahlText;
+    });
+    // As many value rows as the values asked for; the typed texts come back.
+    MehrwertEingabeDienst.installieren(
+        [](const QString& titel, const QString& spalte, QStringList& werte) {
+            if (!MultiEingabeDialog(static_cast<int>(std::max<qsizetype>(werte.size(), 1)),
+                                    titel, QStringLiteral("Wert"), spalte, 2))
+                return false;
+            werte = MultiEingabeFenster->Werte();
+            delete MultiEingabeFenster.data();
+            return true;
+        });
+    VerteilungsWahlDienst.installieren(SimulationsVerteilungWaehlen);
+    // The main window reads a sample through the source dialog, opened on the test series.
+    HauptfensterStichprobenAnschliessen(
+        [](const QString& kontext) { StichprobenWahl(kontext, 1, 0); },
+        [] { StichprobeBegrenzen(); }, [] { StichprobeSpeichern(false); });
     AnalyseBerichtAnschliessen();
+}
+
+void AnalyseDialogeTrennen() {
+    MehrfeldZahlenEingabe.zuruecksetzen();
+    MehrfeldTextEingabe.zuruecksetzen();
+    StichprobenbearbeitungsDialogDienst.zuruecksetzen();
+    VersuchsplanDialogDienst.zuruecksetzen();
+    EinzelwahlDienst.zuruecksetzen();
+    AuswahlFrageDienst.zuruecksetzen();
+    StichAuswahlDialogDienst.zuruecksetzen();
+    FeldAuswahlDienst.zuruecksetzen();
+    ZensierungsfeldDienst.zuruecksetzen();
+    MehrwertEingabeDienst.zuruecksetzen();
+    VerteilungsWahlDienst.zuruecksetzen();
+    HauptfensterStichprobenTrennen();
+    AnalyseBerichtTrennen();
 }
