@@ -22,8 +22,8 @@ bool StichprobendateiEinlesen(bool auswaehlen, bool vorbereiten);
 // The file can be read as a sample: an integer 0..3 in line 4 and a value line; up to five
 // unreadable counts are tolerated.
 bool StichprobendateiGueltig(const QString& datei);
-// Values of the current sample file into the data matrix: with `zaehlen` only counted. A count
-// pass finds the sample size; above `TextStichprobeMax` every group keeps each 10^m-th running
+// Values of the current sample file into the data matrix: with `zaehlen` only counted. Above
+// `TextStichprobeMax` values the file is read again and every group keeps each 10^m-th running
 // value. Sets the status (17 unreadable, 9 too few values, 98 matrix full).
 void ASCWerte(bool zaehlen);
 // The files of the recent-samples list (keys 1..50, in that order) that exist.
