@@ -1,6 +1,7 @@
 #include "analyseanbindung.h"
 
 #include "analyseobjekte.h"
+#include "ersatzteilplanung.h"
 #include "grafikseiten.h"
 #include "hauptfensteranbindung.h"
 #include "simulation.h"
@@ -10,10 +11,12 @@
 #include "kritdialog.h"
 #include "listenwahldialog.h"
 #include "parametervorgabe.h"
+#include "schaetzschalter.h"
 #include "seldialog.h"
 #include "stichgrenzdialog.h"
 #include "stichprobenbegrenzung.h"
 #include "textstichprobe.h"
+#include "stichvorgaben.h"
 #include "testreihenstichprobe.h"
 #include "versuchsplandialog.h"
 #include "wertgitterdialog.h"
@@ -127,6 +130,14 @@ void AnalyseDialogeAnschliessen() {
             return true;
         });
     VerteilungsWahlDienst.installieren(SimulationsVerteilungWaehlen);
+    // The spare-parts planning asks its samples through the source dialog, offering the one
+    // read, and reads a named sample file with the sample-file reader.
+    ErneuerungsDatenquelleDialog.installieren(
+        [](const QString& kontext) { return StichprobeWaehlen(kontext, 1) && StichDatenGeladen; });
+    ErneuerungsStichprobeLesen.installieren([](const QString& datei) {
+        Stichprobenfile = datei;
+        return TextStichprobeEinlesen(false);
+    });
     // The main window reads a sample through the source dialog, opened on the test series.
     HauptfensterStichprobenAnschliessen(
         [](const QString& kontext) { StichprobenWahl(kontext, 1, 0); },
@@ -146,6 +157,8 @@ void AnalyseDialogeTrennen() {
     ZensierungsfeldDienst.zuruecksetzen();
     MehrwertEingabeDienst.zuruecksetzen();
     VerteilungsWahlDienst.zuruecksetzen();
+    ErneuerungsDatenquelleDialog.zuruecksetzen();
+    ErneuerungsStichprobeLesen.zuruecksetzen();
     HauptfensterStichprobenTrennen();
     AnalyseBerichtTrennen();
 }

@@ -13,6 +13,7 @@
 #include "stichprobeneingabe.h"
 #include "stichvorgaben.h"
 #include "testreihenstichprobe.h"
+#include "ersatzteilplanung.h"
 #include "hauptfensteranbindung.h"
 #include "inidatei.h"
 #include "stichauswahldialog.h"
@@ -171,6 +172,21 @@ TEST_F(StichAuswahlDialogTest, AnAnalysisWithoutSampleReadsTheChosenSeries) {
     EXPECT_TRUE(eingelesen.startsWith(QStringLiteral(" Eingelesen: ")));
     EXPECT_EQ(AnzahlAusfaelle, vorher);
 
+}
+
+TEST_F(StichAuswahlDialogTest, TheSparePartsPlanningReadsItsSamplesHere) {
+    AnalyseDialogeAnschliessen();
+    const QString datei = ordner.filePath(QStringLiteral("f.txt"));
+    ASSERT_TRUE(TextDateiZeilenSchreiben(datei, {"F", "", "h", "0", "10", "20", "30"}));
+    ASSERT_TRUE(ErneuerungsStichprobeLesen(datei));
+    EXPECT_EQ(AnzahlAusfaelle, 3);
+
+    // Offered, the sample read is kept; a cancelled choice loads nothing.
+    fuehren([](QDialog& d) { static_cast<TStichAuswahlDialog&>(d).BitBtnAktiveStichprobe->click(); });
+    EXPECT_TRUE(ErneuerungsDatenquelleDialog(QStringLiteral("Datenquelle für F")));
+    StichDatenGeladen = false;
+    fuehren([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+    EXPECT_FALSE(ErneuerungsDatenquelleDialog(QStringLiteral("Datenquelle für F")));
 }
 
 } // namespace
