@@ -123,7 +123,7 @@ void AnalyseDialogeAnschliessen() {
     MehrwertEingabeDienst.installieren(
         [](const QString& titel, const QString& spalte, QStringList& werte) {
             if (!MultiEingabeDialog(static_cast<int>(std::max<qsizetype>(werte.size(), 1)),
-                                    titel, QStringLiteral("Wert"), spalte, 2))
+                                    titel, QStringLiteral("Wert"), spalte, 0))
                 return false;
             werte = MultiEingabeFenster->Werte();
             delete MultiEingabeFenster.data();

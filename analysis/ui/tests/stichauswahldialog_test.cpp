@@ -16,9 +16,11 @@
 #include "ersatzteilplanung.h"
 #include "hauptfensteranbindung.h"
 #include "inidatei.h"
+#include "seldialog.h"
 #include "stichauswahldialog.h"
 #include "stichprobenwahl.h"
 #include "textcodec.h"
+#include "wertgitterdialog.h"
 #include "zuletztliste.h"
 
 #include <QButtonGroup>
@@ -26,9 +28,11 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -187,6 +191,27 @@ TEST_F(StichAuswahlDialogTest, TheSparePartsPlanningReadsItsSamplesHere) {
     StichDatenGeladen = false;
     fuehren([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
     EXPECT_FALSE(ErneuerungsDatenquelleDialog(QStringLiteral("Datenquelle für F")));
+}
+
+TEST_F(StichAuswahlDialogTest, TypedCensoredValuesComeFromOneGridRowPerValue) {
+    AnalyseDialogeAnschliessen();
+    int zeilen = 0;
+    fuehren([&zeilen](QDialog& d) {
+        if (auto* sel = qobject_cast<TSelDialog*>(&d)) {
+            sel->EditE[1]->setText(QStringLiteral("3"));
+            QTest::keyClick(&d, Qt::Key_Return);
+            return;
+        }
+        auto& gitter = static_cast<TMultiEingabe&>(d);
+        zeilen = gitter.Tabelle->rowCount();
+        const QStringList werte{QStringLiteral("100"), QStringLiteral("x"), QStringLiteral("250")};
+        for (int r = 0; r < zeilen && r < werte.size(); ++r)
+            gitter.Tabelle->setItem(r, 1, new QTableWidgetItem(werte[r]));
+        gitter.OKBtn->click();
+    });
+    ASSERT_TRUE(TestreihenTeilEinlesen(1, 1, Zensierungsquelle::Eingabe, false));
+    EXPECT_EQ(zeilen, 3);
+    EXPECT_EQ(AnzahlRechtszens, 2) << "the text that is no number is left out";
 }
 
 } // namespace
