@@ -48,16 +48,22 @@ QImage PapierBild(QWidget* seite, int breite, int hoehe) {
     return bild;
 }
 
-// The distributions a simulation can draw (types 1..25) as a single-choice list; the type
-// number, 0 when cancelled.
+// The distributions a simulation can draw (types 1..25 without the placeholders) as a
+// single-choice list of their names; the type number, 0 when cancelled.
 Integer SimulationsVerteilungWaehlen(const QString& titel) {
+    const QString platzhalter = VerteilungsTypText(31);
     QStringList namen;
-    for (Integer typ = 1; typ <= 25; ++typ)
-        namen.append(VerteilungsTypText(typ));
-    const Integer vorwahl = std::clamp<Integer>(AnalyseVorgabe->fIVert, 1, 25);
-    if (!EinzelAuswahlDialog(titel, namen.value(vorwahl - 1), true, namen)) return 0;
+    QList<Integer> typen;
+    for (Integer typ = 1; typ <= 25; ++typ) {
+        const QString name = VerteilungsTypText(typ);
+        if (name == platzhalter) continue;
+        namen.append(name);
+        typen.append(typ);
+    }
+    const qsizetype vorwahl = std::max<qsizetype>(typen.indexOf(AnalyseVorgabe->fIVert), 0);
+    if (!EinzelAuswahlDialog(titel, namen.value(vorwahl), true, namen)) return 0;
     const qsizetype i = namen.indexOf(EinzelwahlText);
-    return i < 0 ? 0 : static_cast<Integer>(i + 1);
+    return i < 0 ? 0 : typen[i];
 }
 
 } // namespace

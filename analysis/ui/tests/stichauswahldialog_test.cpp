@@ -16,6 +16,8 @@
 #include "ersatzteilplanung.h"
 #include "hauptfensteranbindung.h"
 #include "inidatei.h"
+#include "listenwahldialog.h"
+#include "simulation.h"
 #include "seldialog.h"
 #include "stichauswahldialog.h"
 #include "stichprobenwahl.h"
@@ -212,6 +214,24 @@ TEST_F(StichAuswahlDialogTest, TypedCensoredValuesComeFromOneGridRowPerValue) {
     ASSERT_TRUE(TestreihenTeilEinlesen(1, 1, Zensierungsquelle::Eingabe, false));
     EXPECT_EQ(zeilen, 3);
     EXPECT_EQ(AnzahlRechtszens, 2) << "the text that is no number is left out";
+}
+
+TEST_F(StichAuswahlDialogTest, ASimulationChoosesAmongTheDistributionsByName) {
+    AnalyseDialogeAnschliessen();
+    int eintraege = 0;
+    int zeile = 5;
+    fuehren([&](QDialog& d) {
+        auto& wahl = static_cast<TEinzelwahl&>(d);
+        eintraege = wahl.Einzelbox->count();
+        wahl.Einzelbox->setCurrentRow(zeile);
+        d.done(1);
+    });
+    EXPECT_EQ(VerteilungsWahlDienst(QStringLiteral("Simulation")), 6);
+    EXPECT_EQ(eintraege, 21) << "types 1..25 without the four placeholders";
+    zeile = 20;
+    EXPECT_EQ(VerteilungsWahlDienst(QStringLiteral("Simulation")), 21);
+    fuehren([](QDialog& d) { d.done(2); });
+    EXPECT_EQ(VerteilungsWahlDienst(QStringLiteral("Simulation")), 0);
 }
 
 } // namespace
