@@ -23,6 +23,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -94,202 +95,241 @@ struct TBildDaten {
     int halbesByte = -1;
 };
 
-// Builds the document paragraph by paragraph, tables row by row.
+// What was read, kept until the whole file proved readable and then put into the target in
+// one pass: paragraphs with their runs, and tables whose cells refer to their paragraphs.
 class TAufbau {
 public:
-    TAufbau(QTextDocument& doc, const QTextDocument* ziel) : doc_(doc), ziel_(ziel), c_(&doc) {}
-
-    void AbsatzBeginnen(const QTextBlockFormat& bf, const QTextCharFormat& zf, bool inTabelle) {
-        QTextBlockFormat f = bf;
-        if (seitenumbruch_) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    // A paragraph begins; a page break asked for before it goes onto it.
+    void AbsatzBeginnen(const QTextBlockFormat& bf) {
+        TAbsatz a;
+        a.ersterLauf = int(laeufe_.size());
+        a.umbruch = seitenumbruch_ ? QTextFormat::PageBreak_AlwaysBefore : bf.pageBreakPolicy();
         seitenumbruch_ = false;
-        if (inTabelle) {
-            ZelleSicherstellen();
-            QTextTableCell zelle = tabelle_->cellAt(zeile_, zelle_);
-            c_ = zelle.lastCursorPosition();
-            if (zelleBenutzt_) {
-                c_.insertBlock(f, zf);
-            } else {
-                c_.setBlockFormat(f);
-                c_.mergeBlockCharFormat(zf);
-            }
-            zelleBenutzt_ = true;
-        } else {
-            if (tabelle_) TabelleBeenden();
-            c_.movePosition(QTextCursor::End);
-            if (platzFrei_) {
-                c_.setBlockFormat(f);
-                c_.setBlockCharFormat(zf);
-            } else {
-                c_.insertBlock(f, zf);
-            }
-            platzFrei_ = false;
-        }
+        absaetze_.push_back(std::move(a));
         offen_ = true;
-        inTabelle_ = inTabelle;
     }
     bool Offen() const { return offen_; }
-    bool InTabelle() const { return inTabelle_; }
-    QTextCursor& Cursor() { return c_; }
+    // Paragraphs of a table that wait for the end of their cell.
+    bool ZelleWartet() const { return wartend_ < int(absaetze_.size()); }
 
-    void AbsatzEnde(const QTextBlockFormat& bf, const QTextCharFormat& zf) {
-        QTextBlockFormat f = bf;
-        f.setPageBreakPolicy(c_.blockFormat().pageBreakPolicy());
-        c_.setBlockFormat(f);
-        if (inTabelle_)
-            c_.mergeBlockCharFormat(zf);
-        else
-            c_.setBlockCharFormat(zf);
+    // The paragraph ends with the properties it has now; a table paragraph waits for its cell,
+    // another one ends the table.
+    void AbsatzEnde(const QTextBlockFormat& bf, const QTextCharFormat& zf, bool inTabelle) {
+        TAbsatz& a = absaetze_.back();
+        a.bf = bf;
+        a.bf.setPageBreakPolicy(a.umbruch);
+        a.zf = zf;
+        a.laeufe = int(laeufe_.size()) - a.ersterLauf;
         offen_ = false;
+        if (inTabelle) {
+            tabelleOffen_ = true;
+            return;
+        }
+        const int nr = int(absaetze_.size()) - 1;
+        TabelleBeenden(nr);
+        eintraege_.push_back({false, nr});
+        wartend_ = nr + 1;
     }
     void Seitenumbruch() { seitenumbruch_ = true; }
 
+    // The waiting paragraphs form a cell; cells beyond the 64th go into the last one.
     void ZelleEnde() {
-        ZelleSicherstellen();
-        offen_ = false;
-        zelleBenutzt_ = false;
-        if (zelle_ + 1 < 64) ++zelle_; // more cells go into the last one
+        tabelleOffen_ = true;
+        const int ende = int(absaetze_.size());
+        if (zeile_.size() < 64)
+            zeile_.push_back({wartend_, ende - wartend_});
+        else
+            zeile_.back().anzahl += ende - wartend_;
+        wartend_ = ende;
     }
+    // The row ends with the cell widths and shading of its definition.
     void ZeileEnde(const std::vector<std::pair<int, int>>& zellen, const std::vector<QColor>& farben) {
-        TabelleSicherstellen();
-        // Cell widths and shading of the row definition, put on the table when it ends.
+        tabelleOffen_ = true;
+        TTabelle& t = tabelle_;
+        const int zeile = int(t.zeilen.size());
+        t.spalten = qMax(t.spalten, int(zeile_.size()));
+        t.zeilen.push_back(std::move(zeile_));
+        zeile_.clear();
         int links = 0;
-        for (size_t i = 0; i < zellen.size() && int(i) < tabelle_->columns(); ++i) {
+        for (size_t i = 0; i < zellen.size() && int(i) < t.spalten; ++i) {
             const int rechts = zellen[i].first;
-            if (breiten_.size() <= qsizetype(i)) breiten_.resize(qsizetype(i) + 1);
-            if (rechts > links) breiten_[qsizetype(i)] = QTextLength(QTextLength::FixedLength, (rechts - links) / 15.0);
+            if (t.breiten.size() <= qsizetype(i)) t.breiten.resize(qsizetype(i) + 1);
+            if (rechts > links) t.breiten[qsizetype(i)] = QTextLength(QTextLength::FixedLength, (rechts - links) / 15.0);
             links = qMax(links, rechts);
             if (zellen[i].second > 0 && size_t(zellen[i].second) < farben.size() &&
                 farben[size_t(zellen[i].second)].isValid())
-                schattierung_.push_back({zeile_, int(i), farben[size_t(zellen[i].second)]});
+                t.schattierung.push_back({zeile, int(i), farben[size_t(zellen[i].second)]});
         }
-        tabellenBreite_ = qMax(tabellenBreite_, links);
-        ++zeile_;
-        zelle_ = 0;
-        zelleBenutzt_ = false;
-        offen_ = false;
-        zeileFertig_ = true;
+        t.breite = qMax(t.breite, links);
     }
-    void TabelleBeenden() {
-        if (!tabelle_) return;
-        if (zeileFertig_ && zeile_ < tabelle_->rows()) tabelle_->removeRows(zeile_, tabelle_->rows() - zeile_);
-        QTextTableFormat tf = tabelle_->format();
-        if (tabellenBreite_ > 0) tf.setWidth(QTextLength(QTextLength::FixedLength, tabellenBreite_ / 15.0));
-        tf.setColumnWidthConstraints(breiten_.mid(0, tabelle_->columns()));
-        tabelle_->setFormat(tf);
-        for (const auto& [z, sp, farbe] : schattierung_) {
-            if (z >= tabelle_->rows()) continue;
-            QTextTableCell zelle = tabelle_->cellAt(z, sp);
-            QTextCharFormat cf = zelle.format();
-            cf.setBackground(farbe);
-            zelle.setFormat(cf);
+    // The table ends: a row without its end keeps the cells it has; paragraphs that never
+    // reached the end of a cell (up to paragraph `bis`) follow the table as paragraphs of
+    // their own.
+    void TabelleBeenden(int bis = -1) {
+        if (!tabelleOffen_) return;
+        if (bis < 0) bis = int(absaetze_.size());
+        tabelleOffen_ = false;
+        if (!zeile_.empty()) {
+            tabelle_.spalten = qMax(tabelle_.spalten, int(zeile_.size()));
+            tabelle_.zeilen.push_back(std::move(zeile_));
+            zeile_.clear();
         }
-        tabellenBearbeitung_.endEditBlock();
-        // The table was built in a document of its own (a large document would be scanned
-        // for its frames after every row); it goes to the end of the document as a whole.
-        c_ = QTextCursor(&doc_);
-        c_.movePosition(QTextCursor::End);
-        c_.insertFragment(QTextDocumentFragment(tabellenDoc_.get()));
-        for (const QString& name : std::as_const(tabellenBilder_))
-            doc_.addResource(QTextDocument::ImageResource, QUrl(name),
-                             tabellenDoc_->resource(QTextDocument::ImageResource, QUrl(name)));
-        tabellenBilder_.clear();
-        tabelle_ = nullptr;
-        tabellenDoc_.reset();
-        c_.movePosition(QTextCursor::End);
-        platzFrei_ = true; // the paragraph Qt keeps after the table
-        offen_ = false;
-        inTabelle_ = false;
+        if (!tabelle_.zeilen.empty()) {
+            eintraege_.push_back({true, int(tabellen_.size())});
+            tabellen_.push_back(std::move(tabelle_));
+        }
+        tabelle_ = TTabelle{};
+        for (int i = wartend_; i < bis; ++i)
+            eintraege_.push_back({false, i});
+        wartend_ = bis;
     }
 
     void Bild(const QByteArray& daten, QSize pixel, int breite, int hoehe) {
-        const auto frei = [&](const QString& n) {
-            const QUrl url(QStringLiteral("rvbild:") + QString::fromLatin1(QUrl::toPercentEncoding(n)));
-            for (const QTextDocument* d : {static_cast<const QTextDocument*>(&doc_), ziel_,
-                                           static_cast<const QTextDocument*>(tabellenDoc_.get())})
-                if (d && d->resource(QTextDocument::ImageResource, url).isValid()) return false;
-            return true;
-        };
-        QString name = QStringLiteral("Bild");
-        for (int n = 2; !frei(name); ++n)
-            name = QStringLiteral("Bild (%1)").arg(n);
-        BildDatenEinfuegen(c_, daten, pixel, name, breite, hoehe, ziel_);
-        const QString url = c_.charFormat().toImageFormat().name();
-        bilder_.append(url);
-        if (tabelle_) tabellenBilder_.append(url);
+        laeufe_.push_back({QString(), QTextCharFormat(), int(bilder_.size())});
+        bilder_.push_back({daten, pixel, breite, hoehe});
     }
-    void Text(const QString& t, const QTextCharFormat& f) { c_.insertText(t, f); }
-    const QStringList& Bilder() const { return bilder_; }
+    void Text(QString& t, const QTextCharFormat& f) {
+        laeufe_.push_back({std::move(t), f, -1});
+        t.clear();
+    }
+
+    // Puts what was read at the cursor, which then stands behind it. The first paragraph
+    // takes the cursor's paragraph (and its look when the cursor stands at its start).
+    void Einsetzen(QTextCursor& c) const {
+        c.beginEditBlock();
+        bool erster = true, formatSetzen = c.atBlockStart();
+        for (const TEintrag& e : eintraege_) {
+            if (e.tabelle) {
+                TabelleEinsetzen(c, tabellen_[size_t(e.index)]);
+                erster = formatSetzen = true; // the paragraph Qt keeps after the table
+                continue;
+            }
+            const TAbsatz& a = absaetze_[size_t(e.index)];
+            if (!erster) {
+                c.insertBlock(a.bf, a.zf);
+            } else if (formatSetzen) {
+                c.setBlockFormat(a.bf);
+                c.setBlockCharFormat(a.zf);
+            }
+            erster = false;
+            LaeufeEinsetzen(c, a);
+        }
+        c.endEditBlock();
+    }
 
 private:
-    void ZelleSicherstellen() {
-        TabelleSicherstellen();
-        if (zelle_ >= tabelle_->columns()) tabelle_->appendColumns(zelle_ - tabelle_->columns() + 1);
-    }
-    void TabelleSicherstellen() {
-        if (!tabelle_) {
-            tabellenDoc_ = std::make_unique<QTextDocument>();
-            tabellenDoc_->setUndoRedoEnabled(false);
-            c_ = QTextCursor(tabellenDoc_.get());
-            // The table's frames are looked at once when it is finished, not after each cell.
-            tabellenBearbeitung_ = QTextCursor(tabellenDoc_.get());
-            tabellenBearbeitung_.beginEditBlock();
-            QTextTableFormat tf;
-            tf.setBorder(1);
-            tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-            tf.setBorderBrush(QColor(212, 208, 200));
-            tf.setCellSpacing(0);
-            tf.setCellPadding(2);
-            tf.setAlignment(Qt::AlignLeft);
-            // Rows are added in steps; the unused ones go when the table ends.
-            tabelle_ = c_.insertTable(16, 1, tf);
-            zeile_ = zelle_ = 0;
-            zeileFertig_ = false;
-            platzFrei_ = false;
-            breiten_.clear();
-            schattierung_.clear();
-            tabellenBreite_ = 0;
-            return;
-        }
-        if (zeileFertig_) {
-            if (zeile_ >= tabelle_->rows()) tabelle_->appendRows(qMax(16, tabelle_->rows() / 2));
-            zeileFertig_ = false;
-        }
-    }
-
+    struct TAbsatz {
+        QTextBlockFormat bf;
+        QTextCharFormat zf; // format of the paragraph mark
+        QTextFormat::PageBreakFlags umbruch;
+        int ersterLauf = 0, laeufe = 0;
+    };
+    struct TLauf {
+        QString text;
+        QTextCharFormat f;
+        int bild = -1;
+    };
+    struct TBild {
+        QByteArray daten;
+        QSize pixel;
+        int breite = 0, hoehe = 0;
+    };
+    struct TZelle {
+        int erster = 0, anzahl = 0; // its paragraphs
+    };
     struct TSchattierung {
         int zeile, spalte;
         QColor farbe;
     };
-    std::unique_ptr<QTextDocument> tabellenDoc_;
-    QTextCursor tabellenBearbeitung_;
-    QStringList tabellenBilder_;
-    QList<QTextLength> breiten_;
-    std::vector<TSchattierung> schattierung_;
-    int tabellenBreite_ = 0;
-    QTextDocument& doc_;
-    const QTextDocument* ziel_;
-    QTextCursor c_;
-    QTextTable* tabelle_ = nullptr;
-    int zeile_ = 0, zelle_ = 0;
-    bool zeileFertig_ = false, zelleBenutzt_ = false;
-    bool offen_ = false, inTabelle_ = false, platzFrei_ = true, seitenumbruch_ = false;
-    QStringList bilder_;
+    struct TTabelle {
+        int spalten = 1;
+        std::vector<std::vector<TZelle>> zeilen;
+        QList<QTextLength> breiten;
+        int breite = 0;
+        std::vector<TSchattierung> schattierung;
+    };
+    struct TEintrag {
+        bool tabelle;
+        int index;
+    };
+
+    void LaeufeEinsetzen(QTextCursor& c, const TAbsatz& a) const {
+        for (int i = a.ersterLauf; i < a.ersterLauf + a.laeufe; ++i) {
+            const TLauf& l = laeufe_[size_t(i)];
+            if (l.bild < 0) {
+                c.insertText(l.text, l.f);
+                continue;
+            }
+            const TBild& b = bilder_[size_t(l.bild)];
+            BildDatenEinfuegen(c, b.daten, b.pixel, QStringLiteral("Bild"), b.breite, b.hoehe, nullptr);
+        }
+    }
+
+    // The table with all its cells at once; then cell after cell, each following its
+    // predecessor's end by one position (the cell mark).
+    void TabelleEinsetzen(QTextCursor& c, const TTabelle& t) const {
+        QTextTableFormat tf;
+        tf.setBorder(1);
+        tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        tf.setBorderBrush(QColor(212, 208, 200));
+        tf.setCellSpacing(0);
+        tf.setCellPadding(2);
+        tf.setAlignment(Qt::AlignLeft);
+        if (t.breite > 0) tf.setWidth(QTextLength(QTextLength::FixedLength, t.breite / 15.0));
+        tf.setColumnWidthConstraints(t.breiten.mid(0, t.spalten));
+        const int zeilen = int(t.zeilen.size());
+        QTextTable* tabelle = c.insertTable(zeilen, t.spalten, tf);
+        std::vector<QColor> farben(size_t(zeilen) * size_t(t.spalten));
+        for (const TSchattierung& s : t.schattierung)
+            if (s.spalte < t.spalten) farben[size_t(s.zeile) * size_t(t.spalten) + size_t(s.spalte)] = s.farbe;
+        for (int z = 0; z < zeilen; ++z)
+            for (int sp = 0; sp < t.spalten; ++sp) {
+                if (z > 0 || sp > 0) c.setPosition(c.position() + 1);
+                const QColor& farbe = farben[size_t(z) * size_t(t.spalten) + size_t(sp)];
+                const std::vector<TZelle>& zeile = t.zeilen[size_t(z)];
+                const TZelle zelle = sp < int(zeile.size()) ? zeile[size_t(sp)] : TZelle{};
+                for (int i = zelle.erster; i < zelle.erster + zelle.anzahl; ++i) {
+                    const TAbsatz& a = absaetze_[size_t(i)];
+                    if (i == zelle.erster) {
+                        // The cell's first paragraph mark holds the cell's own format.
+                        c.setBlockFormat(a.bf);
+                        QTextCharFormat zf = a.zf;
+                        if (farbe.isValid()) zf.setBackground(farbe);
+                        c.mergeBlockCharFormat(zf);
+                    } else {
+                        c.insertBlock(a.bf, a.zf);
+                    }
+                    LaeufeEinsetzen(c, a);
+                }
+                if (zelle.anzahl == 0 && farbe.isValid()) {
+                    QTextCharFormat zf;
+                    zf.setBackground(farbe);
+                    c.mergeBlockCharFormat(zf);
+                }
+            }
+        c.setPosition(tabelle->lastPosition() + 1);
+    }
+
+    std::vector<TAbsatz> absaetze_;
+    std::vector<TLauf> laeufe_;
+    std::vector<TBild> bilder_;
+    std::vector<TTabelle> tabellen_;
+    std::vector<TEintrag> eintraege_;
+    TTabelle tabelle_;              // the table being read
+    std::vector<TZelle> zeile_;     // its row being read
+    int wartend_ = 0;               // first paragraph not yet placed in a cell
+    bool tabelleOffen_ = false, offen_ = false, seitenumbruch_ = false;
 };
 
 class TRTFLeser {
 public:
-    TRTFLeser(const QByteArray& rtf, QTextDocument& doc, const QTextDocument* ziel, TRVStyle& stile)
-        : p_(rtf.constData()), e_(rtf.constData() + rtf.size()), doc_(doc), aufbau_(doc, ziel),
-          stile_(stile) {}
+    TRTFLeser(const QByteArray& rtf, TAufbau& aufbau, TRVStyle& stile)
+        : p_(rtf.constData()), e_(rtf.constData() + rtf.size()), aufbau_(aufbau), stile_(stile) {}
 
     void Lesen() {
         if (e_ - p_ < 5 || std::memcmp(p_, "{\\rtf", 5) != 0)
             throw TRTFFehler{QStringLiteral("Der Anfang \"{\\rtf\" fehlt.")};
         farben_.push_back(QColor()); // index 0: automatic, replaced when the table says so
-        // One edit block: the document looks for its tables once at the end, not after each.
-        QTextCursor bearbeitung(&doc_);
-        bearbeitung.beginEditBlock();
         zustaende_.reserve(64);
         zustaende_.push_back(TZustand{});
         bool fertig = false;
@@ -316,9 +356,7 @@ public:
         Ausgeben();
         if (aufbau_.Offen()) AbsatzEnde();
         aufbau_.TabelleBeenden();
-        bearbeitung.endEditBlock();
     }
-    const QStringList& Bilder() const { return aufbau_.Bilder(); }
 
 private:
     TZustand& Z() { return zustaende_.back(); }
@@ -482,17 +520,16 @@ private:
         if (puffer_.isEmpty()) return;
         if (!aufbau_.Offen()) AbsatzBeginnen();
         aufbau_.Text(puffer_, Format(pufferZeichen_, pufferFeld_));
-        puffer_.clear();
     }
 
     void AbsatzBeginnen() {
-        aufbau_.AbsatzBeginnen(Blockformat(), Format(Z().z, -1), Z().a.inTabelle);
+        aufbau_.AbsatzBeginnen(Blockformat());
     }
 
     void AbsatzEnde() {
         Ausgeben();
         if (!aufbau_.Offen()) AbsatzBeginnen();
-        aufbau_.AbsatzEnde(Blockformat(), Format(Z().z, -1));
+        aufbau_.AbsatzEnde(Blockformat(), Format(Z().z, -1), Z().a.inTabelle);
     }
 
     QTextBlockFormat Blockformat() const {
@@ -529,17 +566,23 @@ private:
         return s;
     }
 
-    QTextCharFormat Format(const TZeichen& z, int feld) {
+    // The format of a run; the last one is remembered (runs of one group repeat it).
+    const QTextCharFormat& Format(const TZeichen& z, int feld) {
+        if (z.version == letzteVersion_ && feld == letztesFeld_) return letztesFormat_;
+        letzteVersion_ = z.version;
+        letztesFeld_ = feld;
+        letztesFormat_ = NeuesFormat(z, feld);
+        return letztesFormat_;
+    }
+
+    QTextCharFormat NeuesFormat(const TZeichen& z, int feld) {
         const QString href = feld >= 0 ? felder_[size_t(feld)].ziel : QString();
         const std::array<int, 7> werte{z.schrift, z.halbpunkte, z.farbe, z.unterstrichFarbe, z.stil,
                                        int(z.fett) | int(z.kursiv) << 1 | int(z.unter) << 2 | int(z.durch) << 3,
                                        href.isEmpty() ? 0 : 1};
         const QByteArray schluessel(reinterpret_cast<const char*>(werte.data()), sizeof(werte));
         auto it = stilCache_.constFind(schluessel);
-        int nr;
-        if (it != stilCache_.constEnd()) {
-            nr = *it;
-        } else {
+        if (it == stilCache_.constEnd()) {
             TTextStil s = StilVon(z);
             int bevorzugt = -1;
             const auto d = dateiStile_.find(z.stil);
@@ -555,10 +598,9 @@ private:
                 }
             }
             if (!href.isEmpty()) s.hyperlink = true;
-            nr = stile_.TextSuchenOderAnhaengen(s, bevorzugt);
-            stilCache_.insert(schluessel, nr);
+            it = stilCache_.insert(schluessel, stile_.Zeichenformat(stile_.TextSuchenOderAnhaengen(s, bevorzugt)));
         }
-        QTextCharFormat f = stile_.Zeichenformat(nr);
+        QTextCharFormat f = *it;
         if (!href.isEmpty()) {
             f.setAnchor(true);
             f.setAnchorHref(href);
@@ -579,6 +621,7 @@ private:
     }
 
     void FeldBefehlEnde(int feld) {
+        letzteVersion_ = ~quint64(0); // the field's target goes into the formats of its runs
         TFeld& f = felder_[size_t(feld)];
         const QString b = f.befehl.trimmed();
         if (!b.startsWith(QStringLiteral("HYPERLINK"), Qt::CaseInsensitive)) return;
@@ -651,7 +694,7 @@ private:
         const char* wortAnfang = p_;
         while (p_ < e_ && std::isalpha(uchar(*p_)) && p_ - wortAnfang < 32)
             ++p_;
-        const QByteArray wort(wortAnfang, p_ - wortAnfang);
+        const std::string_view wort(wortAnfang, size_t(p_ - wortAnfang));
         bool mitZahl = false;
         qint64 zahl = 0;
         if (p_ < e_ && (*p_ == '-' || std::isdigit(uchar(*p_)))) {
@@ -685,7 +728,7 @@ private:
     }
 
     // Destination words at the start of a group; true when the word was one.
-    bool Ziel(const QByteArray& w, TZustand& z) {
+    bool Ziel(std::string_view w, TZustand& z) {
         const int tiefe = int(zustaende_.size());
         // Entries of the font table and the style sheet: groups right inside them.
         if (z.ziel == TZiel::Stile && tiefe == tabellenTiefe_ + 1) {
@@ -723,12 +766,12 @@ private:
             return true;
         }
         if (z.stern) { z.ziel = TZiel::Ueberspringen; return true; }
-        static const char* const ueberspringen[] = {
+        static constexpr std::string_view ueberspringen[] = {
             "info", "header", "footer", "headerl", "headerr", "headerf", "footerl", "footerr",
             "footerf", "footnote", "annotation", "nonshppict", "filetbl", "revtbl", "pn",
             "listtable", "listoverridetable", "xmlnstbl", "template", "txe", "xe", "tc", "rxe",
             "private", "atnid", "atnauthor", "comment", "objdata", "datafield", "fontemb"};
-        for (const char* u : ueberspringen)
+        for (const std::string_view u : ueberspringen)
             if (w == u) { z.ziel = TZiel::Ueberspringen; return true; }
         return false;
     }
@@ -763,7 +806,7 @@ private:
         }
     }
 
-    void Wort(const QByteArray& w, bool mitZahl, int n) {
+    void Wort(std::string_view w, bool mitZahl, int n) {
         TZustand& z = Z();
         const bool ein = !mitZahl || n != 0;
         const TZiel ziel = z.ziel;
@@ -836,7 +879,7 @@ private:
             rand_ = 1;
             z.a.regel = true;
         } else if (w == "brdrt" || w == "brdrl" || w == "brdrr" || w == "box") rand_ = 0;
-        else if (w.startsWith("clbrdr") || w.startsWith("trbrdr")) rand_ = 2;
+        else if (w.starts_with("clbrdr") || w.starts_with("trbrdr")) rand_ = 2;
         else if (w == "brdrw") { if (rand_ == 1) z.a.regelBreite = n; }
         else if (w == "brdrcf") { if (rand_ == 1) z.a.regelFarbe = n; }
         else if (w == "trowd") {
@@ -848,16 +891,19 @@ private:
             schattierung_ = -1;
         } else if (w == "cell") {
             Ausgeben();
-            if (aufbau_.Offen()) aufbau_.AbsatzEnde(Blockformat(), Format(z.z, -1));
+            if (aufbau_.Offen()) aufbau_.AbsatzEnde(Blockformat(), Format(z.z, -1), true);
             aufbau_.ZelleEnde();
         } else if (w == "row") {
             Ausgeben();
+            // A row ends its last cell when that was not ended (nothing is lost).
+            if (aufbau_.Offen()) aufbau_.AbsatzEnde(Blockformat(), Format(z.z, -1), true);
+            if (aufbau_.ZelleWartet()) aufbau_.ZelleEnde();
             aufbau_.ZeileEnde(zellen_, farben_);
         }
     }
 
     // Character properties; true when the word was one.
-    bool Zeichenwort(const QByteArray& w, bool mitZahl, int n, bool ein) {
+    bool Zeichenwort(std::string_view w, bool mitZahl, int n, bool ein) {
         TZeichen& z = Z().z;
         if (w == "plain") {
             const int stil = -1;
@@ -880,8 +926,7 @@ private:
 
     const char* p_;
     const char* e_;
-    QTextDocument& doc_;
-    TAufbau aufbau_;
+    TAufbau& aufbau_;
     TRVStyle& stile_;
     std::vector<TZustand> zustaende_;
     int ueberspringen_ = 0;
@@ -904,24 +949,24 @@ private:
     int rand_ = 0;
     std::vector<std::pair<int, int>> zellen_;
     int schattierung_ = -1;
-    QHash<QByteArray, int> stilCache_;
+    QHash<QByteArray, QTextCharFormat> stilCache_;
+    quint64 letzteVersion_ = ~quint64(0);
+    int letztesFeld_ = -2;
+    QTextCharFormat letztesFormat_;
 };
 
 } // namespace
 
 namespace {
 
-// Reads the RTF text into `gelesen`; the names of its pictures go to `bilder`.
-bool RTFLesenIn(const QByteArray& rtf, QTextDocument& gelesen, const QTextDocument* ziel,
-                TRVStyle& stile, QString* fehler, QStringList& bilder) {
+// Reads the RTF text into `aufbau`; false with the reason when it is no readable RTF, and
+// the style sheet as it was.
+bool RTFLesenIn(const QByteArray& rtf, TAufbau& aufbau, TRVStyle& stile, QString* fehler) {
     const int stilAnzahl = stile.TextStilAnzahl();
-    gelesen.setUndoRedoEnabled(false);
     try {
         if (rtf.size() > RTFGroessteDatei)
             throw TRTFFehler{QStringLiteral("Die Datei ist größer als 200 MB.")};
-        TRTFLeser leser(rtf, gelesen, ziel, stile);
-        leser.Lesen();
-        bilder = leser.Bilder();
+        TRTFLeser(rtf, aufbau, stile).Lesen();
         return true;
     } catch (const TRTFFehler& f) {
         if (fehler) *fehler = f.grund;
@@ -930,17 +975,6 @@ bool RTFLesenIn(const QByteArray& rtf, QTextDocument& gelesen, const QTextDocume
     }
     stile.TextStileKuerzen(stilAnzahl);
     return false;
-}
-
-// Inserts what was read at the cursor, with its pictures.
-void Uebernehmen(QTextCursor& ziel, const QTextDocument& gelesen, const QStringList& bilder) {
-    QTextDocument* zielDoc = ziel.document();
-    for (const QString& name : bilder)
-        zielDoc->addResource(QTextDocument::ImageResource, QUrl(name),
-                             gelesen.resource(QTextDocument::ImageResource, QUrl(name)));
-    ziel.beginEditBlock();
-    ziel.insertFragment(QTextDocumentFragment(&gelesen));
-    ziel.endEditBlock();
 }
 
 bool DateiLesen(const QString& pfad, QByteArray& inhalt, QString* fehler) {
@@ -960,10 +994,9 @@ bool DateiLesen(const QString& pfad, QByteArray& inhalt, QString* fehler) {
 } // namespace
 
 bool RTFEinfuegen(QTextCursor& ziel, const QByteArray& rtf, TRVStyle& stile, QString* fehler) {
-    QTextDocument gelesen;
-    QStringList bilder;
-    if (!RTFLesenIn(rtf, gelesen, ziel.document(), stile, fehler, bilder)) return false;
-    Uebernehmen(ziel, gelesen, bilder);
+    TAufbau aufbau;
+    if (!RTFLesenIn(rtf, aufbau, stile, fehler)) return false;
+    aufbau.Einsetzen(ziel);
     return true;
 }
 
@@ -975,16 +1008,15 @@ bool RTFDateiEinfuegen(QTextCursor& ziel, const QString& pfad, TRVStyle& stile, 
 bool RTFDateiEinlesen(TReportDokument& dok, const QString& pfad) {
     QByteArray inhalt;
     QString fehler;
-    QTextDocument gelesen;
-    QStringList bilder;
-    if (!DateiLesen(pfad, inhalt, &fehler) ||
-        !RTFLesenIn(inhalt, gelesen, nullptr, ReportStile(), &fehler, bilder)) {
+    TAufbau aufbau;
+    if (!DateiLesen(pfad, inhalt, &fehler) || !RTFLesenIn(inhalt, aufbau, ReportStile(), &fehler)) {
         Meldung(RTFFehlerText(QFileInfo(pfad).fileName(), fehler), 1);
         return false;
     }
+    inhalt.clear();
     RVLeeren(dok);
     QTextCursor ziel(&dok.Dokument());
-    Uebernehmen(ziel, gelesen, bilder);
+    aufbau.Einsetzen(ziel);
     RVFormatieren(dok);
     dok.RVSpeicherPfad = pfad;
     dok.Geaendert = false;
