@@ -14,15 +14,14 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -33,6 +32,19 @@ QString RTFFehlerText(const QString& datei, const QString& grund) {
 }
 
 namespace {
+
+// A control word of up to 8 letters as a number (longer words give 0): words compare as numbers.
+constexpr quint64 Wortzahl(std::string_view w) {
+    if (w.size() > 8) return 0;
+    quint64 k = 0;
+    for (const char c : w)
+        k = k << 8 | quint64(uchar(c));
+    return k;
+}
+constexpr quint64 operator""_w(const char* s, size_t n) { return Wortzahl({s, n}); }
+
+constexpr bool Buchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 
 int HexWert(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -62,6 +74,7 @@ struct TAbsatzWerte {
     Qt::Alignment ausrichtung = Qt::AlignLeft;
     bool inTabelle = false, seitenumbruch = false, regel = false;
     int regelBreite = 15, regelFarbe = 0;
+    bool operator==(const TAbsatzWerte&) const = default;
 };
 
 struct TZustand {
@@ -117,7 +130,7 @@ public:
     void AbsatzEnde(const QTextBlockFormat& bf, const QTextCharFormat& zf, bool inTabelle) {
         TAbsatz& a = absaetze_.back();
         a.bf = bf;
-        a.bf.setPageBreakPolicy(a.umbruch);
+        if (bf.pageBreakPolicy() != a.umbruch) a.bf.setPageBreakPolicy(a.umbruch);
         a.zf = zf;
         a.laeufe = int(laeufe_.size()) - a.ersterLauf;
         offen_ = false;
@@ -293,23 +306,31 @@ private:
                     if (i == zelle.erster) {
                         // The cell's first paragraph mark holds the cell's own format.
                         c.setBlockFormat(a.bf);
-                        QTextCharFormat zf = a.zf;
-                        if (farbe.isValid()) zf.setBackground(farbe);
-                        c.mergeBlockCharFormat(zf);
+                        c.setBlockCharFormat(Zellformat(a.zf, farbe));
                     } else {
                         c.insertBlock(a.bf, a.zf);
                     }
                     LaeufeEinsetzen(c, a);
                 }
-                if (zelle.anzahl == 0 && farbe.isValid()) {
-                    QTextCharFormat zf;
-                    zf.setBackground(farbe);
-                    c.mergeBlockCharFormat(zf);
-                }
+                if (zelle.anzahl == 0 && farbe.isValid()) c.setBlockCharFormat(Zellformat(QTextCharFormat(), farbe));
             }
         c.setPosition(tabelle->lastPosition() + 1);
     }
 
+    // The format of a cell: the format of its first paragraph mark and its shading.
+    const QTextCharFormat& Zellformat(const QTextCharFormat& zf, const QColor& farbe) const {
+        const auto schluessel = std::make_pair(zf, farbe.isValid() ? farbe.rgba() : 0u);
+        auto it = std::find_if(zellformate_.begin(), zellformate_.end(),
+                               [&](const auto& e) { return e.first == schluessel; });
+        if (it != zellformate_.end()) return it->second;
+        QTextCharFormat f = zf;
+        f.setObjectType(QTextFormat::TableCellObject);
+        if (farbe.isValid()) f.setBackground(farbe);
+        zellformate_.emplace_back(schluessel, f);
+        return zellformate_.back().second;
+    }
+
+    mutable std::vector<std::pair<std::pair<QTextCharFormat, QRgb>, QTextCharFormat>> zellformate_;
     std::vector<TAbsatz> absaetze_;
     std::vector<TLauf> laeufe_;
     std::vector<TBild> bilder_;
@@ -408,7 +429,7 @@ private:
                 if (--tiefe == 0) return; // the closing brace is read by the main loop
                 ++p_;
             } else if (ch == '\\') {
-                if (e_ - p_ > 4 && std::memcmp(p_, "\\bin", 4) == 0 && (p_[4] == '-' || std::isdigit(uchar(p_[4])))) {
+                if (e_ - p_ > 4 && std::memcmp(p_, "\\bin", 4) == 0 && (p_[4] == '-' || Ziffer(p_[4]))) {
                     p_ += 4;
                     const qint64 n = Zahl();
                     if (p_ < e_ && *p_ == ' ') ++p_;
@@ -430,7 +451,7 @@ private:
         }
         qint64 n = 0;
         int ziffern = 0;
-        while (p_ < e_ && std::isdigit(uchar(*p_))) {
+        while (p_ < e_ && Ziffer(*p_)) {
             if (++ziffern <= 12) n = n * 10 + (*p_ - '0');
             ++p_;
         }
@@ -500,6 +521,7 @@ private:
             break;
         case TZiel::Farben:
             if (c == u';') {
+                letzteAbsatzWerte_.reset(); // rule colours are looked up in the table
                 if (farbeGesetzt_)
                     farben_.push_back(QColor(rot_, gruen_, blau_));
                 else if (farben_.size() > 1 || farbenGelesen_)
@@ -532,11 +554,16 @@ private:
         aufbau_.AbsatzEnde(Blockformat(), Format(Z().z, -1), Z().a.inTabelle);
     }
 
-    QTextBlockFormat Blockformat() const {
-        const TAbsatzWerte& a = zustaende_.back().a;
-        QTextBlockFormat f = stile_.Absatzformat(a.stil >= 0 && a.stil < stile_.AbsatzStilAnzahl() ? a.stil : 0);
+    // The paragraph format of the current properties; the last one is remembered.
+    const QTextBlockFormat& Blockformat() {
+        TAbsatzWerte a = zustaende_.back().a;
+        a.inTabelle = false;
+        if (letzteAbsatzWerte_ && *letzteAbsatzWerte_ == a) return letztesBlockformat_;
+        letzteAbsatzWerte_ = a;
+        QTextBlockFormat& f = letztesBlockformat_;
+        f = stile_.Absatzformat(a.stil >= 0 && a.stil < stile_.AbsatzStilAnzahl() ? a.stil : 0);
         f.setAlignment(a.ausrichtung);
-        if (a.seitenumbruch) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        f.setPageBreakPolicy(a.seitenumbruch ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
         if (a.regel) {
             f.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
                           QTextLength(QTextLength::PercentageLength, 100));
@@ -685,19 +712,19 @@ private:
             return;
         }
         const char n = p_[1];
-        if (!std::isalpha(uchar(n))) {
+        if (!Buchstabe(n)) {
             p_ += 2;
             Steuerzeichen(n);
             return;
         }
         ++p_;
         const char* wortAnfang = p_;
-        while (p_ < e_ && std::isalpha(uchar(*p_)) && p_ - wortAnfang < 32)
+        while (p_ < e_ && Buchstabe(*p_) && p_ - wortAnfang < 32)
             ++p_;
         const std::string_view wort(wortAnfang, size_t(p_ - wortAnfang));
         bool mitZahl = false;
         qint64 zahl = 0;
-        if (p_ < e_ && (*p_ == '-' || std::isdigit(uchar(*p_)))) {
+        if (p_ < e_ && (*p_ == '-' || Ziffer(*p_))) {
             mitZahl = true;
             zahl = Zahl();
         }
@@ -713,12 +740,13 @@ private:
         TZustand& z = Z();
         const bool erstes = z.neu;
         z.neu = false;
-        if (erstes && Ziel(wort, z)) {
+        const quint64 k = Wortzahl(wort);
+        if (erstes && Ziel(wort, k, z)) {
             if (Z().ziel == TZiel::Ueberspringen) GruppeUeberspringenNachWort();
             return;
         }
         const int wert = int(std::clamp<qint64>(zahl, -2000000000, 2000000000));
-        Wort(wort, mitZahl, wert);
+        Wort(wort, k, mitZahl, wert);
     }
 
     // The group turned out to be skipped after its first word: skip its rest.
@@ -728,7 +756,7 @@ private:
     }
 
     // Destination words at the start of a group; true when the word was one.
-    bool Ziel(std::string_view w, TZustand& z) {
+    bool Ziel(std::string_view w, quint64 k, TZustand& z) {
         const int tiefe = int(zustaende_.size());
         // Entries of the font table and the style sheet: groups right inside them.
         if (z.ziel == TZiel::Stile && tiefe == tabellenTiefe_ + 1) {
@@ -744,23 +772,23 @@ private:
             schriftEintrag_ = -1;
             return false;
         }
-        if (w == "fonttbl" || w == "stylesheet") tabellenTiefe_ = tiefe;
-        if (w == "fonttbl") { z.ziel = TZiel::Schriften; return true; }
-        if (w == "colortbl") { z.ziel = TZiel::Farben; return true; }
+        if (k == "fonttbl"_w || w == "stylesheet") tabellenTiefe_ = tiefe;
+        if (k == "fonttbl"_w) { z.ziel = TZiel::Schriften; return true; }
+        if (k == "colortbl"_w) { z.ziel = TZiel::Farben; return true; }
         if (w == "stylesheet") { z.ziel = TZiel::Stile; return true; }
-        if (w == "pict") {
+        if (k == "pict"_w) {
             Ausgeben();
             z.ziel = TZiel::Bild;
             bild_ = TBildDaten{};
             return true;
         }
-        if (w == "field") { felder_.push_back({}); z.feld = -1; feldOffen_ = int(felder_.size()) - 1; return true; }
-        if (w == "fldinst") { z.ziel = TZiel::FeldBefehl; z.feld = feldOffen_; return true; }
-        if (w == "fldrslt") { z.ziel = TZiel::Text; z.feld = feldOffen_; return true; }
-        if (w == "shppict") return true; // the picture inside is read
-        if (w == "object") { z.ziel = TZiel::Objekt; return true; }
-        if (w == "result") { z.ziel = TZiel::Text; return true; }
-        if (w == "rvlink" && zustaende_.size() >= 2) {
+        if (k == "field"_w) { felder_.push_back({}); z.feld = -1; feldOffen_ = int(felder_.size()) - 1; return true; }
+        if (k == "fldinst"_w) { z.ziel = TZiel::FeldBefehl; z.feld = feldOffen_; return true; }
+        if (k == "fldrslt"_w) { z.ziel = TZiel::Text; z.feld = feldOffen_; return true; }
+        if (k == "shppict"_w) return true; // the picture inside is read
+        if (k == "object"_w) { z.ziel = TZiel::Objekt; return true; }
+        if (k == "result"_w) { z.ziel = TZiel::Text; return true; }
+        if (k == "rvlink"_w && zustaende_.size() >= 2) {
             if (stilEintrag_ >= 0) dateiStile_[stilEintrag_].link = true;
             z.ziel = TZiel::Stil;
             return true;
@@ -806,94 +834,94 @@ private:
         }
     }
 
-    void Wort(std::string_view w, bool mitZahl, int n) {
+    void Wort(std::string_view w, quint64 k, bool mitZahl, int n) {
         TZustand& z = Z();
         const bool ein = !mitZahl || n != 0;
         const TZiel ziel = z.ziel;
         if (ziel == TZiel::Bild) {
-            if (w == "pngblip") bild_.art = 1;
-            else if (w == "jpegblip") bild_.art = 2;
-            else if (w == "wmetafile" || w == "emfblip" || w == "macpict" || w == "pmmetafile") bild_.metadatei = true;
-            else if (w == "picw") bild_.picw = n;
-            else if (w == "pich") bild_.pich = n;
-            else if (w == "picwgoal") bild_.goalw = n;
-            else if (w == "pichgoal") bild_.goalh = n;
+            if (k == "pngblip"_w) bild_.art = 1;
+            else if (k == "jpegblip"_w) bild_.art = 2;
+            else if (w == "wmetafile" || k == "emfblip"_w || k == "macpict"_w || w == "pmmetafile") bild_.metadatei = true;
+            else if (k == "picw"_w) bild_.picw = n;
+            else if (k == "pich"_w) bild_.pich = n;
+            else if (k == "picwgoal"_w) bild_.goalw = n;
+            else if (k == "pichgoal"_w) bild_.goalh = n;
             else if (w == "picscalex") bild_.skalaX = qBound(1, n, 1000);
             else if (w == "picscaley") bild_.skalaY = qBound(1, n, 1000);
-            if ((w == "picw" || w == "pich") && n > RTFGroessteBildseite * 100)
+            if ((k == "picw"_w || k == "pich"_w) && n > RTFGroessteBildseite * 100)
                 throw TRTFFehler{QStringLiteral("Ein Bild ist größer als %1 Pixel.").arg(RTFGroessteBildseite)};
             return;
         }
         if (ziel == TZiel::Farben) {
-            if (w == "red") { rot_ = qBound(0, n, 255); farbeGesetzt_ = true; }
-            else if (w == "green") { gruen_ = qBound(0, n, 255); farbeGesetzt_ = true; }
-            else if (w == "blue") { blau_ = qBound(0, n, 255); farbeGesetzt_ = true; }
+            if (k == "red"_w) { rot_ = qBound(0, n, 255); farbeGesetzt_ = true; }
+            else if (k == "green"_w) { gruen_ = qBound(0, n, 255); farbeGesetzt_ = true; }
+            else if (k == "blue"_w) { blau_ = qBound(0, n, 255); farbeGesetzt_ = true; }
             return;
         }
         if (ziel == TZiel::Schriften) {
-            if (w == "f") schriftEintrag_ = n;
+            if (k == "f"_w) schriftEintrag_ = n;
             return;
         }
         if (ziel == TZiel::Stil) {
-            if (w == "cs") stilEintrag_ = n;
-            else if (w == "s" || w == "ds" || w == "ts") stilEintrag_ = -1 - n - 1000000;
-            else if (w == "rvhover") { if (stilEintrag_ >= 0) dateiStile_[stilEintrag_].hover = n; }
-            else Zeichenwort(w, mitZahl, n, ein);
-            if (stilEintrag_ >= 0 && w != "rvhover") dateiStile_[stilEintrag_].z = z.z;
+            if (k == "cs"_w) stilEintrag_ = n;
+            else if (k == "s"_w || k == "ds"_w || k == "ts"_w) stilEintrag_ = -1 - n - 1000000;
+            else if (k == "rvhover"_w) { if (stilEintrag_ >= 0) dateiStile_[stilEintrag_].hover = n; }
+            else Zeichenwort(k, mitZahl, n, ein);
+            if (stilEintrag_ >= 0 && k != "rvhover"_w) dateiStile_[stilEintrag_].z = z.z;
             return;
         }
-        if (w == "deff") { standardSchrift_ = n; return; }
-        if (w == "uc") { z.uc = qBound(0, n, 10); return; }
-        if (w == "u") {
+        if (k == "deff"_w) { standardSchrift_ = n; return; }
+        if (k == "uc"_w) { z.uc = qBound(0, n, 10); return; }
+        if (k == "u"_w) {
             Zeichen(QChar(char16_t(n < 0 ? n + 65536 : n)));
             ueberspringen_ = z.uc;
             return;
         }
         if (ziel != TZiel::Text) return;
-        if (Zeichenwort(w, mitZahl, n, ein)) return;
-        if (w == "par" || w == "sect") AbsatzEnde();
-        else if (w == "line") Zeichen(QChar::LineSeparator);
-        else if (w == "tab") Zeichen(u'\t');
-        else if (w == "emdash") Zeichen(QChar(0x2014));
-        else if (w == "endash") Zeichen(QChar(0x2013));
-        else if (w == "bullet") Zeichen(QChar(0x2022));
-        else if (w == "lquote") Zeichen(QChar(0x2018));
-        else if (w == "rquote") Zeichen(QChar(0x2019));
+        if (Zeichenwort(k, mitZahl, n, ein)) return;
+        if (k == "par"_w || k == "sect"_w) AbsatzEnde();
+        else if (k == "line"_w) Zeichen(QChar::LineSeparator);
+        else if (k == "tab"_w) Zeichen(u'\t');
+        else if (k == "emdash"_w) Zeichen(QChar(0x2014));
+        else if (k == "endash"_w) Zeichen(QChar(0x2013));
+        else if (k == "bullet"_w) Zeichen(QChar(0x2022));
+        else if (k == "lquote"_w) Zeichen(QChar(0x2018));
+        else if (k == "rquote"_w) Zeichen(QChar(0x2019));
         else if (w == "ldblquote") Zeichen(QChar(0x201C));
         else if (w == "rdblquote") Zeichen(QChar(0x201D));
-        else if (w == "emspace" || w == "enspace" || w == "qmspace") Zeichen(u' ');
-        else if (w == "pard") {
+        else if (k == "emspace"_w || k == "enspace"_w || k == "qmspace"_w) Zeichen(u' ');
+        else if (k == "pard"_w) {
             z.a = TAbsatzWerte{};
             rand_ = 0;
-        } else if (w == "s") z.a.stil = n;
-        else if (w == "ql") z.a.ausrichtung = Qt::AlignLeft;
-        else if (w == "qc") z.a.ausrichtung = Qt::AlignHCenter;
-        else if (w == "qr") z.a.ausrichtung = Qt::AlignRight;
-        else if (w == "qj") z.a.ausrichtung = Qt::AlignJustify;
-        else if (w == "intbl") z.a.inTabelle = true;
-        else if (w == "pagebb") z.a.seitenumbruch = true;
-        else if (w == "page") {
+        } else if (k == "s"_w) z.a.stil = n;
+        else if (k == "ql"_w) z.a.ausrichtung = Qt::AlignLeft;
+        else if (k == "qc"_w) z.a.ausrichtung = Qt::AlignHCenter;
+        else if (k == "qr"_w) z.a.ausrichtung = Qt::AlignRight;
+        else if (k == "qj"_w) z.a.ausrichtung = Qt::AlignJustify;
+        else if (k == "intbl"_w) z.a.inTabelle = true;
+        else if (k == "pagebb"_w) z.a.seitenumbruch = true;
+        else if (k == "page"_w) {
             AbsatzEnde();
             aufbau_.Seitenumbruch();
-        } else if (w == "brdrb") {
+        } else if (k == "brdrb"_w) {
             rand_ = 1;
             z.a.regel = true;
-        } else if (w == "brdrt" || w == "brdrl" || w == "brdrr" || w == "box") rand_ = 0;
+        } else if (k == "brdrt"_w || k == "brdrl"_w || k == "brdrr"_w || k == "box"_w) rand_ = 0;
         else if (w.starts_with("clbrdr") || w.starts_with("trbrdr")) rand_ = 2;
-        else if (w == "brdrw") { if (rand_ == 1) z.a.regelBreite = n; }
-        else if (w == "brdrcf") { if (rand_ == 1) z.a.regelFarbe = n; }
-        else if (w == "trowd") {
+        else if (k == "brdrw"_w) { if (rand_ == 1) z.a.regelBreite = n; }
+        else if (k == "brdrcf"_w) { if (rand_ == 1) z.a.regelFarbe = n; }
+        else if (k == "trowd"_w) {
             zellen_.clear();
             schattierung_ = -1;
-        } else if (w == "clcbpat") schattierung_ = n;
-        else if (w == "cellx") {
+        } else if (k == "clcbpat"_w) schattierung_ = n;
+        else if (k == "cellx"_w) {
             if (zellen_.size() < 64) zellen_.emplace_back(n, schattierung_);
             schattierung_ = -1;
-        } else if (w == "cell") {
+        } else if (k == "cell"_w) {
             Ausgeben();
             if (aufbau_.Offen()) aufbau_.AbsatzEnde(Blockformat(), Format(z.z, -1), true);
             aufbau_.ZelleEnde();
-        } else if (w == "row") {
+        } else if (k == "row"_w) {
             Ausgeben();
             // A row ends its last cell when that was not ended (nothing is lost).
             if (aufbau_.Offen()) aufbau_.AbsatzEnde(Blockformat(), Format(z.z, -1), true);
@@ -903,22 +931,22 @@ private:
     }
 
     // Character properties; true when the word was one.
-    bool Zeichenwort(std::string_view w, bool mitZahl, int n, bool ein) {
+    bool Zeichenwort(quint64 k, bool mitZahl, int n, bool ein) {
         TZeichen& z = Z().z;
-        if (w == "plain") {
+        if (k == "plain"_w) {
             const int stil = -1;
             z = TZeichen{};
             z.stil = stil;
-        } else if (w == "f") z.schrift = n;
-        else if (w == "fs") z.halbpunkte = mitZahl ? qBound(2, n, 3276) : 24;
-        else if (w == "b") z.fett = ein;
-        else if (w == "i") z.kursiv = ein;
-        else if (w == "ul") z.unter = ein;
-        else if (w == "ulnone") z.unter = false;
-        else if (w == "strike") z.durch = ein;
-        else if (w == "cf") z.farbe = n;
-        else if (w == "ulc") z.unterstrichFarbe = n;
-        else if (w == "cs") z.stil = n;
+        } else if (k == "f"_w) z.schrift = n;
+        else if (k == "fs"_w) z.halbpunkte = mitZahl ? qBound(2, n, 3276) : 24;
+        else if (k == "b"_w) z.fett = ein;
+        else if (k == "i"_w) z.kursiv = ein;
+        else if (k == "ul"_w) z.unter = ein;
+        else if (k == "ulnone"_w) z.unter = false;
+        else if (k == "strike"_w) z.durch = ein;
+        else if (k == "cf"_w) z.farbe = n;
+        else if (k == "ulc"_w) z.unterstrichFarbe = n;
+        else if (k == "cs"_w) z.stil = n;
         else return false;
         NeueVersion();
         return true;
@@ -951,6 +979,8 @@ private:
     int schattierung_ = -1;
     QHash<QByteArray, QTextCharFormat> stilCache_;
     quint64 letzteVersion_ = ~quint64(0);
+    std::optional<TAbsatzWerte> letzteAbsatzWerte_;
+    QTextBlockFormat letztesBlockformat_;
     int letztesFeld_ = -2;
     QTextCharFormat letztesFormat_;
 };
