@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -45,6 +46,61 @@ constexpr quint64 operator""_w(const char* s, size_t n) { return Wortzahl({s, n}
 
 constexpr bool Buchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 constexpr bool Ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// The Symbol font's codes 0x20..0xFF as Unicode (0: no character there). Pieces of brackets,
+// integrals and arrows that Unicode has only as private characters take their nearest
+// standard form.
+constexpr std::array<char16_t, 224> SymbolTabelle{
+    // 0x20
+    0x0020, 0x0021, 0x2200, 0x0023, 0x2203, 0x0025, 0x0026, 0x220B,
+    0x0028, 0x0029, 0x2217, 0x002B, 0x002C, 0x2212, 0x002E, 0x002F,
+    // 0x30
+    0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037,
+    0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F,
+    // 0x40
+    0x2245, 0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393,
+    0x0397, 0x0399, 0x03D1, 0x039A, 0x039B, 0x039C, 0x039D, 0x039F,
+    // 0x50
+    0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9,
+    0x039E, 0x03A8, 0x0396, 0x005B, 0x2234, 0x005D, 0x22A5, 0x005F,
+    // 0x60
+    0x203E, 0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3,
+    0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD, 0x03BF,
+    // 0x70
+    0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4, 0x03C5, 0x03D6, 0x03C9,
+    0x03BE, 0x03C8, 0x03B6, 0x007B, 0x007C, 0x007D, 0x223C, 0,
+    // 0x80
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    // 0x90
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    // 0xA0
+    0x20AC, 0x03D2, 0x2032, 0x2264, 0x2044, 0x221E, 0x0192, 0x2663,
+    0x2666, 0x2665, 0x2660, 0x2194, 0x2190, 0x2191, 0x2192, 0x2193,
+    // 0xB0
+    0x00B0, 0x00B1, 0x2033, 0x2265, 0x00D7, 0x221D, 0x2202, 0x2022,
+    0x00F7, 0x2260, 0x2261, 0x2248, 0x2026, 0x23D0, 0x23AF, 0x21B5,
+    // 0xC0
+    0x2135, 0x2111, 0x211C, 0x2118, 0x2297, 0x2295, 0x2205, 0x2229,
+    0x222A, 0x2283, 0x2287, 0x2284, 0x2282, 0x2286, 0x2208, 0x2209,
+    // 0xD0
+    0x2220, 0x2207, 0x00AE, 0x00A9, 0x2122, 0x220F, 0x221A, 0x22C5,
+    0x00AC, 0x2227, 0x2228, 0x21D4, 0x21D0, 0x21D1, 0x21D2, 0x21D3,
+    // 0xE0
+    0x25CA, 0x2329, 0x00AE, 0x00A9, 0x2122, 0x2211, 0x239B, 0x239C,
+    0x239D, 0x23A1, 0x23A2, 0x23A3, 0x23A7, 0x23A8, 0x23A9, 0x23AA,
+    // 0xF0
+    0, 0x232A, 0x222B, 0x2320, 0x23AE, 0x2321, 0x239E, 0x239F,
+    0x23A0, 0x23A4, 0x23A5, 0x23A6, 0x23AB, 0x23AC, 0x23AD, 0,
+};
+
+} // namespace
+
+QChar SymbolSchriftZeichen(uchar code) {
+    const char16_t c = code >= 0x20 ? SymbolTabelle[code - 0x20] : 0;
+    return c ? QChar(c) : Windows1252Zeichen(code);
+}
+
+namespace {
 
 int HexWert(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -487,12 +543,13 @@ private:
         const char* anfang = p_;
         while (p_ < e_ && *p_ != '\\' && *p_ != '{' && *p_ != '}' && *p_ != '\r' && *p_ != '\n')
             ++p_;
+        const bool symbol = SymbolSchrift();
         for (const char* q = anfang; q < p_; ++q) {
             if (ueberspringen_ > 0) {
                 --ueberspringen_;
                 continue;
             }
-            Zeichen(Windows1252Zeichen(uchar(*q)));
+            Zeichen(symbol ? SymbolSchriftZeichen(uchar(*q)) : Windows1252Zeichen(uchar(*q)));
         }
     }
 
@@ -581,7 +638,10 @@ private:
 
     TTextStil StilVon(const TZeichen& z) const {
         TTextStil s;
-        const auto f = schriften_.find(z.schrift >= 0 ? z.schrift : standardSchrift_);
+        // Text of a symbol font was read as Unicode: it takes the document's font.
+        int schrift = z.schrift >= 0 ? z.schrift : standardSchrift_;
+        if (symbolSchriften_.count(schrift)) schrift = symbolSchriften_.count(standardSchrift_) ? -1 : standardSchrift_;
+        const auto f = schriften_.find(schrift);
         s.schrift.name = f != schriften_.end() ? f->second : QStringLiteral("Tahoma");
         s.schrift.groesse = qMax(1, (z.halbpunkte + 1) / 2);
         s.schrift.fett = z.fett;
@@ -641,10 +701,25 @@ private:
         sammler_.clear();
     }
 
+    // A font-table entry ends; fonts of the symbol character set (such as "Symbol") are
+    // marked, their codes are read through the Symbol font's table.
     void SchriftEintragEnde() {
         const QString name = sammler_.trimmed();
-        if (schriftEintrag_ >= 0 && !name.isEmpty()) schriften_[schriftEintrag_] = name;
+        if (schriftEintrag_ >= 0 && !name.isEmpty()) {
+            schriften_[schriftEintrag_] = name;
+            if (zeichensatz_ == 2 || name.compare(QStringLiteral("Symbol"), Qt::CaseInsensitive) == 0)
+                symbolSchriften_.insert(schriftEintrag_);
+            else
+                symbolSchriften_.erase(schriftEintrag_);
+        }
         sammler_.clear();
+    }
+
+    // The text being read is in a symbol font.
+    bool SymbolSchrift() const {
+        const TZustand& z = zustaende_.back();
+        return z.ziel == TZiel::Text && !symbolSchriften_.empty() &&
+               symbolSchriften_.count(z.z.schrift >= 0 ? z.z.schrift : standardSchrift_) > 0;
     }
 
     void FeldBefehlEnde(int feld) {
@@ -770,6 +845,7 @@ private:
         if (z.ziel == TZiel::Schriften && tiefe == tabellenTiefe_ + 1 && !z.stern) {
             sammler_.clear();
             schriftEintrag_ = -1;
+            zeichensatz_ = 0;
             return false;
         }
         if (k == "fonttbl"_w || w == "stylesheet") tabellenTiefe_ = tiefe;
@@ -817,7 +893,10 @@ private:
                 --ueberspringen_;
                 return;
             }
-            if (h >= 0 && l >= 0) Zeichen(Windows1252Zeichen(uchar(h << 4 | l)));
+            if (h >= 0 && l >= 0) {
+                const uchar b = uchar(h << 4 | l);
+                Zeichen(SymbolSchrift() ? SymbolSchriftZeichen(b) : Windows1252Zeichen(b));
+            }
             return;
         }
         Z().neu = false;
@@ -859,7 +938,12 @@ private:
             return;
         }
         if (ziel == TZiel::Schriften) {
-            if (k == "f"_w) schriftEintrag_ = n;
+            if (k == "f"_w) {
+                schriftEintrag_ = n;
+                zeichensatz_ = 0;
+            } else if (k == "fcharset"_w) {
+                zeichensatz_ = n;
+            }
             return;
         }
         if (ziel == TZiel::Stil) {
@@ -873,7 +957,10 @@ private:
         if (k == "deff"_w) { standardSchrift_ = n; return; }
         if (k == "uc"_w) { z.uc = qBound(0, n, 10); return; }
         if (k == "u"_w) {
-            Zeichen(QChar(char16_t(n < 0 ? n + 65536 : n)));
+            const char16_t c = char16_t(n < 0 ? n + 65536 : n);
+            // Symbol-font codes written as private characters U+F020..U+F0FF.
+            const bool symbol = c >= 0xF020 && c <= 0xF0FF && SymbolSchrift();
+            Zeichen(symbol ? SymbolSchriftZeichen(uchar(c & 0xFF)) : QChar(c));
             ueberspringen_ = z.uc;
             return;
         }
@@ -963,7 +1050,8 @@ private:
     int pufferFeld_ = -1;
     quint64 versionen_ = 0;
     std::map<int, QString> schriften_;
-    int standardSchrift_ = 0, schriftEintrag_ = -1;
+    std::set<int> symbolSchriften_;
+    int standardSchrift_ = 0, schriftEintrag_ = -1, zeichensatz_ = 0;
     std::vector<QColor> farben_;
     int rot_ = 0, gruen_ = 0, blau_ = 0;
     bool farbeGesetzt_ = false, farbenGelesen_ = false;
