@@ -348,29 +348,75 @@ private:
         tf.setColumnWidthConstraints(t.breiten.mid(0, t.spalten));
         const int zeilen = int(t.zeilen.size());
         QTextTable* tabelle = c.insertTable(zeilen, t.spalten, tf);
-        std::vector<QColor> farben(size_t(zeilen) * size_t(t.spalten));
+        const int n = zeilen * t.spalten, anfang = c.position();
+        std::vector<QColor> farben(static_cast<size_t>(n));
         for (const TSchattierung& s : t.schattierung)
             if (s.spalte < t.spalten) farben[size_t(s.zeile) * size_t(t.spalten) + size_t(s.spalte)] = s.farbe;
-        for (int z = 0; z < zeilen; ++z)
-            for (int sp = 0; sp < t.spalten; ++sp) {
-                if (z > 0 || sp > 0) c.setPosition(c.position() + 1);
-                const QColor& farbe = farben[size_t(z) * size_t(t.spalten) + size_t(sp)];
-                const std::vector<TZelle>& zeile = t.zeilen[size_t(z)];
-                const TZelle zelle = sp < int(zeile.size()) ? zeile[size_t(sp)] : TZelle{};
-                for (int i = zelle.erster; i < zelle.erster + zelle.anzahl; ++i) {
-                    const TAbsatz& a = absaetze_[size_t(i)];
-                    if (i == zelle.erster) {
-                        // The cell's first paragraph mark holds the cell's own format.
-                        c.setBlockFormat(a.bf);
-                        c.setBlockCharFormat(Zellformat(a.zf, farbe));
-                    } else {
-                        c.insertBlock(a.bf, a.zf);
-                    }
-                    LaeufeEinsetzen(c, a);
-                }
-                if (zelle.anzahl == 0 && farbe.isValid()) c.setBlockCharFormat(Zellformat(QTextCharFormat(), farbe));
+        // Each cell's paragraph format and format (that of its first paragraph mark).
+        std::vector<TZelle> zellen(static_cast<size_t>(n));
+        std::vector<QTextBlockFormat> absatzformate(static_cast<size_t>(n));
+        std::vector<QTextCharFormat> zellformate(static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k) {
+            const std::vector<TZelle>& zeile = t.zeilen[size_t(k / t.spalten)];
+            const int sp = k % t.spalten;
+            const TZelle zelle = sp < int(zeile.size()) ? zeile[size_t(sp)] : TZelle{};
+            zellen[size_t(k)] = zelle;
+            if (zelle.anzahl > 0) absatzformate[size_t(k)] = absaetze_[size_t(zelle.erster)].bf;
+            zellformate[size_t(k)] = Zellformat(zelle.anzahl > 0 ? absaetze_[size_t(zelle.erster)].zf : QTextCharFormat(),
+                                                farben[size_t(k)]);
+        }
+        // The commonest formats go onto all cells in one step each (each cell on its own
+        // would cost a search through the whole document); the other cells follow.
+        const QTextBlockFormat absatzformat = Haeufigstes(absatzformate);
+        const QTextCharFormat zellformat = Haeufigstes(zellformate);
+        AlleZellen(c, anfang, n, absatzformat, zellformat);
+        for (int k = 0; k < n; ++k) {
+            if (k > 0) c.setPosition(c.position() + 1);
+            if (absatzformate[size_t(k)] != absatzformat) c.setBlockFormat(absatzformate[size_t(k)]);
+            if (zellformate[size_t(k)] != zellformat) c.setBlockCharFormat(zellformate[size_t(k)]);
+            const TZelle zelle = zellen[size_t(k)];
+            for (int i = zelle.erster; i < zelle.erster + zelle.anzahl; ++i) {
+                const TAbsatz& a = absaetze_[size_t(i)];
+                if (i > zelle.erster) c.insertBlock(a.bf, a.zf);
+                LaeufeEinsetzen(c, a);
             }
+        }
         c.setPosition(tabelle->lastPosition() + 1);
+    }
+
+    template <typename F>
+    static F Haeufigstes(const std::vector<F>& formate) {
+        std::vector<std::pair<F, int>> zaehler;
+        for (const F& f : formate) {
+            auto it = std::find_if(zaehler.begin(), zaehler.end(), [&](const auto& e) { return e.first == f; });
+            if (it == zaehler.end())
+                zaehler.emplace_back(f, 1);
+            else
+                ++it->second;
+        }
+        return std::max_element(zaehler.begin(), zaehler.end(),
+                                [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    }
+
+    // Gives the n empty cells of a new table (the first at `anfang`) one paragraph format and
+    // one cell format. The selection reaches beyond the table, so it takes in the paragraphs
+    // before and after it, whose formats are put back.
+    static void AlleZellen(QTextCursor& c, int anfang, int n, const QTextBlockFormat& absatzformat,
+                           const QTextCharFormat& zellformat) {
+        QTextDocument* doc = c.document();
+        const QTextBlock vor = doc->findBlock(anfang - 1), nach = doc->findBlock(anfang + n);
+        const QTextBlockFormat vorFormat = vor.blockFormat(), nachFormat = nach.blockFormat();
+        const QTextCharFormat nachZeichen = nach.charFormat();
+        QTextCursor auswahl(doc);
+        auswahl.setPosition(anfang - 1); // the table's start mark: the first cell's format
+        auswahl.setPosition(anfang + n, QTextCursor::KeepAnchor);
+        auswahl.setBlockFormat(absatzformat);
+        auswahl.setCharFormat(zellformat);
+        auswahl.setPosition(vor.position());
+        auswahl.setBlockFormat(vorFormat);
+        auswahl.setPosition(anfang + n);
+        auswahl.setBlockFormat(nachFormat);
+        auswahl.setBlockCharFormat(nachZeichen);
     }
 
     // The format of a cell: the format of its first paragraph mark and its shading.
