@@ -1178,9 +1178,15 @@ bool RTFDateiEinlesen(TReportDokument& dok, const QString& pfad) {
         return false;
     }
     inhalt.clear();
+    // A shown report is laid out once, when the caret goes to its end, and not a second time
+    // while its content is put in: without a page size its layout rests.
+    QTextDocument& doc = dok.Dokument();
+    const QSizeF seite = doc.pageSize();
+    doc.setPageSize(QSizeF(0, 0));
     RVLeeren(dok);
-    QTextCursor ziel(&dok.Dokument());
+    QTextCursor ziel(&doc);
     aufbau.Einsetzen(ziel);
+    doc.setPageSize(seite);
     RVFormatieren(dok);
     dok.RVSpeicherPfad = pfad;
     dok.Geaendert = false;

@@ -469,7 +469,9 @@ TEST_F(RTFTest, LoadingSetsPathAndCaretAndADamagedFileChangesNothing) {
 
     TReportDokument dok;
     RVAddNL(dok, QStringLiteral("alt"), TextStil::Normal, 0);
+    dok.Dokument().setPageSize(QSizeF(500, 700)); // a shown report keeps its page size
     ASSERT_TRUE(RTFDateiEinlesen(dok, gut));
+    EXPECT_EQ(dok.Dokument().pageSize(), QSizeF(500, 700));
     EXPECT_EQ(dok.RVSpeicherPfad, gut);
     EXPECT_EQ(dok.Dokument().toPlainText(), QStringLiteral(" \u2022geladen"));
     EXPECT_EQ(dok.Caret().position(), dok.Dokument().characterCount() - 1);
