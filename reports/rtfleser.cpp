@@ -262,10 +262,12 @@ public:
         t.clear();
     }
 
-    // Puts what was read at the cursor, which then stands behind it. The first paragraph
-    // takes the cursor's paragraph (and its look when the cursor stands at its start).
+    // Puts what was read at the cursor (in place of its selection), which then stands behind
+    // it. The first paragraph takes the cursor's paragraph (and its look when the cursor
+    // stands at its start).
     void Einsetzen(QTextCursor& c) const {
         c.beginEditBlock();
+        c.removeSelectedText();
         bool erster = true, formatSetzen = c.atBlockStart();
         for (const TEintrag& e : eintraege_) {
             if (e.tabelle) {

@@ -202,6 +202,23 @@ TEST_F(RTFTest, ReaderDecodesUnicodeSkipCountsAndFallbacks) {
     }
 }
 
+TEST_F(RTFTest, InsertedTextReplacesTheSelection) {
+    for (const char* rtf : {"{\\rtf1 {\\b mitte}}", "{\\rtf1\\trowd\\cellx900\\intbl mitte\\cell\\row}"}) {
+        SCOPED_TRACE(rtf);
+        TReportDokument dok;
+        RVAddNL(dok, QStringLiteral("vorher\tnachher"), TextStil::Normal, 0);
+        QTextCursor c(&dok.Dokument());
+        c.setPosition(6);
+        c.setPosition(7, QTextCursor::KeepAnchor);
+        ASSERT_TRUE(RTFEinfuegen(c, rtf, ReportStile(), nullptr));
+        const QString text = dok.Dokument().toPlainText();
+        EXPECT_FALSE(text.contains(u'\t')) << text.toStdString();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("vorher")) && text.contains(QStringLiteral("mitte")) &&
+                    text.endsWith(QStringLiteral("nachher")))
+            << text.toStdString();
+    }
+}
+
 TEST_F(RTFTest, DamagedFilesAreRefusedAndChangeNothing) {
     const QByteArray tief = "{\\rtf1 " + QByteArray(1000, '{') + "x" + QByteArray(1000, '}') + "}";
     const std::vector<QByteArray> faelle{
