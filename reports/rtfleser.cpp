@@ -211,8 +211,10 @@ public:
             zeile_.back().anzahl += ende - wartend_;
         wartend_ = ende;
     }
-    // The row ends with the cell widths and shading of its definition.
+    // The row ends with the cell widths and shading of its definition. A row without cells
+    // shows nothing and is left out (so a file of bare row ends builds no huge table).
     void ZeileEnde(const std::vector<std::pair<int, int>>& zellen, const std::vector<QColor>& farben) {
+        if (zeile_.empty()) return;
         tabelleOffen_ = true;
         TTabelle& t = tabelle_;
         const int zeile = int(t.zeilen.size());

@@ -312,6 +312,8 @@ TEST_F(RTFTest, RowsAreTheRowsOfTheFile) {
         // Paragraphs of a cell; table paragraphs that never reach a cell end stay paragraphs.
         {"{\\rtf1\\intbl a\\par b\\cell\\row}", "[a\nb]"},
         {"{\\rtf1\\intbl a\\par b\\par}", "a ; b"},
+        // Rows without cells show nothing.
+        {"{\\rtf1 x\\par\\trowd\\row\\row\\intbl a\\cell\\row\\row}", "x ; [a]"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.rtf);
