@@ -33,7 +33,6 @@
 #include <mutex>
 #include <optional>
 #include <thread>
-#include <tuple>
 #include <vector>
 
 JE_FADEN constinit thread_local Integer SchaetzMethode = 0;
@@ -41,7 +40,6 @@ TExpoReferenz ExpoReferenz;
 bool BesteSucheParallel = true;
 Integer BesteSucheFaeden = 0;
 Integer BesteSucheLetzteFaeden = 0;
-bool BesteSucheReihenVorgezogen = false;
 
 namespace {
 
@@ -262,15 +260,6 @@ struct TKandidatErgebnis {
     int flags = 0; // floating-point exception flags the candidate raised
 };
 
-// A state candidates start from: the analysis objects, the data matrix, the method value and
-// the working scale.
-struct TStartZustand {
-    TAnalyseObjekte objekte;
-    TDynMatrix matrix;
-    Integer schaetzMethode = 0;
-    Extended arbeitsskala = 1;
-};
-
 // The start state (the main thread's objects, only read while the workers run) and the
 // candidates with their results.
 struct TSuchLauf {
@@ -289,33 +278,15 @@ struct TSuchLauf {
     std::atomic<bool> stop{false};
     std::mutex mutex;
     std::condition_variable fertigMeldung;
-    // The series candidates (indices from `reihenAb` on, when parametric ones come before them)
-    // depend on the parametric ones only through what the last of these leaves: the positions
-    // in column 7 and the lower estimation limit. They start from the search's state with that
-    // candidate taken over, which the worker fitting it prepares, so they need not wait for the
-    // other parametric candidates. The main thread checks the state before it takes them over.
-    std::size_t reihenAb = 0;
-    std::optional<TStartZustand> reihenStart;
-    bool reihenStartFertig = false; // under `mutex`; also set when no state could be made
-    std::condition_variable reihenStartMeldung;
 };
 
-// True when candidate i starts from the state the parametric candidates leave.
-bool NachParametrischen(const TSuchLauf& lauf, std::size_t i) {
-    return lauf.reihenAb > 0 && i >= lauf.reihenAb;
-}
-
-void ErgebnisUebernehmen(const TKandidatErgebnis& erg, Integer t);
-
 void KandidatAufFaden(TSuchLauf& lauf, std::size_t i, TAnalyseObjekte& eigene, TDynMatrix& matrix) {
-    const bool spaet = NachParametrischen(lauf, i);
-    const TDynMatrix& startMatrix = spaet ? lauf.reihenStart->matrix : *lauf.matrix;
-    eigene = spaet ? lauf.reihenStart->objekte : lauf.start;
-    matrix = startMatrix;
+    eigene = lauf.start;
+    matrix = *lauf.matrix;
     TParaRech& p = eigene.p;
     TNipaRech& n = eigene.n;
-    SchaetzMethode = spaet ? lauf.reihenStart->schaetzMethode : lauf.schaetzMethode;
-    Arbeitsskala = spaet ? lauf.reihenStart->arbeitsskala : lauf.arbeitsskala;
+    SchaetzMethode = lauf.schaetzMethode;
+    Arbeitsskala = lauf.arbeitsskala;
     NipaDichteKoeff = *lauf.dichte;
     RechenStatus = 0;
     const Extended marke = Unbeschrieben();
@@ -341,36 +312,13 @@ void KandidatAufFaden(TSuchLauf& lauf, std::size_t i, TAnalyseObjekte& eigene, T
     for (Integer w = 0; w < matrix.GetMatrixWidth(); ++w) {
         const auto& spalte = matrix.Spalte(w);
         // Column 7 holds the working scale of every fit; the others may only have grown.
-        if (w == 7 || spalte.size() != startMatrix.Spalte(w).size())
+        if (w == 7 || spalte.size() != lauf.matrix->Spalte(w).size())
             erg.spalten.emplace_back(w, spalte);
     }
     if (IstReihe(t)) {
         erg.dichte = NipaDichteKoeff;
         erg.verteil = NipaVerteilKoeff;
     }
-}
-
-// The state after the last parametric candidate i, as the main thread will have it once it has
-// taken that candidate over and ranked it.
-void ReihenStartBereiten(TSuchLauf& lauf, std::size_t i, TAnalyseObjekte& eigene,
-                         TDynMatrix& matrix) {
-    const TKandidatErgebnis& erg = lauf.ergebnisse[i];
-    eigene = lauf.start;
-    matrix = *lauf.matrix;
-    SchaetzMethode = lauf.schaetzMethode;
-    Arbeitsskala = lauf.arbeitsskala;
-    ErgebnisUebernehmen(erg, lauf.typen[i]);
-    if (erg.schritt == TSchritt::Rechenfehler) ParaRech->fSicherErg = ParaRech->fMaxDiff = 2.0;
-    RechenStatus = 0;
-    std::feclearexcept(FE_ALL_EXCEPT);
-    lauf.reihenStart.emplace(TStartZustand{eigene, matrix, SchaetzMethode, Arbeitsskala});
-}
-
-// Waits until the series start state is made; false when there is none (or the search stops).
-bool ReihenStartAbwarten(TSuchLauf& lauf) {
-    std::unique_lock<std::mutex> sperre(lauf.mutex);
-    lauf.reihenStartMeldung.wait(sperre, [&] { return lauf.reihenStartFertig || lauf.stop; });
-    return lauf.reihenStartFertig && lauf.reihenStart.has_value();
 }
 
 void Arbeiter(TSuchLauf& lauf) {
@@ -391,25 +339,12 @@ void Arbeiter(TSuchLauf& lauf) {
         if (nr >= lauf.ausgabe.size()) break;
         const std::size_t i = lauf.ausgabe[nr];
         try {
-            if (eigene && (!NachParametrischen(lauf, i) || ReihenStartAbwarten(lauf)))
+            if (eigene)
                 KandidatAufFaden(lauf, i, *eigene, *matrix);
             else
                 lauf.ergebnisse[i].ausgefallen = true;
         } catch (const std::exception&) {
             lauf.ergebnisse[i].ausgefallen = true;
-        }
-        if (i + 1 == lauf.reihenAb && lauf.reihenAb < lauf.typen.size()) {
-            try {
-                if (eigene && !lauf.ergebnisse[i].ausgefallen)
-                    ReihenStartBereiten(lauf, i, *eigene, *matrix);
-            } catch (const std::exception&) {
-                lauf.reihenStart.reset();
-            }
-            {
-                const std::lock_guard<std::mutex> sperre(lauf.mutex);
-                lauf.reihenStartFertig = true;
-            }
-            lauf.reihenStartMeldung.notify_all();
         }
         {
             const std::lock_guard<std::mutex> sperre(lauf.mutex);
@@ -440,6 +375,7 @@ void ErgebnisUebernehmen(const TKandidatErgebnis& erg, Integer t) {
         UebernehmenWennBeschrieben(n.fNopVariaKoeff, q.fNopVariaKoeff);
         UebernehmenWennBeschrieben(p.fModal, erg.para.fModal);
         NipaDichteKoeff[j - 1] = erg.dichte[j - 1];
+        StichEin->fUGrSchaetz = erg.uGrSchaetz;
         for (std::size_t z = 0; z < NipaVerteilKoeff.size(); ++z)
             for (std::size_t k = 0; k < NipaVerteilKoeff[z].size(); ++k)
                 UebernehmenWennBeschrieben(NipaVerteilKoeff[z][k], erg.verteil[z][k]);
@@ -488,11 +424,7 @@ class TArbeiterWache {
 public:
     explicit TArbeiterWache(TSuchLauf& lauf) : lauf_(lauf) {}
     ~TArbeiterWache() {
-        {
-            const std::lock_guard<std::mutex> sperre(lauf_.mutex);
-            lauf_.stop = true;
-        }
-        lauf_.reihenStartMeldung.notify_all();
+        lauf_.stop = true;
         for (auto& f : faeden_)
             f.join();
     }
@@ -514,43 +446,12 @@ private:
     std::vector<std::thread> faeden_;
 };
 
-// Bit-exact equality of two values (the padding of extended values ignored).
-bool GleicherWert(const Extended& x, const Extended& y) {
-    return std::memcmp(&x, &y, kWertBytes) == 0;
-}
-
-// True when the main thread, with the parametric candidates taken over, holds what the series
-// candidates read of the state they started from: the data matrix, the lower estimation limit,
-// the last estimate with its distance, the method value and the working scale.
-bool ReihenStartStimmt(const TSuchLauf& lauf) {
-    if (!lauf.reihenStart) return false;
-    const TStartZustand& z = *lauf.reihenStart;
-    const TParaRech& p = *ParaRech;
-    const TParaRech& q = z.objekte.p;
-    for (const auto& [x, y] : {std::pair{&p.fPar1, &q.fPar1}, {&p.fPar2, &q.fPar2},
-                               {&p.fPar3, &q.fPar3}, {&p.fMaxDiff, &q.fMaxDiff},
-                               {&p.fSicherErg, &q.fSicherErg}, {&Arbeitsskala, &z.arbeitsskala},
-                               {&StichEin->fUGrSchaetz, &z.objekte.s.fUGrSchaetz}})
-        if (!GleicherWert(*x, *y)) return false;
-    if (SchaetzMethode != z.schaetzMethode ||
-        AnalyseVorgabe->fPSchaetzVer != z.objekte.a.fPSchaetzVer ||
-        DatenMatrix->GetMatrixWidth() != z.matrix.GetMatrixWidth())
-        return false;
-    for (Integer w = 0; w < z.matrix.GetMatrixWidth(); ++w) {
-        const auto& x = DatenMatrix->Spalte(w);
-        const auto& y = z.matrix.Spalte(w);
-        if (x.size() != y.size()) return false;
-        for (std::size_t r = 0; r < x.size(); ++r)
-            if (!GleicherWert(x[r], y[r])) return false;
-    }
-    return true;
-}
-
-// Rough share of a type in the search over 1,000 values (Weibull, bathtub and extreme value II
-// take the longest); it only orders the dispatch.
+// Rough CPU time (ms) of a type in the search over 1,000 values with every method (bathtub,
+// Weibull and the series take the longest); it only orders the dispatch.
 int Aufwand(Integer typ) {
-    static constexpr std::array<int, 22> kAufwand = {0, 5,  110, 20, 20, 20, 5, 20, 20, 20, 20,
-                                                     5, 65, 5,   5,  20, 5,  5, 5,  20, 20, 104};
+    static constexpr std::array<int, 22> kAufwand = {0, 6, 30, 7, 8,  11, 1, 18, 3, 7,  15,
+                                                     1, 15, 1, 1, 10, 1, 2, 7, 5, 10, 33};
+    if (IstReihe(typ)) return 29;
     return typ >= 1 && typ <= 21 ? kAufwand[static_cast<std::size_t>(typ)] : 5;
 }
 
@@ -558,18 +459,14 @@ int Aufwand(Integer typ) {
 // stays untouched meanwhile. `reihe` gets the candidates finished in order up to an abort (the
 // abort question stays on this thread, between waits); true when the user stopped.
 bool GruppeParallel(TSuchLauf& lauf, unsigned faeden, std::vector<std::size_t>& reihe) {
-    // The last parametric candidate goes out first (the series candidates wait for it), then
-    // the costly types, so none of them starts last and keeps the others waiting, and the series
-    // candidates last; the order of taking over stays the candidate order.
+    // The costly types go out first, so none of them starts last and keeps the others waiting;
+    // the order of taking over stays the candidate order.
     lauf.ausgabe.resize(lauf.typen.size());
     for (std::size_t i = 0; i < lauf.ausgabe.size(); ++i)
         lauf.ausgabe[i] = i;
-    const auto rang = [&](std::size_t i) {
-        return std::make_tuple(NachParametrischen(lauf, i), i + 1 != lauf.reihenAb,
-                               -Aufwand(lauf.typen[i]));
-    };
-    std::stable_sort(lauf.ausgabe.begin(), lauf.ausgabe.end(),
-                     [&](std::size_t x, std::size_t y) { return rang(x) < rang(y); });
+    std::stable_sort(lauf.ausgabe.begin(), lauf.ausgabe.end(), [&](std::size_t x, std::size_t y) {
+        return Aufwand(lauf.typen[x]) > Aufwand(lauf.typen[y]);
+    });
     lauf.start = TAnalyseObjekte::Aktuelle();
     lauf.matrix = DatenMatrix;
     lauf.dichte = &NipaDichteKoeff;
@@ -824,43 +721,34 @@ void BesteVerteilungSuchen(Integer art, Integer modell, FunktionsKurvenRecord& /
             return verbuchen(t, KandidatBewerten(t, gefordert, k), k);
         };
         BesteSucheLetzteFaeden = 0;
-        BesteSucheReihenVorgezogen = false;
-        // Candidates in order of their numbers: the parametric ones, then the series, which
-        // work on the positions the last parametric fit left in the data matrix.
+        // Candidates in order of their numbers, the series after the parametric ones. A series
+        // fit puts the points back where the sample has them, so it reads nothing a parametric
+        // fit leaves and every candidate can start at once.
         TSuchLauf lauf;
-        for (const bool reihen : {false, true}) {
+        for (const bool reihen : {false, true})
             for (Integer t = 1; t <= kLetzterTyp; ++t) {
                 const bool hilfe = hilfsWeibull && t == kWeibull;
                 if ((!kandidat[t] && !hilfe) || IstReihe(t) != reihen) continue;
                 lauf.typen.push_back(t);
                 lauf.hilfe.push_back(hilfe);
             }
-            if (!reihen) lauf.reihenAb = lauf.typen.size();
-        }
         const unsigned faeden = FaedenZahl(lauf.typen.size());
         if (ParallelLohnt(gefordert, lauf.typen.size(), faeden)) {
             lauf.gefordert = gefordert;
             BesteSucheLetzteFaeden = static_cast<Integer>(faeden);
             std::vector<std::size_t> reihe;
             const bool abgebrochen = GruppeParallel(lauf, faeden, reihe);
-            // Series results made from a state other than the main thread's are fitted again.
-            bool reihenHier = false;
             for (std::size_t i : reihe) {
-                if (NachParametrischen(lauf, i) && i == lauf.reihenAb) {
-                    reihenHier = !ReihenStartStimmt(lauf);
-                    BesteSucheReihenVorgezogen = !reihenHier;
-                }
                 const TKandidatErgebnis& erg = lauf.ergebnisse[i];
-                if (reihenHier && NachParametrischen(lauf, i) && AbbruchAbfragen()) return;
-                if (erg.ausgefallen || (reihenHier && NachParametrischen(lauf, i))) {
+                if (erg.ausgefallen) {
                     if (!einzeln(lauf, i)) return;
                     continue;
                 }
                 a.fIVert = lauf.typen[i];
                 ErgebnisUebernehmen(erg, lauf.typen[i]);
                 if (!verbuchen(lauf.typen[i], erg.schritt, erg.k)) return;
-                // A series fit depends only on the sample and the positions, so the winner
-                // keeps what its candidate fit wrote instead of being fitted once more.
+                // A series fit depends only on the sample, so the winner keeps what its
+                // candidate fit wrote instead of being fitted once more.
                 if (besterTyp == lauf.typen[i] && IstReihe(besterTyp)) {
                     reiheSieger = erg;
                     reiheSiegerTyp = besterTyp;

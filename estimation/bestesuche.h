@@ -32,9 +32,6 @@ extern bool BesteSucheParallel;
 extern Integer BesteSucheFaeden;
 // Workers the last search fitted its candidates on; 0 when it took them one by one.
 extern Integer BesteSucheLetzteFaeden;
-// True when the last search kept series results its workers fitted while parametric
-// candidates were still under way.
-extern bool BesteSucheReihenVorgezogen;
 
 // Fits the current sample. `art` 1 parametric candidates only, 2 series candidates only,
 // otherwise all marked ones; `modell` the requested model (0 = best distribution). Unless the

@@ -8,7 +8,6 @@
 #include "nipaverteilung.h"
 #include "schaetzpunkte.h"
 
-#include <algorithm>
 #include <cfenv>
 #include <cstring>
 #include <initializer_list>
@@ -177,14 +176,9 @@ protected:
         ParaRech->fP3Erst = false;
         std::vector<TZustand> z;
         FunktionsKurvenRecord aus{};
-        // A parametric fit stands before any series (the auxiliary Weibull fit at least).
-        const bool reihen =
-            std::any_of(f.typen.begin(), f.typen.end(), [](Integer t) { return t >= 37; });
         for (int lauf = 0; lauf < 2; ++lauf) {
             Verteilungsanpassung(0, 0, aus);
             EXPECT_EQ(BesteSucheLetzteFaeden, parallel ? 3 : 0) << "the way asked for was taken";
-            // The series results come from workers that did not wait for every parametric fit.
-            EXPECT_EQ(BesteSucheReihenVorgezogen, parallel && reihen);
             z.push_back(TZustand::Aufnehmen());
         }
         return z;
