@@ -378,10 +378,12 @@ void TGrafikFrame::MenueAufbauen() {
         SeiteZeigen(an ? 2 : 0);
     });
     connect(eintraege_["GrafikverteilenaufmehrereSeiten1"], &QAction::toggled, this, [this](bool an) {
-        // At most ten points per page, the left axis following each page.
+        // At most ten points per page, the left axis following each page from a rounded first
+        // label with an automatic increment.
         CustomChart.PunkteProSeite = an ? 10 : 0;
         if (an) {
             AchseAutomatisch(CustomChart.Links, true);
+            CustomChart.Links.LabelsErstesRunden = true;
             CustomChart.Links.Schritt = 0;
         }
         PageToolInit(an);
