@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -38,6 +39,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -264,6 +266,66 @@ TEST_F(Fensterlauf, ChosenWeibullModelReportChartsAndPdf) {
     for (const char* stueck : {"Verwendetes Modell: Weibullverteilung", "Kenngrößen", "EW=Erwartungswert",
                                "Parameter-/Quantiltabelle", "1.901358"})
         EXPECT_TRUE(gelesen.contains(QString::fromUtf8(stueck))) << stueck << "\n" << gelesen.toStdString();
+}
+
+
+
+// The panel's model choice, output entries and drawing limits decide what the run writes.
+TEST_F(Fensterlauf, PanelChoicesReachTheRun) {
+    ProbeOeffnen();
+    MaximumLikelihoodOhneLage();
+    panel->MyModellAuswahlFrm->Wahl[0]->click(); // best distribution
+    panel->GrenzCheckBox->setChecked(false);
+    panel->Edit1->setText(QStringLiteral("500"));
+    panel->Edit2->setText(QStringLiteral("2500"));
+    Eintraege({0, 2});
+    Analysieren();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    std::vector<TTabellenText> tabellen = Tabellen(einzel->Bericht().Dokument());
+    ASSERT_EQ(tabellen.size(), 2u) << Report().toStdString();
+
+    // The ranking: one named row per candidate, ordered by the largest distance "MA", the
+    // first one the model the report uses.
+    const TTabellenText& liste = tabellen[0];
+    ASSERT_GT(liste.size(), 12u);
+    double vorher = 0;
+    for (size_t z = 2; z < liste.size(); ++z) {
+        ASSERT_EQ(liste[z].size(), 2);
+        EXPECT_TRUE(liste[z][0].startsWith(QStringLiteral("(%1) ").arg(z - 1, 2, 10, QChar(u'0'))))
+            << liste[z][0].toStdString();
+        const double ma = static_cast<double>(TextInZahl(liste[z][1].section(QStringLiteral("MA="), 1)));
+        EXPECT_GE(ma, vorher) << liste[z].join('|').toStdString();
+        vorher = ma;
+    }
+    EXPECT_TRUE(Report().contains(QStringLiteral("Verwendetes Modell: ") + liste[2][0].mid(5)))
+        << liste[2][0].toStdString();
+    EXPECT_TRUE(std::any_of(liste.begin(), liste.end(), [](const QStringList& z) {
+        return z.value(0).endsWith(QStringLiteral(") Weibullverteilung"));
+    }));
+
+    // The function values run over the limits typed on the panel, F rising to 100 %.
+    const TTabellenText& werte = tabellen[1];
+    ASSERT_GT(werte.size(), 4u);
+    EXPECT_EQ(Zahl(werte[2], 1), 500);
+    EXPECT_EQ(Zahl(werte.back(), 1), 2500);
+    double f = -1;
+    for (size_t z = 2; z < werte.size(); ++z) {
+        EXPECT_GE(Zahl(werte[z], 2), f) << werte[z].join('|').toStdString();
+        f = Zahl(werte[z], 2);
+    }
+    EXPECT_NEAR(f, 100, 1e-9);
+    EXPECT_TRUE(einzel->SeitenTitel().isEmpty());
+    EXPECT_FALSE(Report().contains(QStringLiteral("Kenngrößen")));
+
+    // Another choice of entries: the next run's report holds only what is ticked now.
+    Eintraege({1});
+    Analysieren();
+    tabellen = Tabellen(einzel->Bericht().Dokument());
+    ASSERT_EQ(tabellen.size(), 1u);
+    EXPECT_EQ(tabellen[0][0].value(3), QStringLiteral("Kenngröße"));
+    EXPECT_FALSE(Report().contains(QStringLiteral("Verteilungsliste")));
+    EXPECT_FALSE(Report().contains(QStringLiteral("Funktionswertetabelle")));
+    EXPECT_EQ(einzel->SeitenTitel(), QStringList{QStringLiteral("Kennwerte")});
 }
 
 } // namespace
