@@ -7,6 +7,7 @@
 
 TTLX_Projektkonfiguration Projektdaten;
 TTLX_Stichprobenkonfiguration Stichprobendaten;
+int StichprobenHistorieWahl = 0;
 
 namespace {
 const QString Sektion = QStringLiteral("Optionen");

@@ -53,6 +53,8 @@ struct TTLX_Stichprobenkonfiguration {
 
 extern TTLX_Projektkonfiguration Projektdaten;
 extern TTLX_Stichprobenkonfiguration Stichprobendaten;
+// The sample-history choice the data sheet reads: 0 all, 1 first, 2 following events.
+extern int StichprobenHistorieWahl;
 
 // Both records to their defaults; the full project-file path stays.
 void ProjektVorgabenSetzen();
