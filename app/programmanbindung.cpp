@@ -217,6 +217,9 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
         Projektdaten.TLX_Projektordner = ort.ordner;
     });
     ErgebnisOrdnerVorgabe.installieren([] { ErgebnisOrdnerSetzen(); });
+    // The window keeps the overall report and every single report in the project folder.
+    ReportDateiName.installieren(ProjektReportDatei);
+    EinzelreportDateiName.installieren(ProjektEinzelreportDatei);
     ModellAuswahlDialogDienst.installieren([] { return ModellAuswahlDialogZeigen(true, false, false); });
     HauptfensterDiensteAnschliessen();
     return schritte;

@@ -9,6 +9,7 @@
 // shape 1.901358, scale 1398.621. Mean and quantiles from the closed forms
 // scale·Γ(1 + 1/shape) and scale·(-ln(1 - p))^(1/shape).
 #include "dialoglauf.h"
+#include "hauptdienste.h"
 #include "hauptfenster.h"
 #include "meldung.h"
 #include "modellauswahlframe.h"
@@ -28,6 +29,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -253,6 +256,18 @@ TEST_F(Fensterlauf, ChosenWeibullModelReportChartsAndPdf) {
     EXPECT_GT(Bedeckt(SeiteZeigenUndSpeichern(QStringLiteral("Weibull-Papier"), "durmex_fensterlauf_papier.png")), 0.05);
     EXPECT_GT(Bedeckt(SeiteZeigenUndSpeichern(QStringLiteral("Kennwerte"), "durmex_fensterlauf_kennwerte.png")), 0.05);
     EXPECT_GT(Bedeckt(SeiteZeigenUndSpeichern(QStringLiteral("Editor"), "durmex_fensterlauf_report.png")), 0.05);
+
+    // Nothing is lost: the overall report holds the run and both reports are saved as RTF.
+    EXPECT_TRUE(fenster->Gesamtreport()->Bericht().Dokument().toPlainText().contains(
+        QStringLiteral("Verwendetes Modell: Weibullverteilung")));
+    for (const QString& datei : {ReportDateiName(), ProEinzelReportNameIntern}) {
+        QFile rtf(datei);
+        ASSERT_TRUE(rtf.open(QIODevice::ReadOnly)) << datei.toStdString();
+        const QByteArray inhalt = rtf.readAll();
+        EXPECT_TRUE(inhalt.startsWith("{\\rtf1")) << datei.toStdString();
+        EXPECT_TRUE(inhalt.contains("Weibullverteilung")) << datei.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(ProEinzelReportNameIntern).fileName().endsWith(QStringLiteral("_Einzelreport.RTF")));
 
     // The report exported to PDF reads back with its model, parameters and tables.
     const QString pdf = QStringLiteral(DURMEX_BAUORDNER "/durmex_fensterlauf.pdf");
