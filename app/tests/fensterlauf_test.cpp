@@ -14,6 +14,7 @@
 #include "meldung.h"
 #include "modellauswahlframe.h"
 #include "optionsframe.h"
+#include "parameterframe.h"
 #include "programmanbindung.h"
 #include "projektpanel.h"
 #include "reportdokument.h"
@@ -341,6 +342,33 @@ TEST_F(Fensterlauf, PanelChoicesReachTheRun) {
     EXPECT_FALSE(Report().contains(QStringLiteral("Verteilungsliste")));
     EXPECT_FALSE(Report().contains(QStringLiteral("Funktionswertetabelle")));
     EXPECT_EQ(einzel->SeitenTitel(), QStringList{QStringLiteral("Kennwerte")});
+}
+
+// Given parameters typed into the panel's parameter entry (Weibull, shape 1.5, scale 400, t0 0)
+// reach the run without a sample: mean 400·Γ(1 + 1/1.5) and quantiles 400·(-ln(1 - p))^(1/1.5).
+TEST_F(Fensterlauf, GivenParametersFromThePanel) {
+    panel->RadioGroup2->Knopf(3)->click();
+    TParameterFrame& p = *panel->MyParameterFrame;
+    const QList<QListWidgetItem*> weibull = p.ListBox1->findItems(QStringLiteral("=Weibull"), Qt::MatchEndsWith);
+    ASSERT_EQ(weibull.size(), 1);
+    p.ListBox1->setCurrentItem(weibull[0]);
+    emit p.ListBox1->itemClicked(weibull[0]);
+    p.Par1Edit->setText(QStringLiteral("1.5"));
+    p.Par2Edit->setText(QStringLiteral("400"));
+    p.Par3Edit->setText(QStringLiteral("0"));
+    Eintraege({3});
+    Analysieren();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(Report().contains(QStringLiteral("Parametervorgabe"))) << Report().toStdString();
+
+    const std::vector<TTabellenText> tabellen = Tabellen(einzel->Bericht().Dokument());
+    EXPECT_NEAR(Zahl(Zeile(tabellen, QStringLiteral("Parameter 1:"), 3), 1), 1.5, 1e-9);
+    EXPECT_NEAR(Zahl(Zeile(tabellen, QStringLiteral("Parameter 2:"), 3), 1), 400, 1e-9);
+    EXPECT_NEAR(Zahl(Zeile(tabellen, QStringLiteral("Erwartungswert"), 3), 1), 400 * std::tgamma(1 + 1 / 1.5), 1e-3);
+    for (int prozent = 10; prozent <= 90; prozent += 10) {
+        const QStringList q = Zeile(tabellen, QStringLiteral("%1 %-Quantil").arg(prozent), 3);
+        EXPECT_NEAR(Zahl(q, 1), 400 * std::pow(-std::log(1 - prozent / 100.0), 1 / 1.5), 1e-3) << q.join('|').toStdString();
+    }
 }
 
 } // namespace
