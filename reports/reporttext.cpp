@@ -346,10 +346,13 @@ QTextTable* RVTabelleAnlegen(TReportDokument& dok, int kopfZeilen, int kopfSpalt
     tf.setAlignment(Qt::AlignLeft);
     const int breite = spalten > 6 ? spalten * ReportSpaltenBreite : ReportTabellenBreite;
     tf.setWidth(QTextLength(QTextLength::FixedLength, breite));
-    // The table follows the last paragraph; Qt keeps an empty paragraph after it.
+    // The table follows the last paragraph; Qt keeps an empty paragraph after it. One edit
+    // block: a shown report lays the shaded table out once, not after every cell.
     QTextCursor c = EndCursor(dok);
+    c.beginEditBlock();
     QTextTable* t = c.insertTable(zeilen, spalten, tf);
     if (!t) {
+        c.endEditBlock();
         ReportFehlerMeldung(QStringLiteral("Tabelle kann nicht angelegt werden"));
         return nullptr;
     }
@@ -366,6 +369,7 @@ QTextTable* RVTabelleAnlegen(TReportDokument& dok, int kopfZeilen, int kopfSpalt
     for (int z = 0; z < std::min(kopfZeilen, zeilen); ++z)
         for (int s = 0; s < spalten; ++s)
             schattieren(z, s);
+    c.endEditBlock();
     dok.Geaendert = true;
     RVFormatieren(dok);
     return t;

@@ -8,6 +8,7 @@
 // Weibull maximum-likelihood fit, R survreg(Surv(t, status) ~ 1, dist = "weibull"):
 // shape 1.901358, scale 1398.621. Mean and quantiles from the closed forms
 // scale·Γ(1 + 1/shape) and scale·(-ln(1 - p))^(1/shape).
+#include "analyselauf.h"
 #include "dialoglauf.h"
 #include "hauptdienste.h"
 #include "hauptfenster.h"
@@ -26,7 +27,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractBarSeries>
 #include <QApplication>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -118,6 +123,8 @@ protected:
             return 2;
         });
         ASSERT_TRUE(ordner.isValid());
+        // The run settings as a first start has them; the panel shows them.
+        LaufEinstellungenZuruecksetzen();
         fenster = std::make_unique<TDurMexMain>();
         fenster->WarteFensterAnzeige = [](const QString&, const QString&) {};
         fenster->show();
@@ -129,6 +136,10 @@ protected:
         ASSERT_NE(panel, nullptr);
         ASSERT_NE(optionen, nullptr);
         ASSERT_NE(einzel, nullptr);
+        // The panel restores its last choices: no sample table and the drawing limits taken
+        // from the sample read, unless a test asks for others.
+        panel->RadioGroup5->SetItemIndex(0);
+        panel->GrenzCheckBox->setChecked(true);
     }
     void TearDown() override {
         if (fenster) fenster->Beenden(false);
@@ -369,6 +380,45 @@ TEST_F(Fensterlauf, GivenParametersFromThePanel) {
         const QStringList q = Zeile(tabellen, QStringLiteral("%1 %-Quantil").arg(prozent), 3);
         EXPECT_NEAR(Zahl(q, 1), 400 * std::pow(-std::log(1 - prozent / 100.0), 1 / 1.5), 1e-3) << q.join('|').toStdString();
     }
+}
+
+// The sample in 100 standard classes in the report and its histogram page: every value is
+// counted once, 23 failures and 10 right-censored values, in the table and in the bars.
+TEST_F(Fensterlauf, SampleClassesAndHistogram) {
+    ProbeOeffnen();
+    MaximumLikelihoodOhneLage();
+    panel->RadioGroup5->SetItemIndex(2);
+    Eintraege({6});
+    Analysieren();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+
+    const std::vector<TTabellenText> tabellen = Tabellen(einzel->Bericht().Dokument());
+    ASSERT_FALSE(tabellen.empty());
+    const TTabellenText& klassen = tabellen[0];
+    ASSERT_EQ(klassen.size(), 101u);
+    double ausfaelle = 0, rechts = 0;
+    for (size_t z = 1; z < klassen.size(); ++z) {
+        EXPECT_EQ(klassen[z][0], QStringLiteral("Klasse %1").arg(z));
+        ausfaelle += Zahl(klassen[z], 1);
+        rechts += Zahl(klassen[z], 2);
+    }
+    EXPECT_EQ(ausfaelle, 23);
+    EXPECT_EQ(rechts, 10);
+
+    ASSERT_EQ(einzel->SeitenTitel(), QStringList{QStringLiteral("Häufigkeiten")});
+    SeiteZeigenUndSpeichern(QStringLiteral("Häufigkeiten"), "durmex_fensterlauf_haeufigkeiten.png");
+    const QList<QChartView*> ansichten = einzel->PageControl1->currentWidget()->findChildren<QChartView*>();
+    ASSERT_FALSE(ansichten.isEmpty());
+    std::vector<double> summen;
+    for (QAbstractSeries* reihe : ansichten[0]->chart()->series())
+        if (auto* balken = qobject_cast<QAbstractBarSeries*>(reihe))
+            for (const QBarSet* menge : balken->barSets()) {
+                double summe = 0;
+                for (int i = 0; i < menge->count(); ++i)
+                    summe += menge->at(i);
+                summen.push_back(summe);
+            }
+    EXPECT_EQ(summen, (std::vector<double>{23, 10}));
 }
 
 } // namespace
