@@ -16,6 +16,7 @@
 #include "stepframe.h"
 #include "stringtabelle.h"
 #include "undefiniert.h"
+#include "vergleich.h"
 #include "zahlentext.h"
 #include "zahlformat.h"
 
@@ -30,8 +31,6 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-bool HomogenitaetsTestAn = false;
 
 namespace {
 QToolButton* Knopf(QWidget* eltern, QHBoxLayout* l, const char* text, const char* hinweis,
