@@ -7,7 +7,9 @@
 #include "analyse_fixture.h"
 #include "analyseobjekte.h"
 #include "erneuerungsausgabe.h"
-#include "erneuerungskern.h"
+#include "auswertungsdienste.h"
+#include "ergebnistexte.h"
+#include "ersatzteilplanung.h"
 #include "grafikzustand.h"
 #include "modellvorgaben.h"
 #include "optionswerte.h"
@@ -50,11 +52,14 @@ protected:
         veInPro_ = Ve_in_pro;
         modell_ = ModellAuswahl;
         LaufEinstellungenZuruecksetzen();
-        ErneuerungsKernZuruecksetzen();
+        ErsatzteilPlanungZuruecksetzen();
+        grenzen_ = GemerkteZeichenGrenzen;
     }
     void TearDown() override {
         LaufEinstellungenZuruecksetzen();
-        ErneuerungsKernZuruecksetzen();
+        ErsatzteilPlanungZuruecksetzen();
+        ErneuerungsRechnungDienst.zuruecksetzen();
+        GemerkteZeichenGrenzen = grenzen_;
         VergleichZuruecksetzen();
         VersuchsplanZuruecksetzen();
         StichprobenlisteFreigeben();
@@ -90,6 +95,7 @@ protected:
 
 private:
     std::array<Integer, 3> optionen_{};
+    std::array<Extended, 2> grenzen_{};
     bool veInPro_ = true;
     TModellAuswahlRecord modell_;
 };
@@ -106,27 +112,39 @@ TEST_F(AnalyseStartTest, SamplesNeededByKind) {
     }
 }
 
-TEST_F(AnalyseStartTest, ProcessKindsGiveTheirQuestionAndTheKernelsLimits) {
+TEST_F(AnalyseStartTest, ProcessKindsRunThePlanningKernelOnTheRememberedLimits) {
     Integer waehrend = -1;
-    std::vector<Integer> fragen;
-    ErsatzteilPlanung.installieren([&](bool interaktiv, Integer frage) {
-        EXPECT_TRUE(interaktiv);
+    std::vector<Integer> fragen, gerechnet;
+    // The set-up dialog: F by parameters (exponential, rate 0.01), F1 and G replaced.
+    ErneuerungsVorgabenDialog.installieren([&](Integer, bool) {
         waehrend = ArtAutoGrafikGrenze;
-        fragen.push_back(frage);
-        ErneuerungsKernStand.unten = 0;
-        ErneuerungsKernStand.oben = 1000;
-        ErneuerungsKernStand.punkte = 150;
+        fragen.push_back(AnalyseVorgabe->fFrageSch);
+        ErneuRech->fSti1 = ErneuRech->fSti2 = ErneuRech->fSti3 = false;
+        AnalyseVorgabe->fReSch = AnalyseVorgabe->fRepSch = true;
         return true;
     });
+    ErneuerungsTypWahl.installieren([](const QString&, Integer) { return Integer{1}; });
+    ErneuerungsParameterDialog.installieren([](const QString&, const QString&) {
+        ParaRech->fPar1 = 0.01L;
+        return true;
+    });
+    ErneuerungsRechnungDienst.installieren(
+        [&] { gerechnet.push_back(AnalyseVorgabe->fFrageSch); });
+    GemerkteZeichenGrenzen = {0, 1000};
     ArtAutoGrafikGrenze = 0;
+    ZeiKlaZaNeu = 299;
     for (Integer p = 0; p <= 5; ++p) {
         Prozessart = p;
         EXPECT_TRUE(Starten(6)) << p;
     }
     EXPECT_EQ(fragen, (std::vector<Integer>{5, 7, 10, 6, 20, 21}));
+    EXPECT_EQ(gerechnet, fragen);
     EXPECT_EQ(kontext.OFRS, 21);
+    EXPECT_EQ(AnalyseVorgabe->fUGrZeich, 0);
     EXPECT_EQ(AnalyseVorgabe->fOGrZeich, 1000);
-    EXPECT_EQ(ZeiKlaZaNeu, 150);
+    EXPECT_EQ(ZeiKlaZaNeu, 299) << "the option keeps the number of output points";
+    EXPECT_TRUE(ErgebnisTextF.startsWith(QStringLiteral("F:  Exponential")))
+        << ErgebnisTextF.toStdString();
     // The automatic chart limits are the run's while it works and the user's afterwards.
     EXPECT_EQ(waehrend, 1);
     EXPECT_EQ(ArtAutoGrafikGrenze, 0);
@@ -135,7 +153,7 @@ TEST_F(AnalyseStartTest, ProcessKindsGiveTheirQuestionAndTheKernelsLimits) {
     Prozessart = 6;
     EXPECT_FALSE(Starten(6));
     EXPECT_EQ(fragen.size(), 6u);
-    ErsatzteilPlanung.installieren([](bool, Integer) { return false; });
+    ErneuerungsVorgabenDialog.installieren([](Integer, bool) { return false; });
     Prozessart = 0;
     EXPECT_FALSE(Starten(6));
 }
@@ -187,19 +205,14 @@ TEST_F(AnalyseStartTest, StepCountsAndStartsThatDoNotGoOn) {
 
 TEST_F(AnalyseStartTest, AFailingStepWritesTheErrorBlockAndAnAcceptableWarningPasses) {
     Analyseart = 1;
-    ErsatzteilPlanung.installieren([](bool, Integer) {
-        RechenStatus = 97;
-        return false;
-    });
+    Weibull(2, 250);
+    ErneuerungsRechnungDienst.installieren([] { RechenStatus = 97; });
     EXPECT_FALSE(AnalyseSchritt(13, kontext, false, bericht, panel));
     EXPECT_TRUE(Text().contains(QStringLiteral("Fehlermeldungen: ")));
     EXPECT_TRUE(Text().contains(QStringLiteral("Fehlernummer: 97")));
 
     bericht.AllesLoeschen();
-    ErsatzteilPlanung.installieren([](bool, Integer) {
-        RechenStatus = 5;
-        return true;
-    });
+    ErneuerungsRechnungDienst.installieren([] { RechenStatus = 5; });
     // The field form writes the letter and question code back to the caller's fields.
     char16_t ergart = u'L';
     Integer ofrs = 0;
@@ -225,7 +238,7 @@ TEST_F(AnalyseStartTest, OnlyKindsWithAFittedModelGetTheCharacteristicValuePage)
 TEST_F(AnalyseStartTest, TheRenewalTableHoldsHAndItsDensityAtTheClassPoints) {
     Weibull(2, 250);
     Ve_in_pro = true;
-    ASSERT_TRUE(ErneuerungDirekt(5));
+    ASSERT_TRUE(ErneuerungMitVorgaben(5, 0, 0));
     // The run takes the limits the kernel left; here they are set as the user's.
     AnalyseVorgabe->fUGrZeich = 0;
     AnalyseVorgabe->fOGrZeich = 1000;
@@ -255,7 +268,7 @@ TEST_F(AnalyseStartTest, RenewalTitlesSetTheQuestion) {
     EXPECT_EQ(AnalyseVorgabe->fFrageSch, 6);
     EXPECT_EQ(ErneuerungsTitel(20), QStringLiteral("Restnutzungsdauerfunktion"));
     EXPECT_EQ(ErneuerungsTitel(3), QStringLiteral("Unbekannter Analysetyp"));
-    ErneuerungsKernStand.textF = QStringLiteral(" F: Weibull ");
+    ErgebnisTextF = QStringLiteral(" F: Weibull ");
     kontext.BKopf.NrLi = 0;
     ErneuerungsAusgabe(6, true, bericht, kontext, u'&');
     EXPECT_TRUE(Text().contains(QStringLiteral("Erneuerungsoptionen: ")));
