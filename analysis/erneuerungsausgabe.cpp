@@ -4,13 +4,19 @@
 #include "ersatzteilplanung.h"
 #include "ergebnistexte.h"
 #include "grafikseiten.h"
+#include "grafikzustand.h"
 #include "modellvorgaben.h"
 #include "optionswerte.h"
+#include "parametervorgabe.h"
 #include "rechenstatus.h"
 #include "reportseiten.h"
 #include "reporttext.h"
 #include "schaetzschalter.h"
+#include "stichprobenwahl.h"
+#include "stichvorgaben.h"
 #include "stilvorlage.h"
+#include "testreihenstichprobe.h"
+#include "textstichprobe.h"
 #include "verteilungsgruppen.h"
 #include "zahlentext.h"
 
@@ -133,4 +139,39 @@ bool ErneuerungsAusgabe(Integer frage, bool mitKopf, TReportSeiten& bericht,
         if (grafik != u'\0') ErneuerungsGrafikSeite(frage, bericht, grafik);
     }
     return true;
+}
+
+void ErsatzteilPlanungAnschliessen() {
+    ErneuerungsDatenquelleDialog.installieren(
+        [](const QString& kontext) { return StichprobeWaehlen(kontext, 0); });
+    ErneuerungsParameterDialog.installieren([](const QString& titel, const QString& zeile) {
+        TSimulationsVorgabe& v = SimulationsVorgabe;
+        const TSimulationsVorgabe vorher = v;
+        TParaRech& p = *ParaRech;
+        v.p1 = p.fPar1;
+        v.p2 = p.fPar2;
+        v.p3 = p.fPar3;
+        const bool ok = ParametereingabeDialog(titel, zeile);
+        if (ok) {
+            p.fPar1 = v.p1;
+            p.fPar2 = v.p2;
+            p.fPar3 = v.p3;
+        }
+        v = vorher;
+        return ok;
+    });
+    ErneuerungsStichprobeLesen.installieren([](const QString& datei) {
+        const QString vorher = Stichprobenfile;
+        Stichprobenfile = datei;
+        if (TextStichprobeEinlesen(false)) return true;
+        Stichprobenfile = vorher;
+        return false;
+    });
+    GrafikAuswahlFrage.installieren([](const QString& frage, const QString& antwort1,
+                                       char16_t code1, const QString& antwort2, char16_t code2,
+                                       char16_t vorwahl) {
+        return static_cast<char16_t>(AuswahlFrageDienst(frage, {antwort1, antwort2},
+                                                         {Word(code1), Word(code2)},
+                                                         Word(vorwahl)));
+    });
 }

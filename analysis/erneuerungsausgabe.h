@@ -24,3 +24,9 @@ void ErneuerungsOptionenText(TReportDokument& ansicht, Integer frage);
 // Other letters write nothing. Always true.
 bool ErneuerungsAusgabe(Integer frage, bool mitKopf, TReportSeiten& bericht,
                         TAnalyseLaufKontext& kontext, char16_t ergart);
+
+// Connects the spare-parts planning kernel's dialogs to the analysis: the data source of a
+// distribution (`StichprobeWaehlen`), its parameters (`ParametereingabeDialog` on the current
+// parameters, the simulation presets kept), a companion sample file (`TextStichprobeEinlesen`)
+// and the two-answer question of the kernel and the charts (`AuswahlFrageDienst`). Start-up.
+void ErsatzteilPlanungAnschliessen();

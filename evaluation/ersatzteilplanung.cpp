@@ -16,6 +16,7 @@
 #include "protokoll.h"
 #include "rechenstatus.h"
 #include "schaetzschalter.h"
+#include "stichprobeneingabe.h"
 #include "stichvorgaben.h"
 #include "undefiniert.h"
 #include "werkzeuge.h"
@@ -42,7 +43,8 @@ Port<Integer(const QString&, Integer)> ErneuerungsTypWahl([](const QString&, Int
 });
 Port<Integer(const QString&)> EinEreignisTypWahl([](const QString&) { return Integer{-1}; });
 Port<TStichprobenQuelle()> AktuelleStichprobenQuelle([] {
-    return TStichprobenQuelle{AktStichKopf.KNam, Stichprobenfile};
+    return TStichprobenQuelle{AktuelleStichprobenbezeichnung(),
+                              DatenmatrixArt == u'A' ? Stichprobenfile : QString()};
 });
 
 namespace {
@@ -279,7 +281,7 @@ bool AusParametern(const TVerteilungsPlatz& d, bool vorgaben, QString& parameter
         ParaRech->fPar3 = m.*d.par3Merk;
         if (!ErneuerungsParameterDialog(QString::fromUtf16(d.parameterKontext) +
                                             VerteilungsTypText(typ),
-                                        QString()))
+                                        ErneuerungsFrageText()))
             return false;
     }
     if (!ErneuerungsParameterPruefen()) return false;

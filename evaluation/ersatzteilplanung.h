@@ -60,7 +60,7 @@ extern Port<Integer(const QString& kontext, Integer vorgabe)> ErneuerungsTypWahl
 // The choice for a sample with one event: 1 exponential, 2 Weibull, -1 cancelled. Headless: -1.
 extern Port<Integer(const QString& kontext)> EinEreignisTypWahl;
 // The data source of the current sample: its name and, for a sample text file, its path.
-// Headless: the current sample's designation and `Stichprobenfile`.
+// Default: the current sample's designation, and `Stichprobenfile` when it was read from it.
 struct TStichprobenQuelle {
     QString name;
     QString datei;

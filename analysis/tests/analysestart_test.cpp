@@ -14,6 +14,9 @@
 #include "modellvorgaben.h"
 #include "optionswerte.h"
 #include "rechenstatus.h"
+#include "stichvorgaben.h"
+#include "testreihenstichprobe.h"
+#include "parametervorgabe.h"
 #include "reportdokument.h"
 #include "reportseiten.h"
 #include "schaetzschalter.h"
@@ -59,6 +62,9 @@ protected:
         LaufEinstellungenZuruecksetzen();
         ErsatzteilPlanungZuruecksetzen();
         ErneuerungsRechnungDienst.zuruecksetzen();
+        MehrfeldZahlenEingabe.zuruecksetzen();
+        AuswahlFrageDienst.zuruecksetzen();
+        GrafikZustandZuruecksetzen();
         GemerkteZeichenGrenzen = grenzen_;
         VergleichZuruecksetzen();
         VersuchsplanZuruecksetzen();
@@ -315,6 +321,56 @@ TEST_F(AnalyseStartTest, ASampleUsedThreeTimesFillsThreeEntries) {
     // A model choice asked per sample and cancelled ends the comparison.
     SVO_Modellauswahl = true;
     EXPECT_FALSE(StichprobenVergleich(false, true, bericht, kontext, u'&'));
+}
+
+} // namespace
+
+namespace {
+
+// The kernel's dialogs on the analysis: the parameter input works on the current parameters
+// and leaves the simulation presets alone; an unreadable companion file leaves the sample
+// file setting; the two-answer question goes to the radio-answer question.
+TEST_F(AnalyseStartTest, ThePlanningKernelsDialogsUseTheAnalysisInputs) {
+    ErsatzteilPlanungAnschliessen();
+    const TSimulationsVorgabe simulation = SimulationsVorgabe;
+    Weibull(2, 250);
+    QStringList gezeigt;
+    MehrfeldZahlenEingabe.installieren([&](QStringList& werte, int, const QStringList& texte,
+                                           const TFeldSchalter&, const TFeldSchalter&,
+                                           const TFeldSchalter&) {
+        gezeigt = werte;
+        gezeigt << texte.value(1);
+        werte[0] = QStringLiteral("1,5");
+        werte[1] = QStringLiteral("300");
+        return true;
+    });
+    ASSERT_TRUE(ErneuerungsParameterDialog(QStringLiteral("Verteilung F - Weibull"), QString()));
+    EXPECT_EQ(gezeigt.value(0), QStringLiteral("2"));
+    EXPECT_EQ(gezeigt.value(1), QStringLiteral("250"));
+    EXPECT_EQ(gezeigt.value(4), QStringLiteral("Parametereingabe Verteilung F - Weibull"));
+    EXPECT_EQ(ParaRech->fPar1, 1.5L);
+    EXPECT_EQ(ParaRech->fPar2, 300);
+    EXPECT_EQ(SimulationsVorgabe.p1, simulation.p1);
+    EXPECT_EQ(SimulationsVorgabe.p2, simulation.p2);
+    MehrfeldZahlenEingabe.zuruecksetzen(); // cancelled
+    EXPECT_FALSE(ErneuerungsParameterDialog(QStringLiteral("Verteilung F - Weibull"), QString()));
+    EXPECT_EQ(ParaRech->fPar1, 1.5L);
+
+    Stichprobenfile = QStringLiteral("probe.txt");
+    EXPECT_FALSE(ErneuerungsStichprobeLesen(QStringLiteral("/nicht/vorhanden.DNT")));
+    EXPECT_EQ(Stichprobenfile, QStringLiteral("probe.txt"));
+
+    QList<Word> codes;
+    AuswahlFrageDienst.installieren(
+        [&](const QString&, const QStringList&, const QList<Word>& c, Word) {
+            codes = c;
+            return c.value(1);
+        });
+    EXPECT_EQ(GrafikAuswahlFrage(QStringLiteral("?"), QStringLiteral("Neuen Wert eingeben"), u'N',
+                                 QStringLiteral("Maximalwert verwenden"), u'M', u'M'),
+              u'M');
+    EXPECT_EQ(codes, (QList<Word>{u'N', u'M'}));
+    Stichprobenfile.clear();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "analyseanbindung.h"
 
 #include "analyseobjekte.h"
+#include "erneuerungsausgabe.h"
 #include "grafikseiten.h"
 #include "stichprobenwahl.h"
 #include "weibullframe.h"
@@ -76,5 +77,6 @@ void AnalyseDialogeAnschliessen() {
                            ergebnis, static_cast<Byte>(std::min<qsizetype>(antworten.size(), 5)));
         return ergebnis;
     });
+    ErsatzteilPlanungAnschliessen();
     AnalyseBerichtAnschliessen();
 }

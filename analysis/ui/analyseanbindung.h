@@ -3,7 +3,7 @@
 
 // Installs `MehrfeldZahlenEingabe`, `MehrfeldTextEingabe`, the sample-editing and test-plan
 // dialogs, the single-choice list and the question with radio answers (start-up of the
-// program); also `AnalyseBerichtAnschliessen`.
+// program); also `ErsatzteilPlanungAnschliessen` and `AnalyseBerichtAnschliessen`.
 void AnalyseDialogeAnschliessen();
 // Installs the report's probability-paper picture (`WeibullPapierBild`: a paper frame on the
 // report page, or a passing one without page) and the paper frame's sample choice.
