@@ -19,6 +19,7 @@
 #include "stichprobeneingabe.h"
 #include "stichvorgaben.h"
 #include "undefiniert.h"
+#include "verteilungstypen.h"
 #include "werkzeuge.h"
 #include "zahlentext.h"
 
@@ -239,6 +240,17 @@ QString ParameterUebernehmen(const TVerteilungsPlatz& d) {
     return text;
 }
 
+// The model now current (parametric or series) becomes distribution `d`; returns its
+// parameter text (empty for a series).
+QString ModellUebernehmen(const TVerteilungsPlatz& d) {
+    TAnalyseVorgabe& a = *AnalyseVorgabe;
+    if (!IstReihentyp(a.fIVert)) return ParameterUebernehmen(d);
+    ErneuMerk.*d.typMerk = a.fIVert;
+    a.*d.methode = u'N';
+    ReiheUebernehmen(d.index == 0 ? 2 : d.index == 1 ? 1 : 3);
+    return {};
+}
+
 // Distribution `d` from a sample: data source, type, fit. False ends the planning.
 bool AusStichprobe(const TVerteilungsPlatz& d, const QString& dntDatei, QString& quelle,
                    QString& parameter) {
@@ -257,14 +269,7 @@ bool AusStichprobe(const TVerteilungsPlatz& d, const QString& dntDatei, QString&
     RechenStatus = 0;
     BesteVerteilungBestimmenDienst(0, a.fIVert);
     if (!StatusKontrolle()) return false;
-    if (IstNipaTyp(a.fIVert)) {
-        ErneuMerk.*d.typMerk = a.fIVert;
-        a.*d.methode = u'N';
-        ReiheUebernehmen(d.index == 0 ? 2 : d.index == 1 ? 1 : 3);
-        parameter.clear();
-    } else {
-        parameter = ParameterUebernehmen(d);
-    }
+    parameter = ModellUebernehmen(d);
     return true;
 }
 
@@ -285,7 +290,7 @@ bool AusParametern(const TVerteilungsPlatz& d, bool vorgaben, QString& parameter
             return false;
     }
     if (!ErneuerungsParameterPruefen()) return false;
-    parameter = ParameterUebernehmen(d);
+    parameter = ModellUebernehmen(d);
     return true;
 }
 
@@ -489,7 +494,7 @@ bool ErneuerungMitVorgaben(Integer art, Extended repDauer, Extended miNuZeit) {
     ErneuVorgabenUebernehmen(1);
     e.fEWRep = a.fRepDauer;
     a.fIVer2 = a.fIVert;
-    if (IstNipaTyp(a.fIVert)) {
+    if (IstReihentyp(a.fIVert)) {
         a.fMethSch2 = u'N';
         ReiheUebernehmen(2);
     } else {
@@ -532,8 +537,15 @@ QString NutzungsdauerAnpassungText(bool kurz) {
 }
 
 bool ErneuerungsParameterPruefen() {
-    if (ParameterAktuellZulaessig()) return true;
-    RechenStatus = 19 + AnalyseVorgabe->fIVert;
+    const Integer typ = AnalyseVorgabe->fIVert;
+    if (IstReihentyp(typ)) return true; // a series estimate has no parameters to check
+    // The check leaves status 3 for types without a rule: the previous status stays.
+    const Integer status = RechenStatus;
+    if (TypHatFunktionen(typ) && ParameterAktuellZulaessig()) {
+        RechenStatus = status;
+        return true;
+    }
+    RechenStatus = 19 + typ;
     return false;
 }
 

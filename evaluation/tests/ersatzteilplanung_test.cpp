@@ -10,6 +10,7 @@
 #include "erneuerungsgrafik.h"
 #include "ergebnistexte.h"
 #include "ersatzteilplanung.h"
+#include "bestesverteilung.h"
 #include "modellvorgaben.h"
 #include "protokoll.h"
 #include "rechenstatus.h"
@@ -367,6 +368,33 @@ TEST_F(ErsatzteilPlanungTest, RecurrenceAndAvailabilityQuestionsSelectBothCurves
     EXPECT_EQ(AnalyseVorgabe->fFrageSch, 10);
     EXPECT_EQ(ErneuerungsKurvenWahl.verfuegbarkeit, u'B');
     ErneuerungsKurvenWahl = {};
+}
+
+} // namespace
+
+namespace {
+
+// A series estimate as F: the renewal function tends to t/mu + (sigma^2 - mu^2) / (2 mu^2)
+// with the series' own mean and variance; a type without functions is refused.
+TEST_F(ErsatzteilPlanungTest, GivenValuesTakeASeriesEstimateAsItIs) {
+    Stichprobe({12, 25, 31, 44, 52, 60, 71, 85, 93, 104, 118, 131, 150, 166, 190, 215, 240, 280});
+    AnalyseVorgabe->fIVert = 37;
+    RechenStatus = 0;
+    BesteVerteilungBestimmenDienst(2, 37);
+    ASSERT_TRUE(RechenStatusZulaessig());
+    ASSERT_EQ(AnalyseVorgabe->fIVert, 37);
+    const double mu = static_cast<double>(NipaRech->fNopEW);
+    const double varianz = static_cast<double>(NipaRech->fNopStreu);
+    AnalyseVorgabe->fOGrZeich = 2000;
+    ASSERT_EQ(MitVorgaben(5, 0, 0), 1);
+    EXPECT_EQ(AnalyseVorgabe->fMethSch2, u'N');
+    EXPECT_TRUE(ErgebnisTextF.contains(VerteilungsTypText(37)));
+    EXPECT_NEAR(static_cast<double>(ErneuerungswertNachGrafikart(1, 5, 1500)),
+                1500 / mu + (varianz - mu * mu) / (2 * mu * mu), 0.05);
+
+    AnalyseVorgabe->fIVert = 0;
+    EXPECT_EQ(MitVorgaben(5, 0, 0), 0);
+    EXPECT_EQ(RechenStatus, 19);
 }
 
 } // namespace
