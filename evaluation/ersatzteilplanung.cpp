@@ -87,6 +87,10 @@ public:
         if (!sanduhr_) SanduhrSetzen(true);
         sanduhr_ = true;
     }
+    void SanduhrAus() {
+        if (sanduhr_) SanduhrSetzen(false);
+        sanduhr_ = false;
+    }
     ZeichengrenzenSicherung grenzen;
     PlanungsSicherung(const PlanungsSicherung&) = delete;
     PlanungsSicherung& operator=(const PlanungsSicherung&) = delete;
@@ -391,12 +395,13 @@ Integer ErsatzteilPlanung(bool mitGrenzen, bool vorgaben, bool ruhig, Integer mo
         }
         ErneuVerteilungenMerken(true);
 
-        e.fEWRep = a.fRepDauer;
         if (!VerteilungHolen(kPlatzF, vorgaben, ruhig, false, {}, {})) return 0;
         const QString fDatei = e.fSti2 ? AktuelleStichprobenQuelle().datei : QString();
         if (!VerteilungHolen(kPlatzF1, vorgaben, ruhig, a.fReSch,
                              QStringLiteral(" T = ") + Kurz(a.fMiNuZeit), {}))
             return 0;
+        // A fixed repair duration is G's mean; a G kept from an earlier run keeps its own.
+        if (a.fRepSch) e.fEWRep = a.fRepDauer;
         if (!VerteilungHolen(kPlatzG, vorgaben, ruhig, a.fRepSch,
                              QStringLiteral(" E(Y) =") + Kurz(a.fRepDauer),
                              fDatei.isEmpty() ? QString() : DNTDateiName(true, fDatei)))
@@ -427,6 +432,7 @@ Integer ErsatzteilPlanung(bool mitGrenzen, bool vorgaben, bool ruhig, Integer mo
                 ErneuerungRechnen(true);
                 break;
             }
+            sicherung.SanduhrAus(); // the question waits for the user
             const Extended vorgabe = GemerkteErneuerungsDauern.nutzungsdauer;
             const char16_t wahl = GrafikAuswahlFrage(
                 QStringLiteral("Nutzungsdauer ") + VariantZahlFest(static_cast<double>(vorgabe), 2) +

@@ -234,6 +234,29 @@ TEST_F(ErsatzteilPlanungTest, AKeptDistributionIsNotAskedAgain) {
     EXPECT_NE(ErgebnisTextF, QStringLiteral("F:  Gemerkt"));
 }
 
+// A repair distribution kept from an earlier run keeps its mean; the repair duration
+// stands only for a G replaced by it.
+TEST_F(ErsatzteilPlanungTest, AKeptRepairDistributionKeepsItsMean) {
+    ErneuMerk.Me_BeibehaltenG = true;
+    ErneuMerk.Me_DatenQG = QStringLiteral(" G: Gemerkt");
+    ErneuMerk.IVer3M = 1;
+    ErneuMerk.Pa31M = 0.5L;
+    ErneuMerk.EWREPM = 2;
+    ErneuerungsVorgabenDialog.installieren([](Integer, bool) {
+        ErneuRech->fSti1 = ErneuRech->fSti2 = ErneuRech->fSti3 = false;
+        AnalyseVorgabe->fReSch = true;
+        AnalyseVorgabe->fRepSch = false;
+        AnalyseVorgabe->fRepDauer = 9;
+        return true;
+    });
+    Extended mittel = -1;
+    ErneuerungsRechnungDienst.installieren([&] { mittel = ErneuRech->fEWRep; });
+    ASSERT_EQ(Frage(0, 7), 1);
+    EXPECT_EQ(mittel, 2);
+    EXPECT_EQ(ErgebnisTextG, QStringLiteral(" G: Gemerkt"));
+    EXPECT_EQ(typFragen, QStringList{QStringLiteral("Verteilung F ")});
+}
+
 TEST_F(ErsatzteilPlanungTest, AFailedRenewalShowsItsStatusAndKeepsTheInputs) {
     ErneuerungsRechnungDienst.installieren([] { RechenStatus = 56; });
     PlanungsVorgaben = {0, 0, 0.9L, 1, 1000};
