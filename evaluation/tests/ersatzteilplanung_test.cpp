@@ -215,46 +215,45 @@ TEST_F(ErsatzteilPlanungTest, AUsefulLifeAboveItsMaximumIsAskedOtherwise) {
     }
 }
 
-TEST_F(ErsatzteilPlanungTest, AKeptDistributionIsNotAskedAgain) {
-    ErneuMerk.Me_BeibehaltenF = true;
-    ErneuMerk.Me_DatenQF = QStringLiteral("F:  Gemerkt");
-    ErneuMerk.IVer2M = 1;
-    ErneuMerk.Pa21M = 0.01L;
-    ErneuMerk.EwErneuM = 100;
-    ErneuMerk.StreuErneuM = 10000;
-    ASSERT_EQ(Frage(0, 5), 1);
-    EXPECT_TRUE(typFragen.empty());
-    EXPECT_EQ(ErgebnisTextF, QStringLiteral("F:  Gemerkt"));
-    EXPECT_NEAR(static_cast<double>(ErneuerungswertNachGrafikart(1, 5, 500)), 5, 0.02);
-
-    // Given values clear the keep flags: F is the current model again.
-    ErneuMerk.Me_BeibehaltenF = true;
-    ASSERT_EQ(MitVorgaben(5, 0, 0), 1);
-    EXPECT_FALSE(ErneuMerk.Me_BeibehaltenF);
-    EXPECT_NE(ErgebnisTextF, QStringLiteral("F:  Gemerkt"));
-}
-
-// A repair distribution kept from an earlier run keeps its mean; the repair duration
-// stands only for a G replaced by it.
-TEST_F(ErsatzteilPlanungTest, AKeptRepairDistributionKeepsItsMean) {
-    ErneuMerk.Me_BeibehaltenG = true;
-    ErneuMerk.Me_DatenQG = QStringLiteral(" G: Gemerkt");
-    ErneuMerk.IVer3M = 1;
-    ErneuMerk.Pa31M = 0.5L;
-    ErneuMerk.EWREPM = 2;
+// Kept distributions are taken as remembered: F exponential with mean 100, G with mean 2 and
+// its own mean in the cycle. Failures then form a delayed renewal process with cycle mean 102
+// and variance 100^2 + 2^2: H(t) -> t/102 + (10004 + 102^2) / (2 102^2) - 100/102.
+TEST_F(ErsatzteilPlanungTest, KeptDistributionsAreNotAskedAgain) {
+    TErneuMerk& m = ErneuMerk;
+    m.Me_BeibehaltenF = m.Me_BeibehaltenG = true;
+    m.Me_DatenQF = QStringLiteral("F:  Gemerkt");
+    m.Me_DatenQG = QStringLiteral(" G: Gemerkt");
+    m.IVer2M = m.IVer3M = 1;
+    m.Pa21M = 0.01L;
+    m.EwErneuM = 100;
+    m.StreuErneuM = 10000;
+    m.Pa31M = 0.5L;
+    m.EWREPM = 2;
     ErneuerungsVorgabenDialog.installieren([](Integer, bool) {
         ErneuRech->fSti1 = ErneuRech->fSti2 = ErneuRech->fSti3 = false;
         AnalyseVorgabe->fReSch = true;
         AnalyseVorgabe->fRepSch = false;
-        AnalyseVorgabe->fRepDauer = 9;
+        AnalyseVorgabe->fRepDauer = 9; // stands only for a G replaced by it
         return true;
     });
-    Extended mittel = -1;
-    ErneuerungsRechnungDienst.installieren([&] { mittel = ErneuRech->fEWRep; });
-    ASSERT_EQ(Frage(0, 7), 1);
-    EXPECT_EQ(mittel, 2);
+    Extended mittelG = -1;
+    ErneuerungsRechnungDienst.installieren([&] {
+        mittelG = ErneuRech->fEWRep;
+        ErneuerungsRechnung();
+    });
+    ASSERT_EQ(Frage(0, 5), 1);
+    EXPECT_TRUE(typFragen.empty());
+    EXPECT_EQ(ErgebnisTextF, QStringLiteral("F:  Gemerkt"));
     EXPECT_EQ(ErgebnisTextG, QStringLiteral(" G: Gemerkt"));
-    EXPECT_EQ(typFragen, QStringList{QStringLiteral("Verteilung F ")});
+    EXPECT_EQ(mittelG, 2);
+    EXPECT_NEAR(static_cast<double>(ErneuerungswertNachGrafikart(1, 5, 500)),
+                500.0 / 102 + (10004.0 + 102 * 102) / (2 * 102 * 102) - 100.0 / 102, 0.01);
+
+    // Given values clear the keep flags: F is the current model again.
+    m.Me_BeibehaltenF = true;
+    ASSERT_EQ(MitVorgaben(5, 0, 0), 1);
+    EXPECT_FALSE(m.Me_BeibehaltenF);
+    EXPECT_NE(ErgebnisTextF, QStringLiteral("F:  Gemerkt"));
 }
 
 TEST_F(ErsatzteilPlanungTest, AFailedRenewalShowsItsStatusAndKeepsTheInputs) {
