@@ -241,16 +241,29 @@ TEST_F(AnalyseStartTest, OnlyKindsWithAFittedModelGetTheCharacteristicValuePage)
 
 // Weibull 2/250: mean 250 Γ(1.5) = 221.5567, variance 250² (1 - Γ(1.5)²) = 13412.6; the
 // renewal function approaches t/μ + (σ² - μ²)/(2μ²) and its density 1/μ.
-TEST_F(AnalyseStartTest, TheRenewalTableHoldsHAndItsDensityAtTheClassPoints) {
-    Weibull(2, 250);
+// A renewal run from its start: the set-up dialog names F by parameters, the kernel computes
+// the renewal function on the remembered limits, and the run tabulates it.
+TEST_F(AnalyseStartTest, ARenewalRunTabulatesHAndItsDensityAtTheClassPoints) {
     Ve_in_pro = true;
-    ASSERT_TRUE(ErneuerungMitVorgaben(5, 0, 0));
-    // The run takes the limits the kernel left; here they are set as the user's.
-    AnalyseVorgabe->fUGrZeich = 0;
-    AnalyseVorgabe->fOGrZeich = 1000;
+    ErneuerungsVorgabenDialog.installieren([](Integer, bool) {
+        ErneuRech->fSti1 = ErneuRech->fSti2 = ErneuRech->fSti3 = false;
+        AnalyseVorgabe->fReSch = AnalyseVorgabe->fRepSch = true;
+        return true;
+    });
+    ErneuerungsTypWahl.installieren([](const QString&, Integer) { return Integer{2}; });
+    ErneuerungsParameterDialog.installieren([](const QString&, const QString&) {
+        Weibull(2, 250);
+        return true;
+    });
+    GemerkteZeichenGrenzen = {0, 1000};
     AnalyseVorgabe->fHistKla = 10;
-    Analyseart = 6;
-    kontext.OFRS = 5;
+    Prozessart = 0;
+    ASSERT_TRUE(Starten(6));
+    EXPECT_EQ(kontext.OFRS, 5);
+    kontext.BKopf.NrLi = 0;
+    AnalyseVorbereiten(kontext, false, bericht, panel);
+    EXPECT_TRUE(Text().contains(QStringLiteral("Erneuerungsoptionen: ")));
+    EXPECT_TRUE(Text().contains(QStringLiteral("F:  Weibull")));
     ASSERT_TRUE(AnalyseSchritt(2, kontext, false, bericht, panel));
     const auto wert = [this](int spalte, int zeile) {
         return static_cast<double>(kontext.BMatrix[size_t(spalte * DatMatZeilen + zeile)]);
