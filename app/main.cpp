@@ -1,60 +1,15 @@
 // Program body: the single-instance check, the unit start-ups in their fixed order, the main
 // window, and the shutdown in reverse order.
-#include "analyseanbindung.h"
-#include "analyseoptionen.h"
-#include "analyseschicht.h"
-#include "analyseoptionen.h"
-#include "ausgabegrenzen.h"
-#include "controlsstart.h"
-#include "diagrammfensteroeffnen.h"
-#include "grafikdatei.h"
-#include "grafikseiten.h"
-#include "grafikvorgabedlg.h"
-#include "zvgrafikframe.h"
-#include "gridschalterframe.h"
-#include "grafikzeichner.h"
-#include "druckwerkzeuge.h"
-#include "sortgrid.h"
-#include "einzelinstanz.h"
-#include "exceltool.h"
-#include "grafikframe.h"
-#include "aktionsmodul.h"
 #include "bildschirm.h"
-#include "homeordner.h"
-#include "hauptdienste.h"
+#include "einzelinstanz.h"
 #include "hauptfenster.h"
-#include "inidatei.h"
-#include "meldung.h"
-#include "matrixanzeige.h"
-#include "vertgrafframe.h"
-#include "dichteformeln.h"
-#include "meldungsfenster.h"
-#include "modellauswahlframe.h"
-#include "plattformanbindung.h"
 #include "programmablauf.h"
-#include "programmreset.h"
-#include "projektdaten.h"
-#include "projekteanbindung.h"
-#include "projektdaten.h"
-#include "protokoll.h"
-#include "rahmenregistry.h"
-#include "rechtebericht.h"
-#include "reportsuistart.h"
-#include "richviewframe.h"
-#include "seldialog.h"
-#include "skalierung.h"
-#include "vergleich.h"
-#include "stichprobenliste.h"
-#include "weibullframe.h"
-#include "wartefenster.h"
-#include "zvgrafikframe.h"
+#include "programmanbindung.h"
 
 #include <QApplication>
 #include <QLockFile>
 #include <QSocketNotifier>
-#include <QSqlDatabase>
 #include <csignal>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <sys/socket.h>
@@ -90,177 +45,14 @@ void BeendenBeiSignal(QApplication& app) {
     ::sigaction(SIGINT, &aktion, nullptr);
 }
 
-// Both report pages of the main window show the report editor frame.
-void ReportRahmenAnmelden() {
-    RahmenRegistrieren(QStringLiteral("TRichViewFrame"), RVFrameErzeugen);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // The message box first: the single-instance check may already need it. Then the pump
-    // that notices Esc, the wait cursor and the main-window test.
-    MeldungsFensterAnschliessen();
-    // Without a screen nobody could answer a box: its text goes to the error output and the
-    // box takes its first button.
-    if (QGuiApplication::platformName() == QStringLiteral("offscreen"))
-        MeldungsFenster.installieren([](const TMeldungsBox& box) {
-            std::fprintf(stderr, "%s\n", box.text.toLocal8Bit().constData());
-            return box.knoepfe.isEmpty() ? MeldungsErgebnis::Ok : box.knoepfe.first();
-        });
-    PlattformAnschliessen();
-    // Chart pictures for the libraries without widgets, and the theme palettes.
-    ChartsUiAnschliessen();
-    GrafikVorgabeDialogAnschliessen();
-    GrafikDruckvorschau.installieren([](const QString& titel, const QImage& bild) { BildDruckvorschau(titel, bild); });
-    ThemenDateienAnschliessen();
-    DiagrammFensterZeigen.installieren([] { DiagrammFensterOeffnen(); });
+    OberflaecheAnbinden();
     std::unique_ptr<QLockFile> sperre;
     if (!ErsterAufrufPruefen(sperre, true)) return 0;
-    DatenbanktreiberListe.installieren([] { return QSqlDatabase::drivers(); });
-    // The controls read their settings once the program options are read; their adaptation
-    // options are written back before the options are.
-    std::vector<TProgrammSchritt> schritte = ProgrammSchritte(
-        {QStringLiteral("Controls"),
-         [] {
-             // The folder report and the reset run before the settings file is opened.
-             VerzeichnisrechteAbfragen(true);
-             Modul3Initialisieren();
-             TIniDatei ini(ProgrammIniDatei());
-             ControlsInitialisieren(ini);
-             AnalyseDialogeAnschliessen();
-         },
-         [] {
-             {
-                 TIniDatei ini(ProgrammIniDatei());
-                 AnpassungsOptionenLesenSchreiben(ini, 'W');
-             }
-             ControlsFinalisieren();
-         }});
-    // The reports' shared module (style sheet) and chart item exist before any window.
-    ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
-                             {QStringLiteral("Reports"),
-                              [] {
-                                  ReportsInitialisieren();
-                                  ReportsUiInitialisieren();
-                                  ReportRahmenAnmelden();
-                              },
-                              [] {
-                                  ReportsUiFinalisieren();
-                                  ReportsFinalisieren();
-                              }});
-    // The analysis unit's settings are read once the options are and written back at exit.
-    ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
-                             {QStringLiteral("Analyse"), [] { AnalyseOptionen(u'R'); },
-                              [] { AnalyseOptionen(u'W'); }});
-    // The workbook of the spreadsheet exports, and the pictures the frames send there.
-    ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
-                             {QStringLiteral("Excel"),
-                              [] {
-                                  ProgrammprotokollSchritt(QStringLiteral("exeltool - vor ExelOleAnlegen"));
-                                  ExelOleAnlegen();
-                                  ProgrammprotokollSchritt(QStringLiteral("exeltool - nach ExelOleAnlegen"));
-                              },
-                              ExelOleFreigeben});
-    GrafikBildInTabelle.installieren([](const QString& datei) { return BildToExcel(datei, 0) > 0; });
-    TabelleMitTitelExportieren.installieren(
-        [](const TZellenTabelle& tabelle, const QString& titel) { return GridToExcelMitTitel(0, tabelle, titel) > 0; });
-    BildNachExcelDienst.installieren(
-        [](const QString& datei, int zeile) { return BildToExcel(datei, zeile) > zeile; });
-    // A double-clicked row of a result table reads the sample it names.
-    TabellenStichprobeLesen.installieren([](const QString& datei) { return StichprobeTextLesen(datei); });
-    ListenStichprobeEinlesen.installieren([](const QString& name) {
-        const Integer i = StichprobenIndex(name);
-        return i >= 0 && StichprobeTextLesen(Stichprobenliste[size_t(i)]->Textdateiname);
-    });
-    // The result tables print through the print routines.
-    TabellenBefehlDienst.installieren([](const QString& befehl, TStringGridSchalterFrame& frame) {
-        if (befehl == QStringLiteral("Druckvorschau") || befehl == QStringLiteral("SeiteEinrichten")) {
-            GridDruckvorschau(frame.Analysetext, frame.FrameStringGrid);
-            return true;
-        }
-        if (befehl == QStringLiteral("Drucken")) {
-            TabelleDrucken(frame.Analysetext, frame.FrameStringGrid, true);
-            return true;
-        }
-        return false;
-    });
-    // The tab of the characteristic-value descriptions.
-    RahmenRegistrieren(QStringLiteral("TMatrixAnzeigeFrame"), [](QWidget* eltern) -> QWidget* {
-        TMatrixAnzeigeFrame* frame = nullptr;
-        MatrixAnzeigeFrameAnlegen(3, frame, eltern);
-        return frame;
-    });
-    RahmenRegistrieren(QStringLiteral("TDichteFormFrame"), [](QWidget* eltern) -> QWidget* {
-        TDichteFormFrame* frame = nullptr;
-        return DichteFormFrameAnlegen(frame, eltern);
-    });
-    RahmenRegistrieren(QStringLiteral("TVerteilungsGrafikFrame"), [](QWidget* eltern) -> QWidget* {
-        TVerteilungsGrafikFrame* frame = nullptr;
-        return VertGrafFrameAnlegen(frame, eltern, true);
-    });
-    // The limit and class inputs of the evaluations on the input dialogs.
-    GrenzenEingabeDialog.installieren([](QStringList& werte, const QStringList& texte, int art) {
-        if (art == 1)
-            return SelDialogListenEingabe(werte, texte);
-        if (art == 2) {
-            GanzTyp ganz{}, real{};
-            for (int i = 0; i < 4; ++i)
-                ganz[size_t(i)] = true;
-            real[4] = true;
-            return SelDialogZahlenEingabeOhneDatum(werte, int(werte.size()), texte, ganz, real);
-        }
-        return SelDialogTextEingabe(werte, int(werte.size()), texte);
-    });
-    // The complex-graphic page of a run: the reliability-graphics frame on the report page,
-    // evaluated as the page asks, its composite as the report's picture.
-    KomplexGrafikAuswerten.installieren([](QWidget* rahmen, const TKomplexAuftrag& auftrag) {
-        if (!rahmen)
-            return QImage();
-        TZV_GrafikFrame* zv = qobject_cast<TZV_GrafikFrame*>(rahmen);
-        if (!zv)
-            zv = rahmen->findChild<TZV_GrafikFrame*>();
-        if (!zv)
-            KomplexGrafikFrameErzeugen(false, zv, rahmen);
-        bool ok = false;
-        switch (auftrag.art) {
-        case TKomplexAnalyse::Empirisch:
-            ok = zv->StandardAnalyseEmpirisch();
-            break;
-        case TKomplexAnalyse::Standard:
-            ok = zv->StandardAnalyse(QString(), auftrag.iVert, false);
-            break;
-        case TKomplexAnalyse::Parametrisch:
-            ok = zv->StandardAnalyseParametrisch();
-            break;
-        case TKomplexAnalyse::ParametrischVergleich: {
-            std::vector<VEPARA> reihen(auftrag.reihen.begin(), auftrag.reihen.end());
-            ok = zv->StandardAnalyseParametrischVergleich(auftrag.anzahl, auftrag.grafikTyp, reihen);
-            break;
-        }
-        }
-        return ok ? zv->Gesamtgrafik(false, true, 8, 0, 1) : QImage();
-    });
-    // The project records (defaults, remembered project file) once the settings can be read.
-    ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
-                             {QStringLiteral("Projekte"), ProjekteInitialisieren, ProjekteFinalisieren});
-    // The project panel and the options page plug into the main window's pages.
-    ProjekteUiAnschliessen([](const QString& klasse, std::function<QWidget*(QWidget*)> erzeuger) {
-        RahmenRegistrieren(klasse, std::move(erzeuger));
-    });
-    // The run driver of the window calls the analysis frames' run routines; the run reads the
-    // project's name and folder and asks the model of a compared sample on the project frames.
-    AnalyseSchichtAnschliessen();
-    ProjektOrtLesen.installieren(
-        [] { return TProjektOrt{Projektdaten.TLX_Projektname, Projektdaten.TLX_Projektordner}; });
-    ProjektOrtSetzen.installieren([](const TProjektOrt& ort) {
-        Projektdaten.TLX_Projektname = ort.name;
-        Projektdaten.TLX_Projektordner = ort.ordner;
-    });
-    ErgebnisOrdnerVorgabe.installieren([] { ErgebnisOrdnerSetzen(); });
-    ModellAuswahlDialogDienst.installieren([] { return ModellAuswahlDialogZeigen(true, false, false); });
-    HauptfensterDiensteAnschliessen();
+    const std::vector<TProgrammSchritt> schritte = ProgrammAnbinden();
     ProgrammSchritteStarten(schritte);
     ProgrammKoerperStarten(app.arguments().mid(1));
     BeendenBeiSignal(app);
@@ -277,9 +69,6 @@ int main(int argc, char** argv) {
     }
     ProgrammBeenden(sperre);
     ProgrammSchritteBeenden(schritte);
-    HauptfensterDiensteLoesen();
-    AnalyseSchichtLoesen();
-    PlattformLoesen();
-    MeldungsFensterLoesen();
+    ProgrammLoesen();
     return rc;
 }
