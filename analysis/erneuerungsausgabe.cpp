@@ -12,11 +12,8 @@
 #include "reportseiten.h"
 #include "reporttext.h"
 #include "schaetzschalter.h"
-#include "stichprobenwahl.h"
-#include "stichvorgaben.h"
 #include "stilvorlage.h"
 #include "testreihenstichprobe.h"
-#include "textstichprobe.h"
 #include "verteilungsgruppen.h"
 #include "zahlentext.h"
 
@@ -142,8 +139,6 @@ bool ErneuerungsAusgabe(Integer frage, bool mitKopf, TReportSeiten& bericht,
 }
 
 void ErsatzteilPlanungAnschliessen() {
-    ErneuerungsDatenquelleDialog.installieren(
-        [](const QString& kontext) { return StichprobeWaehlen(kontext, 0); });
     ErneuerungsParameterDialog.installieren([](const QString& titel, const QString& zeile) {
         TSimulationsVorgabe& v = SimulationsVorgabe;
         const TSimulationsVorgabe vorher = v;
@@ -160,13 +155,6 @@ void ErsatzteilPlanungAnschliessen() {
         v = vorher;
         return ok;
     });
-    ErneuerungsStichprobeLesen.installieren([](const QString& datei) {
-        const QString vorher = Stichprobenfile;
-        Stichprobenfile = datei;
-        if (TextStichprobeEinlesen(false)) return true;
-        Stichprobenfile = vorher;
-        return false;
-    });
     GrafikAuswahlFrage.installieren([](const QString& frage, const QString& antwort1,
                                        char16_t code1, const QString& antwort2, char16_t code2,
                                        char16_t vorwahl) {
@@ -174,4 +162,9 @@ void ErsatzteilPlanungAnschliessen() {
                                                          {Word(code1), Word(code2)},
                                                          Word(vorwahl)));
     });
+}
+
+void ErsatzteilPlanungTrennen() {
+    ErneuerungsParameterDialog.zuruecksetzen();
+    GrafikAuswahlFrage.zuruecksetzen();
 }

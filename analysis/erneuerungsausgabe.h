@@ -25,8 +25,10 @@ void ErneuerungsOptionenText(TReportDokument& ansicht, Integer frage);
 bool ErneuerungsAusgabe(Integer frage, bool mitKopf, TReportSeiten& bericht,
                         TAnalyseLaufKontext& kontext, char16_t ergart);
 
-// Connects the spare-parts planning kernel's dialogs to the analysis: the data source of a
-// distribution (`StichprobeWaehlen`), its parameters (`ParametereingabeDialog` on the current
-// parameters, the simulation presets kept), a companion sample file (`TextStichprobeEinlesen`)
-// and the two-answer question of the kernel and the charts (`AuswahlFrageDienst`). Start-up.
+// Connects the spare-parts planning kernel's parameter input to the analysis
+// (`ParametereingabeDialog` on the current parameters, the simulation presets kept) and the
+// two-answer question of the kernel and the charts to the radio-answer question
+// (`AuswahlFrageDienst`). Start-up.
 void ErsatzteilPlanungAnschliessen();
+// Both ports back to their headless defaults (tests).
+void ErsatzteilPlanungTrennen();

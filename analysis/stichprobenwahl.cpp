@@ -19,6 +19,7 @@
 #include "textcodec.h"
 #include "textstichprobe.h"
 #include "undefiniert.h"
+#include "zuletztliste.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -42,6 +43,7 @@ namespace {
 const QString crlf = QStringLiteral("\r\n");
 constexpr Word NachrichtStichprobeGeaendert = 1048;
 constexpr Word NachrichtStichprobeGelesen = 1093;
+constexpr Word NachrichtListeGeloescht = 1062;
 constexpr int ErgebnisBeibehalten = 5;
 constexpr int ErgebnisSprung = 99;
 
@@ -82,23 +84,26 @@ bool StichprobenWahl(const QString& kontext, Integer vorgabe, Integer angebot) {
         return true;
     }
     StatusTextSetzen(QStringLiteral("Stichprobe wird eingelesen und anlysiert, bitte warten..."));
+    bool gelesen = false;
     switch (auswahl.quelle) {
     case 0:
         AktZensArt = static_cast<Word>(auswahl.zensierungsart);
-        TestreiheEinlesen(false, auswahl.testreihe);
+        gelesen = TestreiheEinlesen(false, auswahl.testreihe);
         break;
     case 1:
         Stichprobenfile = auswahl.datei;
-        if (TextStichprobeEinlesen(false)) MerkInitialDir = QFileInfo(Stichprobenfile).path();
+        gelesen = TextStichprobeEinlesen(false);
+        if (gelesen) MerkInitialDir = QFileInfo(Stichprobenfile).path();
         break;
     default:
-        SimulierteStichprobeErstellen();
+        gelesen = SimulierteStichprobeErstellen();
         break;
     }
     StatusTextLoeschen();
     DiagnoseText = QStringLiteral("StichprobenWahl 3");
-    AlleFensterNachricht(NachrichtStichprobeGelesen);
-    return true;
+    // A failed reading has told why; the caller must not go on as if a sample were there.
+    if (gelesen) AlleFensterNachricht(NachrichtStichprobeGelesen);
+    return gelesen;
 }
 
 bool StichprobeWaehlen(const QString& kontext, Integer angebot) {
@@ -124,6 +129,46 @@ bool SimulierteStichprobeErstellen() {
                 SimulationsVorgabe.datei + crlf + QStringLiteral(" gespeichert und eingelesen !"),
             0);
     return true;
+}
+
+TQuellenAnsicht QuellenAnsicht(Integer quelle) {
+    return {quelle == 0, quelle == 1, quelle == 0 || quelle == 1};
+}
+
+TAngebotsAnzeige AngebotsAnzeige(const TStichAuswahl& auswahl) {
+    TAngebotsAnzeige a;
+    if (auswahl.angebot == 1 && !auswahl.eingelesen.isEmpty() && !auswahl.sprung) {
+        a.zeigen = a.eingelesenZeigen = true;
+        a.eingelesen = QStringLiteral(" Eingelesen: ") + auswahl.eingelesen;
+    } else if (auswahl.angebot == 2) {
+        a.zeigen = true;
+        a.knopf = QStringLiteral("Weitere Stichprobe einlesen");
+    }
+    return a;
+}
+
+QStringList TestreihenListe() {
+    QStringList liste;
+    for (Integer i = 1; i <= TestreihenAnzahl; ++i) {
+        QString t;
+        TestreiheText(i, 0, t);
+        liste.append(t);
+    }
+    return liste;
+}
+
+bool StichprobendateiWaehlen(QString& datei) {
+    DateiOeffnenFrage(MerkInitialDir, QStringLiteral("Eindimensionale Stichproben-Textdatei"),
+                      datei);
+    if (datei.isEmpty()) return false;
+    Stichprobenfile = datei;
+    StichprobeZuletztVerwendet(datei);
+    return true;
+}
+
+void StichprobenListeLoeschen() {
+    StichprobenIniLoeschen();
+    AlleFensterNachricht(NachrichtListeGeloescht);
 }
 
 QString StichAuswahlPruefen(const TStichAuswahl& auswahl, qsizetype listenEintraege,

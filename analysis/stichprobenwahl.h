@@ -23,6 +23,27 @@ struct TStichAuswahl {
     bool sprung = false;        // the button frame's jump was chosen
 };
 
+// What the dialog shows for a source: the censoring kinds (test series), the file buttons
+// (text file) and the list with its preview (both).
+struct TQuellenAnsicht {
+    bool zensierung = false;
+    bool dateiKnoepfe = false;
+    bool liste = false;
+};
+TQuellenAnsicht QuellenAnsicht(Integer quelle);
+
+// The offer part of the dialog: whether the offer button shows, whether and with what caption
+// the name of the sample read shows, and the button's caption.
+struct TAngebotsAnzeige {
+    bool zeigen = false;
+    bool eingelesenZeigen = false;
+    QString eingelesen;
+    QString knopf = QStringLiteral("Mit aktiver Stichprobe rechnen");
+};
+// Offer 1 shows the button with " Eingelesen: " + name when a sample is read; offer 2 shows
+// "Weitere Stichprobe einlesen" without a name; otherwise nothing.
+TAngebotsAnzeige AngebotsAnzeige(const TStichAuswahl& auswahl);
+
 // The source dialog; the modal result (1 read, 5 keep the sample read). Headless: 2 (cancel).
 extern Port<int(TStichAuswahl& auswahl)> StichAuswahlDialogDienst;
 // The field choice of a database sample: caption, all fields, the ticked ones in and out;
@@ -39,7 +60,8 @@ extern QString DatenbankBezeichnung, DatenbankKommentar, DatenbankEinheit;
 
 // Shows the source dialog ("Datenquelle auswählen", with ": " + `kontext` when given) and reads
 // the chosen sample; `vorgabe` n > 0 preselects source n - 1 among the first two; `angebot`
-// offers to keep (1) or to add to (2) the sample read. False when cancelled.
+// offers to keep (1) or to add to (2) the sample read. False when cancelled or when the chosen
+// sample could not be read; true when it was read or the sample read is kept.
 bool StichprobenWahl(const QString& kontext, Integer vorgabe, Integer angebot);
 // Status 0, then `StichprobenWahl` without a preset.
 bool StichprobeWaehlen(const QString& kontext, Integer angebot);
@@ -47,6 +69,15 @@ bool StichprobeWaehlen(const QString& kontext, Integer angebot);
 bool TestreiheEinlesen(bool fragen, Integer nummer);
 // A simulated sample through the dialogs, read as the current sample.
 bool SimulierteStichprobeErstellen();
+// The one-line descriptions of the built-in test series 1..count (list position + 1 is the
+// series number).
+QStringList TestreihenListe();
+// "Stichprobe wählen": the file prompt "Eindimensionale Stichproben-Textdatei"; a chosen file
+// becomes the current and last sample file and enters the recent-samples list. False without
+// a file.
+bool StichprobendateiWaehlen(QString& datei);
+// "Liste löschen": deletes the recent-samples list and tells every window (1062).
+void StichprobenListeLoeschen();
 // The check of the dialog's choice: empty when it may close; else the error to show (an empty
 // file list refuses without one: `ablehnen` true with an empty text).
 QString StichAuswahlPruefen(const TStichAuswahl& auswahl, qsizetype listenEintraege,

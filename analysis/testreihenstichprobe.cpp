@@ -95,7 +95,10 @@ bool ZensierteWerte(Zensierungsquelle quelle, const QString& titel, QList<Extend
                                     QStringLiteral("Anzahl ") + titel},
                                    eins, keine, eins))
             return false;
-        QStringList zellen;
+        // One empty row per value asked for.
+        const Extended zeilen = TextInZahl(anzahl.value(0));
+        if (WertUndefiniert(zeilen) || zeilen < 1 || zeilen > 100000) return false;
+        QStringList zellen(static_cast<qsizetype>(zeilen));
         if (!MehrwertEingabeDienst(QStringLiteral("Vorgabe von ") + titel,
                                    QStringLiteral("Eingabe -> Einzelwerte(:Anzahl)"), zellen))
             return false;

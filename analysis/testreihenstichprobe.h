@@ -18,8 +18,8 @@ extern Port<Integer(const QString& titel, const QStringList& eintraege, Integer 
 extern Port<Word(const QString& frage, const QStringList& antworten, const QList<Word>& codes,
                  Word vorwahl)>
     AuswahlFrageDienst;
-// The multi-value input: caption, column caption, the values typed as texts on return; true
-// on OK. Headless: false.
+// The multi-value input: caption, column caption, one empty text per row in and the values
+// typed on return; true on OK. Headless: false.
 extern Port<bool(const QString& titel, const QString& spalte, QStringList& werte)>
     MehrwertEingabeDienst;
 

@@ -29,6 +29,9 @@
 #include <array>
 #include <cmath>
 
+bool EinheitUmrechnen = false;
+Extended EinheitFaktor = 1;
+
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
@@ -87,11 +90,13 @@ struct TLeseStand {
     std::array<Int64, 4> summe{};    // running values per column, before thinning
     std::array<Integer, 4> zeilen{}; // rows written per column
     Integer fehler = 0;              // unreadable value lines
+    bool uebergross = false;         // the values passed the writing limit; only counted on
 };
 
-// One pass over the value lines of `text` (header already read up to line `erste`).
+// One pass over the value lines of `text` (header already read up to line `erste`). A writing
+// pass with a `grenze` above 0 counts on without writing once the sample passes it.
 void WerteLesen(const QString& text, qsizetype erste, Integer art, bool zaehlen, Int64 teiler,
-                TLeseStand& stand) {
+                TLeseStand& stand, Int64 grenze = 0) {
     TStichEin& se = *StichEin;
     const bool mitMin = LaufMin != 0, mitMax = LaufMax != 0;
     Integer spalte = 1;
@@ -109,8 +114,9 @@ void WerteLesen(const QString& text, qsizetype erste, Integer art, bool zaehlen,
         QStringView wertText;
         // The one multiplicity rule of the sample readers: 0 marks an invalid count.
         const Int64 n = StichVielfachheit(zeile, wertText);
-        const Extended wert = SortTextZuZahl(wertText);
-        if (n < 1 || WertUndefiniert(wert)) {
+        Extended wert = SortTextZuZahl(wertText);
+        if (EinheitUmrechnen && !WertUndefiniert(wert)) wert *= EinheitFaktor;
+        if (n < 1 || WertUndefiniert(wert) || !std::isfinite(wert)) {
             ++stand.fehler;
             return true;
         }
@@ -119,7 +125,9 @@ void WerteLesen(const QString& text, qsizetype erste, Integer art, bool zaehlen,
             return true;
         const Int64 neu = Behalten(stand.summe[spalte], n, teiler);
         stand.summe[spalte] += n;
-        if (zaehlen) return true;
+        if (grenze > 0 && stand.summe[1] + stand.summe[2] + stand.summe[3] > grenze)
+            stand.uebergross = true;
+        if (zaehlen || stand.uebergross) return true;
         for (Int64 k = 0; k < neu; ++k) {
             Integer& z = stand.zeilen[spalte];
             if (z >= StichprobenumfangMax || !DatenMatrixSchreiben(spalte, z + 1, wert)) {
@@ -229,30 +237,36 @@ void ASCWerte(bool zaehlen) {
         DatenmatrixArt = u'&';
         return;
     }
-    Int64 teiler = 1;
-    if (!zaehlen) {
-        StichReduktionZuruecksetzen();
-        TLeseStand zaehlung;
-        WerteLesen(text, kopf, art, true, 1, zaehlung);
-        const Int64 umfang = zaehlung.summe[1] + zaehlung.summe[2] + zaehlung.summe[3];
-        if (umfang > TextStichprobeMax) {
-            teiler = 10;
-            while ((umfang + teiler / 2) / teiler > TextStichprobeMax)
-                teiler *= 10;
-        }
-        StichReduktionsTeiler = static_cast<Integer>(std::min<Int64>(teiler, 1000000000));
-        StichUmfangVorReduktion =
-            teiler > 1 ? static_cast<Integer>(std::min<Int64>(umfang, 2000000000)) : 0;
-        // The columns take their rows at once: memory stays what the count pass found.
-        for (Integer s = 1; s <= 3; ++s)
-            DatenMatrix->SpalteReservieren(
-                s, static_cast<Integer>(std::min<Int64>(zaehlung.summe[s] / teiler + 1,
-                                                        TextStichprobeMax + 1)));
-    }
     RechenStatus = 0;
     TLeseStand stand;
-    WerteLesen(text, kopf, art, zaehlen, teiler, stand);
-    if (zaehlen) return;
+    if (zaehlen) {
+        WerteLesen(text, kopf, art, true, 1, stand);
+        return;
+    }
+    // A sample within the limit is written in the one pass that counts it; only a larger one
+    // is read again, thinned by the power of ten the count found, into columns reserved for
+    // it, so memory stays what the thinned sample needs.
+    StichReduktionZuruecksetzen();
+    WerteLesen(text, kopf, art, false, 1, stand, TextStichprobeMax);
+    if (stand.uebergross && RechenStatus != 98) {
+        const Int64 umfang = stand.summe[1] + stand.summe[2] + stand.summe[3];
+        Int64 teiler = 10;
+        while ((umfang + teiler / 2) / teiler > TextStichprobeMax)
+            teiler *= 10;
+        StichReduktionsTeiler = static_cast<Integer>(std::min<Int64>(teiler, 1000000000));
+        StichUmfangVorReduktion = static_cast<Integer>(std::min<Int64>(umfang, 2000000000));
+        for (Integer s = 1; s <= 3; ++s) {
+            std::vector<Extended>& spalte = DatenMatrix->SpalteBearbeiten(s, 0);
+            spalte.resize(1);
+            spalte.shrink_to_fit();
+            DatenMatrix->SpalteReservieren(
+                s, static_cast<Integer>(std::min<Int64>(stand.summe[static_cast<size_t>(s)] / teiler + 1,
+                                                        TextStichprobeMax + 1)));
+        }
+        RechenStatus = 0;
+        stand = TLeseStand{};
+        WerteLesen(text, kopf, art, false, teiler, stand);
+    }
     AktZensArt = static_cast<Word>(art);
     AnalyseVorgabe->fZe = art;
     AnzahlAusfaelle = stand.zeilen[1];
@@ -290,13 +304,19 @@ void DateiSpeichernFrage(const QString& startname, const QString& titel, QString
     Stichprobenfile = datei = name;
 }
 
-void StichprobeAuswaehlen(QString& datei) {
-    datei.clear();
-    QStringList eintraege{QStringLiteral("Beliebige Stichprobe ...")};
+QStringList ZuletztStichprobenDateien() {
+    QStringList dateien;
     for (int n = 1; n <= 50; ++n) {
         const QString e = ListenEintragLesen(n, StichprobenSektion(), false);
-        if (!e.isEmpty() && QFileInfo::exists(e)) eintraege.append(e);
+        if (!e.isEmpty() && QFileInfo::exists(e)) dateien.append(e);
     }
+    return dateien;
+}
+
+void StichprobeAuswaehlen(QString& datei) {
+    datei.clear();
+    const QStringList eintraege =
+        QStringList{QStringLiteral("Beliebige Stichprobe ...")} + ZuletztStichprobenDateien();
     const Integer wahl = EinzelwahlDienst(QStringLiteral("Stichprobe auswählen"), eintraege, 0);
     if (wahl >= 0 && wahl < eintraege.size()) datei = eintraege[wahl];
 }

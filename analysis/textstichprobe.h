@@ -5,9 +5,15 @@
 #include "basistypen.h"
 
 #include <QString>
+#include <QStringList>
 
 // Largest sample a text file gives; beyond it the values are thinned.
 inline constexpr Integer TextStichprobeMax = 10000000;
+
+// Unit conversion while reading: with `EinheitUmrechnen` every value read is multiplied by
+// `EinheitFaktor` (off and 1 at start).
+extern bool EinheitUmrechnen;
+extern Extended EinheitFaktor;
 
 // Reads the current sample file (or one the user chooses); notifies the windows on success.
 bool TextStichprobeEinlesen(bool auswaehlen);
@@ -16,10 +22,12 @@ bool StichprobendateiEinlesen(bool auswaehlen, bool vorbereiten);
 // The file can be read as a sample: an integer 0..3 in line 4 and a value line; up to five
 // unreadable counts are tolerated.
 bool StichprobendateiGueltig(const QString& datei);
-// Values of the current sample file into the data matrix: with `zaehlen` only counted. A count
-// pass finds the sample size; above `TextStichprobeMax` every group keeps each 10^m-th running
+// Values of the current sample file into the data matrix: with `zaehlen` only counted. Above
+// `TextStichprobeMax` values the file is read again and every group keeps each 10^m-th running
 // value. Sets the status (17 unreadable, 9 too few values, 98 matrix full).
 void ASCWerte(bool zaehlen);
+// The files of the recent-samples list (keys 1..50, in that order) that exist.
+QStringList ZuletztStichprobenDateien();
 // The recent-samples choice ("Beliebige Stichprobe ..." first); `datei` the chosen entry or
 // empty.
 void StichprobeAuswaehlen(QString& datei);

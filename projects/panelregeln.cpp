@@ -2,7 +2,6 @@
 
 #include "analyseobjekte.h"
 #include "ergebnistexte.h"
-#include "erneuerungstitel.h"
 #include "undefiniert.h"
 #include "zahlentext.h"
 #include "zahlformat.h"
@@ -38,23 +37,6 @@ std::vector<int> AusgabeSperrliste(int methode, int prozessart, Integer ivertVor
     }
     default: return {};
     }
-}
-
-void AusgabeGrafikTitel(int methode, int prozessart, QString& titel7, QString& titel9) {
-    // The chart layer's titles follow its own copy of the method and process kind.
-    const Integer methodeVorher = ErneuerungsMethode, artVorher = ProzessArt;
-    ErneuerungsMethode = methode;
-    ProzessArt = prozessart;
-    titel7.clear();
-    titel9.clear();
-    ErneuerungsGrafikTitel(1, titel7);
-    ErneuerungsGrafikTitel(2, titel9);
-    ErneuerungsMethode = methodeVorher;
-    ProzessArt = artVorher;
-}
-
-bool MethodeBrauchtStichprobe(int methode) {
-    return methode == 0 || methode == 1 || methode == 2 || methode == 4;
 }
 
 int MethodenHilfeKontext(int methode) {

@@ -1,7 +1,7 @@
 #pragma once
 // Rules of the project panel without widgets: which output entries each analysis method
-// disables, the chart titles of entries 7 and 9, methods that need a sample, their help
-// contexts, the stored test plan and the taking of the drawing limits.
+// disables, the methods' help contexts, the stored test plan and the taking of the drawing
+// limits. (The method and output list texts are the analysis unit's: ausgabelisten.h.)
 
 #include "basistypen.h"
 
@@ -13,10 +13,6 @@
 // model choice "Beste nichtparametrische Verteilung" (method 1 then disables 13 and 14).
 std::vector<int> AusgabeSperrliste(int methode, int prozessart, Integer ivertVorgabe,
                                    bool nipaGewaehlt);
-// Texts of output entries 7 and 9 for the method and process kind.
-void AusgabeGrafikTitel(int methode, int prozessart, QString& titel7, QString& titel9);
-// Methods 0, 1, 2 and 4 work on the current sample.
-bool MethodeBrauchtStichprobe(int methode);
 // Help context of method 0..8 (0 outside).
 int MethodenHilfeKontext(int methode);
 // Index (0-based) of a stored test plan 1..anzahl; anything else loads as the first plan.

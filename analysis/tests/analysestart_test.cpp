@@ -61,6 +61,7 @@ protected:
     void TearDown() override {
         LaufEinstellungenZuruecksetzen();
         ErsatzteilPlanungZuruecksetzen();
+        ErsatzteilPlanungTrennen();
         ErneuerungsRechnungDienst.zuruecksetzen();
         MehrfeldZahlenEingabe.zuruecksetzen();
         AuswahlFrageDienst.zuruecksetzen();
@@ -341,8 +342,8 @@ TEST_F(AnalyseStartTest, ASampleUsedThreeTimesFillsThreeEntries) {
 namespace {
 
 // The kernel's dialogs on the analysis: the parameter input works on the current parameters
-// and leaves the simulation presets alone; an unreadable companion file leaves the sample
-// file setting; the two-answer question goes to the radio-answer question.
+// and leaves the simulation presets alone; the two-answer question goes to the radio-answer
+// question.
 TEST_F(AnalyseStartTest, ThePlanningKernelsDialogsUseTheAnalysisInputs) {
     ErsatzteilPlanungAnschliessen();
     const TSimulationsVorgabe simulation = SimulationsVorgabe;
@@ -369,10 +370,6 @@ TEST_F(AnalyseStartTest, ThePlanningKernelsDialogsUseTheAnalysisInputs) {
     EXPECT_FALSE(ErneuerungsParameterDialog(QStringLiteral("Verteilung F - Weibull"), QString()));
     EXPECT_EQ(ParaRech->fPar1, 1.5L);
 
-    Stichprobenfile = QStringLiteral("probe.txt");
-    EXPECT_FALSE(ErneuerungsStichprobeLesen(QStringLiteral("/nicht/vorhanden.DNT")));
-    EXPECT_EQ(Stichprobenfile, QStringLiteral("probe.txt"));
-
     QList<Word> codes;
     AuswahlFrageDienst.installieren(
         [&](const QString&, const QStringList&, const QList<Word>& c, Word) {
@@ -383,7 +380,6 @@ TEST_F(AnalyseStartTest, ThePlanningKernelsDialogsUseTheAnalysisInputs) {
                                  QStringLiteral("Maximalwert verwenden"), u'M', u'M'),
               u'M');
     EXPECT_EQ(codes, (QList<Word>{u'N', u'M'}));
-    Stichprobenfile.clear();
 }
 
 } // namespace

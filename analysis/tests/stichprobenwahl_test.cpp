@@ -7,6 +7,7 @@
 #include "matrixspalte.h"
 #include "meldung.h"
 #include "parametervorgabe.h"
+#include "protokoll.h"
 #include "schaetzschalter.h"
 #include "stichprobendienste.h"
 #include "stichprobeneingabe.h"
@@ -15,7 +16,10 @@
 #include "testreihenstichprobe.h"
 #include "textcodec.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -48,6 +52,26 @@ TEST_F(StichprobenWahlTest, TheDialogReopensOnItsLastSourceAndOnlyPresetsTheFirs
     EXPECT_FALSE(StichprobenWahl(QString(), 0, 0)) << "headless, the dialog is cancelled";
 }
 
+TEST_F(StichprobenWahlTest, TheChosenSourceIsReadAndAFailedReadingIsNoSuccess) {
+    TStichAuswahl gezeigt;
+    StichAuswahlDialogDienst.installieren([&gezeigt](TStichAuswahl& a) {
+        a = gezeigt;
+        return 1;
+    });
+    gezeigt.quelle = 0;
+    gezeigt.testreihe = 1;
+    ASSERT_TRUE(StichprobeWaehlen(QStringLiteral("Analyse"), 0));
+    EXPECT_TRUE(StichDatenGeladen);
+    EXPECT_EQ(DiagnoseText, QStringLiteral("Nach StichprobenWahl"));
+
+    gezeigt.quelle = 1;
+    gezeigt.datei = ordner.filePath(QStringLiteral("kaputt.txt"));
+    ASSERT_TRUE(TextDateiZeilenSchreiben(gezeigt.datei, {"a", "b", "c", "x", "y"}));
+    EXPECT_FALSE(StichprobeWaehlen(QStringLiteral("Analyse"), 0));
+    EXPECT_FALSE(StichDatenGeladen);
+    EXPECT_EQ(DatenmatrixArt, u'&');
+}
+
 TEST_F(StichprobenWahlTest, TheChoiceIsCheckedAndTheFileShownAsPreview) {
     bool ablehnen = false;
     TStichAuswahl a;
@@ -75,21 +99,21 @@ TEST_F(StichprobenWahlTest, TheChoiceIsCheckedAndTheFileShownAsPreview) {
               QStringList{a.datei + QStringLiteral(" existiert nicht !")});
 }
 
-TEST_F(StichprobenWahlTest, ADatabaseTableBecomesASampleWithItsCensoringCodes) {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
-    db.setDatabaseName(ordner.filePath(QStringLiteral("daten.sqlite")));
-    ASSERT_TRUE(db.open());
+// A table of values with censoring codes (NULLs, texts, codes outside 0..2 among them) read
+// as a sample through the database `db`.
+void TabellenStichprobePruefen(QSqlDatabase& db, const QString& ordnerPfad, QStringList& boxen) {
     {
         QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE t (wert TEXT, code TEXT)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE t (wert TEXT, code TEXT)")))
+            << q.lastError().text().toStdString();
         const char* const zeilen[][2] = {{"5", "0"},   {"12", "0"}, {"20", "0"}, {"abc", "0"},
                                          {"30", "1"},  {"40", "2"}, {"15", "x"}, {nullptr, "0"},
                                          {"50", "7"},  {"25.5", "1"}};
         for (const auto& z : zeilen) {
             q.prepare(QStringLiteral("INSERT INTO t VALUES (?, ?)"));
-            q.addBindValue(z[0] ? QVariant(QString::fromLatin1(z[0])) : QVariant());
+            q.addBindValue(z[0] ? QVariant(QString::fromLatin1(z[0])) : QVariant(QMetaType::fromType<QString>()));
             q.addBindValue(QString::fromLatin1(z[1]));
-            ASSERT_TRUE(q.exec());
+            ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
         }
     }
     LaufMin = 10;
@@ -101,7 +125,7 @@ TEST_F(StichprobenWahlTest, ADatabaseTableBecomesASampleWithItsCensoringCodes) {
     AuswahlFrageDienst.installieren([](const QString&, const QStringList&, const QList<Word>&,
                                        Word) -> Word { return u'F'; });
     ZensierungsfeldDienst.installieren([](const QStringList&) { return QStringLiteral("code"); });
-    const QString datei = ordner.filePath(QStringLiteral("db.txt"));
+    const QString datei = ordnerPfad + QStringLiteral("/db.txt");
     DateiverweisDialog.installieren([datei](bool, const QString&, const QString&, const QString&,
                                             const QString&, Integer) { return datei; });
     MehrfeldTextEingabe.installieren([](QStringList& werte, int, const QStringList&) {
@@ -122,6 +146,53 @@ TEST_F(StichprobenWahlTest, ADatabaseTableBecomesASampleWithItsCensoringCodes) {
     EXPECT_TRUE(boxen.last().startsWith(QStringLiteral("Stichprobe mit 6 Werten")));
     // "abc", the NULL and the record whose code is no number.
     EXPECT_TRUE(boxen.last().endsWith(QStringLiteral("Ungültige Werte: 3")));
+}
+
+TEST_F(StichprobenWahlTest, ADatabaseTableBecomesASampleWithItsCensoringCodes) {
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("probe"));
+        db.setDatabaseName(ordner.filePath(QStringLiteral("daten.sqlite")));
+        ASSERT_TRUE(db.open());
+        TabellenStichprobePruefen(db, ordner.path(), boxen);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("probe"));
+}
+
+// The same table through an ODBC data source: the SQLite ODBC driver, registered in
+// configuration files of a temporary folder.
+TEST_F(StichprobenWahlTest, ADatabaseTableThroughOdbcBecomesASample) {
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
+        GTEST_SKIP() << "The Qt ODBC driver (QODBC) is not installed.";
+    QString treiber;
+    for (const char* pfad : {"/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so",
+                             "/usr/lib/aarch64-linux-gnu/odbc/libsqlite3odbc.so",
+                             "/usr/lib/odbc/libsqlite3odbc.so", "/usr/local/lib/libsqlite3odbc.so"})
+        if (QFileInfo::exists(QString::fromLatin1(pfad))) treiber = QString::fromLatin1(pfad);
+    if (treiber.isEmpty()) GTEST_SKIP() << "The SQLite ODBC driver (libsqlite3odbc) is not installed.";
+    ASSERT_TRUE(TextDateiZeilenSchreiben(ordner.filePath(QStringLiteral("odbcinst.ini")),
+                                         {QStringLiteral("[SQLite3]"),
+                                          QStringLiteral("Driver=") + treiber}));
+    ASSERT_TRUE(TextDateiZeilenSchreiben(
+        ordner.filePath(QStringLiteral("odbc.ini")),
+        {QStringLiteral("[durmexprobe]"), QStringLiteral("Driver=SQLite3"),
+         QStringLiteral("Database=") + ordner.filePath(QStringLiteral("odbc.sqlite"))}));
+    const QByteArray sysIniVorher = qgetenv("ODBCSYSINI"), iniVorher = qgetenv("ODBCINI");
+    qputenv("ODBCSYSINI", QFile::encodeName(ordner.path()));
+    qputenv("ODBCINI", QFile::encodeName(ordner.filePath(QStringLiteral("odbc.ini"))));
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QODBC"), QStringLiteral("odbcprobe"));
+        db.setDatabaseName(QStringLiteral("durmexprobe"));
+        const bool offen = db.open();
+        EXPECT_TRUE(offen) << db.lastError().text().toStdString();
+        if (offen) TabellenStichprobePruefen(db, ordner.path(), boxen);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("odbcprobe"));
+    sysIniVorher.isNull() ? qunsetenv("ODBCSYSINI") : qputenv("ODBCSYSINI", sysIniVorher);
+    iniVorher.isNull() ? qunsetenv("ODBCINI") : qputenv("ODBCINI", iniVorher);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "textcodec.h"
 #include "textstichprobe.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -113,6 +114,68 @@ TEST_F(TextStichprobeTest, WrittenSamplesReadBackWithHeaderKindAndValues) {
         EXPECT_EQ(MatrixSpalte(2), r) << f.art;
         EXPECT_EQ(MatrixSpalte(3), l) << f.art;
     }
+}
+
+TEST_F(TextStichprobeTest, ValuesAreConvertedToTheSampleUnitWhileReading) {
+    EinheitUmrechnen = true;
+    EinheitFaktor = 24;
+    Datei({"a", "b", "Tage", "0", "1", "2.5"});
+    const bool gelesen = TextStichprobeEinlesen(false);
+    EinheitUmrechnen = false;
+    EinheitFaktor = 1;
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(MatrixSpalte(1), (std::vector<Extended>{24, 60}));
+}
+
+// Files that are no sample, or whose values cannot all be taken: the reading fails or skips
+// the bad lines, never crashes, and a failed reading leaves the matrix empty with source '&'.
+TEST_F(TextStichprobeTest, BadInputFailsCleanlyOrSkipsTheBadLines) {
+    QByteArray binaer;
+    for (int i = 0; i < 4096; ++i)
+        binaer.append(static_cast<char>((i * 37 + 11) % 256));
+    const QString megazeile = QString(1 << 20, u'7');
+    const struct {
+        const char* fall;
+        QStringList zeilen;
+        bool gelesen;
+        std::vector<Extended> werte;
+    } faelle[] = {
+        {"binary", {}, false, {}},
+        {"megabyte number", {"a", "b", "c", "0", megazeile}, false, {}},
+        {"megabyte junk line", {"a", "b", "c", "0", QString(1 << 20, u'x'), "4", "5"}, true,
+         {4, 5}},
+        {"count 1e12", {"a", "b", "c", "0", "5:1e12", "6", "7"}, true, {6, 7}},
+        {"count -3", {"a", "b", "c", "0", "5:-3", "6", "7"}, true, {6, 7}},
+        {"nan and inf", {"a", "b", "c", "0", "nan", "inf", "1e99999", "6", "7"}, true, {6, 7}},
+        {"only bad values", {"a", "b", "c", "0", "nan", "5:0"}, false, {}},
+    };
+    for (const auto& f : faelle) {
+        if (f.zeilen.isEmpty()) {
+            QFile d(ordner.filePath(QStringLiteral("bin.dat")));
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+            d.write(binaer);
+            d.close();
+            Stichprobenfile = d.fileName();
+        } else {
+            Datei(f.zeilen);
+        }
+        EXPECT_EQ(TextStichprobeEinlesen(false), f.gelesen) << f.fall;
+        EXPECT_EQ(MatrixSpalte(1), f.werte) << f.fall;
+        if (!f.gelesen) {
+            EXPECT_EQ(DatenmatrixArt, u'&') << f.fall;
+            EXPECT_NE(RechenStatus, 0) << f.fall;
+            EXPECT_FALSE(StichDatenGeladen) << f.fall;
+        }
+    }
+}
+
+TEST_F(TextStichprobeTest, TotalsBeyondTheMatrixAreThinnedNotStored) {
+    // Three groups of 10^8 values: a count pass finds 3·10^8, every 100th running value stays.
+    Datei({"a", "b", "c", "0", "2:100000000", "3:100000000", "9:100000000"});
+    ASSERT_TRUE(TextStichprobeEinlesen(false));
+    EXPECT_EQ(StichReduktionsTeiler, 100);
+    EXPECT_EQ(AnzahlAusfaelle, 3000000);
+    EXPECT_EQ(DatenMatrixLesen(1, 3000000), 9);
 }
 
 } // namespace

@@ -2,17 +2,27 @@
 
 #include "analyseobjekte.h"
 #include "erneuerungsausgabe.h"
+#include "ersatzteilplanung.h"
 #include "grafikseiten.h"
+#include "hauptfensteranbindung.h"
+#include "simulation.h"
+#include "stichauswahldialog.h"
 #include "stichprobenwahl.h"
 #include "weibullframe.h"
 #include "kritdialog.h"
 #include "listenwahldialog.h"
 #include "parametervorgabe.h"
+#include "schaetzschalter.h"
 #include "seldialog.h"
 #include "stichgrenzdialog.h"
+#include "stichprobenbegrenzung.h"
+#include "textstichprobe.h"
+#include "stichvorgaben.h"
 #include "testreihenstichprobe.h"
 #include "versuchsplandialog.h"
+#include "wertgitterdialog.h"
 
+#include <QPointer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
@@ -37,6 +47,24 @@ QImage PapierBild(QWidget* seite, int breite, int hoehe) {
     *AnalyseVorgabe = vorgabe;
     *ParaRech = parameter;
     return bild;
+}
+
+// The distributions a simulation can draw (types 1..25 without the placeholders) as a
+// single-choice list of their names; the type number, 0 when cancelled.
+Integer SimulationsVerteilungWaehlen(const QString& titel) {
+    const QString platzhalter = VerteilungsTypText(31);
+    QStringList namen;
+    QList<Integer> typen;
+    for (Integer typ = 1; typ <= 25; ++typ) {
+        const QString name = VerteilungsTypText(typ);
+        if (name == platzhalter) continue;
+        namen.append(name);
+        typen.append(typ);
+    }
+    const qsizetype vorwahl = std::max<qsizetype>(typen.indexOf(AnalyseVorgabe->fIVert), 0);
+    if (!EinzelAuswahlDialog(titel, namen.value(vorwahl), true, namen)) return 0;
+    const qsizetype i = namen.indexOf(EinzelwahlText);
+    return i < 0 ? 0 : typen[i];
 }
 
 } // namespace
@@ -77,6 +105,69 @@ void AnalyseDialogeAnschliessen() {
                            ergebnis, static_cast<Byte>(std::min<qsizetype>(antworten.size(), 5)));
         return ergebnis;
     });
+    StichAuswahlDialogDienst.installieren(StichAuswahlDialogAusfuehren);
+    // The value fields of a database sample: the ticked ones are on the right of the
+    // include/exclude list.
+    FeldAuswahlDienst.installieren(
+        [](const QString& titel, const QStringList& felder, QStringList& gewaehlt) {
+            QStringList links;
+            for (const QString& f : felder)
+                if (!gewaehlt.contains(f)) links.append(f);
+            QStringList rechts = gewaehlt;
+            if (!ListenAuswahlDialog(titel, QStringLiteral("Felder"),
+                                     QStringLiteral("Gewählte Felder"), links, rechts))
+                return false;
+            gewaehlt = rechts;
+            return true;
+        });
+    ZensierungsfeldDienst.installieren([](const QStringList& felder) {
+        if (!EinzelAuswahlDialog(QStringLiteral("Feld für Zensierungskennzeichen auswählen"),
+                                 QString(), true, felder))
+            return QString();
+        return EinzelwahlText;
+    });
+    // As many value rows as the values asked for; the typed texts come back.
+    MehrwertEingabeDienst.installieren(
+        [](const QString& titel, const QString& spalte, QStringList& werte) {
+            if (!MultiEingabeDialog(static_cast<int>(std::max<qsizetype>(werte.size(), 1)),
+                                    titel, QStringLiteral("Wert"), spalte, 0))
+                return false;
+            werte = MultiEingabeFenster->Werte();
+            delete MultiEingabeFenster.data();
+            return true;
+        });
+    VerteilungsWahlDienst.installieren(SimulationsVerteilungWaehlen);
+    // The spare-parts planning asks its samples through the source dialog, offering the one
+    // read, and reads a named sample file with the sample-file reader.
+    ErneuerungsDatenquelleDialog.installieren(
+        [](const QString& kontext) { return StichprobeWaehlen(kontext, 1) && StichDatenGeladen; });
+    ErneuerungsStichprobeLesen.installieren([](const QString& datei) {
+        Stichprobenfile = datei;
+        return TextStichprobeEinlesen(false);
+    });
+    // The main window reads a sample through the source dialog, opened on the test series.
+    HauptfensterStichprobenAnschliessen(
+        [](const QString& kontext) { StichprobenWahl(kontext, 1, 0); },
+        [] { StichprobeBegrenzen(); }, [] { StichprobeSpeichern(false); });
     ErsatzteilPlanungAnschliessen();
     AnalyseBerichtAnschliessen();
+}
+
+void AnalyseDialogeTrennen() {
+    MehrfeldZahlenEingabe.zuruecksetzen();
+    MehrfeldTextEingabe.zuruecksetzen();
+    StichprobenbearbeitungsDialogDienst.zuruecksetzen();
+    VersuchsplanDialogDienst.zuruecksetzen();
+    EinzelwahlDienst.zuruecksetzen();
+    AuswahlFrageDienst.zuruecksetzen();
+    StichAuswahlDialogDienst.zuruecksetzen();
+    FeldAuswahlDienst.zuruecksetzen();
+    ZensierungsfeldDienst.zuruecksetzen();
+    MehrwertEingabeDienst.zuruecksetzen();
+    VerteilungsWahlDienst.zuruecksetzen();
+    ErneuerungsDatenquelleDialog.zuruecksetzen();
+    ErneuerungsStichprobeLesen.zuruecksetzen();
+    ErsatzteilPlanungTrennen();
+    HauptfensterStichprobenTrennen();
+    AnalyseBerichtTrennen();
 }

@@ -51,33 +51,6 @@ TEST_F(PanelRegelnTest, GesperrteAusgabeeintraegeJeMethode) {
             << "Methode " << f.methode << " Prozessart " << f.prozessart;
 }
 
-TEST_F(PanelRegelnTest, TitelDerEintraegeSiebenUndNeunFolgenMethodeUndProzessart) {
-    struct Fall {
-        int methode, art;
-        const char *t7, *t9;
-    };
-    const Fall faelle[] = {
-        {1, 0, "Grafik Verteilung F(t)", "Grafik Dichte f(t)"},
-        {6, 0, "Grafik Ern.-Fkt. H(t)", "Grafik Ern.-Dichte h(t)"},
-        {6, 1, "Momentanverfügbarkeit", "Intervallverfügbarkeit"},
-        {6, 2, "Aufgabenverfügbarkeit", "Aufgabenverfügbarkeit"},
-        {6, 3, "Vorwärtsrek.", "Rückwärtsrek."},
-        {6, 4, "", ""},
-        {6, 5, "Mittl.Restnutzungsd.", ""},
-    };
-    ErneuerungsMethode = 3;
-    ProzessArt = 4;
-    for (const Fall& f : faelle) {
-        QString t7 = QStringLiteral("alt"), t9 = QStringLiteral("alt");
-        AusgabeGrafikTitel(f.methode, f.art, t7, t9);
-        EXPECT_EQ(t7, QString::fromUtf8(f.t7)) << f.methode << "/" << f.art;
-        EXPECT_EQ(t9, QString::fromUtf8(f.t9)) << f.methode << "/" << f.art;
-    }
-    // The chart layer's own run settings are left as they were.
-    EXPECT_EQ(ErneuerungsMethode, 3);
-    EXPECT_EQ(ProzessArt, 4);
-}
-
 TEST_F(PanelRegelnTest, ZeichengrenzenAusDenEingaben) {
     Extended minKla = -1, maxKla = -1;
     QString u, o;

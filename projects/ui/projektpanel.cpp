@@ -1,5 +1,6 @@
 #include "projektpanel.h"
 
+#include "ausgabelisten.h"
 #include "erneuerungstitel.h"
 #include "ergebnistexte.h"
 #include "formanpassung.h"
@@ -271,11 +272,9 @@ TTLX_Pro_Frame::TTLX_Pro_Frame(QWidget* parent) : QWidget(parent) {
 
 void TTLX_Pro_Frame::Einrichten(bool permanenteStichauswahl, int anzeigeUmfang, int methoden) {
     const int anzahl = std::clamp(methoden, 0, 8);
-    for (int i = 0; i < anzahl; ++i) {
-        QString text = AnalyseMethodeText(i + 1, false);
-        if (MethodeBrauchtStichprobe(i)) text += QStringLiteral(" * ");
-        RadioGroup2->Hinzufuegen(text);
-    }
+    QStringList texte;
+    AnalyseartenEintragen(texte, anzahl);
+    for (const QString& text : texte) RadioGroup2->Hinzufuegen(text);
     PermanenteStichauswahl = permanenteStichauswahl;
     for (size_t d = 1; d < Wahl_FuMark.size(); ++d) Wahl_FuMark[d] = 1;
     ParameterframeAnlegen(Wahl_FuMark, ParameterPanelN, MyParameterFrame);
@@ -312,10 +311,10 @@ void TTLX_Pro_Frame::InitEinstellungen(bool laden) {
 void TTLX_Pro_Frame::AbfrageAnalyseMethode() {
     InitEinstellungen(false);
     if (CheckListBox1->count() < AusgabeEintraege) return;
-    QString t7, t9;
-    AusgabeGrafikTitel(Analyseart, Prozessart, t7, t9);
-    CheckListBox1->item(7)->setText(t7);
-    CheckListBox1->item(9)->setText(t9);
+    QStringList texte;
+    for (int i = 0; i < CheckListBox1->count(); ++i) texte << CheckListBox1->item(i)->text();
+    AusgabelisteFuellen(texte);
+    for (int i = 0; i < CheckListBox1->count(); ++i) CheckListBox1->item(i)->setText(texte[i]);
 }
 
 void TTLX_Pro_Frame::AnalyseUmfangInit() {

@@ -25,6 +25,7 @@ protected:
         AnalyseDialogeAnschliessen();
     }
     void TearDown() override {
+        AnalyseDialogeTrennen();
         ParameterVorgabeZuruecksetzen();
         AnalyseObjekteFinalisieren();
         UiTest::TearDown();

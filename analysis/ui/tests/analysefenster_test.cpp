@@ -30,6 +30,7 @@ protected:
         });
     }
     void TearDown() override {
+        AnalyseDialogeTrennen();
         VersuchsplanZuruecksetzen();
         QFile::remove(ProgrammIniDatei());
         StatistikFinalisieren();

@@ -54,7 +54,7 @@ protected:
         modell_ = ModellAuswahl;
     }
     void TearDown() override {
-        AnalyseBerichtTrennen();
+        AnalyseDialogeTrennen();
         LaufEinstellungenZuruecksetzen();
         ModellAuswahl = modell_;
         BesteVerteilungModus = false;
