@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <malloc.h>
 #include <random>
@@ -81,6 +82,13 @@ void SpitzeZuruecksetzen() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+// CPU time of the whole process (all threads) so far, in ms.
+double ProzessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 // Statistics and sample code started quietly with English number formats, a kind-1 sample
 // file of n values in `ordner`, and the file dialog answering with it.
 void LaufVorbereiten(const QTemporaryDir& ordner, Integer n) {
@@ -107,7 +115,7 @@ static void BM_GanzerWeg(benchmark::State& state) {
     // Counts the progress reports themselves (each may repaint a bar), not the steps they carry.
     Integer meldungen = 0;
     FortschrittRueckruf.installieren([&meldungen](const QString&, Integer) { ++meldungen; });
-    double bytesJeWert = 0;
+    double bytesJeWert = 0, cpuGesamt = 0;
     Integer sieger = 0, schritte = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -116,6 +124,7 @@ static void BM_GanzerWeg(benchmark::State& state) {
         SpitzeZuruecksetzen();
         const long vorher = SpeicherKB("VmRSS");
         meldungen = 0;
+        const double cpuVorher = ProzessCpuMs();
         state.ResumeTiming();
 
         TStichprobenobjekt objekt;
@@ -151,11 +160,16 @@ static void BM_GanzerWeg(benchmark::State& state) {
                                  ParaRech->fBestFolge1[t]);
 
         state.PauseTiming();
+        cpuGesamt += ProzessCpuMs() - cpuVorher;
         bytesJeWert = (SpeicherKB("VmHWM") - vorher) * 1024.0 / n;
         schritte = meldungen;
         state.ResumeTiming();
     }
     state.counters["Bytes/Wert"] = bytesJeWert;
+    // CPU time of every thread (the workers' share too) per search, in ms; on a shared machine
+    // steadier than the wall time.
+    state.counters["CPU_alle_ms"] =
+        benchmark::Counter(cpuGesamt, benchmark::Counter::kAvgIterations);
     state.counters["Sieger"] = sieger;
     state.counters["Fortschrittsmeldungen"] = schritte;
     state.counters["Status"] = RechenStatus;

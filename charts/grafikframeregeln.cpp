@@ -3,11 +3,19 @@
 #include "datumtext.h"
 #include "formatkopie.h"
 #include "grafrec.h"
+#include "undefiniert.h"
 #include "zahlentext.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+// The standard float form: 15 significant digits with the program's decimal separator.
+QString StandardZahlText(double wert) {
+    return QString::number(wert, 'g', 15).replace(QLatin1Char('.'), FormatKopie.DecimalSeparator);
+}
+} // namespace
 
 void EinzelGrafikMasse(int art, bool drehen, int breite, int hoehe, int bilderProSeite,
                        int& renderBreite, int& renderHoehe) {
@@ -102,9 +110,7 @@ QString TDatenTabelle::Zelle(int zeile, int spalte) const {
     if (zeile - 1 >= static_cast<int>(liste.size())) return {};
     const TGrafikPunkt& p = r.Punkte[static_cast<std::size_t>(liste[static_cast<std::size_t>(zeile - 1)])];
     if (teil == 0) return p.Label;
-    // The standard float form: 15 significant digits with the program's decimal separator.
-    QString zahl = QString::number(teil == 1 ? p.X : p.Y, 'g', 15);
-    return zahl.replace(QLatin1Char('.'), FormatKopie.DecimalSeparator);
+    return StandardZahlText(teil == 1 ? p.X : p.Y);
 }
 
 QString DiagrammFensterTitel(const QString& titel, const QString& titelY) {
@@ -121,4 +127,77 @@ double YMaxAusDaten(double yMax, const Extended* daten, int n) {
     for (int i = 1; i < n; ++i)
         groesste = std::max(groesste, daten[i]);
     return groesste > 0 ? static_cast<double>(groesste) : yMax;
+}
+
+QStringList KlickPunktVorgaben(const QString& reihenTitel, double x, double y) {
+    return {reihenTitel, StandardZahlText(x), StandardZahlText(y), QStringLiteral("O")};
+}
+
+int KlickPunktHinzufuegen(TGrafikModell& chart, int reihe, int punkt, const QStringList& antworten) {
+    const auto zahl = [&](int i) {
+        Extended wert = 0;
+        return TextInWert(antworten.value(i).trimmed(), wert) ? wert : UndefiniertWert;
+    };
+    const bool oberhalb = antworten.value(3).trimmed().toUpper().startsWith(QLatin1Char('O'));
+    // A negative arrow puts the label below the point.
+    return BezugspunktMarke(chart, reihe, punkt, antworten.value(0), zahl(1), zahl(2), !oberhalb,
+                            TZeigerForm::Kreis);
+}
+
+namespace {
+// Points of the longest data series.
+std::size_t LaengsteDatenreihe(const TGrafikModell& chart) {
+    std::size_t n = 0;
+    for (const TGrafikReihe& r : chart.Reihen)
+        if (r.Rolle == TReihenRolle::Daten) n = std::max(n, r.Punkte.size());
+    return n;
+}
+} // namespace
+
+int SeitenZahl(const TGrafikModell& chart) {
+    if (chart.PunkteProSeite <= 0) return 1;
+    const std::size_t proSeite = static_cast<std::size_t>(chart.PunkteProSeite);
+    return std::max<int>(1, static_cast<int>((LaengsteDatenreihe(chart) + proSeite - 1) / proSeite));
+}
+
+void SeiteAusschneiden(TGrafikModell& chart, int seite) {
+    if (chart.PunkteProSeite <= 0) return;
+    seite = std::clamp(seite, 1, SeitenZahl(chart));
+    const std::size_t proSeite = static_cast<std::size_t>(chart.PunkteProSeite);
+    const std::size_t von = static_cast<std::size_t>(seite - 1) * proSeite;
+    bool kategorien = chart.Unten.Kategorien;
+    for (const TGrafikReihe& r : chart.Reihen)
+        kategorien = kategorien || r.Art == TReihenArt::Balken || r.Art == TReihenArt::Querbalken;
+    bool gefunden = false;
+    double lo = 0, hi = 0;
+    for (TGrafikReihe& r : chart.Reihen) {
+        if (r.Rolle == TReihenRolle::Daten) {
+            auto& p = r.Punkte;
+            const std::size_t anfang = std::min(von, p.size());
+            const std::size_t ende = std::min(von + proSeite, p.size());
+            p = std::vector<TGrafikPunkt>(p.begin() + static_cast<std::ptrdiff_t>(anfang),
+                                          p.begin() + static_cast<std::ptrdiff_t>(ende));
+            for (const TGrafikPunkt& q : p) {
+                if (q.Null || !std::isfinite(q.X)) continue;
+                lo = gefunden ? std::min(lo, q.X) : q.X;
+                hi = gefunden ? std::max(hi, q.X) : q.X;
+                gefunden = true;
+            }
+        }
+        if (kategorien)
+            for (TGrafikPunkt& q : r.Punkte)
+                q.X -= static_cast<double>(von);
+    }
+    if (kategorien || !gefunden || !(hi > lo)) return;
+    // Reference points and the marker line only where they fall within the page.
+    for (TGrafikReihe& r : chart.Reihen)
+        if (r.Rolle == TReihenRolle::Bezugspunkt || r.Rolle == TReihenRolle::Markierungslinie)
+            std::erase_if(r.Punkte, [&](const TGrafikPunkt& q) { return q.X < lo || q.X > hi; });
+    AchseAutomatisch(chart.Unten, false);
+    chart.Unten.Min = lo;
+    chart.Unten.Max = hi;
+}
+
+QString SeitenText(int seite, int seiten) {
+    return QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten);
 }

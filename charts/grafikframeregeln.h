@@ -1,8 +1,9 @@
 #pragma once
 // Rules of the chart frame and the chart windows as plain functions: picture sizes of a chart
 // export, the quarter turn, the 16-colour reduction, the hatched region from the drawing
-// record, bottom-axis label texts, the data table of a chart, the window caption and the Y
-// maximum taken from the data.
+// record, bottom-axis label texts, the data table of a chart, the window caption, the Y
+// maximum taken from the data, a clicked point added as a labelled point, and the pages of a
+// chart that shows a limited number of points at a time.
 
 #include "bildschirm.h"
 #include "grafikmodell.h"
@@ -59,3 +60,24 @@ QString DiagrammFensterTitel(const QString& titel, const QString& titelY);
 // The Y maximum kept for later drawings: when `yMax` is zero, the largest of the first `n`
 // values when that is above 0; otherwise unchanged.
 double YMaxAusDaten(double yMax, const Extended* daten, int n);
+
+// The preset answers of the question that adds a clicked point as a labelled point: the
+// series title, the point's X and Y in the standard float form, and "O" (label above).
+QStringList KlickPunktVorgaben(const QString& reihenTitel, double x, double y);
+// Adds the answers (name, X, Y, place) as a labelled reference point on series `reihe` at
+// point `punkt`: the place trimmed and upper-cased puts the label below the line unless it
+// starts with "O"; an X that is no number adds nothing, a Y that is no number sits half-way
+// between the series' values at `punkt` and `punkt` + 1. Returns the new series, -1 for none.
+int KlickPunktHinzufuegen(TGrafikModell& chart, int reihe, int punkt, const QStringList& antworten);
+
+// Pages of a chart that shows `PunkteProSeite` points of every data series at a time: the
+// longest data series' points divided into pages, at least 1 (also without paging).
+int SeitenZahl(const TGrafikModell& chart);
+// The chart as it shows page `seite` (1-based, kept within the pages): every data series
+// keeps the points of that page by position; on a value axis the bottom axis spans the X
+// values of the page, reference points and the marker line stay only within it, and
+// statistics lines end at the plot's edge; on a category axis every point moves by the
+// page's first position. Without paging nothing changes.
+void SeiteAusschneiden(TGrafikModell& chart, int seite);
+// The page number "Seite n von m".
+QString SeitenText(int seite, int seiten);

@@ -375,6 +375,7 @@ void ErgebnisUebernehmen(const TKandidatErgebnis& erg, Integer t) {
         UebernehmenWennBeschrieben(n.fNopVariaKoeff, q.fNopVariaKoeff);
         UebernehmenWennBeschrieben(p.fModal, erg.para.fModal);
         NipaDichteKoeff[j - 1] = erg.dichte[j - 1];
+        StichEin->fUGrSchaetz = erg.uGrSchaetz;
         for (std::size_t z = 0; z < NipaVerteilKoeff.size(); ++z)
             for (std::size_t k = 0; k < NipaVerteilKoeff[z].size(); ++k)
                 UebernehmenWennBeschrieben(NipaVerteilKoeff[z][k], erg.verteil[z][k]);
@@ -445,11 +446,12 @@ private:
     std::vector<std::thread> faeden_;
 };
 
-// Rough share of a type in the search over 1,000 values (Weibull, bathtub and extreme value II
-// take the longest); it only orders the dispatch.
+// Rough CPU time (ms) of a type in the search over 1,000 values with every method (bathtub,
+// Weibull and the series take the longest); it only orders the dispatch.
 int Aufwand(Integer typ) {
-    static constexpr std::array<int, 22> kAufwand = {0, 5,  110, 20, 20, 20, 5, 20, 20, 20, 20,
-                                                     5, 65, 5,   5,  20, 5,  5, 5,  20, 20, 104};
+    static constexpr std::array<int, 22> kAufwand = {0, 6, 30, 7, 8,  11, 1, 18, 3, 7,  15,
+                                                     1, 15, 1, 1, 10, 1, 2, 7, 5, 10, 33};
+    if (IstReihe(typ)) return 29;
     return typ >= 1 && typ <= 21 ? kAufwand[static_cast<std::size_t>(typ)] : 5;
 }
 
@@ -719,46 +721,45 @@ void BesteVerteilungSuchen(Integer art, Integer modell, FunktionsKurvenRecord& /
             return verbuchen(t, KandidatBewerten(t, gefordert, k), k);
         };
         BesteSucheLetzteFaeden = 0;
-        // The series candidates work on the positions the last parametric fit left in the data
-        // matrix, so they start only when the parametric ones are taken over.
-        for (const bool reihen : {false, true}) {
-            TSuchLauf lauf;
+        // Candidates in order of their numbers, the series after the parametric ones. A series
+        // fit puts the points back where the sample has them, so it reads nothing a parametric
+        // fit leaves and every candidate can start at once.
+        TSuchLauf lauf;
+        for (const bool reihen : {false, true})
             for (Integer t = 1; t <= kLetzterTyp; ++t) {
                 const bool hilfe = hilfsWeibull && t == kWeibull;
                 if ((!kandidat[t] && !hilfe) || IstReihe(t) != reihen) continue;
                 lauf.typen.push_back(t);
                 lauf.hilfe.push_back(hilfe);
             }
-            const unsigned faeden = FaedenZahl(lauf.typen.size());
-            if (ParallelLohnt(gefordert, lauf.typen.size(), faeden)) {
-                lauf.gefordert = gefordert;
-                BesteSucheLetzteFaeden =
-                    std::max(BesteSucheLetzteFaeden, static_cast<Integer>(faeden));
-                std::vector<std::size_t> reihe;
-                const bool abgebrochen = GruppeParallel(lauf, faeden, reihe);
-                for (std::size_t i : reihe) {
-                    const TKandidatErgebnis& erg = lauf.ergebnisse[i];
-                    if (erg.ausgefallen) {
-                        if (!einzeln(lauf, i)) return;
-                        continue;
-                    }
-                    a.fIVert = lauf.typen[i];
-                    ErgebnisUebernehmen(erg, lauf.typen[i]);
-                    if (!verbuchen(lauf.typen[i], erg.schritt, erg.k)) return;
-                    // A series fit depends only on the sample and the positions, so the winner
-                    // keeps what its candidate fit wrote instead of being fitted once more.
-                    if (besterTyp == lauf.typen[i] && IstReihe(besterTyp)) {
-                        reiheSieger = erg;
-                        reiheSiegerTyp = besterTyp;
-                    }
+        const unsigned faeden = FaedenZahl(lauf.typen.size());
+        if (ParallelLohnt(gefordert, lauf.typen.size(), faeden)) {
+            lauf.gefordert = gefordert;
+            BesteSucheLetzteFaeden = static_cast<Integer>(faeden);
+            std::vector<std::size_t> reihe;
+            const bool abgebrochen = GruppeParallel(lauf, faeden, reihe);
+            for (std::size_t i : reihe) {
+                const TKandidatErgebnis& erg = lauf.ergebnisse[i];
+                if (erg.ausgefallen) {
+                    if (!einzeln(lauf, i)) return;
+                    continue;
                 }
-                if (abgebrochen) {
-                    // The loop would have stopped at the first candidate not taken over.
-                    RechenStatus = StatusNutzerAbbruch;
-                    return;
+                a.fIVert = lauf.typen[i];
+                ErgebnisUebernehmen(erg, lauf.typen[i]);
+                if (!verbuchen(lauf.typen[i], erg.schritt, erg.k)) return;
+                // A series fit depends only on the sample, so the winner keeps what its
+                // candidate fit wrote instead of being fitted once more.
+                if (besterTyp == lauf.typen[i] && IstReihe(besterTyp)) {
+                    reiheSieger = erg;
+                    reiheSiegerTyp = besterTyp;
                 }
-                continue;
             }
+            if (abgebrochen) {
+                // The loop would have stopped at the first candidate not taken over.
+                RechenStatus = StatusNutzerAbbruch;
+                return;
+            }
+        } else {
             for (std::size_t i = 0; i < lauf.typen.size(); ++i) {
                 if (AbbruchAbfragen()) return;
                 if (!einzeln(lauf, i)) return;

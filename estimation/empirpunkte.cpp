@@ -424,15 +424,24 @@ WeibullErgebnis WeibullAnpassen(Arbeit& a, Extended lage, Extended skala) {
     const Extended n = std::max<Integer>(a.umfang, 1);
     // Logarithms of the positions once per fit: every power below is exp(b ln x).
     a.xs.resize(static_cast<size_t>(d + 1));
-    a.yr.resize(static_cast<size_t>(a.reN));
     a.yl.resize(static_cast<size_t>(a.liN));
     for (Integer i = 1; i <= d; ++i)
         a.xs[static_cast<size_t>(i)] = std::log(
             std::max<Extended>(1e-9L, (a.punktWert[static_cast<size_t>(i)] - lage) * skala));
     const Extended zensLage = d == 1 ? lage - 1e-9L : lage;
-    for (Integer k = 0; k < a.reN; ++k)
-        a.yr[static_cast<size_t>(k)] = std::log(std::max<Extended>(
-            1e-9L, (a.rohR[static_cast<size_t>(a.nr - a.reN + k)] - zensLage) * skala));
+    // Tied censoring values (often the whole rest of a test) share one logarithm and one term
+    // of the sums below, weighted by their number.
+    a.yr.clear();
+    a.yrAnzahl.clear();
+    for (Integer k = 0; k < a.reN; ++k) {
+        const Extended wert = a.rohR[static_cast<size_t>(a.nr - a.reN + k)];
+        if (k > 0 && wert == a.rohR[static_cast<size_t>(a.nr - a.reN + k - 1)]) {
+            a.yrAnzahl.back() += 1;
+            continue;
+        }
+        a.yr.push_back(std::log(std::max<Extended>(1e-9L, (wert - zensLage) * skala)));
+        a.yrAnzahl.push_back(1);
+    }
     for (Integer k = 0; k < a.liN; ++k)
         a.yl[static_cast<size_t>(k)] = std::log(
             std::max<Extended>(1e-9L, (a.rohL[static_cast<size_t>(k)] - zensLage) * skala));
@@ -458,8 +467,9 @@ WeibullErgebnis WeibullAnpassen(Arbeit& a, Extended lage, Extended skala) {
             erg.s += t;
             erg.sLn += t * lnX;
         }
-        for (Extended lnY : a.yr) {
-            const Extended t = tailMasse * std::exp(b * lnY);
+        for (size_t k = 0; k < a.yr.size(); ++k) {
+            const Extended lnY = a.yr[k];
+            const Extended t = tailMasse * a.yrAnzahl[k] * std::exp(b * lnY);
             erg.a += t;
             erg.b += t * lnY;
         }

@@ -46,6 +46,7 @@ struct Arbeit {
 
     // Logarithms of the fit positions (reused, so the fit allocates nothing).
     std::vector<Extended> xs, yr, yl;
+    std::vector<Extended> yrAnzahl; // how many tied censoring values each entry of yr stands for
 
     // Writes the results owned by the sample description into `StichEin`.
     void inStichprobe() const;

@@ -9,68 +9,115 @@
 #include "verteilungen.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
+// Ordinate of a point at plotting position n on the type's linearised paper.
+Extended Ordinate(Integer typ, Extended n) {
+    switch (typ) {
+    case 1:
+        return -Ln(1 - n);
+    case 2:
+        return Ln(-Ln(1 - n));
+    case 12:
+        return Ln(-Ln(n));
+    case 6:
+    case 7:
+    case 10:
+        return InNo(n);
+    case 11:
+        return -Ln(-Ln(n));
+    case 13:
+        return n <= 0.5L ? Ln(2 * n) : -Ln(2 * (1 - n));
+    case 14:
+        return n;
+    case 15:
+        return Ln(1 - n);
+    case 16: {
+        const Extended s = std::sin((n - 0.5L) * kPi);
+        return s / std::sqrt(1 - s * s);
+    }
+    case 17:
+        return -Ln((1 - n) / n) / kLogistikFaktor;
+    case 18:
+        return Ln(n);
+    case 21:
+        return n * n;
+    default:
+        return 0;
+    }
+}
 
-// Ordinate Y, abscissa X and regressor R of a point at plotting position n.
-void Koordinaten(Integer typ, Extended n, Extended u, Extended& y, Extended& x, Extended& r) {
+// Abscissa X and regressor R of a point at plotting position n and position u.
+void Abszisse(Integer typ, Extended n, Extended u, Extended& x, Extended& r) {
     r = 1;
     x = u;
     switch (typ) {
-    case 1:
-        y = -Ln(1 - n);
-        break;
     case 2:
-        y = Ln(-Ln(1 - n));
-        x = Ln(u);
-        break;
-    case 6:
-        y = InNo(n);
-        break;
     case 7:
-        y = InNo(n);
+    case 12:
+    case 15:
+    case 18:
         x = Ln(u);
         break;
     case 10:
-        y = InNo(n);
         x = 1 / std::sqrt(u);
         r = std::sqrt(u);
         break;
-    case 11:
-        y = -Ln(-Ln(n));
-        break;
-    case 12:
-        y = Ln(-Ln(n));
-        x = Ln(u);
-        break;
-    case 13:
-        y = n <= 0.5L ? Ln(2 * n) : -Ln(2 * (1 - n));
-        break;
-    case 14:
-        y = n;
-        break;
-    case 15:
-        y = Ln(1 - n);
-        x = Ln(u);
-        break;
-    case 16: {
-        const Extended s = std::sin((n - 0.5L) * kPi);
-        y = s / std::sqrt(1 - s * s);
-        break;
-    }
-    case 17:
-        y = -Ln((1 - n) / n) / kLogistikFaktor;
-        break;
-    case 18:
-        y = Ln(n);
-        x = Ln(u);
-        break;
     case 21:
-        y = n * n;
         r = n;
         break;
+    default:
+        break;
     }
+}
+
+// A point of the regression: its mass, plotting position and ordinate; unused points carry
+// no ordinate.
+struct TKQPunkt {
+    Extended w = 0, n = 0, y = 0;
+    bool benutzt = false;
+};
+
+// The points of the last least-squares estimate on this thread. Plotting positions and
+// ordinates depend on the masses only, while the location search moves the positions alone,
+// so its many estimates of one type compute the ordinates (normal quantiles, logarithms) once.
+struct TKQOrdinaten {
+    Integer typ = 0, anzahl = -1;
+    Extended start = 0, ende = 0;
+    std::vector<TKQPunkt> punkte;
+};
+
+// The points 2 .. n-2 of `p` for `typ` with the first plotting position `start`; `ende` gets
+// the plotting position after the last point.
+const std::vector<TKQPunkt>& KQPunkte(Integer typ, const TSchaetzpunkte& p, Extended start,
+                                      Extended& ende) {
+    thread_local TKQOrdinaten speicher;
+    auto& pu = speicher.punkte;
+    const std::size_t anzahl = p.n > 3 ? static_cast<std::size_t>(p.n - 3) : 0;
+    bool gleich = speicher.typ == typ && speicher.anzahl == p.n && speicher.start == start;
+    for (std::size_t j = 0; gleich && j < anzahl; ++j)
+        gleich = pu[j].w == p.w[j + 2];
+    if (!gleich) {
+        pu.resize(anzahl);
+        Extended n = start;
+        for (std::size_t j = 0; j < anzahl; ++j) {
+            TKQPunkt& q = pu[j];
+            q.w = p.w[j + 2];
+            n += q.w / 2; // mid-point plotting position
+            q.n = n;
+            q.benutzt = q.w > 1.5e-8L && n > 1.5e-8L && n < 1;
+            q.y = q.benutzt ? Ordinate(typ, n) : 0;
+            n += q.w / 2;
+        }
+        speicher.typ = typ;
+        speicher.anzahl = p.n;
+        speicher.start = start;
+        speicher.ende = n;
+    }
+    ende = speicher.ende;
+    return pu;
 }
 
 // r(b) = Gamma(1 + 1/b)^2 / Gamma(1 + 2/b), increasing in the Weibull shape b.
@@ -156,21 +203,20 @@ void KQSchaetzung(Integer& verfahren) {
     const TSchaetzpunkte p = SchaetzpunkteHolen();
     const Extended k = Arbeitsskala;
     // With fewer than five points no point qualifies and the masses test below fails.
-    Extended n = p.n < 5 ? 2 : StichEin->fE0;
+    Extended n = 0;
+    const std::vector<TKQPunkt>& punkte = KQPunkte(typ, p, p.n < 5 ? 2 : StichEin->fE0, n);
     Extended srr = 0, srx = 0, sxx = 0, sry = 0, sxy = 0;
-    for (Integer i = 2; i <= p.n - 2; ++i) {
-        const Extended w = p.w[i];
-        n += w / 2; // mid-point plotting position
-        if (w > 1.5e-8L && n > 1.5e-8L && n < 1) {
-            Extended y = 0, x = 0, r = 1;
-            Koordinaten(typ, n, p.u[i], y, x, r);
-            srr += w * r * r;
-            srx += w * r * x;
-            sxx += w * x * x;
-            sry += w * r * y;
-            sxy += w * x * y;
-        }
-        n += w / 2;
+    for (std::size_t j = 0; j < punkte.size(); ++j) {
+        const TKQPunkt& q = punkte[j];
+        if (!q.benutzt) continue;
+        const Extended w = q.w, y = q.y;
+        Extended x = 0, r = 1;
+        Abszisse(typ, q.n, p.u[j + 2], x, r);
+        srr += w * r * r;
+        srx += w * r * x;
+        sxx += w * x * x;
+        sry += w * r * y;
+        sxy += w * x * y;
     }
     if (n > 1.000000001L) {
         verfahren = 0;

@@ -621,6 +621,9 @@ void NichtparametrischeSchaetzung() {
         return;
     }
     TRechenfehlerWache wache;
+    // The series take the points where the sample has them, not in the working scale of the
+    // fit before, so no other fit moves them.
+    SchaetzpunkteZuruecksetzen();
     const Integer j = typ - 36;
     const TStichEin& s = *StichEin;
     TNipaRech& nr = *NipaRech;

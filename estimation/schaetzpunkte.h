@@ -17,6 +17,10 @@ struct TSchaetzpunkte {
     Integer n = 0;
 };
 
+// Column 7 back to the positions of the estimation range (column 0) and the lower estimation
+// limit back to its start `fUgrSch1`: the points in the units of the sample, as the fits that
+// take no working scale read them (preset parameters, series), whatever fit came before.
+void SchaetzpunkteZuruecksetzen();
 // The points of the current sample; makes sure columns 4 and 7 reach row fIEnd first, so the
 // loops that follow read without growing the matrix.
 TSchaetzpunkte SchaetzpunkteHolen();

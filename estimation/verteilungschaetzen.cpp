@@ -149,9 +149,7 @@ void VerteilungSchaetzen(Integer& verfahren) {
         verfahren = 4;
         // Column 7 may still hold the working scale of an earlier fit; the test reads the
         // positions of the estimation range.
-        const Integer n = StichEin->fIEnd;
-        for (Integer i = 1; i <= n; ++i)
-            DatenMatrix->WertSchreiben(7, i, DatenMatrix->WertLesen(0, i));
+        SchaetzpunkteZuruecksetzen();
         TRechenfehlerWache wache;
         AnpassungsTest(false);
         wache.Pruefen();

@@ -14,21 +14,90 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 QString RTFFehlerText(const QString& datei, const QString& grund) {
     return QStringLiteral("Die Datei %1 ist keine lesbare RTF-Datei").arg(datei) +
            QStringLiteral("\r\n") + grund;
+}
+
+namespace {
+
+// A control word of up to 8 letters as a number (longer words give 0): words compare as numbers.
+constexpr quint64 Wortzahl(std::string_view w) {
+    if (w.size() > 8) return 0;
+    quint64 k = 0;
+    for (const char c : w)
+        k = k << 8 | quint64(uchar(c));
+    return k;
+}
+constexpr quint64 operator""_w(const char* s, size_t n) { return Wortzahl({s, n}); }
+
+constexpr bool Buchstabe(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool Ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// The Symbol font's codes 0x20..0xFF as Unicode (0: no character there). Pieces of brackets,
+// integrals and arrows that Unicode has only as private characters take their nearest
+// standard form.
+constexpr std::array<char16_t, 224> SymbolTabelle{
+    // 0x20
+    0x0020, 0x0021, 0x2200, 0x0023, 0x2203, 0x0025, 0x0026, 0x220B,
+    0x0028, 0x0029, 0x2217, 0x002B, 0x002C, 0x2212, 0x002E, 0x002F,
+    // 0x30
+    0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037,
+    0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F,
+    // 0x40
+    0x2245, 0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393,
+    0x0397, 0x0399, 0x03D1, 0x039A, 0x039B, 0x039C, 0x039D, 0x039F,
+    // 0x50
+    0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9,
+    0x039E, 0x03A8, 0x0396, 0x005B, 0x2234, 0x005D, 0x22A5, 0x005F,
+    // 0x60
+    0x203E, 0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3,
+    0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD, 0x03BF,
+    // 0x70
+    0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4, 0x03C5, 0x03D6, 0x03C9,
+    0x03BE, 0x03C8, 0x03B6, 0x007B, 0x007C, 0x007D, 0x223C, 0,
+    // 0x80
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    // 0x90
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    // 0xA0
+    0x20AC, 0x03D2, 0x2032, 0x2264, 0x2044, 0x221E, 0x0192, 0x2663,
+    0x2666, 0x2665, 0x2660, 0x2194, 0x2190, 0x2191, 0x2192, 0x2193,
+    // 0xB0
+    0x00B0, 0x00B1, 0x2033, 0x2265, 0x00D7, 0x221D, 0x2202, 0x2022,
+    0x00F7, 0x2260, 0x2261, 0x2248, 0x2026, 0x23D0, 0x23AF, 0x21B5,
+    // 0xC0
+    0x2135, 0x2111, 0x211C, 0x2118, 0x2297, 0x2295, 0x2205, 0x2229,
+    0x222A, 0x2283, 0x2287, 0x2284, 0x2282, 0x2286, 0x2208, 0x2209,
+    // 0xD0
+    0x2220, 0x2207, 0x00AE, 0x00A9, 0x2122, 0x220F, 0x221A, 0x22C5,
+    0x00AC, 0x2227, 0x2228, 0x21D4, 0x21D0, 0x21D1, 0x21D2, 0x21D3,
+    // 0xE0
+    0x25CA, 0x2329, 0x00AE, 0x00A9, 0x2122, 0x2211, 0x239B, 0x239C,
+    0x239D, 0x23A1, 0x23A2, 0x23A3, 0x23A7, 0x23A8, 0x23A9, 0x23AA,
+    // 0xF0
+    0, 0x232A, 0x222B, 0x2320, 0x23AE, 0x2321, 0x239E, 0x239F,
+    0x23A0, 0x23A4, 0x23A5, 0x23A6, 0x23AB, 0x23AC, 0x23AD, 0,
+};
+
+} // namespace
+
+QChar SymbolSchriftZeichen(uchar code) {
+    const char16_t c = code >= 0x20 ? SymbolTabelle[code - 0x20] : 0;
+    return c ? QChar(c) : Windows1252Zeichen(code);
 }
 
 namespace {
@@ -61,6 +130,7 @@ struct TAbsatzWerte {
     Qt::Alignment ausrichtung = Qt::AlignLeft;
     bool inTabelle = false, seitenumbruch = false, regel = false;
     int regelBreite = 15, regelFarbe = 0;
+    bool operator==(const TAbsatzWerte&) const = default;
 };
 
 struct TZustand {
@@ -94,202 +164,299 @@ struct TBildDaten {
     int halbesByte = -1;
 };
 
-// Builds the document paragraph by paragraph, tables row by row.
+// What was read, kept until the whole file proved readable and then put into the target in
+// one pass: paragraphs with their runs, and tables whose cells refer to their paragraphs.
 class TAufbau {
 public:
-    TAufbau(QTextDocument& doc, const QTextDocument* ziel) : doc_(doc), ziel_(ziel), c_(&doc) {}
-
-    void AbsatzBeginnen(const QTextBlockFormat& bf, const QTextCharFormat& zf, bool inTabelle) {
-        QTextBlockFormat f = bf;
-        if (seitenumbruch_) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    // A paragraph begins; a page break asked for before it goes onto it.
+    void AbsatzBeginnen(const QTextBlockFormat& bf) {
+        TAbsatz a;
+        a.ersterLauf = int(laeufe_.size());
+        a.umbruch = seitenumbruch_ ? QTextFormat::PageBreak_AlwaysBefore : bf.pageBreakPolicy();
         seitenumbruch_ = false;
-        if (inTabelle) {
-            ZelleSicherstellen();
-            QTextTableCell zelle = tabelle_->cellAt(zeile_, zelle_);
-            c_ = zelle.lastCursorPosition();
-            if (zelleBenutzt_) {
-                c_.insertBlock(f, zf);
-            } else {
-                c_.setBlockFormat(f);
-                c_.mergeBlockCharFormat(zf);
-            }
-            zelleBenutzt_ = true;
-        } else {
-            if (tabelle_) TabelleBeenden();
-            c_.movePosition(QTextCursor::End);
-            if (platzFrei_) {
-                c_.setBlockFormat(f);
-                c_.setBlockCharFormat(zf);
-            } else {
-                c_.insertBlock(f, zf);
-            }
-            platzFrei_ = false;
-        }
+        absaetze_.push_back(std::move(a));
         offen_ = true;
-        inTabelle_ = inTabelle;
     }
     bool Offen() const { return offen_; }
-    bool InTabelle() const { return inTabelle_; }
-    QTextCursor& Cursor() { return c_; }
+    // Paragraphs of a table that wait for the end of their cell.
+    bool ZelleWartet() const { return wartend_ < int(absaetze_.size()); }
 
-    void AbsatzEnde(const QTextBlockFormat& bf, const QTextCharFormat& zf) {
-        QTextBlockFormat f = bf;
-        f.setPageBreakPolicy(c_.blockFormat().pageBreakPolicy());
-        c_.setBlockFormat(f);
-        if (inTabelle_)
-            c_.mergeBlockCharFormat(zf);
-        else
-            c_.setBlockCharFormat(zf);
+    // The paragraph ends with the properties it has now; a table paragraph waits for its cell,
+    // another one ends the table.
+    void AbsatzEnde(const QTextBlockFormat& bf, const QTextCharFormat& zf, bool inTabelle) {
+        TAbsatz& a = absaetze_.back();
+        a.bf = bf;
+        if (bf.pageBreakPolicy() != a.umbruch) a.bf.setPageBreakPolicy(a.umbruch);
+        a.zf = zf;
+        a.laeufe = int(laeufe_.size()) - a.ersterLauf;
         offen_ = false;
+        if (inTabelle) {
+            tabelleOffen_ = true;
+            return;
+        }
+        const int nr = int(absaetze_.size()) - 1;
+        TabelleBeenden(nr);
+        eintraege_.push_back({false, nr});
+        wartend_ = nr + 1;
     }
     void Seitenumbruch() { seitenumbruch_ = true; }
 
+    // The waiting paragraphs form a cell; cells beyond the 64th go into the last one.
     void ZelleEnde() {
-        ZelleSicherstellen();
-        offen_ = false;
-        zelleBenutzt_ = false;
-        if (zelle_ + 1 < 64) ++zelle_; // more cells go into the last one
+        tabelleOffen_ = true;
+        const int ende = int(absaetze_.size());
+        if (zeile_.size() < 64)
+            zeile_.push_back({wartend_, ende - wartend_});
+        else
+            zeile_.back().anzahl += ende - wartend_;
+        wartend_ = ende;
     }
+    // The row ends with the cell widths and shading of its definition. A row without cells
+    // shows nothing and is left out (so a file of bare row ends builds no huge table).
     void ZeileEnde(const std::vector<std::pair<int, int>>& zellen, const std::vector<QColor>& farben) {
-        TabelleSicherstellen();
-        // Cell widths and shading of the row definition, put on the table when it ends.
+        if (zeile_.empty()) return;
+        tabelleOffen_ = true;
+        TTabelle& t = tabelle_;
+        const int zeile = int(t.zeilen.size());
+        t.spalten = qMax(t.spalten, int(zeile_.size()));
+        t.zeilen.push_back(std::move(zeile_));
+        zeile_.clear();
         int links = 0;
-        for (size_t i = 0; i < zellen.size() && int(i) < tabelle_->columns(); ++i) {
+        for (size_t i = 0; i < zellen.size() && int(i) < t.spalten; ++i) {
             const int rechts = zellen[i].first;
-            if (breiten_.size() <= qsizetype(i)) breiten_.resize(qsizetype(i) + 1);
-            if (rechts > links) breiten_[qsizetype(i)] = QTextLength(QTextLength::FixedLength, (rechts - links) / 15.0);
+            if (t.breiten.size() <= qsizetype(i)) t.breiten.resize(qsizetype(i) + 1);
+            if (rechts > links) t.breiten[qsizetype(i)] = QTextLength(QTextLength::FixedLength, (rechts - links) / 15.0);
             links = qMax(links, rechts);
             if (zellen[i].second > 0 && size_t(zellen[i].second) < farben.size() &&
                 farben[size_t(zellen[i].second)].isValid())
-                schattierung_.push_back({zeile_, int(i), farben[size_t(zellen[i].second)]});
+                t.schattierung.push_back({zeile, int(i), farben[size_t(zellen[i].second)]});
         }
-        tabellenBreite_ = qMax(tabellenBreite_, links);
-        ++zeile_;
-        zelle_ = 0;
-        zelleBenutzt_ = false;
-        offen_ = false;
-        zeileFertig_ = true;
+        t.breite = qMax(t.breite, links);
     }
-    void TabelleBeenden() {
-        if (!tabelle_) return;
-        if (zeileFertig_ && zeile_ < tabelle_->rows()) tabelle_->removeRows(zeile_, tabelle_->rows() - zeile_);
-        QTextTableFormat tf = tabelle_->format();
-        if (tabellenBreite_ > 0) tf.setWidth(QTextLength(QTextLength::FixedLength, tabellenBreite_ / 15.0));
-        tf.setColumnWidthConstraints(breiten_.mid(0, tabelle_->columns()));
-        tabelle_->setFormat(tf);
-        for (const auto& [z, sp, farbe] : schattierung_) {
-            if (z >= tabelle_->rows()) continue;
-            QTextTableCell zelle = tabelle_->cellAt(z, sp);
-            QTextCharFormat cf = zelle.format();
-            cf.setBackground(farbe);
-            zelle.setFormat(cf);
+    // The table ends: a row without its end keeps the cells it has; paragraphs that never
+    // reached the end of a cell (up to paragraph `bis`) follow the table as paragraphs of
+    // their own.
+    void TabelleBeenden(int bis = -1) {
+        if (!tabelleOffen_) return;
+        if (bis < 0) bis = int(absaetze_.size());
+        tabelleOffen_ = false;
+        if (!zeile_.empty()) {
+            tabelle_.spalten = qMax(tabelle_.spalten, int(zeile_.size()));
+            tabelle_.zeilen.push_back(std::move(zeile_));
+            zeile_.clear();
         }
-        tabellenBearbeitung_.endEditBlock();
-        // The table was built in a document of its own (a large document would be scanned
-        // for its frames after every row); it goes to the end of the document as a whole.
-        c_ = QTextCursor(&doc_);
-        c_.movePosition(QTextCursor::End);
-        c_.insertFragment(QTextDocumentFragment(tabellenDoc_.get()));
-        for (const QString& name : std::as_const(tabellenBilder_))
-            doc_.addResource(QTextDocument::ImageResource, QUrl(name),
-                             tabellenDoc_->resource(QTextDocument::ImageResource, QUrl(name)));
-        tabellenBilder_.clear();
-        tabelle_ = nullptr;
-        tabellenDoc_.reset();
-        c_.movePosition(QTextCursor::End);
-        platzFrei_ = true; // the paragraph Qt keeps after the table
-        offen_ = false;
-        inTabelle_ = false;
+        if (!tabelle_.zeilen.empty()) {
+            eintraege_.push_back({true, int(tabellen_.size())});
+            tabellen_.push_back(std::move(tabelle_));
+        }
+        tabelle_ = TTabelle{};
+        for (int i = wartend_; i < bis; ++i)
+            eintraege_.push_back({false, i});
+        wartend_ = bis;
     }
 
     void Bild(const QByteArray& daten, QSize pixel, int breite, int hoehe) {
-        const auto frei = [&](const QString& n) {
-            const QUrl url(QStringLiteral("rvbild:") + QString::fromLatin1(QUrl::toPercentEncoding(n)));
-            for (const QTextDocument* d : {static_cast<const QTextDocument*>(&doc_), ziel_,
-                                           static_cast<const QTextDocument*>(tabellenDoc_.get())})
-                if (d && d->resource(QTextDocument::ImageResource, url).isValid()) return false;
-            return true;
-        };
-        QString name = QStringLiteral("Bild");
-        for (int n = 2; !frei(name); ++n)
-            name = QStringLiteral("Bild (%1)").arg(n);
-        BildDatenEinfuegen(c_, daten, pixel, name, breite, hoehe, ziel_);
-        const QString url = c_.charFormat().toImageFormat().name();
-        bilder_.append(url);
-        if (tabelle_) tabellenBilder_.append(url);
+        laeufe_.push_back({QString(), QTextCharFormat(), int(bilder_.size())});
+        bilder_.push_back({daten, pixel, breite, hoehe});
     }
-    void Text(const QString& t, const QTextCharFormat& f) { c_.insertText(t, f); }
-    const QStringList& Bilder() const { return bilder_; }
+    void Text(QString& t, const QTextCharFormat& f) {
+        laeufe_.push_back({std::move(t), f, -1});
+        t.clear();
+    }
+
+    // Puts what was read at the cursor (in place of its selection), which then stands behind
+    // it. The first paragraph takes the cursor's paragraph (and its look when the cursor
+    // stands at its start).
+    void Einsetzen(QTextCursor& c) const {
+        c.beginEditBlock();
+        c.removeSelectedText();
+        bool erster = true, formatSetzen = c.atBlockStart();
+        for (const TEintrag& e : eintraege_) {
+            if (e.tabelle) {
+                TabelleEinsetzen(c, tabellen_[size_t(e.index)]);
+                erster = formatSetzen = true; // the paragraph Qt keeps after the table
+                continue;
+            }
+            const TAbsatz& a = absaetze_[size_t(e.index)];
+            if (!erster) {
+                c.insertBlock(a.bf, a.zf);
+            } else if (formatSetzen) {
+                c.setBlockFormat(a.bf);
+                c.setBlockCharFormat(a.zf);
+            }
+            erster = false;
+            LaeufeEinsetzen(c, a);
+        }
+        c.endEditBlock();
+    }
 
 private:
-    void ZelleSicherstellen() {
-        TabelleSicherstellen();
-        if (zelle_ >= tabelle_->columns()) tabelle_->appendColumns(zelle_ - tabelle_->columns() + 1);
-    }
-    void TabelleSicherstellen() {
-        if (!tabelle_) {
-            tabellenDoc_ = std::make_unique<QTextDocument>();
-            tabellenDoc_->setUndoRedoEnabled(false);
-            c_ = QTextCursor(tabellenDoc_.get());
-            // The table's frames are looked at once when it is finished, not after each cell.
-            tabellenBearbeitung_ = QTextCursor(tabellenDoc_.get());
-            tabellenBearbeitung_.beginEditBlock();
-            QTextTableFormat tf;
-            tf.setBorder(1);
-            tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-            tf.setBorderBrush(QColor(212, 208, 200));
-            tf.setCellSpacing(0);
-            tf.setCellPadding(2);
-            tf.setAlignment(Qt::AlignLeft);
-            // Rows are added in steps; the unused ones go when the table ends.
-            tabelle_ = c_.insertTable(16, 1, tf);
-            zeile_ = zelle_ = 0;
-            zeileFertig_ = false;
-            platzFrei_ = false;
-            breiten_.clear();
-            schattierung_.clear();
-            tabellenBreite_ = 0;
-            return;
-        }
-        if (zeileFertig_) {
-            if (zeile_ >= tabelle_->rows()) tabelle_->appendRows(qMax(16, tabelle_->rows() / 2));
-            zeileFertig_ = false;
-        }
-    }
-
+    struct TAbsatz {
+        QTextBlockFormat bf;
+        QTextCharFormat zf; // format of the paragraph mark
+        QTextFormat::PageBreakFlags umbruch;
+        int ersterLauf = 0, laeufe = 0;
+    };
+    struct TLauf {
+        QString text;
+        QTextCharFormat f;
+        int bild = -1;
+    };
+    struct TBild {
+        QByteArray daten;
+        QSize pixel;
+        int breite = 0, hoehe = 0;
+    };
+    struct TZelle {
+        int erster = 0, anzahl = 0; // its paragraphs
+    };
     struct TSchattierung {
         int zeile, spalte;
         QColor farbe;
     };
-    std::unique_ptr<QTextDocument> tabellenDoc_;
-    QTextCursor tabellenBearbeitung_;
-    QStringList tabellenBilder_;
-    QList<QTextLength> breiten_;
-    std::vector<TSchattierung> schattierung_;
-    int tabellenBreite_ = 0;
-    QTextDocument& doc_;
-    const QTextDocument* ziel_;
-    QTextCursor c_;
-    QTextTable* tabelle_ = nullptr;
-    int zeile_ = 0, zelle_ = 0;
-    bool zeileFertig_ = false, zelleBenutzt_ = false;
-    bool offen_ = false, inTabelle_ = false, platzFrei_ = true, seitenumbruch_ = false;
-    QStringList bilder_;
+    struct TTabelle {
+        int spalten = 1;
+        std::vector<std::vector<TZelle>> zeilen;
+        QList<QTextLength> breiten;
+        int breite = 0;
+        std::vector<TSchattierung> schattierung;
+    };
+    struct TEintrag {
+        bool tabelle;
+        int index;
+    };
+
+    void LaeufeEinsetzen(QTextCursor& c, const TAbsatz& a) const {
+        for (int i = a.ersterLauf; i < a.ersterLauf + a.laeufe; ++i) {
+            const TLauf& l = laeufe_[size_t(i)];
+            if (l.bild < 0) {
+                c.insertText(l.text, l.f);
+                continue;
+            }
+            const TBild& b = bilder_[size_t(l.bild)];
+            BildDatenEinfuegen(c, b.daten, b.pixel, QStringLiteral("Bild"), b.breite, b.hoehe, nullptr);
+        }
+    }
+
+    // The table with all its cells at once; then cell after cell, each following its
+    // predecessor's end by one position (the cell mark).
+    void TabelleEinsetzen(QTextCursor& c, const TTabelle& t) const {
+        QTextTableFormat tf;
+        tf.setBorder(1);
+        tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        tf.setBorderBrush(QColor(212, 208, 200));
+        tf.setCellSpacing(0);
+        tf.setCellPadding(2);
+        tf.setAlignment(Qt::AlignLeft);
+        if (t.breite > 0) tf.setWidth(QTextLength(QTextLength::FixedLength, t.breite / 15.0));
+        tf.setColumnWidthConstraints(t.breiten.mid(0, t.spalten));
+        const int zeilen = int(t.zeilen.size());
+        QTextTable* tabelle = c.insertTable(zeilen, t.spalten, tf);
+        const int n = zeilen * t.spalten, anfang = c.position();
+        std::vector<QColor> farben(static_cast<size_t>(n));
+        for (const TSchattierung& s : t.schattierung)
+            if (s.spalte < t.spalten) farben[size_t(s.zeile) * size_t(t.spalten) + size_t(s.spalte)] = s.farbe;
+        // Each cell's paragraph format and format (that of its first paragraph mark).
+        std::vector<TZelle> zellen(static_cast<size_t>(n));
+        std::vector<QTextBlockFormat> absatzformate(static_cast<size_t>(n));
+        std::vector<QTextCharFormat> zellformate(static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k) {
+            const std::vector<TZelle>& zeile = t.zeilen[size_t(k / t.spalten)];
+            const int sp = k % t.spalten;
+            const TZelle zelle = sp < int(zeile.size()) ? zeile[size_t(sp)] : TZelle{};
+            zellen[size_t(k)] = zelle;
+            if (zelle.anzahl > 0) absatzformate[size_t(k)] = absaetze_[size_t(zelle.erster)].bf;
+            zellformate[size_t(k)] = Zellformat(zelle.anzahl > 0 ? absaetze_[size_t(zelle.erster)].zf : QTextCharFormat(),
+                                                farben[size_t(k)]);
+        }
+        // The commonest formats go onto all cells in one step each (each cell on its own
+        // would cost a search through the whole document); the other cells follow.
+        const QTextBlockFormat absatzformat = Haeufigstes(absatzformate);
+        const QTextCharFormat zellformat = Haeufigstes(zellformate);
+        AlleZellen(c, anfang, n, absatzformat, zellformat);
+        for (int k = 0; k < n; ++k) {
+            if (k > 0) c.setPosition(c.position() + 1);
+            if (absatzformate[size_t(k)] != absatzformat) c.setBlockFormat(absatzformate[size_t(k)]);
+            if (zellformate[size_t(k)] != zellformat) c.setBlockCharFormat(zellformate[size_t(k)]);
+            const TZelle zelle = zellen[size_t(k)];
+            for (int i = zelle.erster; i < zelle.erster + zelle.anzahl; ++i) {
+                const TAbsatz& a = absaetze_[size_t(i)];
+                if (i > zelle.erster) c.insertBlock(a.bf, a.zf);
+                LaeufeEinsetzen(c, a);
+            }
+        }
+        c.setPosition(tabelle->lastPosition() + 1);
+    }
+
+    template <typename F>
+    static F Haeufigstes(const std::vector<F>& formate) {
+        std::vector<std::pair<F, int>> zaehler;
+        for (const F& f : formate) {
+            auto it = std::find_if(zaehler.begin(), zaehler.end(), [&](const auto& e) { return e.first == f; });
+            if (it == zaehler.end())
+                zaehler.emplace_back(f, 1);
+            else
+                ++it->second;
+        }
+        return std::max_element(zaehler.begin(), zaehler.end(),
+                                [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    }
+
+    // Gives the n empty cells of a new table (the first at `anfang`) one paragraph format and
+    // one cell format. The selection reaches beyond the table, so it takes in the paragraphs
+    // before and after it, whose formats are put back.
+    static void AlleZellen(QTextCursor& c, int anfang, int n, const QTextBlockFormat& absatzformat,
+                           const QTextCharFormat& zellformat) {
+        QTextDocument* doc = c.document();
+        const QTextBlock vor = doc->findBlock(anfang - 1), nach = doc->findBlock(anfang + n);
+        const QTextBlockFormat vorFormat = vor.blockFormat(), nachFormat = nach.blockFormat();
+        const QTextCharFormat nachZeichen = nach.charFormat();
+        QTextCursor auswahl(doc);
+        auswahl.setPosition(anfang - 1); // the table's start mark: the first cell's format
+        auswahl.setPosition(anfang + n, QTextCursor::KeepAnchor);
+        auswahl.setBlockFormat(absatzformat);
+        auswahl.setCharFormat(zellformat);
+        auswahl.setPosition(vor.position());
+        auswahl.setBlockFormat(vorFormat);
+        auswahl.setPosition(anfang + n);
+        auswahl.setBlockFormat(nachFormat);
+        auswahl.setBlockCharFormat(nachZeichen);
+    }
+
+    // The format of a cell: the format of its first paragraph mark and its shading.
+    const QTextCharFormat& Zellformat(const QTextCharFormat& zf, const QColor& farbe) const {
+        const auto schluessel = std::make_pair(zf, farbe.isValid() ? farbe.rgba() : 0u);
+        auto it = std::find_if(zellformate_.begin(), zellformate_.end(),
+                               [&](const auto& e) { return e.first == schluessel; });
+        if (it != zellformate_.end()) return it->second;
+        QTextCharFormat f = zf;
+        f.setObjectType(QTextFormat::TableCellObject);
+        if (farbe.isValid()) f.setBackground(farbe);
+        zellformate_.emplace_back(schluessel, f);
+        return zellformate_.back().second;
+    }
+
+    mutable std::vector<std::pair<std::pair<QTextCharFormat, QRgb>, QTextCharFormat>> zellformate_;
+    std::vector<TAbsatz> absaetze_;
+    std::vector<TLauf> laeufe_;
+    std::vector<TBild> bilder_;
+    std::vector<TTabelle> tabellen_;
+    std::vector<TEintrag> eintraege_;
+    TTabelle tabelle_;              // the table being read
+    std::vector<TZelle> zeile_;     // its row being read
+    int wartend_ = 0;               // first paragraph not yet placed in a cell
+    bool tabelleOffen_ = false, offen_ = false, seitenumbruch_ = false;
 };
 
 class TRTFLeser {
 public:
-    TRTFLeser(const QByteArray& rtf, QTextDocument& doc, const QTextDocument* ziel, TRVStyle& stile)
-        : p_(rtf.constData()), e_(rtf.constData() + rtf.size()), doc_(doc), aufbau_(doc, ziel),
-          stile_(stile) {}
+    TRTFLeser(const QByteArray& rtf, TAufbau& aufbau, TRVStyle& stile)
+        : p_(rtf.constData()), e_(rtf.constData() + rtf.size()), aufbau_(aufbau), stile_(stile) {}
 
     void Lesen() {
         if (e_ - p_ < 5 || std::memcmp(p_, "{\\rtf", 5) != 0)
             throw TRTFFehler{QStringLiteral("Der Anfang \"{\\rtf\" fehlt.")};
         farben_.push_back(QColor()); // index 0: automatic, replaced when the table says so
-        // One edit block: the document looks for its tables once at the end, not after each.
-        QTextCursor bearbeitung(&doc_);
-        bearbeitung.beginEditBlock();
         zustaende_.reserve(64);
         zustaende_.push_back(TZustand{});
         bool fertig = false;
@@ -316,9 +483,7 @@ public:
         Ausgeben();
         if (aufbau_.Offen()) AbsatzEnde();
         aufbau_.TabelleBeenden();
-        bearbeitung.endEditBlock();
     }
-    const QStringList& Bilder() const { return aufbau_.Bilder(); }
 
 private:
     TZustand& Z() { return zustaende_.back(); }
@@ -370,7 +535,7 @@ private:
                 if (--tiefe == 0) return; // the closing brace is read by the main loop
                 ++p_;
             } else if (ch == '\\') {
-                if (e_ - p_ > 4 && std::memcmp(p_, "\\bin", 4) == 0 && (p_[4] == '-' || std::isdigit(uchar(p_[4])))) {
+                if (e_ - p_ > 4 && std::memcmp(p_, "\\bin", 4) == 0 && (p_[4] == '-' || Ziffer(p_[4]))) {
                     p_ += 4;
                     const qint64 n = Zahl();
                     if (p_ < e_ && *p_ == ' ') ++p_;
@@ -392,7 +557,7 @@ private:
         }
         qint64 n = 0;
         int ziffern = 0;
-        while (p_ < e_ && std::isdigit(uchar(*p_))) {
+        while (p_ < e_ && Ziffer(*p_)) {
             if (++ziffern <= 12) n = n * 10 + (*p_ - '0');
             ++p_;
         }
@@ -428,12 +593,13 @@ private:
         const char* anfang = p_;
         while (p_ < e_ && *p_ != '\\' && *p_ != '{' && *p_ != '}' && *p_ != '\r' && *p_ != '\n')
             ++p_;
+        const bool symbol = SymbolSchrift();
         for (const char* q = anfang; q < p_; ++q) {
             if (ueberspringen_ > 0) {
                 --ueberspringen_;
                 continue;
             }
-            Zeichen(Windows1252Zeichen(uchar(*q)));
+            Zeichen(symbol ? SymbolSchriftZeichen(uchar(*q)) : Windows1252Zeichen(uchar(*q)));
         }
     }
 
@@ -462,6 +628,7 @@ private:
             break;
         case TZiel::Farben:
             if (c == u';') {
+                letzteAbsatzWerte_.reset(); // rule colours are looked up in the table
                 if (farbeGesetzt_)
                     farben_.push_back(QColor(rot_, gruen_, blau_));
                 else if (farben_.size() > 1 || farbenGelesen_)
@@ -482,24 +649,28 @@ private:
         if (puffer_.isEmpty()) return;
         if (!aufbau_.Offen()) AbsatzBeginnen();
         aufbau_.Text(puffer_, Format(pufferZeichen_, pufferFeld_));
-        puffer_.clear();
     }
 
     void AbsatzBeginnen() {
-        aufbau_.AbsatzBeginnen(Blockformat(), Format(Z().z, -1), Z().a.inTabelle);
+        aufbau_.AbsatzBeginnen(Blockformat());
     }
 
     void AbsatzEnde() {
         Ausgeben();
         if (!aufbau_.Offen()) AbsatzBeginnen();
-        aufbau_.AbsatzEnde(Blockformat(), Format(Z().z, -1));
+        aufbau_.AbsatzEnde(Blockformat(), Format(Z().z, -1), Z().a.inTabelle);
     }
 
-    QTextBlockFormat Blockformat() const {
-        const TAbsatzWerte& a = zustaende_.back().a;
-        QTextBlockFormat f = stile_.Absatzformat(a.stil >= 0 && a.stil < stile_.AbsatzStilAnzahl() ? a.stil : 0);
+    // The paragraph format of the current properties; the last one is remembered.
+    const QTextBlockFormat& Blockformat() {
+        TAbsatzWerte a = zustaende_.back().a;
+        a.inTabelle = false;
+        if (letzteAbsatzWerte_ && *letzteAbsatzWerte_ == a) return letztesBlockformat_;
+        letzteAbsatzWerte_ = a;
+        QTextBlockFormat& f = letztesBlockformat_;
+        f = stile_.Absatzformat(a.stil >= 0 && a.stil < stile_.AbsatzStilAnzahl() ? a.stil : 0);
         f.setAlignment(a.ausrichtung);
-        if (a.seitenumbruch) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        f.setPageBreakPolicy(a.seitenumbruch ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
         if (a.regel) {
             f.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
                           QTextLength(QTextLength::PercentageLength, 100));
@@ -517,7 +688,10 @@ private:
 
     TTextStil StilVon(const TZeichen& z) const {
         TTextStil s;
-        const auto f = schriften_.find(z.schrift >= 0 ? z.schrift : standardSchrift_);
+        // Text of a symbol font was read as Unicode: it takes the document's font.
+        int schrift = z.schrift >= 0 ? z.schrift : standardSchrift_;
+        if (symbolSchriften_.count(schrift)) schrift = symbolSchriften_.count(standardSchrift_) ? -1 : standardSchrift_;
+        const auto f = schriften_.find(schrift);
         s.schrift.name = f != schriften_.end() ? f->second : QStringLiteral("Tahoma");
         s.schrift.groesse = qMax(1, (z.halbpunkte + 1) / 2);
         s.schrift.fett = z.fett;
@@ -529,17 +703,23 @@ private:
         return s;
     }
 
-    QTextCharFormat Format(const TZeichen& z, int feld) {
+    // The format of a run; the last one is remembered (runs of one group repeat it).
+    const QTextCharFormat& Format(const TZeichen& z, int feld) {
+        if (z.version == letzteVersion_ && feld == letztesFeld_) return letztesFormat_;
+        letzteVersion_ = z.version;
+        letztesFeld_ = feld;
+        letztesFormat_ = NeuesFormat(z, feld);
+        return letztesFormat_;
+    }
+
+    QTextCharFormat NeuesFormat(const TZeichen& z, int feld) {
         const QString href = feld >= 0 ? felder_[size_t(feld)].ziel : QString();
         const std::array<int, 7> werte{z.schrift, z.halbpunkte, z.farbe, z.unterstrichFarbe, z.stil,
                                        int(z.fett) | int(z.kursiv) << 1 | int(z.unter) << 2 | int(z.durch) << 3,
                                        href.isEmpty() ? 0 : 1};
         const QByteArray schluessel(reinterpret_cast<const char*>(werte.data()), sizeof(werte));
         auto it = stilCache_.constFind(schluessel);
-        int nr;
-        if (it != stilCache_.constEnd()) {
-            nr = *it;
-        } else {
+        if (it == stilCache_.constEnd()) {
             TTextStil s = StilVon(z);
             int bevorzugt = -1;
             const auto d = dateiStile_.find(z.stil);
@@ -555,10 +735,9 @@ private:
                 }
             }
             if (!href.isEmpty()) s.hyperlink = true;
-            nr = stile_.TextSuchenOderAnhaengen(s, bevorzugt);
-            stilCache_.insert(schluessel, nr);
+            it = stilCache_.insert(schluessel, stile_.Zeichenformat(stile_.TextSuchenOderAnhaengen(s, bevorzugt)));
         }
-        QTextCharFormat f = stile_.Zeichenformat(nr);
+        QTextCharFormat f = *it;
         if (!href.isEmpty()) {
             f.setAnchor(true);
             f.setAnchorHref(href);
@@ -572,13 +751,29 @@ private:
         sammler_.clear();
     }
 
+    // A font-table entry ends; fonts of the symbol character set (such as "Symbol") are
+    // marked, their codes are read through the Symbol font's table.
     void SchriftEintragEnde() {
         const QString name = sammler_.trimmed();
-        if (schriftEintrag_ >= 0 && !name.isEmpty()) schriften_[schriftEintrag_] = name;
+        if (schriftEintrag_ >= 0 && !name.isEmpty()) {
+            schriften_[schriftEintrag_] = name;
+            if (zeichensatz_ == 2 || name.compare(QStringLiteral("Symbol"), Qt::CaseInsensitive) == 0)
+                symbolSchriften_.insert(schriftEintrag_);
+            else
+                symbolSchriften_.erase(schriftEintrag_);
+        }
         sammler_.clear();
     }
 
+    // The text being read is in a symbol font.
+    bool SymbolSchrift() const {
+        const TZustand& z = zustaende_.back();
+        return z.ziel == TZiel::Text && !symbolSchriften_.empty() &&
+               symbolSchriften_.count(z.z.schrift >= 0 ? z.z.schrift : standardSchrift_) > 0;
+    }
+
     void FeldBefehlEnde(int feld) {
+        letzteVersion_ = ~quint64(0); // the field's target goes into the formats of its runs
         TFeld& f = felder_[size_t(feld)];
         const QString b = f.befehl.trimmed();
         if (!b.startsWith(QStringLiteral("HYPERLINK"), Qt::CaseInsensitive)) return;
@@ -642,19 +837,19 @@ private:
             return;
         }
         const char n = p_[1];
-        if (!std::isalpha(uchar(n))) {
+        if (!Buchstabe(n)) {
             p_ += 2;
             Steuerzeichen(n);
             return;
         }
         ++p_;
         const char* wortAnfang = p_;
-        while (p_ < e_ && std::isalpha(uchar(*p_)) && p_ - wortAnfang < 32)
+        while (p_ < e_ && Buchstabe(*p_) && p_ - wortAnfang < 32)
             ++p_;
-        const QByteArray wort(wortAnfang, p_ - wortAnfang);
+        const std::string_view wort(wortAnfang, size_t(p_ - wortAnfang));
         bool mitZahl = false;
         qint64 zahl = 0;
-        if (p_ < e_ && (*p_ == '-' || std::isdigit(uchar(*p_)))) {
+        if (p_ < e_ && (*p_ == '-' || Ziffer(*p_))) {
             mitZahl = true;
             zahl = Zahl();
         }
@@ -670,12 +865,13 @@ private:
         TZustand& z = Z();
         const bool erstes = z.neu;
         z.neu = false;
-        if (erstes && Ziel(wort, z)) {
+        const quint64 k = Wortzahl(wort);
+        if (erstes && Ziel(wort, k, z)) {
             if (Z().ziel == TZiel::Ueberspringen) GruppeUeberspringenNachWort();
             return;
         }
         const int wert = int(std::clamp<qint64>(zahl, -2000000000, 2000000000));
-        Wort(wort, mitZahl, wert);
+        Wort(wort, k, mitZahl, wert);
     }
 
     // The group turned out to be skipped after its first word: skip its rest.
@@ -685,7 +881,7 @@ private:
     }
 
     // Destination words at the start of a group; true when the word was one.
-    bool Ziel(const QByteArray& w, TZustand& z) {
+    bool Ziel(std::string_view w, quint64 k, TZustand& z) {
         const int tiefe = int(zustaende_.size());
         // Entries of the font table and the style sheet: groups right inside them.
         if (z.ziel == TZiel::Stile && tiefe == tabellenTiefe_ + 1) {
@@ -699,36 +895,37 @@ private:
         if (z.ziel == TZiel::Schriften && tiefe == tabellenTiefe_ + 1 && !z.stern) {
             sammler_.clear();
             schriftEintrag_ = -1;
+            zeichensatz_ = 0;
             return false;
         }
-        if (w == "fonttbl" || w == "stylesheet") tabellenTiefe_ = tiefe;
-        if (w == "fonttbl") { z.ziel = TZiel::Schriften; return true; }
-        if (w == "colortbl") { z.ziel = TZiel::Farben; return true; }
+        if (k == "fonttbl"_w || w == "stylesheet") tabellenTiefe_ = tiefe;
+        if (k == "fonttbl"_w) { z.ziel = TZiel::Schriften; return true; }
+        if (k == "colortbl"_w) { z.ziel = TZiel::Farben; return true; }
         if (w == "stylesheet") { z.ziel = TZiel::Stile; return true; }
-        if (w == "pict") {
+        if (k == "pict"_w) {
             Ausgeben();
             z.ziel = TZiel::Bild;
             bild_ = TBildDaten{};
             return true;
         }
-        if (w == "field") { felder_.push_back({}); z.feld = -1; feldOffen_ = int(felder_.size()) - 1; return true; }
-        if (w == "fldinst") { z.ziel = TZiel::FeldBefehl; z.feld = feldOffen_; return true; }
-        if (w == "fldrslt") { z.ziel = TZiel::Text; z.feld = feldOffen_; return true; }
-        if (w == "shppict") return true; // the picture inside is read
-        if (w == "object") { z.ziel = TZiel::Objekt; return true; }
-        if (w == "result") { z.ziel = TZiel::Text; return true; }
-        if (w == "rvlink" && zustaende_.size() >= 2) {
+        if (k == "field"_w) { felder_.push_back({}); z.feld = -1; feldOffen_ = int(felder_.size()) - 1; return true; }
+        if (k == "fldinst"_w) { z.ziel = TZiel::FeldBefehl; z.feld = feldOffen_; return true; }
+        if (k == "fldrslt"_w) { z.ziel = TZiel::Text; z.feld = feldOffen_; return true; }
+        if (k == "shppict"_w) return true; // the picture inside is read
+        if (k == "object"_w) { z.ziel = TZiel::Objekt; return true; }
+        if (k == "result"_w) { z.ziel = TZiel::Text; return true; }
+        if (k == "rvlink"_w && zustaende_.size() >= 2) {
             if (stilEintrag_ >= 0) dateiStile_[stilEintrag_].link = true;
             z.ziel = TZiel::Stil;
             return true;
         }
         if (z.stern) { z.ziel = TZiel::Ueberspringen; return true; }
-        static const char* const ueberspringen[] = {
+        static constexpr std::string_view ueberspringen[] = {
             "info", "header", "footer", "headerl", "headerr", "headerf", "footerl", "footerr",
             "footerf", "footnote", "annotation", "nonshppict", "filetbl", "revtbl", "pn",
             "listtable", "listoverridetable", "xmlnstbl", "template", "txe", "xe", "tc", "rxe",
             "private", "atnid", "atnauthor", "comment", "objdata", "datafield", "fontemb"};
-        for (const char* u : ueberspringen)
+        for (const std::string_view u : ueberspringen)
             if (w == u) { z.ziel = TZiel::Ueberspringen; return true; }
         return false;
     }
@@ -746,7 +943,10 @@ private:
                 --ueberspringen_;
                 return;
             }
-            if (h >= 0 && l >= 0) Zeichen(Windows1252Zeichen(uchar(h << 4 | l)));
+            if (h >= 0 && l >= 0) {
+                const uchar b = uchar(h << 4 | l);
+                Zeichen(SymbolSchrift() ? SymbolSchriftZeichen(b) : Windows1252Zeichen(b));
+            }
             return;
         }
         Z().neu = false;
@@ -763,116 +963,127 @@ private:
         }
     }
 
-    void Wort(const QByteArray& w, bool mitZahl, int n) {
+    void Wort(std::string_view w, quint64 k, bool mitZahl, int n) {
         TZustand& z = Z();
         const bool ein = !mitZahl || n != 0;
         const TZiel ziel = z.ziel;
         if (ziel == TZiel::Bild) {
-            if (w == "pngblip") bild_.art = 1;
-            else if (w == "jpegblip") bild_.art = 2;
-            else if (w == "wmetafile" || w == "emfblip" || w == "macpict" || w == "pmmetafile") bild_.metadatei = true;
-            else if (w == "picw") bild_.picw = n;
-            else if (w == "pich") bild_.pich = n;
-            else if (w == "picwgoal") bild_.goalw = n;
-            else if (w == "pichgoal") bild_.goalh = n;
+            if (k == "pngblip"_w) bild_.art = 1;
+            else if (k == "jpegblip"_w) bild_.art = 2;
+            else if (w == "wmetafile" || k == "emfblip"_w || k == "macpict"_w || w == "pmmetafile") bild_.metadatei = true;
+            else if (k == "picw"_w) bild_.picw = n;
+            else if (k == "pich"_w) bild_.pich = n;
+            else if (k == "picwgoal"_w) bild_.goalw = n;
+            else if (k == "pichgoal"_w) bild_.goalh = n;
             else if (w == "picscalex") bild_.skalaX = qBound(1, n, 1000);
             else if (w == "picscaley") bild_.skalaY = qBound(1, n, 1000);
-            if ((w == "picw" || w == "pich") && n > RTFGroessteBildseite * 100)
+            if ((k == "picw"_w || k == "pich"_w) && n > RTFGroessteBildseite * 100)
                 throw TRTFFehler{QStringLiteral("Ein Bild ist größer als %1 Pixel.").arg(RTFGroessteBildseite)};
             return;
         }
         if (ziel == TZiel::Farben) {
-            if (w == "red") { rot_ = qBound(0, n, 255); farbeGesetzt_ = true; }
-            else if (w == "green") { gruen_ = qBound(0, n, 255); farbeGesetzt_ = true; }
-            else if (w == "blue") { blau_ = qBound(0, n, 255); farbeGesetzt_ = true; }
+            if (k == "red"_w) { rot_ = qBound(0, n, 255); farbeGesetzt_ = true; }
+            else if (k == "green"_w) { gruen_ = qBound(0, n, 255); farbeGesetzt_ = true; }
+            else if (k == "blue"_w) { blau_ = qBound(0, n, 255); farbeGesetzt_ = true; }
             return;
         }
         if (ziel == TZiel::Schriften) {
-            if (w == "f") schriftEintrag_ = n;
+            if (k == "f"_w) {
+                schriftEintrag_ = n;
+                zeichensatz_ = 0;
+            } else if (k == "fcharset"_w) {
+                zeichensatz_ = n;
+            }
             return;
         }
         if (ziel == TZiel::Stil) {
-            if (w == "cs") stilEintrag_ = n;
-            else if (w == "s" || w == "ds" || w == "ts") stilEintrag_ = -1 - n - 1000000;
-            else if (w == "rvhover") { if (stilEintrag_ >= 0) dateiStile_[stilEintrag_].hover = n; }
-            else Zeichenwort(w, mitZahl, n, ein);
-            if (stilEintrag_ >= 0 && w != "rvhover") dateiStile_[stilEintrag_].z = z.z;
+            if (k == "cs"_w) stilEintrag_ = n;
+            else if (k == "s"_w || k == "ds"_w || k == "ts"_w) stilEintrag_ = -1 - n - 1000000;
+            else if (k == "rvhover"_w) { if (stilEintrag_ >= 0) dateiStile_[stilEintrag_].hover = n; }
+            else Zeichenwort(k, mitZahl, n, ein);
+            if (stilEintrag_ >= 0 && k != "rvhover"_w) dateiStile_[stilEintrag_].z = z.z;
             return;
         }
-        if (w == "deff") { standardSchrift_ = n; return; }
-        if (w == "uc") { z.uc = qBound(0, n, 10); return; }
-        if (w == "u") {
-            Zeichen(QChar(char16_t(n < 0 ? n + 65536 : n)));
+        if (k == "deff"_w) { standardSchrift_ = n; return; }
+        if (k == "uc"_w) { z.uc = qBound(0, n, 10); return; }
+        if (k == "u"_w) {
+            const char16_t c = char16_t(n < 0 ? n + 65536 : n);
+            // Symbol-font codes written as private characters U+F020..U+F0FF.
+            const bool symbol = c >= 0xF020 && c <= 0xF0FF && SymbolSchrift();
+            Zeichen(symbol ? SymbolSchriftZeichen(uchar(c & 0xFF)) : QChar(c));
             ueberspringen_ = z.uc;
             return;
         }
         if (ziel != TZiel::Text) return;
-        if (Zeichenwort(w, mitZahl, n, ein)) return;
-        if (w == "par" || w == "sect") AbsatzEnde();
-        else if (w == "line") Zeichen(QChar::LineSeparator);
-        else if (w == "tab") Zeichen(u'\t');
-        else if (w == "emdash") Zeichen(QChar(0x2014));
-        else if (w == "endash") Zeichen(QChar(0x2013));
-        else if (w == "bullet") Zeichen(QChar(0x2022));
-        else if (w == "lquote") Zeichen(QChar(0x2018));
-        else if (w == "rquote") Zeichen(QChar(0x2019));
+        if (Zeichenwort(k, mitZahl, n, ein)) return;
+        if (k == "par"_w || k == "sect"_w) AbsatzEnde();
+        else if (k == "line"_w) Zeichen(QChar::LineSeparator);
+        else if (k == "tab"_w) Zeichen(u'\t');
+        else if (k == "emdash"_w) Zeichen(QChar(0x2014));
+        else if (k == "endash"_w) Zeichen(QChar(0x2013));
+        else if (k == "bullet"_w) Zeichen(QChar(0x2022));
+        else if (k == "lquote"_w) Zeichen(QChar(0x2018));
+        else if (k == "rquote"_w) Zeichen(QChar(0x2019));
         else if (w == "ldblquote") Zeichen(QChar(0x201C));
         else if (w == "rdblquote") Zeichen(QChar(0x201D));
-        else if (w == "emspace" || w == "enspace" || w == "qmspace") Zeichen(u' ');
-        else if (w == "pard") {
+        else if (k == "emspace"_w || k == "enspace"_w || k == "qmspace"_w) Zeichen(u' ');
+        else if (k == "pard"_w) {
             z.a = TAbsatzWerte{};
             rand_ = 0;
-        } else if (w == "s") z.a.stil = n;
-        else if (w == "ql") z.a.ausrichtung = Qt::AlignLeft;
-        else if (w == "qc") z.a.ausrichtung = Qt::AlignHCenter;
-        else if (w == "qr") z.a.ausrichtung = Qt::AlignRight;
-        else if (w == "qj") z.a.ausrichtung = Qt::AlignJustify;
-        else if (w == "intbl") z.a.inTabelle = true;
-        else if (w == "pagebb") z.a.seitenumbruch = true;
-        else if (w == "page") {
+        } else if (k == "s"_w) z.a.stil = n;
+        else if (k == "ql"_w) z.a.ausrichtung = Qt::AlignLeft;
+        else if (k == "qc"_w) z.a.ausrichtung = Qt::AlignHCenter;
+        else if (k == "qr"_w) z.a.ausrichtung = Qt::AlignRight;
+        else if (k == "qj"_w) z.a.ausrichtung = Qt::AlignJustify;
+        else if (k == "intbl"_w) z.a.inTabelle = true;
+        else if (k == "pagebb"_w) z.a.seitenumbruch = true;
+        else if (k == "page"_w) {
             AbsatzEnde();
             aufbau_.Seitenumbruch();
-        } else if (w == "brdrb") {
+        } else if (k == "brdrb"_w) {
             rand_ = 1;
             z.a.regel = true;
-        } else if (w == "brdrt" || w == "brdrl" || w == "brdrr" || w == "box") rand_ = 0;
-        else if (w.startsWith("clbrdr") || w.startsWith("trbrdr")) rand_ = 2;
-        else if (w == "brdrw") { if (rand_ == 1) z.a.regelBreite = n; }
-        else if (w == "brdrcf") { if (rand_ == 1) z.a.regelFarbe = n; }
-        else if (w == "trowd") {
+        } else if (k == "brdrt"_w || k == "brdrl"_w || k == "brdrr"_w || k == "box"_w) rand_ = 0;
+        else if (w.starts_with("clbrdr") || w.starts_with("trbrdr")) rand_ = 2;
+        else if (k == "brdrw"_w) { if (rand_ == 1) z.a.regelBreite = n; }
+        else if (k == "brdrcf"_w) { if (rand_ == 1) z.a.regelFarbe = n; }
+        else if (k == "trowd"_w) {
             zellen_.clear();
             schattierung_ = -1;
-        } else if (w == "clcbpat") schattierung_ = n;
-        else if (w == "cellx") {
+        } else if (k == "clcbpat"_w) schattierung_ = n;
+        else if (k == "cellx"_w) {
             if (zellen_.size() < 64) zellen_.emplace_back(n, schattierung_);
             schattierung_ = -1;
-        } else if (w == "cell") {
+        } else if (k == "cell"_w) {
             Ausgeben();
-            if (aufbau_.Offen()) aufbau_.AbsatzEnde(Blockformat(), Format(z.z, -1));
+            if (aufbau_.Offen()) aufbau_.AbsatzEnde(Blockformat(), Format(z.z, -1), true);
             aufbau_.ZelleEnde();
-        } else if (w == "row") {
+        } else if (k == "row"_w) {
             Ausgeben();
+            // A row ends its last cell when that was not ended (nothing is lost).
+            if (aufbau_.Offen()) aufbau_.AbsatzEnde(Blockformat(), Format(z.z, -1), true);
+            if (aufbau_.ZelleWartet()) aufbau_.ZelleEnde();
             aufbau_.ZeileEnde(zellen_, farben_);
         }
     }
 
     // Character properties; true when the word was one.
-    bool Zeichenwort(const QByteArray& w, bool mitZahl, int n, bool ein) {
+    bool Zeichenwort(quint64 k, bool mitZahl, int n, bool ein) {
         TZeichen& z = Z().z;
-        if (w == "plain") {
+        if (k == "plain"_w) {
             const int stil = -1;
             z = TZeichen{};
             z.stil = stil;
-        } else if (w == "f") z.schrift = n;
-        else if (w == "fs") z.halbpunkte = mitZahl ? qBound(2, n, 3276) : 24;
-        else if (w == "b") z.fett = ein;
-        else if (w == "i") z.kursiv = ein;
-        else if (w == "ul") z.unter = ein;
-        else if (w == "ulnone") z.unter = false;
-        else if (w == "strike") z.durch = ein;
-        else if (w == "cf") z.farbe = n;
-        else if (w == "ulc") z.unterstrichFarbe = n;
-        else if (w == "cs") z.stil = n;
+        } else if (k == "f"_w) z.schrift = n;
+        else if (k == "fs"_w) z.halbpunkte = mitZahl ? qBound(2, n, 3276) : 24;
+        else if (k == "b"_w) z.fett = ein;
+        else if (k == "i"_w) z.kursiv = ein;
+        else if (k == "ul"_w) z.unter = ein;
+        else if (k == "ulnone"_w) z.unter = false;
+        else if (k == "strike"_w) z.durch = ein;
+        else if (k == "cf"_w) z.farbe = n;
+        else if (k == "ulc"_w) z.unterstrichFarbe = n;
+        else if (k == "cs"_w) z.stil = n;
         else return false;
         NeueVersion();
         return true;
@@ -880,8 +1091,7 @@ private:
 
     const char* p_;
     const char* e_;
-    QTextDocument& doc_;
-    TAufbau aufbau_;
+    TAufbau& aufbau_;
     TRVStyle& stile_;
     std::vector<TZustand> zustaende_;
     int ueberspringen_ = 0;
@@ -890,7 +1100,8 @@ private:
     int pufferFeld_ = -1;
     quint64 versionen_ = 0;
     std::map<int, QString> schriften_;
-    int standardSchrift_ = 0, schriftEintrag_ = -1;
+    std::set<int> symbolSchriften_;
+    int standardSchrift_ = 0, schriftEintrag_ = -1, zeichensatz_ = 0;
     std::vector<QColor> farben_;
     int rot_ = 0, gruen_ = 0, blau_ = 0;
     bool farbeGesetzt_ = false, farbenGelesen_ = false;
@@ -904,24 +1115,26 @@ private:
     int rand_ = 0;
     std::vector<std::pair<int, int>> zellen_;
     int schattierung_ = -1;
-    QHash<QByteArray, int> stilCache_;
+    QHash<QByteArray, QTextCharFormat> stilCache_;
+    quint64 letzteVersion_ = ~quint64(0);
+    std::optional<TAbsatzWerte> letzteAbsatzWerte_;
+    QTextBlockFormat letztesBlockformat_;
+    int letztesFeld_ = -2;
+    QTextCharFormat letztesFormat_;
 };
 
 } // namespace
 
 namespace {
 
-// Reads the RTF text into `gelesen`; the names of its pictures go to `bilder`.
-bool RTFLesenIn(const QByteArray& rtf, QTextDocument& gelesen, const QTextDocument* ziel,
-                TRVStyle& stile, QString* fehler, QStringList& bilder) {
+// Reads the RTF text into `aufbau`; false with the reason when it is no readable RTF, and
+// the style sheet as it was.
+bool RTFLesenIn(const QByteArray& rtf, TAufbau& aufbau, TRVStyle& stile, QString* fehler) {
     const int stilAnzahl = stile.TextStilAnzahl();
-    gelesen.setUndoRedoEnabled(false);
     try {
         if (rtf.size() > RTFGroessteDatei)
             throw TRTFFehler{QStringLiteral("Die Datei ist größer als 200 MB.")};
-        TRTFLeser leser(rtf, gelesen, ziel, stile);
-        leser.Lesen();
-        bilder = leser.Bilder();
+        TRTFLeser(rtf, aufbau, stile).Lesen();
         return true;
     } catch (const TRTFFehler& f) {
         if (fehler) *fehler = f.grund;
@@ -930,17 +1143,6 @@ bool RTFLesenIn(const QByteArray& rtf, QTextDocument& gelesen, const QTextDocume
     }
     stile.TextStileKuerzen(stilAnzahl);
     return false;
-}
-
-// Inserts what was read at the cursor, with its pictures.
-void Uebernehmen(QTextCursor& ziel, const QTextDocument& gelesen, const QStringList& bilder) {
-    QTextDocument* zielDoc = ziel.document();
-    for (const QString& name : bilder)
-        zielDoc->addResource(QTextDocument::ImageResource, QUrl(name),
-                             gelesen.resource(QTextDocument::ImageResource, QUrl(name)));
-    ziel.beginEditBlock();
-    ziel.insertFragment(QTextDocumentFragment(&gelesen));
-    ziel.endEditBlock();
 }
 
 bool DateiLesen(const QString& pfad, QByteArray& inhalt, QString* fehler) {
@@ -960,10 +1162,9 @@ bool DateiLesen(const QString& pfad, QByteArray& inhalt, QString* fehler) {
 } // namespace
 
 bool RTFEinfuegen(QTextCursor& ziel, const QByteArray& rtf, TRVStyle& stile, QString* fehler) {
-    QTextDocument gelesen;
-    QStringList bilder;
-    if (!RTFLesenIn(rtf, gelesen, ziel.document(), stile, fehler, bilder)) return false;
-    Uebernehmen(ziel, gelesen, bilder);
+    TAufbau aufbau;
+    if (!RTFLesenIn(rtf, aufbau, stile, fehler)) return false;
+    aufbau.Einsetzen(ziel);
     return true;
 }
 
@@ -975,16 +1176,21 @@ bool RTFDateiEinfuegen(QTextCursor& ziel, const QString& pfad, TRVStyle& stile, 
 bool RTFDateiEinlesen(TReportDokument& dok, const QString& pfad) {
     QByteArray inhalt;
     QString fehler;
-    QTextDocument gelesen;
-    QStringList bilder;
-    if (!DateiLesen(pfad, inhalt, &fehler) ||
-        !RTFLesenIn(inhalt, gelesen, nullptr, ReportStile(), &fehler, bilder)) {
+    TAufbau aufbau;
+    if (!DateiLesen(pfad, inhalt, &fehler) || !RTFLesenIn(inhalt, aufbau, ReportStile(), &fehler)) {
         Meldung(RTFFehlerText(QFileInfo(pfad).fileName(), fehler), 1);
         return false;
     }
+    inhalt.clear();
+    // A shown report is laid out once, when the caret goes to its end, and not a second time
+    // while its content is put in: without a page size its layout rests.
+    QTextDocument& doc = dok.Dokument();
+    const QSizeF seite = doc.pageSize();
+    doc.setPageSize(QSizeF(0, 0));
     RVLeeren(dok);
-    QTextCursor ziel(&dok.Dokument());
-    Uebernehmen(ziel, gelesen, bilder);
+    QTextCursor ziel(&doc);
+    aufbau.Einsetzen(ziel);
+    doc.setPageSize(seite);
     RVFormatieren(dok);
     dok.RVSpeicherPfad = pfad;
     dok.Geaendert = false;

@@ -4,8 +4,10 @@
 // result text, nothing is fetched, opened or run. A damaged or hostile file (unbalanced
 // braces, groups nested deeper than 1000, binary data beyond the end, a picture above 20000
 // pixels a side, a file above 200 MB) is refused as a whole and the target stays as it was.
+// Text in a symbol font is read as the Unicode characters the font shows.
 
 #include <QByteArray>
+#include <QChar>
 #include <QString>
 
 class QTextCursor;
@@ -20,6 +22,10 @@ inline constexpr int RTFGroessteBildseite = 20000;
 
 // "Die Datei <name> ist keine lesbare RTF-Datei" and the reason on a second line.
 QString RTFFehlerText(const QString& datei, const QString& grund);
+
+// The character a code of the Symbol font shows (Greek letters, mathematical signs); codes
+// the font leaves empty keep their Windows-1252 character.
+QChar SymbolSchriftZeichen(uchar code);
 
 // Inserts the RTF text at the cursor: its runs take styles of `stile` (equal styles reused,
 // others appended), its pictures become resources of the cursor's document. False with the

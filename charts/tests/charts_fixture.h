@@ -49,6 +49,7 @@ inline void ChartsGlobaleZuruecksetzen() {
     GrafikModiZuruecksetzen();
     ThemenPalette.zuruecksetzen();
     GrafikMalen.zuruecksetzen();
+    GrafikMausKlickArt = 0;
 }
 
 class ChartsTest : public StatistikTest {

@@ -9,6 +9,7 @@
 #include "grafikfenster.h"
 #include "grafikzeichner.h"
 #include "statistik.h"
+#include "seldialog.h"
 #include "teeexportframe.h"
 #include "zellentabelle.h"
 #include "ui_fixture.h"
@@ -25,10 +26,14 @@
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QXYSeries>
 #include <gtest/gtest.h>
 
 namespace {
@@ -247,10 +252,6 @@ TEST_F(GrafikFrameTest, ChartWindowStaysOnTopWithCaptionAndYMaximum) {
     EXPECT_FALSE(erstes.isNull());
     EXPECT_NE(erstes.data(), DiagrammFenster.data());
     delete erstes.data();
-
-    QCoreApplication::processEvents();
-    QPixmap bild = DiagrammFenster->grab();
-    bild.save(QStringLiteral("/tmp/gf/diagrammfenster.png"));
 }
 
 TEST_F(GrafikFrameTest, ExportSettingsStoredOnChange) {
@@ -359,6 +360,117 @@ TEST_F(GrafikFrameTest, DraggedMarkKeepsItsDistanceWhenTheChartLaysOutAnew) {
     EXPECT_NEAR(nachher.at("zwei").y(), vorher.at("zwei").y() + 20, 1.0);
     EXPECT_NEAR(nachher.at("eins").x(), vorher.at("eins").x(), 1.0);
     EXPECT_NEAR(nachher.at("eins").y(), vorher.at("eins").y(), 1.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GrafikFrameTest, ClickKindOneAddsTheAnsweredPointWithItsLabel) {
+    TGrafikFrame* frame = nullptr;
+    RecordFuellen(20);
+    GrafikFrameErzeugen(frame, &behaelter);
+    ASSERT_TRUE(frame->DiaRecord.XDaten);
+    const std::size_t reihen = frame->CustomChart.Reihen.size();
+    GrafikMausKlickArt = 1;
+    // The question as the user sees it, answered with a new name and "u" for below.
+    QStringList gezeigt;
+    int fragen = 0;
+    fuehren([&](QDialog& d) {
+        ++fragen;
+        auto& s = static_cast<TSelDialog&>(d);
+        gezeigt << s.Titel->text();
+        for (std::size_t i = 1; i <= 4; ++i)
+            gezeigt << s.Label[i]->text() + QLatin1Char('|') + s.EditE[i]->text();
+        EXPECT_FALSE(s.PanelE[5]->isVisible());
+        s.EditE[1]->setText(QStringLiteral("Ziel"));
+        s.EditE[4]->setText(QStringLiteral(" u "));
+        QTest::keyClick(&d, Qt::Key_Return);
+    });
+    frame->PunktAngeklickt(0, 3);
+    EXPECT_EQ(gezeigt, (QStringList{"\r\nAngeklickten Punkt\r\nals neuen sichtbaren Punkt hinzufügen ?",
+                                    "Bezeichnung: |" + frame->CustomChart.Reihen[0].Titel,
+                                    "X-Koordinate: |6", "Y-Koordinate: |13",
+                                    "U=Unterhalb; O=Oberhalb der Linie|O"}));
+    ASSERT_EQ(frame->CustomChart.Reihen.size(), reihen + 1);
+    const TGrafikReihe& neu = frame->CustomChart.Reihen.back();
+    EXPECT_EQ(neu.Titel, QStringLiteral("Ziel"));
+    EXPECT_EQ(neu.Punkte.at(0).X, 6);
+    EXPECT_EQ(neu.Punkte.at(0).Y, 13);
+    EXPECT_LT(neu.Marken.PfeilLaenge, 0) << "label below the line";
+    QStringList namen;
+    for (QAbstractSeries* s : frame->ChartView->chart()->series())
+        namen << s->name();
+    EXPECT_TRUE(namen.contains(QStringLiteral("Ziel"))) << "the view shows the new point";
+
+    // Cancel adds nothing; without X data the question is never asked.
+    fuehren([&](QDialog& d) { ++fragen; QTest::keyClick(&d, Qt::Key_Escape); });
+    frame->PunktAngeklickt(0, 3);
+    EXPECT_EQ(frame->CustomChart.Reihen.size(), reihen + 1);
+    frame->DiaRecord.XDaten = false;
+    frame->PunktAngeklickt(0, 3);
+    EXPECT_EQ(fragen, 2);
+    EXPECT_EQ(frame->CustomChart.Reihen.size(), reihen + 1);
+}
+
+TEST_F(GrafikFrameTest, PageToolPagesThroughTheChart) {
+    TGrafikFrame* frame = nullptr;
+    GrafikFrameErzeugen(frame, &behaelter);
+    TGrafikReihe r;
+    r.Titel = QStringLiteral("A");
+    for (int i = 0; i < 25; ++i)
+        r.Punkte.push_back({QString(), double(i), double(i * i)});
+    frame->CustomChart.Reihen = {r};
+    frame->Neuzeichnen();
+    behaelter.resize(600, 400);
+    behaelter.show();
+    const auto gezeigtePunkte = [&] {
+        auto* xy = qobject_cast<QXYSeries*>(frame->ChartView->chart()->series().at(0));
+        return xy ? xy->points() : QList<QPointF>();
+    };
+    EXPECT_EQ(frame->PageTool, nullptr) << "made on first use";
+    EXPECT_EQ(gezeigtePunkte().size(), 25);
+
+    // "Grafik verteilen auf mehrere Seiten": ten points a page, the tool on the first page.
+    QAction* verteilen = frame->Eintrag(QStringLiteral("GrafikverteilenaufmehrereSeiten1"));
+    verteilen->setChecked(true);
+    ASSERT_NE(frame->PageTool, nullptr);
+    EXPECT_TRUE(frame->PageTool->isVisible());
+    EXPECT_EQ(frame->SeitenNummer->text(), QStringLiteral("Seite 1 von 3"));
+    EXPECT_FALSE(frame->SeiteZurueck->isEnabled());
+    EXPECT_TRUE(frame->SeiteVor->isEnabled());
+    EXPECT_EQ(gezeigtePunkte().size(), 10);
+    EXPECT_EQ(gezeigtePunkte().front(), QPointF(0, 0));
+
+    frame->SeiteVor->click();
+    frame->SeiteVor->click();
+    EXPECT_EQ(frame->SeitenNummer->text(), QStringLiteral("Seite 3 von 3"));
+    EXPECT_FALSE(frame->SeiteVor->isEnabled());
+    EXPECT_TRUE(frame->SeiteZurueck->isEnabled());
+    EXPECT_EQ(gezeigtePunkte().size(), 5);
+    EXPECT_EQ(gezeigtePunkte().front(), QPointF(20, 400));
+    frame->SeiteZurueck->click();
+    EXPECT_EQ(frame->Seite(), 2);
+    EXPECT_EQ(gezeigtePunkte().front(), QPointF(10, 100));
+    EXPECT_EQ(frame->CustomChart.Reihen[0].Punkte.size(), 25u) << "the chart keeps every point";
+
+    // A click on the shown series reaches the point of that page.
+    GrafikMausKlickArt = 0;
+    dienste.boxen.clear();
+    auto* xy = qobject_cast<QXYSeries*>(frame->ChartView->chart()->series().at(0));
+    emit xy->clicked(QPointF(12.2, 140));
+    ASSERT_EQ(dienste.boxen.size(), 1u) << "click kind 0 shows its message";
+    EXPECT_EQ(dienste.boxen[0].text, QStringLiteral("Angeklickter Punkt: \nA\nX-Wert: 12\nY-Wert: 144"));
+
+    // Fewer points after a new drawing: the page stays within the pages. Off: no paging.
+    frame->CustomChart.Reihen[0].Punkte.resize(8);
+    frame->Neuzeichnen();
+    EXPECT_EQ(frame->SeitenNummer->text(), QStringLiteral("Seite 1 von 1"));
+    EXPECT_FALSE(frame->SeiteVor->isEnabled());
+    verteilen->setChecked(false);
+    EXPECT_FALSE(frame->PageTool->isVisible());
+    EXPECT_EQ(frame->CustomChart.PunkteProSeite, 0);
+    EXPECT_EQ(gezeigtePunkte().size(), 8);
 }
 
 } // namespace

@@ -148,4 +148,99 @@ TEST_F(GrafikFrameRegelnTest, WindowCaptionAndYMaximum) {
     EXPECT_EQ(YMaxAusDaten(5, werte, 3), 5);  // a set maximum stays
 }
 
+TEST_F(GrafikFrameRegelnTest, ClickedPointAddedAsLabelledPoint) {
+    TGrafikModell m;
+    m.Reihen.resize(1);
+    m.Reihen[0].Titel = "Kurve";
+    m.Reihen[0].Farbe = 0x0000FF;
+    m.Reihen[0].Punkte = {{"", 1, 10}, {"", 2, 20}, {"", 3, 30}};
+    EXPECT_EQ(KlickPunktVorgaben("Kurve", 2.5, 1e-7), (QStringList{"Kurve", "2,5", "1e-07", "O"}));
+
+    // The place: trimmed and upper-cased, "O..." above (positive arrow), anything else below.
+    struct Fall { const char* ort; int pfeil; };
+    const Fall faelle[] = {{"O", 40}, {" oberhalb ", 40}, {"U", -50}, {"", -50}, {"x", -50}};
+    for (const Fall& f : faelle) {
+        TGrafikModell k = m;
+        const int neu = KlickPunktHinzufuegen(k, 0, 1, {"Ziel", "2,5", "21", f.ort});
+        ASSERT_EQ(neu, 1) << f.ort;
+        const TGrafikReihe& r = k.Reihen[1];
+        EXPECT_EQ(r.Rolle, TReihenRolle::Bezugspunkt);
+        EXPECT_EQ(r.Titel, "Ziel");
+        EXPECT_EQ(r.Farbe, 0x0000FFu);
+        ASSERT_EQ(r.Punkte.size(), 1u);
+        EXPECT_EQ(r.Punkte[0].Label, "Ziel");
+        EXPECT_DOUBLE_EQ(r.Punkte[0].X, 2.5);
+        EXPECT_DOUBLE_EQ(r.Punkte[0].Y, 21);
+        EXPECT_TRUE(r.Marken.Sichtbar && r.Marken.ZeigtLabel);
+        EXPECT_EQ(r.Marken.PfeilLaenge, f.pfeil) << f.ort;
+    }
+
+    // An X that is no number adds nothing; a Y that is no number sits between the neighbours.
+    TGrafikModell k = m;
+    EXPECT_EQ(KlickPunktHinzufuegen(k, 0, 1, {"Ziel", "", "21", "O"}), -1);
+    EXPECT_EQ(KlickPunktHinzufuegen(k, 0, 1, {"Ziel", "abc", "21", "O"}), -1);
+    EXPECT_EQ(k.Reihen.size(), 1u);
+    ASSERT_EQ(KlickPunktHinzufuegen(k, 0, 1, {"Ziel", "2", "", "O"}), 1);
+    EXPECT_DOUBLE_EQ(k.Reihen[1].Punkte[0].Y, 25);
+    // A point that is not in the series adds nothing either.
+    EXPECT_EQ(KlickPunktHinzufuegen(k, 0, 3, {"Ziel", "2", "1", "O"}), -1);
+}
+
+TEST_F(GrafikFrameRegelnTest, PagesCutTheDataSeriesByPosition) {
+    // 23 points x 0, 2, ..., 44 in two series (one shorter), a reference mark and a marker line.
+    TGrafikModell m;
+    m.Reihen.resize(4);
+    for (int i = 0; i < 23; ++i) m.Reihen[0].Punkte.push_back({"", 2.0 * i, double(i)});
+    for (int i = 0; i < 12; ++i) m.Reihen[1].Punkte.push_back({"", 2.0 * i, -double(i)});
+    m.Reihen[2].Rolle = TReihenRolle::Bezugspunkt;
+    m.Reihen[2].Punkte = {{"R", 30, 5}};
+    m.Reihen[3].Rolle = TReihenRolle::Markierungslinie;
+    m.Reihen[3].Punkte = {{"!", 10, 0}, {"L", 10, 20}};
+    m.Unten.Automatisch = m.Unten.AutoMin = m.Unten.AutoMax = true;
+    EXPECT_EQ(SeitenZahl(m), 1); // no paging
+    TGrafikModell ganz = m;
+    SeiteAusschneiden(ganz, 2);
+    EXPECT_EQ(ganz, m);
+
+    m.PunkteProSeite = 10;
+    EXPECT_EQ(SeitenZahl(m), 3);
+    struct Fall { int seite; std::size_t n0, n1; double x0, min, max; };
+    const Fall faelle[] = {
+        {1, 10, 10, 0, 0, 18}, {2, 10, 2, 20, 20, 38}, {3, 3, 0, 40, 40, 44},
+        {9, 3, 0, 40, 40, 44}, // beyond the last page: the last page
+        {0, 10, 10, 0, 0, 18}, // before the first: the first
+    };
+    for (const Fall& f : faelle) {
+        TGrafikModell s = m;
+        SeiteAusschneiden(s, f.seite);
+        EXPECT_EQ(s.Reihen[0].Punkte.size(), f.n0) << f.seite;
+        EXPECT_EQ(s.Reihen[1].Punkte.size(), f.n1) << f.seite;
+        EXPECT_DOUBLE_EQ(s.Reihen[0].Punkte[0].X, f.x0) << f.seite;
+        EXPECT_FALSE(s.Unten.AutoMin || s.Unten.AutoMax) << f.seite;
+        EXPECT_DOUBLE_EQ(s.Unten.Min, f.min) << f.seite;
+        EXPECT_DOUBLE_EQ(s.Unten.Max, f.max) << f.seite;
+        // The reference point at x 30 and the marker line at x 10 only on their pages.
+        EXPECT_EQ(s.Reihen[2].Punkte.size(), f.min <= 30 && 30 <= f.max ? 1u : 0u) << f.seite;
+        EXPECT_EQ(s.Reihen[3].Punkte.size(), f.min <= 10 && 10 <= f.max ? 2u : 0u) << f.seite;
+    }
+
+    // On a category axis the page's points move to the axis' first places.
+    TGrafikModell k;
+    k.Unten.Kategorien = true;
+    k.PunkteProSeite = 4;
+    k.Reihen.resize(1);
+    for (int i = 0; i < 6; ++i) k.Reihen[0].Punkte.push_back({QString::number(i), double(i), 1});
+    SeiteAusschneiden(k, 2);
+    ASSERT_EQ(k.Reihen[0].Punkte.size(), 2u);
+    EXPECT_EQ(k.Reihen[0].Punkte[0].Label, "4");
+    EXPECT_DOUBLE_EQ(k.Reihen[0].Punkte[0].X, 0);
+    EXPECT_DOUBLE_EQ(k.Reihen[0].Punkte[1].X, 1);
+    EXPECT_TRUE(k.Unten.AutoMin);
+
+    EXPECT_EQ(SeitenText(2, 3), "Seite 2 von 3");
+    TGrafikModell leer;
+    leer.PunkteProSeite = 10;
+    EXPECT_EQ(SeitenZahl(leer), 1);
+}
+
 } // namespace

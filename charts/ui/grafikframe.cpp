@@ -16,6 +16,7 @@
 #include "nachrichten.h"
 #include "optionswerte.h"
 #include "protokoll.h"
+#include "wertabfragen.h"
 #include "zahlentext.h"
 #include "zellentabelle.h"
 
@@ -44,6 +45,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QGraphicsDropShadowEffect>
 #include <QXYSeries>
 #include <cmath>
 
@@ -375,6 +377,18 @@ void TGrafikFrame::MenueAufbauen() {
         if (an) DatenToDatenGrid();
         SeiteZeigen(an ? 2 : 0);
     });
+    connect(eintraege_["GrafikverteilenaufmehrereSeiten1"], &QAction::toggled, this, [this](bool an) {
+        // At most ten points per page, the left axis following each page from a rounded first
+        // label with an automatic increment.
+        CustomChart.PunkteProSeite = an ? 10 : 0;
+        if (an) {
+            AchseAutomatisch(CustomChart.Links, true);
+            CustomChart.Links.LabelsErstesRunden = true;
+            CustomChart.Links.Schritt = 0;
+        }
+        PageToolInit(an);
+        SeiteWechseln(1);
+    });
     connect(eintraege_["Ganzbildschirmanzeige1"], &QAction::triggered, this,
             [this] { GrafikAnzeigeMaximieren(*this); });
     connect(eintraege_["GrafikalsDateiabspeichern1"], &QAction::triggered, this, [this] { GrafikExport(2); });
@@ -431,19 +445,21 @@ bool TGrafikFrame::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
         if (e->type() == QEvent::MouseButtonPress) DiagnoseText = QStringLiteral("Mousdown");
+        if (e->type() == QEvent::Resize) PageToolAnordnen();
     }
     return QWidget::eventFilter(o, e);
 }
 
 void TGrafikFrame::Neuzeichnen() {
-    // What the view shows: bottom-axis texts by the label rule, the hatched region by the record.
-    TGrafikModell anzeige = CustomChart;
+    // What the view shows: the current page, bottom-axis texts by the label rule, the hatched
+    // region by the record.
+    seite_ = std::clamp(seite_, 1, SeitenZahl(CustomChart));
+    TGrafikModell anzeige = SeitenModell();
     if (anzeige.Unten.Kategorien)
         for (TGrafikReihe& r : anzeige.Reihen)
             for (TGrafikPunkt& p : r.Punkte)
                 p.Label = UntenLabelText(p.Label, XAchseAlsDatum);
     anzeige.Unten.Datum = anzeige.Unten.Datum || XAchseAlsDatum;
-    SchraffurAusDiaRecord(DiaRecord, anzeige);
     // A fresh chart each time: axes replaced on a laid-out chart leave their old pictures behind.
     auto* chart = new QChart;
     ModellInChart(anzeige, *chart);
@@ -452,6 +468,14 @@ void TGrafikFrame::Neuzeichnen() {
     delete alt;
     SerienVerbinden();
     if (punkteModell_) punkteModell_->Setzen();
+    PageToolAnordnen();
+}
+
+TGrafikModell TGrafikFrame::SeitenModell() const {
+    TGrafikModell m = CustomChart;
+    SeiteAusschneiden(m, seite_);
+    SchraffurAusDiaRecord(DiaRecord, m);
+    return m;
 }
 
 void TGrafikFrame::SerienVerbinden() {
@@ -461,7 +485,13 @@ void TGrafikFrame::SerienVerbinden() {
         connect(xy, &QXYSeries::clicked, this, [this, xy](const QPointF& ort) {
             const int reihe = ReiheMitTitel(CustomChart, xy->name());
             if (reihe < 0) return;
-            const auto& punkte = CustomChart.Reihen[std::size_t(reihe)].Punkte;
+            // The nearest point as shown; a data series on a later page starts further on.
+            const TGrafikModell gezeigt = SeitenModell();
+            const TGrafikReihe& r = gezeigt.Reihen[std::size_t(reihe)];
+            const int versatz = r.Rolle == TReihenRolle::Daten && CustomChart.PunkteProSeite > 0
+                                    ? (seite_ - 1) * CustomChart.PunkteProSeite
+                                    : 0;
+            const auto& punkte = r.Punkte;
             int naechster = -1;
             double abstand = 0;
             for (std::size_t i = 0; i < punkte.size(); ++i) {
@@ -471,7 +501,7 @@ void TGrafikFrame::SerienVerbinden() {
                     abstand = d;
                 }
             }
-            if (naechster >= 0) PunktAngeklickt(reihe, naechster);
+            if (naechster >= 0) PunktAngeklickt(reihe, naechster + versatz);
         });
     }
 }
@@ -482,14 +512,29 @@ void TGrafikFrame::PunktAngeklickt(int reihe, int punkt) {
         const TGrafikReihe& r = CustomChart.Reihen[std::size_t(reihe)];
         if (punkt < 0 || std::size_t(punkt) >= r.Punkte.size()) return;
         const TGrafikPunkt& p = r.Punkte[std::size_t(punkt)];
-        if (GrafikMausKlickArt != 0) return; // adding a clicked point needs the multi-number input
+        if (GrafikMausKlickArt == 1) {
+            if (!DiaRecord.XDaten) return;
+            QStringList werte = KlickPunktVorgaben(r.Titel, p.X, p.Y);
+            GanzTyp ganz{}, reell{};
+            reell[2] = reell[3] = true;
+            if (!ZahlenFelderAbfragen(QStringLiteral("Angeklickten Punkt"),
+                                      QStringLiteral("als neuen sichtbaren Punkt hinzufügen ?"), werte,
+                                      ganz, reell,
+                                      {QStringLiteral("Bezeichnung: "), QStringLiteral("X-Koordinate: "),
+                                       QStringLiteral("Y-Koordinate: "),
+                                       QStringLiteral("U=Unterhalb; O=Oberhalb der Linie")}))
+                return;
+            if (KlickPunktHinzufuegen(CustomChart, reihe, punkt, werte) >= 0) Neuzeichnen();
+            return;
+        }
+        if (GrafikMausKlickArt != 0) return;
         QString text = QStringLiteral("Angeklickter Punkt: \n") + r.Titel + QLatin1Char('\n');
         if (DiaRecord.XDaten || p.Label.isEmpty())
             text += QStringLiteral("X-Wert: ") + VariantZahlKurz(p.X);
         else
             text += p.Label;
         text += QStringLiteral("\nY-Wert: ") + VariantZahlKurz(p.Y);
-        HinweisMeldung(text);
+        MeldungImmer(text, 0);
     } catch (...) {
     }
 }
@@ -563,8 +608,7 @@ QImage TGrafikFrame::EinzelGrafik(bool drehen, bool ohneRechteAchse, int schrift
 }
 
 QImage TGrafikFrame::Bild(bool ohneRechteAchse, int schriftHoehe, int breite, int hoehe) const {
-    TGrafikModell bildModell = CustomChart;
-    SchraffurAusDiaRecord(DiaRecord, bildModell);
+    TGrafikModell bildModell = SeitenModell();
     return GrafikBitmapErstellen(false, ohneRechteAchse, schriftHoehe, breite, hoehe, bildModell);
 }
 
@@ -601,16 +645,60 @@ QByteArray TGrafikFrame::GrafikAlsStream() const {
 
 void TGrafikFrame::PageToolInit(bool sichtbar) {
     if (!PageTool) {
-        PageTool = new QLabel(QStringLiteral("Seite 1 von 1"), ChartView);
+        // Red page number with a grey shadow between the arrows, on a gradient to silver;
+        // an arrow without a page beyond it is disabled.
+        PageTool = new QWidget(ChartView);
         PageTool->setObjectName(QStringLiteral("PageTool"));
+        PageTool->setAttribute(Qt::WA_StyledBackground);
         PageTool->setStyleSheet(QStringLiteral(
-            "color: #ff0000; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, "
-            "stop:1 #c0c0c0); border: 1px solid #808080; padding: 2px 8px;"));
-        PageTool->setAlignment(Qt::AlignCenter);
-        PageTool->adjustSize();
-        PageTool->move(8, 8);
+            "#PageTool { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, "
+            "stop:1 #c0c0c0); border: 1px solid #808080; }"));
+        auto* l = new QHBoxLayout(PageTool);
+        l->setContentsMargins(2, 1, 2, 1);
+        l->setSpacing(4);
+        SeiteZurueck = new QToolButton(PageTool);
+        SeiteZurueck->setObjectName(QStringLiteral("SeiteZurueck"));
+        SeiteZurueck->setArrowType(Qt::LeftArrow);
+        SeiteZurueck->setAutoRaise(true);
+        connect(SeiteZurueck, &QToolButton::clicked, this, [this] { SeiteWechseln(seite_ - 1); });
+        SeitenNummer = new QLabel(SeitenText(1, 1), PageTool);
+        SeitenNummer->setObjectName(QStringLiteral("SeitenNummer"));
+        SeitenNummer->setAlignment(Qt::AlignCenter);
+        SeitenNummer->setStyleSheet(QStringLiteral("color: #ff0000;"));
+        auto* schatten = new QGraphicsDropShadowEffect(SeitenNummer);
+        schatten->setOffset(1, 1);
+        schatten->setBlurRadius(0);
+        schatten->setColor(QColor(0x80, 0x80, 0x80));
+        SeitenNummer->setGraphicsEffect(schatten);
+        SeiteVor = new QToolButton(PageTool);
+        SeiteVor->setObjectName(QStringLiteral("SeiteVor"));
+        SeiteVor->setArrowType(Qt::RightArrow);
+        SeiteVor->setAutoRaise(true);
+        connect(SeiteVor, &QToolButton::clicked, this, [this] { SeiteWechseln(seite_ + 1); });
+        l->addWidget(SeiteZurueck);
+        l->addWidget(SeitenNummer);
+        l->addWidget(SeiteVor);
     }
     PageTool->setVisible(sichtbar);
+    PageToolAnordnen();
+}
+
+void TGrafikFrame::PageToolAnordnen() {
+    if (!PageTool) return;
+    const int seiten = SeitenZahl(CustomChart);
+    SeitenNummer->setText(SeitenText(seite_, seiten));
+    SeiteZurueck->setEnabled(seite_ > 1);
+    SeiteVor->setEnabled(seite_ < seiten);
+    PageTool->adjustSize();
+    // In the chart's lower right corner.
+    PageTool->move(std::max(0, ChartView->width() - PageTool->width() - 12),
+                   std::max(0, ChartView->height() - PageTool->height() - 12));
+    PageTool->raise();
+}
+
+void TGrafikFrame::SeiteWechseln(int seite) {
+    seite_ = std::clamp(seite, 1, SeitenZahl(CustomChart));
+    Neuzeichnen();
 }
 
 void TGrafikFrame::DatenToDatenGrid() {

@@ -1,8 +1,9 @@
 #pragma once
 // The chart frame: the one place a chart is shown. A chart view over the frame's chart model,
 // the footer bar, the hidden message bar and filter panel, the pages "Grafik", "Tabelle" (the
-// points, editable) and the data table, the popup menu, the page number, and the pictures of
-// the chart for reports and export.
+// points, editable) and the data table, the popup menu, the page tool that pages through a
+// chart showing a limited number of points at a time, and the pictures of the chart for
+// reports and export.
 
 #include "grafikframeregeln.h"
 #include "grafikmodell.h"
@@ -22,6 +23,7 @@ class QPushButton;
 class QSplitter;
 class QStackedWidget;
 class QTableView;
+class QToolButton;
 class QChartView;
 class QXYSeries;
 class TDatenTabellenModell;
@@ -88,8 +90,14 @@ public:
     bool GrafikFromStream(const QByteArray& stream);
     // The chart and its data as a chart stream.
     QByteArray GrafikAlsStream() const;
-    // Creates on first use the page number "Seite 1 von 1" and shows or hides it.
+    // Creates on first use the page tool (previous and next page, "Seite n von m") and shows
+    // or hides it.
     void PageToolInit(bool sichtbar);
+    // Shows page `seite` of a chart with `PunkteProSeite` points per page (kept within the
+    // pages) and updates the page tool.
+    void SeiteWechseln(int seite);
+    // The page shown (1-based).
+    int Seite() const { return seite_; }
     // Fills the data-table page from the chart.
     void DatenToDatenGrid();
     // Remove menu entries: "Grafikanzeige maximieren"; the two dashboard entries; the slide
@@ -101,7 +109,8 @@ public:
     void DatenEintraegeEntfernen();
     // The menu entry with this component name, null when removed or unknown.
     QAction* Eintrag(const QString& name) const;
-    // The message of a clicked point (click kind 0) or the added labelled point (kind 1).
+    // By the option "GrafikMausKlickArt": 0 the message of a clicked point; 1 (with X data)
+    // asks whether to add it as a labelled point and adds the answered point.
     void PunktAngeklickt(int reihe, int punkt);
     // The small chart editor: series titles, visibility and colours; axis limits through
     // "Grafikkonfiguration".
@@ -120,7 +129,10 @@ public:
     QTableView* ChartGrid1 = nullptr;       // the points, editable
     QTableView* FrameStringGrid = nullptr;  // the data table
     QPushButton* cxButton1 = nullptr;       // back to the chart
-    QLabel* PageTool = nullptr;             // page number
+    QWidget* PageTool = nullptr;            // page tool, created on first use
+    QToolButton* SeiteZurueck = nullptr;    // previous page
+    QLabel* SeitenNummer = nullptr;         // "Seite n von m"
+    QToolButton* SeiteVor = nullptr;        // next page
     QMenu* PopupMenu1 = nullptr;
 
 protected:
@@ -130,6 +142,10 @@ protected:
 private:
     void MenueAufbauen();
     void SerienVerbinden();
+    // The chart as shown: the current page with the hatched region of the drawing record.
+    TGrafikModell SeitenModell() const;
+    void PageToolAnordnen();
+    int seite_ = 1;
     std::map<QString, QAction*> eintraege_;
     TDatenTabellenModell* datenModell_ = nullptr;
     TPunkteModell* punkteModell_ = nullptr;

@@ -11,6 +11,7 @@
 #include "stepframe.h"
 #include "ui_fixture.h"
 #include "wartefenster.h"
+#include "wertabfragen.h"
 #include "werkzeuge.h"
 
 #include <QGroupBox>
@@ -214,6 +215,42 @@ TEST_F(Dialoge, SelDialogAbbruchUndFelder) {
     QStringList kurz{"x"};
     ASSERT_TRUE(SelDialogTextEingabe(kurz, 3, {}));
     EXPECT_EQ(kurz, (QStringList{"x", "", ""}));
+}
+
+TEST_F(Dialoge, ZahlenFelderAbfragenErsetztNurMitOK) {
+    // OK: the titles, labels and presets show; the marks hold per row; the texts come back.
+    fuehren([](QDialog& d) {
+        auto& s = static_cast<TSelDialog&>(d);
+        EXPECT_EQ(s.Titel->text(), QStringLiteral("\r\nKopf\r\nFrage ?"));
+        EXPECT_EQ(s.Label[2]->text(), QStringLiteral("X: "));
+        EXPECT_EQ(s.EditE[2]->text(), QStringLiteral("1,5"));
+        EXPECT_TRUE(s.PanelE[3]->isVisible());
+        EXPECT_FALSE(s.PanelE[4]->isVisible());
+        s.EditE[1]->clear();
+        QTest::keyClicks(s.EditE[1], "7x.5");
+        s.EditE[2]->clear();
+        QTest::keyClicks(s.EditE[2], "2.5a");
+        s.EditE[3]->setText(QStringLiteral(" u "));
+        QTest::keyClick(&d, Qt::Key_Return);
+    });
+    GanzTyp ganz{}, real{};
+    ganz[1] = real[2] = true;
+    const QStringList labels{"N: ", "X: ", "Lage"};
+    QStringList werte{"3", "1,5", "O"};
+    ASSERT_TRUE(ZahlenFelderAbfragen(QStringLiteral("Kopf"), QStringLiteral("Frage ?"), werte, ganz,
+                                     real, labels));
+    EXPECT_EQ(werte, (QStringList{"75", "2,5", "u"}));
+
+    // Cancel: false and the values as they were, untrimmed.
+    fuehren([](QDialog& d) {
+        static_cast<TSelDialog&>(d).EditE[1]->setText(QStringLiteral("9"));
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    QStringList vorher{" 3 ", "1,5", "O"};
+    QStringList abgebrochen = vorher;
+    EXPECT_FALSE(ZahlenFelderAbfragen(QStringLiteral("Kopf"), QString(), abgebrochen, ganz, real,
+                                      labels));
+    EXPECT_EQ(abgebrochen, vorher);
 }
 
 TEST_F(Dialoge, SelDialogHoeheFolgtDenZeilen) {

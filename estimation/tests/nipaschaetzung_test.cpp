@@ -3,6 +3,7 @@
 #include "nipaschaetzung.h"
 #include "nipaverteilung.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <numeric>
 #include <random>
@@ -38,6 +39,38 @@ TEST_F(NipaSchaetzungTest, AlleReihentypenAufTestreihe6) {
         EXPECT_NEAR(n.fNopEW, mittel, 0.1L * mittel);
         EXPECT_GT(ParaRech->fMaxDiff, 0);
         EXPECT_LT(ParaRech->fMaxDiff, 0.2L);
+    }
+}
+
+// A series fit takes the points where the sample has them, whatever fit came before: a
+// Weibull fit with its location above the smallest values (which it moves in its working scale)
+// leaves the support, length, coefficients, distance and mean of the series to the bit.
+TEST_F(NipaSchaetzungTest, VorherigeAnpassungVerschiebtKeinePunkte) {
+    const std::vector<Extended> werte = Reihe(6);
+    const Extended lage = *std::min_element(werte.begin(), werte.end()) + 20;
+    for (Integer typ : {37, 40}) {
+        SCOPED_TRACE(typ);
+        const auto j = static_cast<std::size_t>(typ - 36);
+        std::vector<Extended> erst;
+        for (const bool weibullVorher : {false, true}) {
+            Stichprobe(werte);
+            if (weibullVorher) {
+                Schaetzen(2, 0, 2, lage);
+                RechenStatus = 0;
+            }
+            AnalyseVorgabe->fIVert = typ;
+            NichtparametrischeSchaetzung();
+            ASSERT_TRUE(RechenStatusZulaessig()) << RechenStatus;
+            std::vector<Extended> ergebnis = {NipaRech->fONop[j], ParaRech->fMaxDiff,
+                                              NipaRech->fNopEW,
+                                              static_cast<Extended>(NipaRech->fReiLang[j])};
+            for (Extended c : NipaDichteKoeff[j - 1])
+                ergebnis.push_back(c);
+            if (!weibullVorher)
+                erst = ergebnis;
+            else
+                EXPECT_EQ(ergebnis, erst);
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QTextTable>
 #include <QUrl>
 
 namespace {
@@ -201,6 +202,23 @@ TEST_F(RTFTest, ReaderDecodesUnicodeSkipCountsAndFallbacks) {
     }
 }
 
+TEST_F(RTFTest, InsertedTextReplacesTheSelection) {
+    for (const char* rtf : {"{\\rtf1 {\\b mitte}}", "{\\rtf1\\trowd\\cellx900\\intbl mitte\\cell\\row}"}) {
+        SCOPED_TRACE(rtf);
+        TReportDokument dok;
+        RVAddNL(dok, QStringLiteral("vorher\tnachher"), TextStil::Normal, 0);
+        QTextCursor c(&dok.Dokument());
+        c.setPosition(6);
+        c.setPosition(7, QTextCursor::KeepAnchor);
+        ASSERT_TRUE(RTFEinfuegen(c, rtf, ReportStile(), nullptr));
+        const QString text = dok.Dokument().toPlainText();
+        EXPECT_FALSE(text.contains(u'\t')) << text.toStdString();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("vorher")) && text.contains(QStringLiteral("mitte")) &&
+                    text.endsWith(QStringLiteral("nachher")))
+            << text.toStdString();
+    }
+}
+
 TEST_F(RTFTest, DamagedFilesAreRefusedAndChangeNothing) {
     const QByteArray tief = "{\\rtf1 " + QByteArray(1000, '{') + "x" + QByteArray(1000, '}') + "}";
     const std::vector<QByteArray> faelle{
@@ -256,6 +274,117 @@ TEST_F(RTFTest, PictureKindsAndPlaceholders) {
     EXPECT_EQ(bilder[1].hoehe, 48);
     EXPECT_EQ(bilder[2].breite, 20); // undecodable PNG: a placeholder of its size
     EXPECT_EQ(bilder[2].hoehe, 10);
+}
+
+// Paragraphs and tables in short: a table as "[a|b/c|d]" (rows by "/", cells by "|").
+QString Kurzform(const QTextDocument& doc) {
+    QStringList teile;
+    for (const TEintrag& e : Eintraege(doc)) {
+        if (e.art != 'T') {
+            teile << e.text;
+            continue;
+        }
+        QStringList zeilen;
+        for (int z = 0; z < e.tabelle->rows(); ++z) {
+            QStringList zellen;
+            for (int s = 0; s < e.tabelle->columns(); ++s)
+                zellen << Zelle(e.tabelle, z, s);
+            zeilen << zellen.join(u'|');
+        }
+        teile << u'[' + zeilen.join(u'/') + u']';
+    }
+    return teile.join(QStringLiteral(" ; "));
+}
+
+TEST_F(RTFTest, RowsAreTheRowsOfTheFile) {
+    struct Fall {
+        const char* rtf;
+        const char* kurz;
+    };
+    const std::vector<Fall> faelle{
+        // Text after the last row without \pard is no row of the table.
+        {"{\\rtf1\\trowd\\cellx900\\cellx1800\\intbl a\\cell b\\cell\\row\\intbl Fuss}", "[a|b] ; Fuss"},
+        {"{\\rtf1\\trowd\\cellx900\\intbl a\\cell b\\cell\\row\\intbl c\\cell d\\cell\\row\\pard x\\par}",
+         "[a|b/c|d] ; x"},
+        // A row missing its end keeps its cells; a cell missing its end is ended by the row.
+        {"{\\rtf1\\trowd\\cellx900\\intbl a\\cell b\\cell}", "[a|b]"},
+        {"{\\rtf1\\trowd\\cellx900\\cellx1800\\intbl a\\cell b\\row}", "[a|b]"},
+        // Paragraphs of a cell; table paragraphs that never reach a cell end stay paragraphs.
+        {"{\\rtf1\\intbl a\\par b\\cell\\row}", "[a\nb]"},
+        {"{\\rtf1\\intbl a\\par b\\par}", "a ; b"},
+        // Rows without cells show nothing.
+        {"{\\rtf1 x\\par\\trowd\\row\\row\\intbl a\\cell\\row\\row}", "x ; [a]"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.rtf);
+        TReportDokument dok;
+        ASSERT_TRUE(Lesen(f.rtf, dok));
+        EXPECT_EQ(Kurzform(dok.Dokument()), QString::fromUtf8(f.kurz));
+    }
+}
+
+// The formula table of the distribution list as its writer makes it: header row, one row
+// per distribution, the symbols in the Symbol font and the definitions line after the last
+// row (without \pard; the blank after "\f0" belongs to the control word).
+TEST_F(RTFTest, FormulaTableKeepsItsRowsThroughWritingAndReading) {
+    const QByteArray rtf =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Arial;}"
+        "{\\f1\\fswiss\\fcharset2 Symbol;}}\r\n\\fs20\r\n"
+        "\\trowd\\trgaph70\\trleft-70\\cellx1800\\cellx2200\\cellx7000\\cellx9200\r\n"
+        "\\intbl Funktionsname\\cell P 1\\cell Dichteformel f(t)\\cell Bedingungen\\cell\\row\r\n"
+        "\\intbl Weibull\\cell \\i \\f1 b\\f0\\i0 \\cell (\\i \\f1 b\\f0\\i0 /\\i T\\i0 )\\super .\\nosupersub"
+        "\\b exp\\b0 \\cell 0 < \\i \\f1 b\\f0\\i0  \\f1 \xa3\\f0  200, \\i T\\i0  > 0\\cell\\row\r\n"
+        "\\intbl Kolmogorow\\cell \\i -\\i0 \\cell \\f0 8t \\f1 S\\f0 [j]\\cell \\cell\\row\r\n"
+        "\\f1 G\\f0 - Gammafunktion | \\f1 F\\f0 - Standardnormalverteilung | B - Betafunktion\r\n}";
+    const QString soll = QString::fromUtf8(
+        "[Funktionsname|P 1|Dichteformel f(t)|Bedingungen/Weibull|\xce\xb2|(\xce\xb2/T).exp|"
+        "0 < \xce\xb2 \xe2\x89\xa4 200, T > 0/Kolmogorow|-|8t \xce\xa3[j]|] ; "
+        "\xce\x93- Gammafunktion | \xce\xa6- Standardnormalverteilung | B - Betafunktion");
+    TReportDokument dok;
+    ASSERT_TRUE(Lesen(rtf, dok));
+    EXPECT_EQ(Kurzform(dok.Dokument()), soll);
+    // The Greek letters stand in the document's font, not in the symbol font.
+    const QTextTable* t = Eintraege(dok.Dokument()).front().tabelle;
+    const QTextCharFormat beta = t->cellAt(1, 1).firstCursorPosition().block().begin().fragment().charFormat();
+    EXPECT_EQ(ReportStile().Text(beta.intProperty(TextStilEigenschaft)).schrift.name, QStringLiteral("Arial"));
+    EXPECT_TRUE(ReportStile().Text(beta.intProperty(TextStilEigenschaft)).schrift.kursiv);
+
+    TReportDokument wieder;
+    ASSERT_TRUE(Lesen(Schreiben(dok), wieder));
+    EXPECT_EQ(Kurzform(wieder.Dokument()), soll);
+    EXPECT_EQ(Aufbau(wieder.Dokument()), Aufbau(dok.Dokument()));
+}
+
+TEST_F(RTFTest, SymbolFontTextIsReadAsItsCharacters) {
+    // Codes of the Adobe Symbol encoding and the Unicode characters they show.
+    const std::vector<std::pair<uchar, char16_t>> codes{
+        {'a', 0x03B1}, {'b', 0x03B2}, {'l', 0x03BB}, {'G', 0x0393}, {'W', 0x03A9}, {'J', 0x03D1},
+        {'V', 0x03C2}, {'j', 0x03D5}, {'"', 0x2200}, {'-', 0x2212}, {0xA3, 0x2264}, {0xB3, 0x2265},
+        {0xA5, 0x221E}, {0xB4, 0x00D7}, {0xD6, 0x221A}, {0xE5, 0x2211}, {0xF2, 0x222B}, {0xB6, 0x2202},
+        {'1', u'1'}, {0x80, 0x20AC}}; // the empty code 0x80 keeps its Windows-1252 character
+    for (const auto& [code, zeichen] : codes)
+        EXPECT_EQ(SymbolSchriftZeichen(code), QChar(zeichen)) << int(code);
+
+    struct Fall {
+        const char* rtf;
+        const char* text;
+    };
+    const std::vector<Fall> faelle{
+        {"{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}\\f1 aG\\'b3\\f0  a}", "\xce\xb1\xce\x93\xe2\x89\xa5 a"},
+        // By name only, the private-use form of a symbol code, and a group ending the font.
+        {"{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f3\\froman Symbol;}}{\\f3 p\\u-3988?}p}", "\xcf\x80\xce\xbbp"},
+        // Another font keeps private characters and plain letters.
+        {"{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}\\f0 l\\u-3988?}", "l\xef\x81\xac"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.rtf);
+        TReportDokument dok;
+        ASSERT_TRUE(Lesen(f.rtf, dok));
+        EXPECT_EQ(dok.Dokument().toPlainText(), QString::fromUtf8(f.text));
+        TReportDokument wieder;
+        ASSERT_TRUE(Lesen(Schreiben(dok), wieder));
+        EXPECT_EQ(wieder.Dokument().toPlainText(), QString::fromUtf8(f.text));
+    }
 }
 
 TEST_F(RTFTest, FileOfAnotherWordProcessor) {
@@ -359,7 +488,9 @@ TEST_F(RTFTest, LoadingSetsPathAndCaretAndADamagedFileChangesNothing) {
 
     TReportDokument dok;
     RVAddNL(dok, QStringLiteral("alt"), TextStil::Normal, 0);
+    dok.Dokument().setPageSize(QSizeF(500, 700)); // a shown report keeps its page size
     ASSERT_TRUE(RTFDateiEinlesen(dok, gut));
+    EXPECT_EQ(dok.Dokument().pageSize(), QSizeF(500, 700));
     EXPECT_EQ(dok.RVSpeicherPfad, gut);
     EXPECT_EQ(dok.Dokument().toPlainText(), QStringLiteral(" \u2022geladen"));
     EXPECT_EQ(dok.Caret().position(), dok.Dokument().characterCount() - 1);
