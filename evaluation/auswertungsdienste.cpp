@@ -4,6 +4,7 @@
 #include "bestesuche.h"
 #include "bestesverteilung.h"
 #include "erneuerungsrechnung.h"
+#include "ersatzteilplanung.h"
 #include "grafikzustand.h"
 #include "grafrec.h"
 #include "meldung.h"
@@ -51,6 +52,7 @@ void AuswertungInitialisieren() {
     GrafikObjekteAnlegen();
     AuswertungsVorgabenSetzen();
     GrafikZustandInitialisieren();
+    ErsatzteilPlanungInitialisieren();
 }
 
 void AuswertungFinalisieren() {
@@ -118,7 +120,7 @@ void AuswertungsDiensteZuruecksetzen() {
     Kennwert69ZeitpunktDienst.zuruecksetzen();
     QuantilMarkenDienst.zuruecksetzen();
     GrafikZustandZuruecksetzen();
-    ErsatzteilPlanungDienst.zuruecksetzen();
+    ErsatzteilPlanungZuruecksetzen();
     LebensdauerProJahrDienst.zuruecksetzen();
     FunktionsArtFrage.zuruecksetzen();
     ZahlEingabeDienst.zuruecksetzen();
