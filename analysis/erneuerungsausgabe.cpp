@@ -1,64 +1,24 @@
 #include "erneuerungsausgabe.h"
 
 #include "analyseobjekte.h"
-#include "erneuerungskern.h"
-#include "erneuerungsrechnung.h"
-#include "ersatzteilbedarf.h"
+#include "ersatzteilplanung.h"
 #include "ergebnistexte.h"
 #include "grafikseiten.h"
+#include "grafikzustand.h"
 #include "modellvorgaben.h"
 #include "optionswerte.h"
+#include "parametervorgabe.h"
 #include "rechenstatus.h"
 #include "reportseiten.h"
 #include "reporttext.h"
 #include "schaetzschalter.h"
 #include "stilvorlage.h"
 #include "tabellenlayouts.h"
-#include "undefiniert.h"
+#include "testreihenstichprobe.h"
 #include "verteilungsgruppen.h"
 #include "zahlentext.h"
 
 #include <algorithm>
-
-TErneuerungsKernStand ErneuerungsKernStand;
-
-bool ErneuerungDirekt(Integer frage) {
-    TErsatzteilPlanung planung;
-    planung.frageArt = static_cast<Byte>(frage == 21 ? 10 : frage);
-    planung.objekte = 1;
-    return BedarfFuerAktuellesModell(planung, 0, 0);
-}
-
-namespace {
-
-Extended prozent(Extended v) {
-    return Ve_in_pro && !WertUndefiniert(v) ? v * 100 : v;
-}
-
-} // namespace
-
-Port<bool(bool, Integer)> ErsatzteilPlanung{[](bool interaktiv, Integer frage) {
-    return !interaktiv && ErneuerungDirekt(frage);
-}};
-
-Extended ErneuerungsWert(Integer spalte, Integer frage, Extended t) {
-    const bool erste = spalte == 1;
-    switch (frage) {
-    case 5: return erste ? ErneuerungsfunktionWert(0, t) : ErneuerungsdichteWert(t);
-    case 6: return prozent(erste ? VorwaertsRekurrenzWert(t) : RueckwaertsRekurrenzWert(t));
-    case 7:
-        return prozent(erste ? MomentanVerfuegbarkeitWert(t) : IntervallVerfuegbarkeitWert(t));
-    case 10: return prozent(VorwaertsRekurrenzWert(t));
-    case 20: return erste ? prozent(RestlebensdauerWert(u'V', t)) : RestlebensdauerWert(u'D', t);
-    case 21: return erste ? ZahlAufAnzeigeRunden(RestnutzungsdauerWert(t)) : UndefiniertWert;
-    default: return UndefiniertWert;
-    }
-}
-
-void ErneuerungsKernZuruecksetzen() {
-    ErneuerungsKernStand = {};
-    ErsatzteilPlanung.zuruecksetzen();
-}
 
 QString ErneuerungsTitel(Integer frage) {
     AnalyseVorgabe->fFrageSch = frage;
@@ -75,8 +35,7 @@ QString ErneuerungsTitel(Integer frage) {
 
 void ErneuerungsOptionenText(TReportDokument& ansicht, Integer frage) {
     RVAddNL(ansicht, QStringLiteral("Erneuerungsoptionen: "), TextStil::Heading, 0);
-    const TErneuerungsKernStand& s = ErneuerungsKernStand;
-    for (const QString& text : {s.textF, s.textF1, s.textG})
+    for (const QString& text : {ErgebnisTextF, ErgebnisTextF1, ErgebnisTextG})
         RVAddAufzaehlung(ansicht, text.trimmed());
     if (frage == 6)
         RVAddAufzaehlung(ansicht, QStringLiteral("Bezugspunkt = ") +
@@ -111,8 +70,8 @@ bool ErneuerungsAusgabe(Integer frage, bool mitKopf, TReportSeiten& bericht,
             const Extended t = a.fUGrZeich + d * schritt;
             zelle(0, d) = d;
             zelle(1, d) = frage == 21 ? ZahlAufAnzeigeRunden(t) : t;
-            zelle(2, d) = ErneuerungsWert(1, frage, t);
-            zelle(3, d) = ErneuerungsWert(2, frage, t);
+            zelle(2, d) = ErneuerungswertNachGrafikart(1, frage, t);
+            zelle(3, d) = ErneuerungswertNachGrafikart(2, frage, t);
         }
         kopf.ZZahl = n + 1;
         RVAddTabelle(true, QStringLiteral("Funktionswertetabelle:"), kopf, kontext.BMatrix,
@@ -126,4 +85,35 @@ bool ErneuerungsAusgabe(Integer frage, bool mitKopf, TReportSeiten& bericht,
         if (grafik != u'\0') ErneuerungsGrafikSeite(frage, bericht, grafik);
     }
     return true;
+}
+
+void ErsatzteilPlanungAnschliessen() {
+    ErneuerungsParameterDialog.installieren([](const QString& titel, const QString& zeile) {
+        TSimulationsVorgabe& v = SimulationsVorgabe;
+        const TSimulationsVorgabe vorher = v;
+        TParaRech& p = *ParaRech;
+        v.p1 = p.fPar1;
+        v.p2 = p.fPar2;
+        v.p3 = p.fPar3;
+        const bool ok = ParametereingabeDialog(titel, zeile);
+        if (ok) {
+            p.fPar1 = v.p1;
+            p.fPar2 = v.p2;
+            p.fPar3 = v.p3;
+        }
+        v = vorher;
+        return ok;
+    });
+    GrafikAuswahlFrage.installieren([](const QString& frage, const QString& antwort1,
+                                       char16_t code1, const QString& antwort2, char16_t code2,
+                                       char16_t vorwahl) {
+        return static_cast<char16_t>(AuswahlFrageDienst(frage, {antwort1, antwort2},
+                                                         {Word(code1), Word(code2)},
+                                                         Word(vorwahl)));
+    });
+}
+
+void ErsatzteilPlanungTrennen() {
+    ErneuerungsParameterDialog.zuruecksetzen();
+    GrafikAuswahlFrage.zuruecksetzen();
 }

@@ -529,7 +529,8 @@ bool Hauptauswertung(Byte tabellenart, const QString& titel, Integer analyseart,
         break;
     default: return false;
     }
-    kopf.KoSpa = textZeilen;
+    // The distribution list's layout asks for text rows as well: its rows are texts.
+    kopf.KoSpa = textZeilen || kopf.KoSpa;
     kopf.ZZahl = tab.zeilen;
     if (!titel.isEmpty()) titelText = titel;
     RVAddTabelle(tabellenart != 0, titelText, kopf, matrix, bericht.Bericht(), false);

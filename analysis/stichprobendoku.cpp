@@ -41,6 +41,19 @@ void Zelle(QTextTable* t, int zeile, int spalte, const QString& text) {
     c.insertText(text);
 }
 
+// One edit block while a table is filled: a shown report lays the finished table out once,
+// not after every cell.
+class TTabellenBlock {
+public:
+    explicit TTabellenBlock(TReportDokument& bericht) : cursor_(&bericht.Dokument()) { cursor_.beginEditBlock(); }
+    ~TTabellenBlock() { cursor_.endEditBlock(); }
+    TTabellenBlock(const TTabellenBlock&) = delete;
+    TTabellenBlock& operator=(const TTabellenBlock&) = delete;
+
+private:
+    QTextCursor cursor_;
+};
+
 void Aufzaehlung(TReportDokument& ansicht, const QString& text, int symbol = -1) {
     RVAddAufzaehlung(ansicht, text);
     if (symbol >= 0) RVAddSymbol(ansicht, symbol, -1);
@@ -172,6 +185,7 @@ void StichprobenTabelle(Integer modus, TReportDokument& bericht, Extended& minKl
         const Integer h = std::max({hoehe(1), hoehe(2), hoehe(3)});
         t = RVTabelleAnlegen(bericht, 1, 1, h + 1, 4, 0, false);
         if (!t) return;
+        const TTabellenBlock block(bericht);
         for (Integer i = 1; i <= 3; ++i)
             Zelle(t, 0, i, WerteartBezeichnung(i - 1));
         for (Integer j = 0; j < h; ++j)
@@ -182,6 +196,7 @@ void StichprobenTabelle(Integer modus, TReportDokument& bericht, Extended& minKl
     } else if (modus == 2) {
         t = RVTabelleAnlegen(bericht, 1, 1, 101, 7, 0, false);
         if (!t) return;
+        const TTabellenBlock block(bericht);
         const QStringList kopf{WerteartBezeichnung(0), WerteartBezeichnung(1), WerteartBezeichnung(2),
                                QStringLiteral(" Kl.-Mitte"), QStringLiteral("Kl.-Anfang"),
                                QStringLiteral(" Kl.-Ende")};
@@ -207,6 +222,7 @@ void StichprobenTabelle(Integer modus, TReportDokument& bericht, Extended& minKl
         const Integer zaehlSpalten = art == 0 ? 1 : art == 3 ? 3 : 2;
         t = RVTabelleAnlegen(bericht, 1, 1, zaKla + 1, zaehlSpalten + 2, 0, false);
         if (!t) return;
+        const TTabellenBlock block(bericht);
         Zelle(t, 0, 0, QStringLiteral("Klasse "));
         Zelle(t, 0, 1, objekt.InternStichKopf.Dimension);
         Zelle(t, 0, 2, WerteartBezeichnung(0));

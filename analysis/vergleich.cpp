@@ -28,6 +28,7 @@
 #include <cmath>
 
 std::array<Extended, 2> VergleichsZeichenGrenzen{UndefiniertWert, UndefiniertWert};
+bool HomogenitaetsTestAn = false;
 Port<bool()> ModellAuswahlDialogDienst{[] { return false; }};
 
 namespace {
@@ -168,6 +169,8 @@ bool Vergleich(bool stichproben, bool konfBeiVergleich, const TIntAnzFeld& fuMar
                 RechenStatus = 0;
                 if (!stich.StichprobeToMatrix()) break;
                 eintrag = ++n;
+                if (l == 1 && ergart == u'&' && HomogenitaetsTestAn)
+                    DiagnoseTextSetzen(QStringLiteral("Homogenitätstest vorbereiten"));
                 if (ergart == u'&') {
                     RVAddStichprobe(dok, eintrag);
                     StichprobenKopfText(false, QString(), AktStichKopf, dok, QString(), false,

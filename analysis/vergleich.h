@@ -24,6 +24,9 @@ extern std::array<Extended, 2> VergleichsZeichenGrenzen;
 // samples, widens the comparison limits to the current sample's limits.
 void HomogenitaetstestText(bool stichproben, Integer n, std::span<VEPARA> liste);
 
+// The homogeneity test of sample comparisons is wanted ("HG-Test" of the model selection).
+extern bool HomogenitaetsTestAn;
+
 // The model-selection dialog of a sample in a comparison; false when cancelled. Headless:
 // cancelled.
 extern Port<bool()> ModellAuswahlDialogDienst;

@@ -28,6 +28,7 @@
 #include "matrixanzeige.h"
 #include "meldung.h"
 #include "meldungsfenster.h"
+#include "modellvorgaben.h"
 #include "modellauswahlframe.h"
 #include "plattformanbindung.h"
 #include "programmreset.h"
@@ -106,8 +107,13 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
                                   ReportsFinalisieren();
                               }});
     // The analysis unit's settings are read once the options are and written back at exit.
+    // Settings without any chosen result item (a first start) list the standard items.
     ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
-                             {QStringLiteral("Analyse"), [] { AnalyseOptionen(u'R'); },
+                             {QStringLiteral("Analyse"),
+                              [] {
+                                  AnalyseOptionen(u'R');
+                                  ErgebnisAuswahlPruefen(true);
+                              },
                               [] { AnalyseOptionen(u'W'); }});
     // The workbook of the spreadsheet exports, and the pictures the frames send there.
     ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
@@ -214,6 +220,9 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
         Projektdaten.TLX_Projektordner = ort.ordner;
     });
     ErgebnisOrdnerVorgabe.installieren([] { ErgebnisOrdnerSetzen(); });
+    // The window keeps the overall report and every single report in the project folder.
+    ReportDateiName.installieren(ProjektReportDatei);
+    EinzelreportDateiName.installieren(ProjektEinzelreportDatei);
     ModellAuswahlDialogDienst.installieren([] { return ModellAuswahlDialogZeigen(true, false, false); });
     // The evaluation's dialogs; "Begriffe" of the renewal set-up shows the renewal terms window.
     AuswertungDialogeAnschliessen();

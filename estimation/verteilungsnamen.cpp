@@ -53,6 +53,28 @@ constexpr TypEintrag kTypen[TvtAnzahl] = {
 
 bool Gueltig(Integer typ) { return typ >= 0 && typ < TvtAnzahl; }
 
+// The terms of a row without key in the store: P1, P2, P3 of types 1..26, a leading '*'
+// marks the symbol font (l lambda, b beta, s sigma, m mu, a alpha); "-" a parameter the type
+// does not have.
+constexpr const char* kVorgabeTerme[TvtAnzahl][3] = {
+    {"", "", ""},           {"*l", "-", "t0"},      {"*b", "T", "t0"},  {"*s", "-", "t0"},
+    {"k", "*l", "t0"},      {"*b", "*l", "t0"},     {"*m", "*s", "-"},  {"*m", "*s", "t0"},
+    {"*m", "*s", "t0"},     {"*a", "*b", "t0"},     {"*a", "*b", "t0"}, {"a", "b", "-"},
+    {"*a", "T", "t0"},      {"*m", "*l", "-"},      {"a", "b", "-"},    {"a", "T", "t0"},
+    {"*m", "*l", "-"},      {"a", "b", "-"},        {"a", "T", "t0"},   {"p", "q", "-"},
+    {"p", "q", "t0"},       {"*b", "T", "t0"},      {"-", "-", "-"},    {"n", "-", "-"},
+    {"n", "m", "-"},        {"n", "-", "-"},        {"*b", "T", "t0"},
+};
+
+void VorgabeTermeSetzen(Integer n) {
+    for (int i = 0; i < 3; ++i) {
+        const QString term = QString::fromLatin1(kVorgabeTerme[n][i]);
+        const bool symbol = term.startsWith(u'*');
+        ParaTerm[n][i] = symbol ? term.mid(1) : term;
+        ParaTermFont[n][i] = symbol ? 1 : 0;
+    }
+}
+
 void TermeLeeren() {
     for (auto& zeile : ParaTerm)
         zeile.fill(QString());
@@ -85,7 +107,10 @@ void FormelTermeLesen() {
             const QString schluessel =
                 QStringLiteral("Software\\KXV Orlenz\\Verteilungsfunktionen\\") +
                 FormelSchluesselName(n);
-            if (!reg.OpenKeyReadOnly(schluessel)) continue;
+            if (!reg.OpenKeyReadOnly(schluessel)) {
+                VorgabeTermeSetzen(n);
+                continue;
+            }
             for (int i = 0; i < 3; ++i) {
                 ParaTerm[n][i] = reg.ReadString(QStringLiteral("ParaTerm") + QString::number(i));
                 // A mark that is missing or held as another type reads 0.

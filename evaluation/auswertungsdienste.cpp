@@ -7,6 +7,7 @@
 #include "bestesuche.h"
 #include "bestesverteilung.h"
 #include "erneuerungsrechnung.h"
+#include "ersatzteilplanung.h"
 #include "grafikzustand.h"
 #include "grafrec.h"
 #include "meldung.h"
@@ -54,6 +55,7 @@ void AuswertungInitialisieren() {
     GrafikObjekteAnlegen();
     AuswertungsVorgabenSetzen();
     GrafikZustandInitialisieren();
+    ErsatzteilPlanungInitialisieren();
 }
 
 void AuswertungFinalisieren() {
@@ -126,7 +128,7 @@ void AuswertungsDiensteZuruecksetzen() {
     Kennwert69ZeitpunktDienst.zuruecksetzen();
     QuantilMarkenDienst.zuruecksetzen();
     GrafikZustandZuruecksetzen();
-    ErsatzteilPlanungDienst.zuruecksetzen();
+    ErsatzteilPlanungZuruecksetzen();
     LebensdauerProJahrDienst.zuruecksetzen();
     FunktionsArtFrage.zuruecksetzen();
     ZahlEingabeDienst.zuruecksetzen();

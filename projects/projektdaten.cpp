@@ -3,10 +3,16 @@
 #include "datumtext.h"
 #include "homeordner.h"
 #include "inidatei.h"
+#include "meldung.h"
 #include "stringtabelle.h"
+#include "textbereinigung.h"
+#include "uhr.h"
+
+#include <QDir>
 
 TTLX_Projektkonfiguration Projektdaten;
 TTLX_Stichprobenkonfiguration Stichprobendaten;
+int StichprobenHistorieWahl = 0;
 
 namespace {
 const QString Sektion = QStringLiteral("Optionen");
@@ -55,6 +61,33 @@ void ProjektVorgabenSetzen() {
     Projektdaten.TLX_Projektstartdatum = jetzt;
     Projektdaten.TLX_Projektstand = jetzt;
     Projektdaten.TLX_Projektpfadkomplett = pfad;
+}
+
+QString ProjektDateiPfad(const QString& unterordner, const QString& name, const QString& endung,
+                         bool mitProjektname, bool anlegen) {
+    // The project folder is a folder whether or not its name ends with the separator.
+    QString basis = PfadVerbinden(Projektdaten.TLX_Projektordner, QString());
+    if (!unterordner.isEmpty()) basis = PfadVerbinden(basis, unterordner) + u'/';
+    const QString ordner = basis.left(basis.lastIndexOf(u'/') + 1);
+    if (anlegen && !ordner.isEmpty() && !QDir(ordner).exists() && !QDir().mkpath(ordner)) {
+        basis = PfadVerbinden(Projektdaten.TLX_Projektordner, QString());
+        Meldung(QStringLiteral("Ordner: \r\n") + ordner + QStringLiteral("\r\n kann nicht angelegt werden !"), 1);
+    }
+    QString datei = name;
+    if (!datei.isEmpty() && mitProjektname) datei = Projektdaten.TLX_Projektname + u'_' + datei;
+    datei = FeldnameBereinigen(datei);
+    if (!endung.isEmpty()) datei += u'.' + endung;
+    return PfadVerbinden(basis, datei);
+}
+
+QString ProjektReportDatei() {
+    return ProjektDateiPfad({}, StringTabellenText("Ergebnisreport"), QStringLiteral("RTF"), true, true);
+}
+
+QString ProjektEinzelreportDatei() {
+    const QString stempel = JetztZeit().toString(QStringLiteral("yyyyMMddhhmmss"));
+    return ProjektDateiPfad({}, stempel + u'_' + StringTabellenText("Einzelreport"), QStringLiteral("RTF"),
+                            true, true);
 }
 
 void ProjektpfadSichern(QChar modus) {

@@ -53,11 +53,23 @@ struct TTLX_Stichprobenkonfiguration {
 
 extern TTLX_Projektkonfiguration Projektdaten;
 extern TTLX_Stichprobenkonfiguration Stichprobendaten;
+// The sample-history choice the data sheet reads: 0 all, 1 first, 2 following events.
+extern int StichprobenHistorieWahl;
 
 // Both records to their defaults; the full project-file path stays.
 void ProjektVorgabenSetzen();
 // Project name "DUR-MEX " and folder "RESULTS" under the user's documents (not created).
 void ErgebnisOrdnerSetzen();
+// A path in the project folder: the subfolder (may be empty), the name (with `mitProjektname`
+// "<project name>_" in front), cleaned to letters, digits and "_", and the extension. With
+// `anlegen` a missing folder is made; when that fails the project folder itself is taken, with
+// a message. An empty name and extension give the folder with a trailing "/".
+QString ProjektDateiPfad(const QString& unterordner, const QString& name, const QString& endung,
+                         bool mitProjektname, bool anlegen);
+// The project's overall result report "<project name>_Ergebnisreport.RTF".
+QString ProjektReportDatei();
+// A new single report "<project name>_<yyyyMMddhhmmss now>_Einzelreport.RTF".
+QString ProjektEinzelreportDatei();
 // 'R' reads the project-file path from the program INI file, 'W' writes it.
 void ProjektpfadSichern(QChar modus);
 // Start-up: defaults, then the remembered project-file path.

@@ -30,6 +30,8 @@
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 int ReportTabellenBreite = 600;
 int ReportSpaltenBreite = 90;
@@ -344,10 +346,13 @@ QTextTable* RVTabelleAnlegen(TReportDokument& dok, int kopfZeilen, int kopfSpalt
     tf.setAlignment(Qt::AlignLeft);
     const int breite = spalten > 6 ? spalten * ReportSpaltenBreite : ReportTabellenBreite;
     tf.setWidth(QTextLength(QTextLength::FixedLength, breite));
-    // The table follows the last paragraph; Qt keeps an empty paragraph after it.
+    // The table follows the last paragraph; Qt keeps an empty paragraph after it. One edit
+    // block: a shown report lays the shaded table out once, not after every cell.
     QTextCursor c = EndCursor(dok);
+    c.beginEditBlock();
     QTextTable* t = c.insertTable(zeilen, spalten, tf);
     if (!t) {
+        c.endEditBlock();
         ReportFehlerMeldung(QStringLiteral("Tabelle kann nicht angelegt werden"));
         return nullptr;
     }
@@ -364,10 +369,30 @@ QTextTable* RVTabelleAnlegen(TReportDokument& dok, int kopfZeilen, int kopfSpalt
     for (int z = 0; z < std::min(kopfZeilen, zeilen); ++z)
         for (int s = 0; s < spalten; ++s)
             schattieren(z, s);
+    c.endEditBlock();
     dok.Geaendert = true;
     RVFormatieren(dok);
     return t;
 }
+
+namespace {
+
+// The columns' best widths (pixels, 0 none) as width constraints: shrunk in proportion when
+// they do not fit the table's width with its borders and padding, so every column shows.
+QList<QTextLength> SpaltenBreitenImRahmen(const std::vector<qreal>& wunsch, const QTextTableFormat& tf) {
+    const qreal rand = 2 * tf.cellPadding() + tf.border();
+    const qreal platz = tf.width().rawValue() - tf.border() - rand * qreal(wunsch.size());
+    qreal summe = 0;
+    for (qreal b : wunsch)
+        summe += b;
+    const qreal faktor = summe > platz && platz > 0 ? platz / summe : 1;
+    QList<QTextLength> breiten;
+    for (qreal b : wunsch)
+        breiten << (b > 0 ? QTextLength(QTextLength::FixedLength, std::floor(b * faktor)) : QTextLength());
+    return breiten;
+}
+
+} // namespace
 
 void RVAddTabelle(bool titelOben, const QString& titel, const KopfRec& kopf, const DatMat& matrix,
                   TReportDokument& dok, bool letzteSpalteSchattieren) {
@@ -389,16 +414,14 @@ void RVAddTabelle(bool titelOben, const QString& titel, const KopfRec& kopf, con
         // A table of two columns shows record column 2 on the left.
         const auto ziel = [spalten](int i) { return spalten == 2 ? 2 - i : i - 1; };
         QTextTableFormat tf = t->format();
-        QList<QTextLength> breiten(spalten, QTextLength());
+        std::vector<qreal> wunsch(size_t(spalten), 0);
         for (int i = 1; i <= spalten; ++i) {
             ZelleSchreiben(t, 0, ziel(i), ZellText(kopf.SpaTi[size_t(i)]), TextStil::Heading);
             ZelleSchreiben(t, 1, ziel(i), ZellText(kopf.SpaEi[size_t(i)]), TextStil::Heading);
             if (kopf.SpaBr[size_t(i)] > 0)
-                breiten[ziel(i)] = QTextLength(
-                    QTextLength::FixedLength,
-                    SkaliertAufrunden(kopf.SpaBr[size_t(i)]) * ReportSpaltenEinheit);
+                wunsch[size_t(ziel(i))] = SkaliertAufrunden(kopf.SpaBr[size_t(i)]) * ReportSpaltenEinheit;
         }
-        tf.setColumnWidthConstraints(breiten);
+        tf.setColumnWidthConstraints(SpaltenBreitenImRahmen(wunsch, tf));
         t->setFormat(tf);
         for (int r = 1; r <= zeilen; ++r) {
             if (BenutzerAbbruch()) break;

@@ -228,7 +228,10 @@ void HistogrammKlassenwerte(bool fortsetzen, Extended& x, THistogrammKlasse& kla
         klasse.anzahlLinks = WerteUeberspringen(3, se.fNl, er.fI03, h);
     }
     klasse.kumMasse = c;
-    const Integer punkt = letzter > 0 ? letzter : 1;
+    // The band has a row per step of the empirical distribution only; past its last step
+    // (the tail point after the last event) it keeps that step's bounds.
+    const Integer punkt = std::min(letzter > 0 ? letzter : 1,
+                                   std::min(DatenMatrixHoehe(5), DatenMatrixHoehe(6)) - 1);
     klasse.wert5 = StichWert(5, punkt);
     klasse.wert6 = StichWert(6, punkt);
 }

@@ -71,6 +71,9 @@ TEST_F(HauptauswertungTest, DistributionRankingWithCandidatesNotComputed) {
     EXPECT_GT(ErgebnisZeilentexte[2].section(u' ', -1).toInt(), 0);
     EXPECT_EQ(ErgebnisZeilentexte[3], QStringLiteral("* ") + VerteilungsTypText(5));
     EXPECT_TRUE(Text().contains(QStringLiteral("Verteilungsliste")));
+    // The table shows the rows' texts, the distributions by name.
+    EXPECT_TRUE(kontext->BKopf.KoSpa);
+    EXPECT_TRUE(Text().contains(QStringLiteral("(01) ") + VerteilungsTypText(7))) << Text().toStdString();
 }
 
 TEST_F(HauptauswertungTest, QuantileTableOfAWeibullModel) {

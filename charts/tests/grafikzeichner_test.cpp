@@ -12,6 +12,7 @@
 
 #include <QAbstractBarSeries>
 #include <QAbstractAxis>
+#include <QBarSet>
 #include <QChart>
 #include <QClipboard>
 #include <QLabel>
@@ -84,6 +85,7 @@ TEST_F(GrafikZeichnerTest, LinienBalkenUndTorteOffscreen) {
     };
     const Fall faelle[] = {{0, 3, true, "grafik_linien.png", 3},
                            {3, 2, false, "grafik_balken.png", 1},
+                           {3, 2, true, "grafik_balken_werte.png", 1},
                            {1, 1, false, "grafik_torte.png", 1}};
     for (const Fall& f : faelle) {
         const TGrafikModell m = Zeichnen(f.art, 8, f.gruppen, f.xWerte);
@@ -108,7 +110,13 @@ TEST_F(GrafikZeichnerTest, LinienBalkenUndTorteOffscreen) {
             EXPECT_EQ(links->titleText(), QStringLiteral("F(t) [%]"));
         }
         if (f.art == 3) {
-            EXPECT_EQ(static_cast<QAbstractBarSeries*>(chart.series()[0])->count(), 2);
+            const auto* balken = static_cast<QAbstractBarSeries*>(chart.series()[0]);
+            EXPECT_EQ(balken->count(), 2);
+            // Every value stands in its category, also on an axis of the record's X values.
+            const QBarSet* erste = balken->barSets().value(0);
+            ASSERT_TRUE(erste && erste->count() == 8) << f.datei;
+            for (int p = 0; p < 8; ++p)
+                EXPECT_NEAR(erste->at(p), static_cast<double>(GrafRec->Data[size_t(p * 2)]), 1e-9) << f.datei << " " << p;
         }
         const QImage bild = Bild(m, QString::fromUtf8(f.datei));
         EXPECT_EQ(bild.size(), QSize(800, 600));

@@ -238,6 +238,27 @@ QStringList Kategorien(const TGrafikModell& m) {
     return texte;
 }
 
+// The category of each point of a bar series: its X as the index, or, on an axis of values
+// (the record's own X values), the position of its X among the longest series' points.
+std::vector<qsizetype> BalkenKategorien(const TGrafikModell& m, const TGrafikReihe& r) {
+    const TGrafikReihe* laengste = nullptr;
+    for (const TGrafikReihe& d : m.Reihen)
+        if (d.Rolle == TReihenRolle::Daten && (!laengste || d.Punkte.size() > laengste->Punkte.size()))
+            laengste = &d;
+    std::vector<qsizetype> index;
+    for (const TGrafikPunkt& p : r.Punkte) {
+        qsizetype i = static_cast<qsizetype>(std::llround(p.X));
+        if (!m.Unten.Kategorien && laengste) {
+            const auto& alle = laengste->Punkte;
+            const auto gefunden = std::find_if(alle.begin(), alle.end(),
+                                               [&p](const TGrafikPunkt& q) { return q.X == p.X; });
+            i = gefunden == alle.end() ? -1 : static_cast<qsizetype>(gefunden - alle.begin());
+        }
+        index.push_back(i);
+    }
+    return index;
+}
+
 // Ticks and labels of a value axis from the model's limits, increment and mask.
 QCategoryAxis* WerteAchse(const TGrafikModell& m, const TGrafikAchse& a, bool waagrecht) {
     auto* achse = new QCategoryAxis;
@@ -461,9 +482,10 @@ void ModellInChart(const TGrafikModell& m, QChart& chart) {
             }
             auto* menge = new QBarSet(r.Titel);
             QList<qreal> werte(kategorien.size(), 0);
-            for (const TGrafikPunkt& p : r.Punkte) {
-                const auto i = static_cast<qsizetype>(std::llround(p.X));
-                if (!p.Null && i >= 0 && i < werte.size()) werte[i] = p.Y;
+            const std::vector<qsizetype> index = BalkenKategorien(m, r);
+            for (size_t j = 0; j < r.Punkte.size(); ++j) {
+                const qsizetype i = index[j];
+                if (!r.Punkte[j].Null && i >= 0 && i < werte.size()) werte[i] = r.Punkte[j].Y;
             }
             menge->append(werte);
             if (farbe.isValid()) {

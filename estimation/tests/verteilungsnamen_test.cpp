@@ -46,14 +46,27 @@ TEST_F(VerteilungsnamenTest, Namen) {
     EXPECT_TRUE(FormelSchluesselName(0).isEmpty());
 }
 
-TEST_F(VerteilungsnamenTest, OhneSchluesselAllesLeer) {
+// A row without key in the store takes the built-in terms (symbol-font letters marked); row
+// 0 has none.
+TEST_F(VerteilungsnamenTest, OhneSchluesselDieVorgabeTerme) {
     ParaTerm[3][1] = QStringLiteral("alt");
     ParaTermFont[3][1] = 1;
     VerteilungsnamenInitialisieren();
-    for (Integer n = 0; n < TvtAnzahl; ++n)
+    struct Fall {
+        Integer typ;
+        const char* terme[3];
+        Byte marken[3];
+    };
+    for (const Fall& f : {Fall{vtBest, {"", "", ""}, {0, 0, 0}},
+                          Fall{vtExpo, {"l", "-", "t0"}, {1, 0, 0}},
+                          Fall{vtWeibull, {"b", "T", "t0"}, {1, 0, 0}},
+                          Fall{vtMaxwell, {"s", "-", "t0"}, {1, 0, 0}},
+                          Fall{vtErlang, {"k", "l", "t0"}, {0, 1, 0}},
+                          Fall{vtStudent, {"n", "-", "-"}, {0, 0, 0}},
+                          Fall{vtVRZWeib, {"b", "T", "t0"}, {1, 0, 0}}})
         for (int i = 0; i < 3; ++i) {
-            EXPECT_TRUE(ParaTerm[n][i].isEmpty());
-            EXPECT_EQ(ParaTermFont[n][i], 0);
+            EXPECT_EQ(ParaTerm[f.typ][i], QString::fromLatin1(f.terme[i])) << f.typ << " " << i;
+            EXPECT_EQ(ParaTermFont[f.typ][i], f.marken[i]) << f.typ << " " << i;
         }
 }
 
@@ -73,6 +86,6 @@ TEST_F(VerteilungsnamenTest, TermeJeZeile) {
     EXPECT_EQ(ParaTermFont[vtStudent][0], 0) << "a mark that is no integer reads 0";
     EXPECT_EQ(ParaTerm[vtInverseGauss][1], QStringLiteral("m"));
     EXPECT_EQ(ParaTermFont[vtInverseGauss][0], 0);
-    EXPECT_TRUE(ParaTerm[vtMaxwell][0].isEmpty());
+    EXPECT_EQ(ParaTerm[vtMaxwell][0], QStringLiteral("s")) << "no key: the built-in terms";
     EXPECT_TRUE(ParaTerm[vtBest][0].isEmpty());
 }

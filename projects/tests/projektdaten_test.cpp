@@ -4,9 +4,12 @@
 
 #include "homeordner.h"
 #include "inidatei.h"
+#include "meldung.h"
+#include "uhr.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -44,6 +47,34 @@ TEST_F(ProjektdatenTest, ProjektpfadImProgrammIniHinUndZurueck) {
     QFile::remove(ProgrammIniDatei());
     ProjektpfadSichern(u'R');
     EXPECT_TRUE(Projektdaten.TLX_Projektpfadkomplett.isEmpty());
+}
+
+// The report files lie in the project folder, named after the project, cleaned to letters,
+// digits and "_"; the folder is made when missing. A folder that cannot be made (a file in its
+// place) leaves the path in the project folder, with the message.
+TEST_F(ProjektdatenTest, ReportdateienImProjektordner) {
+    QTemporaryDir wurzel;
+    ASSERT_TRUE(wurzel.isValid());
+    Projektdaten.TLX_Projektname = QStringLiteral("DUR-MEX ");
+    Projektdaten.TLX_Projektordner = wurzel.filePath(QStringLiteral("Projekte/Motor"));
+    JetztZeit.installieren([] { return QDateTime(QDate(2026, 12, 16), QTime(6, 0, 56)); });
+    const QString ordner = Projektdaten.TLX_Projektordner + u'/';
+    EXPECT_EQ(ProjektReportDatei(), ordner + QStringLiteral("DUR_MEX__Ergebnisreport.RTF"));
+    EXPECT_TRUE(QFileInfo(ordner).isDir());
+    EXPECT_EQ(ProjektEinzelreportDatei(), ordner + QStringLiteral("DUR_MEX__20261216060056_Einzelreport.RTF"));
+    Projektdaten.TLX_Projektname = QStringLiteral("../Lager");
+    EXPECT_EQ(ProjektReportDatei(), ordner + QStringLiteral("A___Lager_Ergebnisreport.RTF"));
+    JetztZeit.zuruecksetzen();
+
+    QFile sperre(wurzel.filePath(QStringLiteral("Datei")));
+    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
+    Projektdaten.TLX_Projektordner = wurzel.path();
+    Ruhemodus = false; // an error box, which quiet mode would skip
+    EXPECT_EQ(ProjektDateiPfad(QStringLiteral("Datei"), QStringLiteral("X"), QStringLiteral("RTF"), false, true),
+              wurzel.path() + QStringLiteral("/X.RTF"));
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("kann nicht angelegt werden !")));
+    EXPECT_EQ(ProjektDateiPfad(QString(), QString(), QString(), true, false), wurzel.path() + u'/');
 }
 
 } // namespace

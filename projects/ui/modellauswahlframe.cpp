@@ -17,6 +17,7 @@
 #include "stepframe.h"
 #include "stringtabelle.h"
 #include "undefiniert.h"
+#include "vergleich.h"
 #include "zahlentext.h"
 #include "zahlformat.h"
 
@@ -31,8 +32,6 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-bool HomogenitaetsTestAn = false;
 
 namespace {
 QToolButton* Knopf(QWidget* eltern, QHBoxLayout* l, const char* text, const char* hinweis,

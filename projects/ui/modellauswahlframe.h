@@ -86,9 +86,6 @@ private:
     void FormCreate();
 };
 
-// The homogeneity test of sample comparisons is wanted.
-extern bool HomogenitaetsTestAn;
-
 // Creates the frame once on `eltern` ("ModellAuswahlFrm_" + the parent's name).
 TModellAuswahlFrm* ModellauswahlAnlegen(bool mitToolbar, TModellAuswahlFrm*& frame,
                                         QWidget* eltern);

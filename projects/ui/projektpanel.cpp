@@ -14,6 +14,7 @@
 #include "nachrichten.h"
 #include "optionsframe.h"
 #include "panelregeln.h"
+#include "projektdaten.h"
 #include "parameterframe.h"
 #include "schaetzschalter.h"
 #include "stringtabelle.h"
@@ -37,7 +38,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-int StichprobenHistorieWahl = 0;
 
 TRadioGruppe::TRadioGruppe(const QString& titel, const QStringList& eintraege, QWidget* parent)
     : QGroupBox(titel, parent), gruppe_(new QButtonGroup(this)) {

@@ -24,9 +24,6 @@ class TModellAuswahlFrm;
 class TParameterFrame;
 class TWertVorgabeFrame;
 
-// The sample-history choice of the data sheet: 0 all, 1 first, 2 following events.
-extern int StichprobenHistorieWahl;
-
 // A radio group: a titled box of radio buttons with the index of the checked one.
 class TRadioGruppe : public QGroupBox {
     Q_OBJECT

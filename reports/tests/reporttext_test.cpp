@@ -7,6 +7,8 @@
 #include "zahlentext.h"
 
 #include <memory>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextTable>
 
 namespace {
@@ -168,6 +170,30 @@ TEST_F(ReportTextTest, TableSizeShadingAndLongTextColumn) {
     EXPECT_EQ(t2->format().width(), QTextLength(QTextLength::FixedLength, 600));
     EXPECT_EQ(t2->cellAt(2, 2).format().background().color(), silber);
     EXPECT_EQ(t2->cellAt(2, 0).format().background().style(), Qt::NoBrush);
+}
+
+// Best widths beyond the table's width (four columns of 15-16 units of 40 pixels in a table of
+// 600) shrink in proportion: every column shows inside the table, none is pushed out.
+TEST_F(ReportTextTest, WideBestWidthsShrinkIntoTheTable) {
+    KopfRec k = Kopf(4, 1, true);
+    for (int i = 1; i <= 4; ++i)
+        k.SpaBr[size_t(i)] = i == 4 ? 15 : 16;
+    ErgebnisZeilentexte[0] = QStringLiteral("806.868\t1,241.056\t1,594.841\tEW=Erwartungswert");
+    TReportDokument dok;
+    RVAddTabelle(true, QStringLiteral("Kenngrößen"), k, DatMat{}, dok, false);
+    QTextTable* t = EinzigeTabelle(dok);
+    ASSERT_NE(t, nullptr);
+    const QList<QTextLength> breiten = t->format().columnWidthConstraints();
+    ASSERT_EQ(breiten.size(), 4);
+    for (const QTextLength& b : breiten)
+        EXPECT_EQ(b.type(), QTextLength::FixedLength);
+    EXPECT_NEAR(breiten[0].rawValue() / breiten[3].rawValue(), 16.0 / 15.0, 0.01);
+    dok.Dokument().setTextWidth(2000);
+    const QRectF rahmen = dok.Dokument().documentLayout()->frameBoundingRect(t);
+    EXPECT_LE(rahmen.width(), 601);
+    const QRectF letzte = dok.Dokument().documentLayout()->blockBoundingRect(t->cellAt(2, 3).firstCursorPosition().block());
+    EXPECT_LE(letzte.right(), rahmen.right());
+    EXPECT_EQ(Zelle(t, 2, 3), QStringLiteral("EW=Erwartungswert"));
 }
 
 TEST_F(ReportTextTest, AbortAfterTwoRowsLeavesTheRestEmptyAndWritesTheCaption) {

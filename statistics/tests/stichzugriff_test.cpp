@@ -140,6 +140,24 @@ TEST_F(EmpirikPunkteTest, HistogrammRateUndefiniertAb99Prozent) {
     EXPECT_TRUE(WertUndefiniert(k.klassenRate));
 }
 
+// The confidence band has a row per step only (rows 0..3 here): past the last step the
+// walk reports the last step's bounds and reads nothing outside the matrix.
+TEST_F(EmpirikPunkteTest, HistogrammBandEndetMitDerLetztenStufe) {
+    DatenMatrixSpaltenReset(5, 4);
+    DatenMatrixSpaltenReset(6, 4);
+    for (Integer i = 0; i <= 3; ++i) {
+        StichWertSetzen(5, i, 100 + i);
+        StichWertSetzen(6, i, 200 + i);
+    }
+    const Integer fehler = DatenMatrix->ReadFehler;
+    Extended x = 35;
+    THistogrammKlasse k;
+    HistogrammKlassenwerte(false, x, k);
+    EXPECT_EQ(k.wert5, 103);
+    EXPECT_EQ(k.wert6, 203);
+    EXPECT_EQ(DatenMatrix->ReadFehler, fehler);
+}
+
 TEST_F(EmpirikPunkteTest, FortgesetzterLaufBeginntAnDerZeichengrenze) {
     AnalyseVorgabe->fUGrZeich = 12;
     Extended x = 0;

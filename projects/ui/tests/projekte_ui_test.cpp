@@ -13,6 +13,7 @@
 #include "modellauswahlframe.h"
 #include "optionsframe.h"
 #include "parameterframe.h"
+#include "vergleich.h"
 #include "projekteanbindung.h"
 #include "projektpanel.h"
 #include "protokoll.h"

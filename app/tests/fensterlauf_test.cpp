@@ -1,0 +1,424 @@
+// The real program window, offscreen and in process, through its main road: the programs' own
+// wiring and unit start-ups, the main window with every real frame, a sample text file opened
+// as the window opens it, the settings made on the real project panel and options page, the
+// analysis started as F9 starts it, the single report with its tables and chart pages, and its
+// export to PDF.
+//
+// Sample: test series 12 (23 failures, 10 right-censored). Reference of the two-parameter
+// Weibull maximum-likelihood fit, R survreg(Surv(t, status) ~ 1, dist = "weibull"):
+// shape 1.901358, scale 1398.621. Mean and quantiles from the closed forms
+// scale·Γ(1 + 1/shape) and scale·(-ln(1 - p))^(1/shape).
+#include "analyselauf.h"
+#include "dialoglauf.h"
+#include "hauptdienste.h"
+#include "hauptfenster.h"
+#include "meldung.h"
+#include "modellauswahlframe.h"
+#include "optionsframe.h"
+#include "parameterframe.h"
+#include "programmanbindung.h"
+#include "projektpanel.h"
+#include "reportdokument.h"
+#include "richviewframe.h"
+#include "testreihen.h"
+#include "textcodec.h"
+#include "undefiniert.h"
+#include "zahlentext.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractBarSeries>
+#include <QApplication>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr double Form = 1.901358, Skala = 1398.621;
+
+// The cells of a report table, row by row.
+using TTabellenText = std::vector<QStringList>;
+
+// The tables of a document in their order.
+std::vector<TTabellenText> Tabellen(const QTextDocument& dok) {
+    std::vector<TTabellenText> tabellen;
+    for (QTextFrame* rahmen : dok.rootFrame()->childFrames()) {
+        auto* t = qobject_cast<QTextTable*>(rahmen);
+        if (!t) continue;
+        TTabellenText text;
+        for (int z = 0; z < t->rows(); ++z) {
+            QStringList zeile;
+            for (int s = 0; s < t->columns(); ++s) {
+                QTextCursor c = t->cellAt(z, s).firstCursorPosition();
+                c.setPosition(t->cellAt(z, s).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                zeile << c.selectedText().trimmed();
+            }
+            text.push_back(zeile);
+        }
+        tabellen.push_back(text);
+    }
+    return tabellen;
+}
+
+// The row of the tables whose cell `spalte` reads `name`; empty when none.
+QStringList Zeile(const std::vector<TTabellenText>& tabellen, const QString& name, int spalte) {
+    for (const TTabellenText& t : tabellen)
+        for (const QStringList& z : t)
+            if (z.size() > spalte && z[spalte] == name) return z;
+    return {};
+}
+
+// A cell as a number in the program's own number format; NaN when it is none.
+double Zahl(const QStringList& zeile, int spalte) {
+    if (zeile.size() <= spalte) return std::nan("");
+    const Extended x = TextInZahl(zeile[spalte]);
+    return WertUndefiniert(x) ? std::nan("") : static_cast<double>(x);
+}
+
+double Quantil(double p) { return Skala * std::pow(-std::log(1 - p), 1 / Form); }
+
+class Fensterlauf : public ::testing::Test {
+protected:
+    // The programs' start-ups once per binary, in their order.
+    static void SetUpTestSuite() {
+        OberflaecheAnbinden();
+        schritte_ = new std::vector<TProgrammSchritt>(ProgrammAnbinden());
+        ProgrammSchritteStarten(*schritte_);
+        ProgrammKoerperStarten({});
+    }
+    static void TearDownTestSuite() {
+        ProgrammSchritteBeenden(*schritte_);
+        ProgrammLoesen();
+        delete schritte_;
+        schritte_ = nullptr;
+    }
+    void SetUp() override {
+        // Every box and dialog on the way is recorded; boxes take their first button.
+        MeldungsFenster.installieren([this](const TMeldungsBox& box) {
+            meldungen << box.text;
+            return box.knoepfe.isEmpty() ? MeldungsErgebnis::Ok : box.knoepfe.first();
+        });
+        DialogLauf.installieren([this](QDialog& d) {
+            dialoge << d.windowTitle();
+            return 2;
+        });
+        ASSERT_TRUE(ordner.isValid());
+        // The run settings as a first start has them; the panel shows them.
+        LaufEinstellungenZuruecksetzen();
+        fenster = std::make_unique<TDurMexMain>();
+        fenster->WarteFensterAnzeige = [](const QString&, const QString&) {};
+        fenster->show();
+        QApplication::setActiveWindow(fenster.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+        panel = dynamic_cast<TTLX_Pro_Frame*>(fenster->ProjektPanel());
+        optionen = dynamic_cast<TOptionsFrame*>(fenster->Rahmen.rahmen(QStringLiteral("MyOptionsFrame")));
+        einzel = dynamic_cast<TRichViewFrame*>(fenster->Einzelreport());
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(optionen, nullptr);
+        ASSERT_NE(einzel, nullptr);
+        // The panel restores its last choices: no sample table and the drawing limits taken
+        // from the sample read, unless a test asks for others.
+        panel->RadioGroup5->SetItemIndex(0);
+        panel->GrenzCheckBox->setChecked(true);
+    }
+    void TearDown() override {
+        if (fenster) fenster->Beenden(false);
+        fenster.reset();
+        DialogLauf.zuruecksetzen();
+        MeldungsFenster.zuruecksetzen();
+    }
+
+    // Writes test series 12 as a sample text file and opens it as the window opens a file.
+    void ProbeOeffnen() {
+        // The built-in series 12 written out as the user's text file.
+        QStringList zeilen{"Testreihe 12", "Prüfstand", "h", "1"};
+        for (Integer i = 1; i <= 23; ++i)
+            zeilen << QString::number(static_cast<double>(Testreihenwert(12, i)));
+        zeilen << "#";
+        for (Integer i = 1; i <= 10; ++i)
+            zeilen << QString::number(static_cast<double>(Testreihenwert(12, i, true)));
+        const QString datei = ordner.filePath(QStringLiteral("reihe12.txt"));
+        ASSERT_TRUE(TextDateiZeilenSchreiben(datei, zeilen));
+        fenster->DateiOeffnen(datei, true);
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Stichprobenwerte: 33"))) << meldungen[0].toStdString();
+        meldungen.clear();
+    }
+    // Distribution estimation by maximum likelihood with t0 = 0 and without bias correction,
+    // set on the options page as a user sets it.
+    void MaximumLikelihoodOhneLage() {
+        panel->RadioGroup2->Knopf(1)->click();
+        optionen->WertSetzen(QStringLiteral("Schatz"), 0);
+        optionen->WertSetzen(QStringLiteral("Parameter3"), 4);
+        optionen->WertSetzen(QStringLiteral("cxCheckBoxBias"), false);
+    }
+    // Ticks exactly the given output entries of the panel.
+    void Eintraege(std::initializer_list<int> gewaehlt) {
+        for (int i = 0; i < panel->CheckListBox1->count(); ++i)
+            panel->CheckListBox1->item(i)->setCheckState(
+                std::find(gewaehlt.begin(), gewaehlt.end(), i) != gewaehlt.end() ? Qt::Checked : Qt::Unchecked);
+    }
+    // The run as F9 starts it; the protocol must end it without a problem line.
+    void Analysieren() {
+        QTest::keyClick(fenster.get(), Qt::Key_F9);
+        const QString protokoll = fenster->ProtokollRichViewEdit->toPlainText();
+        EXPECT_TRUE(protokoll.contains(QStringLiteral("Report speichern"))) << protokoll.toStdString();
+        EXPECT_FALSE(protokoll.contains(QStringLiteral("Analysefehler"))) << protokoll.toStdString();
+        EXPECT_FALSE(protokoll.contains(QStringLiteral("nicht möglich"))) << protokoll.toStdString();
+        EXPECT_FALSE(fenster->Lauf->Laeuft());
+    }
+    QString Report() const { return einzel->Bericht().Dokument().toPlainText(); }
+    // The page `titel` of the single report shown, and the window's picture saved to the build.
+    QImage SeiteZeigenUndSpeichern(const QString& titel, const QString& datei) {
+        for (int i = 0; i < einzel->PageControl1->count(); ++i)
+            if (einzel->PageControl1->tabText(i).trimmed() == titel) einzel->PageControl1->setCurrentIndex(i);
+        EXPECT_EQ(einzel->PageControl1->tabText(einzel->PageControl1->currentIndex()).trimmed(), titel);
+        QApplication::processEvents();
+        // Rendered on the window's background, so no area is left unpainted.
+        QImage bild(fenster->size(), QImage::Format_RGB32);
+        bild.fill(fenster->palette().color(QPalette::Window));
+        fenster->render(&bild);
+        bild.save(QStringLiteral(DURMEX_BAUORDNER "/") + datei);
+        return einzel->PageControl1->currentWidget()->grab().toImage();
+    }
+
+    QStringList meldungen, dialoge;
+    QTemporaryDir ordner;
+    std::unique_ptr<TDurMexMain> fenster;
+    TTLX_Pro_Frame* panel = nullptr;
+    TOptionsFrame* optionen = nullptr;
+    TRichViewFrame* einzel = nullptr;
+
+private:
+    static std::vector<TProgrammSchritt>* schritte_;
+};
+
+std::vector<TProgrammSchritt>* Fensterlauf::schritte_ = nullptr;
+
+// Share of a picture's pixels that differ from its corner pixel.
+double Bedeckt(const QImage& bild) {
+    if (bild.isNull()) return 0;
+    const QRgb grund = bild.pixel(0, 0);
+    qint64 anders = 0;
+    for (int y = 0; y < bild.height(); y += 2)
+        for (int x = 0; x < bild.width(); x += 2)
+            if (bild.pixel(x, y) != grund) ++anders;
+    return 4.0 * double(anders) / double(bild.width() * bild.height());
+}
+
+TEST_F(Fensterlauf, ChosenWeibullModelReportChartsAndPdf) {
+    ProbeOeffnen();
+    MaximumLikelihoodOhneLage();
+    panel->MyModellAuswahlFrm->Wahl[3]->click();
+    QComboBox* liste = panel->MyModellAuswahlFrm->ComboBox1;
+    liste->setCurrentIndex(liste->findText(QStringLiteral("Weibull"), Qt::MatchContains));
+    Eintraege({1, 3, 7, 12});
+    Analysieren();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(dialoge.isEmpty()) << dialoge.join('\n').toStdString();
+
+    const QString text = Report();
+    for (const char* zeile : {"Stichprobenumfang: 33", "Rechtszensierte Werte: 10",
+                              "Verwendetes Modell: Weibullverteilung", "Schätzung: Maximum-Likelihood",
+                              "f(t)=(β/T).(x/T)β-1 . exp[-(x/T)β]", "(P1=β; P2=T; P3=t0)",
+                              "ML-Schätzung (ohne Bias-Korrektur)"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(zeile))) << zeile << "\n" << text.toStdString();
+
+    // The parameter and quantile table, and the characteristic values with their bounds.
+    const std::vector<TTabellenText> tabellen = Tabellen(einzel->Bericht().Dokument());
+    const QStringList p1 = Zeile(tabellen, QStringLiteral("Parameter 1:"), 3);
+    const QStringList p2 = Zeile(tabellen, QStringLiteral("Parameter 2:"), 3);
+    EXPECT_NEAR(Zahl(p1, 1), Form, 1e-4) << p1.join('|').toStdString();
+    EXPECT_NEAR(Zahl(p2, 1), Skala, 0.1) << p2.join('|').toStdString();
+    const double ew = Skala * std::tgamma(1 + 1 / Form);
+    const QStringList kennwert = Zeile(tabellen, QStringLiteral("EW=Erwartungswert"), 3);
+    EXPECT_NEAR(Zahl(kennwert, 1), ew, 1e-3 * ew) << kennwert.join('|').toStdString();
+    EXPECT_LT(Zahl(kennwert, 0), ew);
+    EXPECT_GT(Zahl(kennwert, 2), ew);
+    for (auto [name, p] : {std::pair{"10 %-Quantil", 0.1}, {"50 %-Quantil", 0.5}, {"90 %-Quantil", 0.9}}) {
+        const QStringList q = Zeile(tabellen, QString::fromUtf8(name), 3);
+        EXPECT_NEAR(Zahl(q, 1), Quantil(p), 1e-3 * Quantil(p)) << name << " " << q.join('|').toStdString();
+    }
+
+    // The pages of the single report: the characteristic values, the distribution chart and
+    // the Weibull paper, each drawn.
+    EXPECT_EQ(einzel->SeitenTitel(), (QStringList{QStringLiteral("Kennwerte"), QStringLiteral("Verteilung"),
+                                                  QStringLiteral("Weibull-Papier")}));
+    EXPECT_GT(Bedeckt(SeiteZeigenUndSpeichern(QStringLiteral("Verteilung"), "durmex_fensterlauf_grafik.png")), 0.05);
+    EXPECT_GT(Bedeckt(SeiteZeigenUndSpeichern(QStringLiteral("Weibull-Papier"), "durmex_fensterlauf_papier.png")), 0.05);
+    EXPECT_GT(Bedeckt(SeiteZeigenUndSpeichern(QStringLiteral("Kennwerte"), "durmex_fensterlauf_kennwerte.png")), 0.05);
+    EXPECT_GT(Bedeckt(SeiteZeigenUndSpeichern(QStringLiteral("Editor"), "durmex_fensterlauf_report.png")), 0.05);
+
+    // Nothing is lost: the overall report holds the run and both reports are saved as RTF.
+    EXPECT_TRUE(fenster->Gesamtreport()->Bericht().Dokument().toPlainText().contains(
+        QStringLiteral("Verwendetes Modell: Weibullverteilung")));
+    for (const QString& datei : {ReportDateiName(), ProEinzelReportNameIntern}) {
+        QFile rtf(datei);
+        ASSERT_TRUE(rtf.open(QIODevice::ReadOnly)) << datei.toStdString();
+        const QByteArray inhalt = rtf.readAll();
+        EXPECT_TRUE(inhalt.startsWith("{\\rtf1")) << datei.toStdString();
+        EXPECT_TRUE(inhalt.contains("Weibullverteilung")) << datei.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(ProEinzelReportNameIntern).fileName().endsWith(QStringLiteral("_Einzelreport.RTF")));
+
+    // The report exported to PDF reads back with its model, parameters and tables.
+    const QString pdf = QStringLiteral(DURMEX_BAUORDNER "/durmex_fensterlauf.pdf");
+    ASSERT_TRUE(einzel->Exportieren(pdf, ReportExportArt::Pdf)) << meldungen.join('\n').toStdString();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString gelesen = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* stueck : {"Verwendetes Modell: Weibullverteilung", "Kenngrößen", "EW=Erwartungswert",
+                               "Parameter-/Quantiltabelle", "1.901358"})
+        EXPECT_TRUE(gelesen.contains(QString::fromUtf8(stueck))) << stueck << "\n" << gelesen.toStdString();
+}
+
+
+
+// The panel's model choice, output entries and drawing limits decide what the run writes.
+TEST_F(Fensterlauf, PanelChoicesReachTheRun) {
+    ProbeOeffnen();
+    MaximumLikelihoodOhneLage();
+    panel->MyModellAuswahlFrm->Wahl[0]->click(); // best distribution
+    panel->GrenzCheckBox->setChecked(false);
+    panel->Edit1->setText(QStringLiteral("500"));
+    panel->Edit2->setText(QStringLiteral("2500"));
+    Eintraege({0, 2});
+    Analysieren();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    std::vector<TTabellenText> tabellen = Tabellen(einzel->Bericht().Dokument());
+    ASSERT_EQ(tabellen.size(), 2u) << Report().toStdString();
+
+    // The ranking: one named row per candidate, ordered by the largest distance "MA", the
+    // first one the model the report uses.
+    const TTabellenText& liste = tabellen[0];
+    ASSERT_GT(liste.size(), 12u);
+    double vorher = 0;
+    for (size_t z = 2; z < liste.size(); ++z) {
+        ASSERT_EQ(liste[z].size(), 2);
+        EXPECT_TRUE(liste[z][0].startsWith(QStringLiteral("(%1) ").arg(z - 1, 2, 10, QChar(u'0'))))
+            << liste[z][0].toStdString();
+        const double ma = static_cast<double>(TextInZahl(liste[z][1].section(QStringLiteral("MA="), 1)));
+        EXPECT_GE(ma, vorher) << liste[z].join('|').toStdString();
+        vorher = ma;
+    }
+    EXPECT_TRUE(Report().contains(QStringLiteral("Verwendetes Modell: ") + liste[2][0].mid(5)))
+        << liste[2][0].toStdString();
+    EXPECT_TRUE(std::any_of(liste.begin(), liste.end(), [](const QStringList& z) {
+        return z.value(0).endsWith(QStringLiteral(") Weibullverteilung"));
+    }));
+
+    // The function values run over the limits typed on the panel, F rising to 100 %.
+    const TTabellenText& werte = tabellen[1];
+    ASSERT_GT(werte.size(), 4u);
+    EXPECT_EQ(Zahl(werte[2], 1), 500);
+    EXPECT_EQ(Zahl(werte.back(), 1), 2500);
+    double f = -1;
+    for (size_t z = 2; z < werte.size(); ++z) {
+        EXPECT_GE(Zahl(werte[z], 2), f) << werte[z].join('|').toStdString();
+        f = Zahl(werte[z], 2);
+    }
+    EXPECT_NEAR(f, 100, 1e-9);
+    EXPECT_TRUE(einzel->SeitenTitel().isEmpty());
+    EXPECT_FALSE(Report().contains(QStringLiteral("Kenngrößen")));
+
+    // Another choice of entries: the next run's report holds only what is ticked now.
+    Eintraege({1});
+    Analysieren();
+    tabellen = Tabellen(einzel->Bericht().Dokument());
+    ASSERT_EQ(tabellen.size(), 1u);
+    EXPECT_EQ(tabellen[0][0].value(3), QStringLiteral("Kenngröße"));
+    EXPECT_FALSE(Report().contains(QStringLiteral("Verteilungsliste")));
+    EXPECT_FALSE(Report().contains(QStringLiteral("Funktionswertetabelle")));
+    EXPECT_EQ(einzel->SeitenTitel(), QStringList{QStringLiteral("Kennwerte")});
+}
+
+// Given parameters typed into the panel's parameter entry (Weibull, shape 1.5, scale 400, t0 0)
+// reach the run without a sample: mean 400·Γ(1 + 1/1.5) and quantiles 400·(-ln(1 - p))^(1/1.5).
+TEST_F(Fensterlauf, GivenParametersFromThePanel) {
+    panel->RadioGroup2->Knopf(3)->click();
+    TParameterFrame& p = *panel->MyParameterFrame;
+    const QList<QListWidgetItem*> weibull = p.ListBox1->findItems(QStringLiteral("=Weibull"), Qt::MatchEndsWith);
+    ASSERT_EQ(weibull.size(), 1);
+    p.ListBox1->setCurrentItem(weibull[0]);
+    emit p.ListBox1->itemClicked(weibull[0]);
+    p.Par1Edit->setText(QStringLiteral("1.5"));
+    p.Par2Edit->setText(QStringLiteral("400"));
+    p.Par3Edit->setText(QStringLiteral("0"));
+    Eintraege({3});
+    Analysieren();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    EXPECT_TRUE(Report().contains(QStringLiteral("Parametervorgabe"))) << Report().toStdString();
+
+    const std::vector<TTabellenText> tabellen = Tabellen(einzel->Bericht().Dokument());
+    EXPECT_NEAR(Zahl(Zeile(tabellen, QStringLiteral("Parameter 1:"), 3), 1), 1.5, 1e-9);
+    EXPECT_NEAR(Zahl(Zeile(tabellen, QStringLiteral("Parameter 2:"), 3), 1), 400, 1e-9);
+    EXPECT_NEAR(Zahl(Zeile(tabellen, QStringLiteral("Erwartungswert"), 3), 1), 400 * std::tgamma(1 + 1 / 1.5), 1e-3);
+    for (int prozent = 10; prozent <= 90; prozent += 10) {
+        const QStringList q = Zeile(tabellen, QStringLiteral("%1 %-Quantil").arg(prozent), 3);
+        EXPECT_NEAR(Zahl(q, 1), 400 * std::pow(-std::log(1 - prozent / 100.0), 1 / 1.5), 1e-3) << q.join('|').toStdString();
+    }
+}
+
+// The sample in 100 standard classes in the report and its histogram page: every value is
+// counted once, 23 failures and 10 right-censored values, in the table and in the bars.
+TEST_F(Fensterlauf, SampleClassesAndHistogram) {
+    ProbeOeffnen();
+    MaximumLikelihoodOhneLage();
+    panel->RadioGroup5->SetItemIndex(2);
+    Eintraege({6});
+    Analysieren();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+
+    const std::vector<TTabellenText> tabellen = Tabellen(einzel->Bericht().Dokument());
+    ASSERT_FALSE(tabellen.empty());
+    const TTabellenText& klassen = tabellen[0];
+    ASSERT_EQ(klassen.size(), 101u);
+    double ausfaelle = 0, rechts = 0;
+    for (size_t z = 1; z < klassen.size(); ++z) {
+        EXPECT_EQ(klassen[z][0], QStringLiteral("Klasse %1").arg(z));
+        ausfaelle += Zahl(klassen[z], 1);
+        rechts += Zahl(klassen[z], 2);
+    }
+    EXPECT_EQ(ausfaelle, 23);
+    EXPECT_EQ(rechts, 10);
+
+    ASSERT_EQ(einzel->SeitenTitel(), QStringList{QStringLiteral("Häufigkeiten")});
+    SeiteZeigenUndSpeichern(QStringLiteral("Häufigkeiten"), "durmex_fensterlauf_haeufigkeiten.png");
+    const QList<QChartView*> ansichten = einzel->PageControl1->currentWidget()->findChildren<QChartView*>();
+    ASSERT_FALSE(ansichten.isEmpty());
+    std::vector<double> summen;
+    for (QAbstractSeries* reihe : ansichten[0]->chart()->series())
+        if (auto* balken = qobject_cast<QAbstractBarSeries*>(reihe))
+            for (const QBarSet* menge : balken->barSets()) {
+                double summe = 0;
+                for (int i = 0; i < menge->count(); ++i)
+                    summe += menge->at(i);
+                summen.push_back(summe);
+            }
+    EXPECT_EQ(summen, (std::vector<double>{23, 10}));
+}
+
+} // namespace
