@@ -225,12 +225,16 @@ Extended AbstandGestutzt(const TAbstandPunkte& p, const TModellFunktion& F) {
     // Sorted arguments and masses that only raise the running sum (summed as the loop sums).
     // Then every x -+ g lies between the first x - g and the last x + g, and every sum below
     // the last: checking those for finiteness covers all.
-    Extended summe = p.massen[1], vorige = -std::numeric_limits<Extended>::infinity();
+    // `AbstandArgument` with its factors held in locals (the stores below may not alias them).
+    const Extended ug = p.ug, schrittweite = p.spanne * 0.01L;
+    const Extended *const lage = p.lage, *const massen = p.massen;
+    Extended *const xs = sp.x.data(), *const summen = sp.summe.data();
+    Extended summe = massen[1], vorige = -std::numeric_limits<Extended>::infinity();
     for (Integer k = erster; k <= letzter; ++k) {
-        const Extended x = AbstandArgument(p, k), masse = p.massen[k];
+        const Extended x = ug + schrittweite * lage[k], masse = massen[k];
         if (!(x >= vorige) || !(masse >= 0)) return AbstandAllePunkte(p, F);
-        sp.x[i(k)] = vorige = x;
-        sp.summe[i(k)] = summe;
+        xs[i(k)] = vorige = x;
+        summen[i(k)] = summe;
         summe += masse;
     }
     if (!std::isfinite(sp.x[i(erster)] - p.g) || !std::isfinite(sp.x[i(letzter)] + p.g) ||
