@@ -3,6 +3,7 @@
 #include "analyseobjekte.h"
 #include "dynmatrix.h"
 #include "kennwerte.h"
+#include "mlschaetzung.h"
 #include "nipaverteilung.h"
 #include "parameterbereiche.h"
 #include "quantile.h"
@@ -56,8 +57,12 @@ struct TZwischenraum {
 
 // Working space of the pruned distance, kept per thread so that a fit allocates nothing.
 struct TAbstandSpeicher {
-    std::vector<Extended> x, summe, fMinus, fPlus;
+    std::vector<Extended> summe, fMinus, fPlus;
     std::vector<TZwischenraum> haufen;
+    // The raw-value hold, masses and last point the sums were formed for (stand 0: none).
+    unsigned summenStand = 0;
+    const Extended* summenQuelle = nullptr;
+    Integer summenLetzter = -1;
 };
 
 TAbstandSpeicher& AbstandSpeicher() {
@@ -215,7 +220,6 @@ Extended AbstandGestutzt(const TAbstandPunkte& p, const TModellFunktion& F) {
         return AbstandAllePunkte(p, F);
     TAbstandSpeicher& sp = AbstandSpeicher();
     const auto groesse = static_cast<size_t>(letzter + 2);
-    sp.x.resize(groesse);
     sp.summe.resize(groesse);
     sp.fMinus.resize(groesse);
     sp.fPlus.resize(groesse);
@@ -225,25 +229,47 @@ Extended AbstandGestutzt(const TAbstandPunkte& p, const TModellFunktion& F) {
     // Sorted arguments and masses that only raise the running sum (summed as the loop sums).
     // Then every x -+ g lies between the first x - g and the last x + g, and every sum below
     // the last: checking those for finiteness covers all.
-    Extended summe = p.massen[1], vorige = -std::numeric_limits<Extended>::infinity();
-    for (Integer k = erster; k <= letzter; ++k) {
-        const Extended x = AbstandArgument(p, k), masse = p.massen[k];
-        if (!(x >= vorige) || !(masse >= 0)) return AbstandAllePunkte(p, F);
-        sp.x[i(k)] = vorige = x;
-        sp.summe[i(k)] = summe;
-        summe += masse;
+    // The masses and their sums stay while the raw values are held (a location search moves
+    // the arguments alone): they are checked and summed once for all its steps.
+    const unsigned stand = RohwerteFestStand();
+    if (stand == 0 || stand != sp.summenStand || p.massen != sp.summenQuelle ||
+        letzter != sp.summenLetzter) {
+        sp.summenStand = 0;
+        Extended summe = p.massen[1];
+        for (Integer k = erster; k <= letzter; ++k) {
+            const Extended masse = p.massen[k];
+            if (!(masse >= 0)) return AbstandAllePunkte(p, F);
+            sp.summe[i(k)] = summe;
+            summe += masse;
+        }
+        if (!std::isfinite(summe)) return AbstandAllePunkte(p, F);
+        sp.summe[i(letzter + 1)] = summe;
+        sp.summenStand = stand;
+        sp.summenQuelle = p.massen;
+        sp.summenLetzter = letzter;
     }
-    if (!std::isfinite(sp.x[i(erster)] - p.g) || !std::isfinite(sp.x[i(letzter)] + p.g) ||
-        !std::isfinite(summe))
+    // `AbstandArgument`, its factors taken once; computed where F is needed only.
+    const Extended ug = p.ug, schrittweite = p.spanne * 0.01L;
+    const Extended* const lage = p.lage;
+    const auto argument = [&](Integer k) { return ug + schrittweite * lage[k]; };
+    // With a positive finite factor and a finite ug, rounding keeps the order of the positions
+    // in the arguments, so sorted positions are sorted arguments.
+    const bool lageReicht = schrittweite > 0 && std::isfinite(schrittweite) && std::isfinite(ug);
+    Extended vorige = -std::numeric_limits<Extended>::infinity();
+    for (Integer k = erster; k <= letzter; ++k) {
+        const Extended x = lageReicht ? lage[k] : argument(k);
+        if (!(x >= vorige)) return AbstandAllePunkte(p, F);
+        vorige = x;
+    }
+    if (!std::isfinite(argument(erster) - p.g) || !std::isfinite(argument(letzter) + p.g))
         return AbstandAllePunkte(p, F);
-    sp.summe[i(letzter + 1)] = summe;
 
     const Integer status = RechenStatus;
     bool verworfen = false;
     Extended maxDiff = UndefiniertWert;
     // F at x_k - g and x_k + g, and the point's distances to the sums before and after it.
     const auto punktRechnen = [&](Integer k) {
-        const Extended fMinus = F(sp.x[i(k)] - p.g), fPlus = F(sp.x[i(k)] + p.g);
+        const Extended x = argument(k), fMinus = F(x - p.g), fPlus = F(x + p.g);
         sp.fMinus[i(k)] = fMinus;
         sp.fPlus[i(k)] = fPlus;
         if (RechenStatus != status || !std::isfinite(fMinus) || !std::isfinite(fPlus) ||

@@ -877,8 +877,18 @@ void BadewannenMLSchaetzung() {
     Par2() = laenge / Arbeitsskala;
 }
 
+// Counts the times the values were first held on this thread; never 0 while they are held.
+thread_local unsigned RohwerteFestZaehler = 0;
+
 TRohwerteFest::TRohwerteFest() {
-    if (RohwerteFestTiefe++ == 0) AusfallSummeGueltig = false;
+    if (RohwerteFestTiefe++ == 0) {
+        AusfallSummeGueltig = false;
+        if (++RohwerteFestZaehler == 0) RohwerteFestZaehler = 1;
+    }
+}
+
+unsigned RohwerteFestStand() {
+    return RohwerteFestTiefe > 0 ? RohwerteFestZaehler : 0;
 }
 
 TRohwerteFest::~TRohwerteFest() {

@@ -13,6 +13,9 @@ public:
     TRohwerteFest(const TRohwerteFest&) = delete;
     TRohwerteFest& operator=(const TRohwerteFest&) = delete;
 };
+// 0 while no `TRohwerteFest` lives on this thread, else a number that is new for each time one
+// starts holding the values (sums cached under one number stay valid while it holds).
+unsigned RohwerteFestStand();
 
 // The estimate of `AnalyseVorgabe->fIVert`; status 3 for a type outside 1..21, the type's own
 // codes (4, 23, 24, 28, 31, 38, 39) for dead ends, 98 when an open iteration hits its cap.

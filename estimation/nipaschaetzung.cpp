@@ -292,12 +292,6 @@ thread_local TNipaDoppeltZaehler DoppeltZaehler;
 // less the lift times the support length.
 thread_local Extended KorrekturNenner = 1;
 
-// Limit of `KleinerGleichTolerant`(a, b) for a: a <= limit.
-Extended ToleranzGrenze(Extended b) {
-    if (std::fabs(b) < 1e-14L) return 1e-14L;
-    return b > 0 ? b * 1.00000000000001L : b * 0.99999999999999L;
-}
-
 // True when `KleinerGleichTolerant`(a, b) is the same for every a', b' within fa, fb of a, b.
 bool VergleichSicher(Extended a, Extended fa, Extended b, Extended fb) {
     if (fa == 0 && fb == 0) return true;

@@ -13,6 +13,7 @@
 #include "spezialfunktionen.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -96,6 +97,29 @@ void LageSuchen(Integer& verfahren) {
     if (nichtNegativ && t0 < a) t0 = 0;
 }
 
+// The estimation points prozent[1..n] on the time axis, prozent * c + ug. A location search
+// asks for the same values at every step: while the raw values are held they are kept per
+// thread (the same long double operations, so the same bits).
+const Extended* PunkteAufZeitachse(const Extended* prozent, Integer n, Extended c, Extended ug) {
+    thread_local std::vector<Extended> werte;
+    thread_local unsigned werteStand = 0;
+    thread_local const Extended* werteQuelle = nullptr;
+    thread_local Extended werteC = 0, werteUg = 0;
+    const unsigned stand = RohwerteFestStand();
+    const auto groesse = static_cast<std::size_t>(n) + 1;
+    if (stand != 0 && stand == werteStand && werteQuelle == prozent && werteC == c &&
+        werteUg == ug && werte.size() == groesse)
+        return werte.data();
+    werte.resize(groesse);
+    for (Integer i = 1; i <= n; ++i)
+        werte[static_cast<std::size_t>(i)] = prozent[i] * c + ug;
+    werteStand = stand;
+    werteQuelle = prozent;
+    werteC = c;
+    werteUg = ug;
+    return werte.data();
+}
+
 } // namespace
 
 void ParameterSchaetzen(Integer testModus, Integer& verfahren) {
@@ -109,9 +133,9 @@ void ParameterSchaetzen(Integer testModus, Integer& verfahren) {
     const Integer n = StichEin->fIEnd;
     DatenMatrix->MatrixKontrolle(0, n);
     Extended* arbeit = DatenMatrix->SpalteBearbeiten(7, n).data();
-    const Extended* prozent = DatenMatrix->Spalte(0).data();
+    const Extended* werte = PunkteAufZeitachse(DatenMatrix->Spalte(0).data(), n, c, ug);
     for (Integer i = 1; i <= n; ++i) {
-        Extended u = (prozent[i] * c + ug - t0) * k;
+        Extended u = (werte[i] - t0) * k;
         if (u <= 0) u = 1e-100L;
         if (u >= 100) u = 100;
         arbeit[i] = u;

@@ -408,10 +408,17 @@ bool PunkteInnen(int typ, bool verteilung, const Extended* x, Extended* f, std::
     NipaRech->fOGrNop = NipaRech->fONop[static_cast<size_t>(j)];
     innen.clear();
     stelle.clear();
+    // The rules of `VerteilungsArgument` and `AusserhalbDichte`, the lower end's limit taken once.
+    const Extended a = NipaRech->fUGrNop, b = NipaRech->fOGrNop;
+    const Extended untenGrenze = ToleranzGrenze(a);
     for (std::size_t i = 0; i < n; ++i) {
         Extended t = x[i];
         f[i] = 0;
-        if (verteilung ? !VerteilungsArgument(t) : AusserhalbDichte(t)) continue;
+        if (t <= untenGrenze) continue;
+        if (KleinerGleichTolerant(b, t)) {
+            if (!verteilung) continue;
+            t = b;
+        }
         innen.push_back(t);
         stelle.push_back(i);
     }

@@ -31,17 +31,6 @@ Extended PsiBisektion(Extended y, Extended unten, Extended oben) {
 
 } // namespace
 
-bool KleinerGleichTolerant(Extended a, Extended b) {
-    Extended grenze;
-    if (std::fabs(b) < 1e-14L)
-        grenze = 1e-14L;
-    else if (b > 0)
-        grenze = b * 1.00000000000001L;
-    else
-        grenze = b * 0.99999999999999L;
-    return a <= grenze;
-}
-
 Extended KleinWertNullen(Extended x) {
     return std::fabs(x) < 1e-8L ? 0 : x;
 }

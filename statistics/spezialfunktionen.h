@@ -20,8 +20,16 @@ inline Extended ExpBegrenzt(Extended x) {
     if (x > 11350) return ExpRechnen(11350);
     return ExpRechnen(x);
 }
+// The largest a that `KleinerGleichTolerant`(a, b) lets pass: b enlarged by a relative 1e-14
+// (1e-14 near b = 0). Loops comparing many a with one b take it once.
+inline Extended ToleranzGrenze(Extended b) {
+    if (std::fabs(b) < 1e-14L) return 1e-14L;
+    return b > 0 ? b * 1.00000000000001L : b * 0.99999999999999L;
+}
 // True when a does not exceed b enlarged by a relative 1e-14 (absolute 1e-14 near b = 0).
-bool KleinerGleichTolerant(Extended a, Extended b);
+inline bool KleinerGleichTolerant(Extended a, Extended b) {
+    return a <= ToleranzGrenze(b);
+}
 // 0 when abs(x) < 1e-8, else x.
 Extended KleinWertNullen(Extended x);
 // x rounded down, a value within a relative 1e-14 below an integer counting as that integer;

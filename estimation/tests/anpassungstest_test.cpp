@@ -2,6 +2,7 @@
 #include "schaetz_fixture.h"
 
 #include "anpassungstest.h"
+#include "mlschaetzung.h"
 #include "parameterbereiche.h"
 #include "rechenstatus.h"
 #include "undefiniert.h"
@@ -244,6 +245,35 @@ TEST_F(AbstandVergleich, GestutztGleichAllenPunktenUeberAlleTypen) {
     }
     // The pruning does happen: far fewer evaluations over all cases.
     EXPECT_LT(aufrufeGestutzt, aufrufeAlle / 2);
+}
+
+// While the raw values are held, the masses' sums are formed once: moving the positions and the
+// scale step by step (as a location search does) gives the loop's value at every step, and masses
+// changed before the next hold are summed anew.
+TEST_F(AbstandVergleich, GestutztGleichWaehrendRohwerteFest) {
+    const Integer n = 60;
+    THandPunkte h(n);
+    TErgebnis alle, gestutzt;
+    const auto schritte = [&] {
+        const TRohwerteFest fest;
+        for (const Extended schub : {0.0L, 37.5L, -120.25L}) {
+            for (const Extended spanne : {100.0L, 80.0L, -100.0L}) {
+                SCOPED_TRACE(testing::Message() << "Schub " << double(schub) << ", Spanne "
+                                                << double(spanne));
+                for (Integer k = 2; k <= n + 1; ++k)
+                    h.lage[static_cast<size_t>(k)] = 10 * (k - 1) + schub;
+                h.p.ug = -schub;
+                h.p.spanne = spanne;
+                Vergleichen(h.p, Logistisch, 0, alle, gestutzt);
+            }
+        }
+    };
+    schritte();
+    for (Integer k = 2; k <= n + 1; ++k)
+        h.massen[static_cast<size_t>(k)] = k % 3 == 0 ? 2.0L / n : 0.5L / n;
+    schritte();
+    h.massen[40] = -0.01L;
+    schritte();
 }
 
 // Unsorted arguments, a negative mass, a falling model and a status at entry that stops the
