@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QLibrary>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -174,6 +175,12 @@ TEST_F(StichprobenWahlTest, ADatabaseTableThroughOdbcBecomesASample) {
     ASSERT_TRUE(TextDateiZeilenSchreiben(ordner.filePath(QStringLiteral("odbcinst.ini")),
                                          {QStringLiteral("[SQLite3]"),
                                           QStringLiteral("Driver=") + treiber}));
+    // The driver manager unloads its configuration library, which keeps what it parsed, after
+    // each use; kept loaded, the sanitizer's leak report can name it (and the system list
+    // leaves it out).
+    QLibrary konfiguration(QStringLiteral("odbcinst"), 2);
+    konfiguration.setLoadHints(QLibrary::PreventUnloadHint);
+    konfiguration.load();
     ASSERT_TRUE(TextDateiZeilenSchreiben(
         ordner.filePath(QStringLiteral("odbc.ini")),
         {QStringLiteral("[durmexprobe]"), QStringLiteral("Driver=SQLite3"),
