@@ -7,6 +7,7 @@
 #include "zahlentext.h"
 #include "zahlformat.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -207,6 +208,13 @@ QString EditRundenText(const QString& text) {
     double w = static_cast<double>(x);
     AchsenGrenzeRunden(w);
     return Klartext(w);
+}
+
+int BeschriftungsSchritt(int anzahl, double laenge, double labelBreite) {
+    if (anzahl <= 1 || !(labelBreite > 0)) return 1;
+    if (!(laenge > labelBreite)) return anzahl;
+    const int passen = static_cast<int>(laenge / labelBreite);
+    return std::max(1, (anzahl + passen - 1) / passen);
 }
 
 bool KombiGrafikAktiv() {

@@ -33,5 +33,9 @@ bool AchsenIntervallRunden(double& min, double& max);
 // The number of a limit edit rounded by `AchsenGrenzeRunden`, as a plain number text; the text
 // itself when it is no number.
 QString EditRundenText(const QString& text);
+// Every how many'th of `anzahl` category labels an axis `laenge` pixels long shows when one
+// label needs `labelBreite` pixels: 1 when all fit, else the smallest step at which they fit;
+// the first label always shows.
+int BeschriftungsSchritt(int anzahl, double laenge, double labelBreite);
 // Whether a combined chart is active: never.
 bool KombiGrafikAktiv();

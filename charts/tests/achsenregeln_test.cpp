@@ -160,6 +160,29 @@ TEST_F(AchsenRegelnTest, UngueltigeWerteBleibenDraussen) {
     EXPECT_GE(b, 1e9);
 }
 
+TEST_F(AchsenRegelnTest, KategorieLabelsGelichtet) {
+    struct Fall { int anzahl; double laenge, labelBreite; int schritt; };
+    const Fall faelle[] = {
+        {10, 500, 40, 1},    // all fit
+        {301, 330, 40, 38},  // histogram classes: 8 labels fit
+        {301, 10, 40, 301},  // not even one fits: the first still shows
+        {1, 5, 40, 1},
+        {0, 100, 40, 1},
+        {50, 400, 0, 1},     // no width measured: nothing thinned
+    };
+    for (const Fall& f : faelle) {
+        const int k = BeschriftungsSchritt(f.anzahl, f.laenge, f.labelBreite);
+        EXPECT_EQ(k, f.schritt) << f.anzahl << " " << f.laenge;
+        const int gezeigt = f.anzahl > 0 ? (f.anzahl + k - 1) / k : 0;
+        if (f.laenge > f.labelBreite && f.labelBreite > 0) {
+            EXPECT_LE(gezeigt * f.labelBreite, f.laenge);
+        }
+        if (f.anzahl > 0) {
+            EXPECT_GE(gezeigt, 1);
+        }
+    }
+}
+
 TEST_F(AchsenRegelnTest, EditRundenUndKombi) {
     EXPECT_EQ(EditRundenText(QStringLiteral("347")), QStringLiteral("350"));
     EXPECT_EQ(EditRundenText(QStringLiteral("1234,5")), QStringLiteral("1300"));

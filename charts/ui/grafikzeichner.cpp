@@ -30,6 +30,7 @@
 #include <QStackedBarSeries>
 #include <QValueAxis>
 #include <QCursor>
+#include <QFontMetricsF>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -338,6 +339,24 @@ TFarbe QColorAlsFarbe(const QColor& farbe) {
            static_cast<TFarbe>(farbe.blue()) << 16;
 }
 
+namespace {
+
+// The step of the shown category labels: the widest label against the length of the axis
+// (the chart's own size, or a usual pane before the chart is laid out).
+int KategorieLichtung(const TGrafikModell& m, const QStringList& kategorien, const QChart& chart,
+                      bool senkrecht) {
+    const QFontMetricsF metrik(SchriftAlsFont(m.Unten.LabelSchrift));
+    double breite = 0;
+    for (const QString& k : kategorien)
+        breite = std::max(breite, senkrecht ? metrik.height() : metrik.horizontalAdvance(k));
+    const QSizeF groesse = chart.size();
+    const double laenge = senkrecht ? (groesse.height() > 0 ? groesse.height() : 400) * 0.7
+                                    : (groesse.width() > 0 ? groesse.width() : 600) * 0.8;
+    return BeschriftungsSchritt(static_cast<int>(kategorien.size()), laenge, breite + 8);
+}
+
+} // namespace
+
 void ModellInChart(const TGrafikModell& m, QChart& chart) {
     chart.removeAllSeries();
     for (QAbstractAxis* a : chart.axes())
@@ -377,19 +396,22 @@ void ModellInChart(const TGrafikModell& m, QChart& chart) {
     QBarCategoryAxis* balkenKategorien = nullptr;
     const QStringList kategorien = Kategorien(m);
     if (!nurTorte) {
-        if (balken || querbalken) {
+        // Too many categories for their labels: every k-th shows, on an axis of positions.
+        const int lichtung = KategorieLichtung(m, kategorien, chart, querbalken);
+        if ((balken || querbalken) && lichtung == 1) {
             balkenKategorien = new QBarCategoryAxis;
             balkenKategorien->append(kategorien);
         }
         QAbstractAxis* kategorieAchse = balkenKategorien;
         if (!kategorieAchse) {
-            if (m.Unten.Kategorien && !kategorien.isEmpty()) {
+            if ((m.Unten.Kategorien || balken || querbalken) && !kategorien.isEmpty()) {
                 auto* k = new QCategoryAxis;
                 k->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
                 k->setRange(-0.5, kategorien.size() - 0.5);
-                for (qsizetype i = 0; i < kategorien.size(); ++i)
+                for (qsizetype i = 0; i < kategorien.size(); i += lichtung)
                     k->append(kategorien[i], static_cast<double>(i));
                 k->setLabelsAngle(-m.Unten.LabelWinkel % 360);
+                k->setGridLineVisible(false);
                 kategorieAchse = k;
             } else {
                 kategorieAchse = WerteAchse(m, m.Unten, true);
