@@ -102,6 +102,15 @@ public:
             rechteck->setPen(Qt::NoPen);
             items_.push_back(rechteck);
         }
+        // The texts beside their points first; texts that would overlap move apart.
+        struct TPlatz {
+            std::size_t i;
+            TZiehText* text;
+            QPointF p;
+            QRectF kasten;
+        };
+        std::vector<TPlatz> plaetze;
+        std::vector<QRectF> kaesten;
         for (std::size_t i = 0; i < Hinweise.size(); ++i) {
             const THinweis& h = Hinweise[i];
             const QPointF p = chart_.mapToPosition(h.punkt, h.reihe);
@@ -115,6 +124,20 @@ public:
             QPointF ort(p.x() - g.width() / 2, p.y() + dy - (h.pfeil >= 0 ? g.height() : 0));
             ort.setX(std::clamp(ort.x(), 0.0, std::max(0.0, chart_.size().width() - g.width())));
             ort.setY(std::clamp(ort.y(), 0.0, std::max(0.0, chart_.size().height() - g.height())));
+            plaetze.push_back({i, text, p, QRectF(ort, g.size())});
+            kaesten.push_back(QRectF(ort, g.size()).adjusted(-2, -1, 2, 1));
+        }
+        HinweiseTrennen(kaesten, 2);
+        for (std::size_t n = 0; n < plaetze.size(); ++n) {
+            const std::size_t i = plaetze[n].i;
+            const THinweis& h = Hinweise[i];
+            TZiehText* text = plaetze[n].text;
+            const QPointF p = plaetze[n].p;
+            const QRectF g(QPointF(), plaetze[n].kasten.size());
+            const QPointF ort = kaesten[n].topLeft() + QPointF(2, 1);
+            // The pointer reaches the text where it was moved to.
+            const double dy = h.pfeil == 0 ? 0
+                              : ort.y() + (h.pfeil >= 0 ? g.height() : 0) - p.y();
             text->setPos(ort + h.versatz);
             QGraphicsLineItem* linie = nullptr;
             if (h.pfeil != 0) {
