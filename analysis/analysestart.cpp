@@ -2,7 +2,7 @@
 
 #include "analyseobjekte.h"
 #include "erneuerungsausgabe.h"
-#include "erneuerungskern.h"
+#include "ersatzteilplanung.h"
 #include "ergebnistexte.h"
 #include "grafikseiten.h"
 #include "grafikzustand.h"
@@ -120,7 +120,7 @@ Integer AnalyseStichprobenBedarf() {
 bool AnalyseStarten(Integer& Schritte, Integer Wert, Integer& OFRS, Integer Versuchsplan,
                     TIntAnzFeld& FuMark, TProjektPanel& ProFrame) {
     LaufGrafikGrenze grenze;
-    ErneuerungsKernStand.nutzungsdauerMaximiert = false;
+    MaximalwertVerwendet = false;
     AnalyseLaeuft = true;
     GrafikZusatztext = ProFrame.GrafikZusatztextEingabe();
     GrafikZusatztextAn = ProFrame.GrafikZusatztextGewaehlt();
@@ -183,11 +183,10 @@ bool AnalyseStarten(Integer& Schritte, Integer Wert, Integer& OFRS, Integer Vers
         OFRS = ErneuerungsFrageFuerProzessart(Prozessart);
         if (OFRS == 0) return false;
         ZeichenGrenzenUebernehmen();
-        if (!ErsatzteilPlanung(true, OFRS)) return false;
-        const TErneuerungsKernStand& s = ErneuerungsKernStand;
-        a.fUGrZeich = s.unten;
-        a.fOGrZeich = s.oben;
-        ZeiKlaZaNeu = s.punkte;
+        // The set-up dialog keeps the presets' durations; the drawing limits it leaves are the
+        // renewal output limits.
+        if (ErsatzteilPlanung(false, false, false, 1, 0, OFRS, a.fRepDauer, a.fMiNuZeit) != 1)
+            return false;
         break;
     }
     case 7: EmpKonfNachModus(); break;
@@ -288,7 +287,7 @@ bool AnalyseSchritt(Integer Eintrag, TAnalyseLaufKontext& kontext, bool KonfBeiV
             StichprobenVergleich(KonfBeiVergleich, false, Bericht, kontext, e);
         } else if (Eintrag == 13 || Eintrag == 14) {
             kontext.OFRS = 5;
-            if (ErsatzteilPlanung(false, kontext.OFRS)) {
+            if (ErsatzteilPlanung(false, true, false, 1, 0, kontext.OFRS, 0, 0) == 1) {
                 kontext.Ergart = Eintrag == 13 ? u'F' : u'P';
                 ErneuerungsGrafikSeite(kontext.OFRS, Bericht, kontext.Ergart);
             }

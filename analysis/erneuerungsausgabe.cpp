@@ -1,111 +1,24 @@
 #include "erneuerungsausgabe.h"
 
 #include "analyseobjekte.h"
-#include "erneuerungskern.h"
-#include "erneuerungsrechnung.h"
-#include "ersatzteilbedarf.h"
+#include "ersatzteilplanung.h"
 #include "ergebnistexte.h"
 #include "grafikseiten.h"
+#include "grafikzustand.h"
 #include "modellvorgaben.h"
 #include "optionswerte.h"
+#include "parametervorgabe.h"
 #include "rechenstatus.h"
 #include "reportseiten.h"
 #include "reporttext.h"
 #include "schaetzschalter.h"
 #include "stilvorlage.h"
-#include "undefiniert.h"
+#include "tabellenlayouts.h"
+#include "testreihenstichprobe.h"
 #include "verteilungsgruppen.h"
 #include "zahlentext.h"
 
 #include <algorithm>
-
-TErneuerungsKernStand ErneuerungsKernStand;
-
-bool ErneuerungDirekt(Integer frage) {
-    TErsatzteilPlanung planung;
-    planung.frageArt = static_cast<Byte>(frage == 21 ? 10 : frage);
-    planung.objekte = 1;
-    return BedarfFuerAktuellesModell(planung, 0, 0);
-}
-
-namespace {
-
-Extended prozent(Extended v) {
-    return Ve_in_pro && !WertUndefiniert(v) ? v * 100 : v;
-}
-
-void spalteSetzen(KopfRec& kopf, int i, const QString& titel, const QString& einheit,
-                  Byte breite) {
-    kopf.SpaTi[size_t(i)] = titel;
-    kopf.SpaEi[size_t(i)] = einheit;
-    kopf.SpaBr[size_t(i)] = breite;
-}
-
-// Column heads of the renewal table of question `frage`.
-void erneuerungsTabelle(KopfRec& kopf, Integer frage) {
-    const bool pro = Ve_in_pro;
-    const auto mitPro = [pro](const char* text) {
-        return QString::fromUtf8(text) + (pro ? QStringLiteral(" [%]") : QString());
-    };
-    kopf.SpaZa = 4;
-    spalteSetzen(kopf, 0, {}, {}, 30);
-    spalteSetzen(kopf, 1, QStringLiteral("Kls."), QStringLiteral("Nr. "), 6);
-    spalteSetzen(kopf, 2, QStringLiteral("LD-Wert"), QStringLiteral("t"), 10);
-    switch (frage) {
-    case 5:
-        spalteSetzen(kopf, 3, QStringLiteral("Funktion"), QStringLiteral("H(t)"), 16);
-        spalteSetzen(kopf, 4, QStringLiteral("Dichte"), QStringLiteral("h(t)"), 16);
-        break;
-    case 6:
-        spalteSetzen(kopf, 3, QStringLiteral("Vorwärtsrek."), pro ? QStringLiteral("[%]") : QString(), 16);
-        spalteSetzen(kopf, 4, QStringLiteral("Rückwärtsrek."), pro ? QStringLiteral("[%]") : QString(), 16);
-        break;
-    case 7:
-        spalteSetzen(kopf, 3, mitPro("Momentanverf."), {}, 16);
-        spalteSetzen(kopf, 4, mitPro("Intervallverf."), {}, 16);
-        break;
-    case 10:
-        kopf.SpaZa = 3;
-        spalteSetzen(kopf, 3, mitPro("Aufgabenverf."), {}, 16);
-        break;
-    case 20:
-        spalteSetzen(kopf, 3, QStringLiteral("Verteilung"),
-                     pro ? QStringLiteral("Fr(t) in [%]") : QStringLiteral("Fr(t)"), 10);
-        spalteSetzen(kopf, 4, QStringLiteral("Dichte"), QStringLiteral("Fr(t)"), 10);
-        break;
-    case 21:
-        kopf.SpaZa = 3;
-        spalteSetzen(kopf, 2, QStringLiteral("Nutzungs-"), QStringLiteral("dauer"), 10);
-        spalteSetzen(kopf, 3, RestnutzungQuantilText(), QStringLiteral("RND"), 10);
-        break;
-    default: break;
-    }
-}
-
-} // namespace
-
-Port<bool(bool, Integer)> ErsatzteilPlanung{[](bool interaktiv, Integer frage) {
-    return !interaktiv && ErneuerungDirekt(frage);
-}};
-
-Extended ErneuerungsWert(Integer spalte, Integer frage, Extended t) {
-    const bool erste = spalte == 1;
-    switch (frage) {
-    case 5: return erste ? ErneuerungsfunktionWert(0, t) : ErneuerungsdichteWert(t);
-    case 6: return prozent(erste ? VorwaertsRekurrenzWert(t) : RueckwaertsRekurrenzWert(t));
-    case 7:
-        return prozent(erste ? MomentanVerfuegbarkeitWert(t) : IntervallVerfuegbarkeitWert(t));
-    case 10: return prozent(VorwaertsRekurrenzWert(t));
-    case 20: return erste ? prozent(RestlebensdauerWert(u'V', t)) : RestlebensdauerWert(u'D', t);
-    case 21: return erste ? ZahlAufAnzeigeRunden(RestnutzungsdauerWert(t)) : UndefiniertWert;
-    default: return UndefiniertWert;
-    }
-}
-
-void ErneuerungsKernZuruecksetzen() {
-    ErneuerungsKernStand = {};
-    ErsatzteilPlanung.zuruecksetzen();
-}
 
 QString ErneuerungsTitel(Integer frage) {
     AnalyseVorgabe->fFrageSch = frage;
@@ -122,8 +35,7 @@ QString ErneuerungsTitel(Integer frage) {
 
 void ErneuerungsOptionenText(TReportDokument& ansicht, Integer frage) {
     RVAddNL(ansicht, QStringLiteral("Erneuerungsoptionen: "), TextStil::Heading, 0);
-    const TErneuerungsKernStand& s = ErneuerungsKernStand;
-    for (const QString& text : {s.textF, s.textF1, s.textG})
+    for (const QString& text : {ErgebnisTextF, ErgebnisTextF1, ErgebnisTextG})
         RVAddAufzaehlung(ansicht, text.trimmed());
     if (frage == 6)
         RVAddAufzaehlung(ansicht, QStringLiteral("Bezugspunkt = ") +
@@ -147,7 +59,7 @@ bool ErneuerungsAusgabe(Integer frage, bool mitKopf, TReportSeiten& bericht,
         kopf.NrLi = nrLi;
         kontext.BMatrix.fill(0);
         ErgebnisZeilentexteLeeren();
-        erneuerungsTabelle(kopf, frage);
+        ErneuerungsTabelle(kopf, frage);
         const TAnalyseVorgabe& a = *AnalyseVorgabe;
         const Integer n = std::clamp<Integer>(a.fHistKla, 1, DatMatZeilen - 1);
         const Extended schritt = (a.fOGrZeich - a.fUGrZeich) / n;
@@ -158,8 +70,8 @@ bool ErneuerungsAusgabe(Integer frage, bool mitKopf, TReportSeiten& bericht,
             const Extended t = a.fUGrZeich + d * schritt;
             zelle(0, d) = d;
             zelle(1, d) = frage == 21 ? ZahlAufAnzeigeRunden(t) : t;
-            zelle(2, d) = ErneuerungsWert(1, frage, t);
-            zelle(3, d) = ErneuerungsWert(2, frage, t);
+            zelle(2, d) = ErneuerungswertNachGrafikart(1, frage, t);
+            zelle(3, d) = ErneuerungswertNachGrafikart(2, frage, t);
         }
         kopf.ZZahl = n + 1;
         RVAddTabelle(true, QStringLiteral("Funktionswertetabelle:"), kopf, kontext.BMatrix,
@@ -173,4 +85,35 @@ bool ErneuerungsAusgabe(Integer frage, bool mitKopf, TReportSeiten& bericht,
         if (grafik != u'\0') ErneuerungsGrafikSeite(frage, bericht, grafik);
     }
     return true;
+}
+
+void ErsatzteilPlanungAnschliessen() {
+    ErneuerungsParameterDialog.installieren([](const QString& titel, const QString& zeile) {
+        TSimulationsVorgabe& v = SimulationsVorgabe;
+        const TSimulationsVorgabe vorher = v;
+        TParaRech& p = *ParaRech;
+        v.p1 = p.fPar1;
+        v.p2 = p.fPar2;
+        v.p3 = p.fPar3;
+        const bool ok = ParametereingabeDialog(titel, zeile);
+        if (ok) {
+            p.fPar1 = v.p1;
+            p.fPar2 = v.p2;
+            p.fPar3 = v.p3;
+        }
+        v = vorher;
+        return ok;
+    });
+    GrafikAuswahlFrage.installieren([](const QString& frage, const QString& antwort1,
+                                       char16_t code1, const QString& antwort2, char16_t code2,
+                                       char16_t vorwahl) {
+        return static_cast<char16_t>(AuswahlFrageDienst(frage, {antwort1, antwort2},
+                                                         {Word(code1), Word(code2)},
+                                                         Word(vorwahl)));
+    });
+}
+
+void ErsatzteilPlanungTrennen() {
+    ErneuerungsParameterDialog.zuruecksetzen();
+    GrafikAuswahlFrage.zuruecksetzen();
 }

@@ -24,3 +24,11 @@ void ErneuerungsOptionenText(TReportDokument& ansicht, Integer frage);
 // Other letters write nothing. Always true.
 bool ErneuerungsAusgabe(Integer frage, bool mitKopf, TReportSeiten& bericht,
                         TAnalyseLaufKontext& kontext, char16_t ergart);
+
+// Connects the spare-parts planning kernel's parameter input to the analysis
+// (`ParametereingabeDialog` on the current parameters, the simulation presets kept) and the
+// two-answer question of the kernel and the charts to the radio-answer question
+// (`AuswahlFrageDienst`). Start-up.
+void ErsatzteilPlanungAnschliessen();
+// Both ports back to their headless defaults (tests).
+void ErsatzteilPlanungTrennen();

@@ -18,6 +18,7 @@
 #include "stichprobenobjekt.h"
 #include "stichprobenwahl.h"
 #include "stichvorgaben.h"
+#include "tabellenlayouts.h"
 #include "undefiniert.h"
 #include "verteilungsgruppen.h"
 #include "werkzeuge.h"
@@ -31,32 +32,6 @@ bool HomogenitaetsTestAn = false;
 Port<bool()> ModellAuswahlDialogDienst{[] { return false; }};
 
 namespace {
-
-void spalte(KopfRec& kopf, int i, const QString& titel, const QString& einheit, Byte breite) {
-    kopf.SpaTi[size_t(i)] = titel;
-    kopf.SpaEi[size_t(i)] = einheit;
-    kopf.SpaBr[size_t(i)] = breite;
-}
-
-// Column heads of the comparison table, with the remark under the name.
-void parameterTabelle(KopfRec& kopf, bool stichproben) {
-    const QString erste = stichproben ? QStringLiteral("Stichprobe: ") : QStringLiteral("Verteilung");
-    kopf.KoSpa = false;
-    kopf.SpezialKopfArt = 5555;
-    kopf.SpaZa = 9;
-    spalte(kopf, 0, erste, {}, 40);
-    spalte(kopf, 1, erste, QStringLiteral("Bemerkung"), 16);
-    const QString titel[] = {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("tø"),
-                             QStringLiteral("EW"), QStringLiteral("Std.Abw."),
-                             QString::number(QW1) + QStringLiteral("%-Q."),
-                             QString::number(QW2) + QStringLiteral("%-Q."),
-                             QString::number(QW3) + QStringLiteral("%-Q.")};
-    for (int i = 0; i < 8; ++i)
-        spalte(kopf, i + 2, titel[i], {}, 16);
-    spalte(kopf, 10, QStringLiteral("Var.K."), {}, 6);
-    spalte(kopf, 11, QStringLiteral(" Modalw."), {}, 16);
-    spalte(kopf, 12, QStringLiteral("Char."), {}, 6);
-}
 
 // The distribution numbers a sample allows: only exponential or only Weibull for samples with
 // too few usable events.
@@ -160,7 +135,7 @@ bool Vergleich(bool stichproben, bool konfBeiVergleich, const TIntAnzFeld& fuMar
         kontext.BMatrix.fill(0);
         ErgebnisZeilentexteLeeren();
     }
-    parameterTabelle(kopf, stichproben);
+    ParameterTabelle(true, kopf, stichproben ? 1 : 0);
 
     TIntAnzFeld marken = fuMark;
     const Integer auswertbar = stichproben ? 2 : StichprobeAuswertbar(QString());

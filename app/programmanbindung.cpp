@@ -7,10 +7,13 @@
 #include "analyseoptionen.h"
 #include "analyseschicht.h"
 #include "ausgabegrenzen.h"
+#include "auswertungsanbindung.h"
+#include "auswertungsdienste.h"
 #include "controlsstart.h"
 #include "diagrammfensteroeffnen.h"
 #include "dichteformeln.h"
 #include "druckwerkzeuge.h"
+#include "erneuhilfe.h"
 #include "exceltool.h"
 #include "grafikdatei.h"
 #include "grafikframe.h"
@@ -221,12 +224,17 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
     ReportDateiName.installieren(ProjektReportDatei);
     EinzelreportDateiName.installieren(ProjektEinzelreportDatei);
     ModellAuswahlDialogDienst.installieren([] { return ModellAuswahlDialogZeigen(true, false, false); });
+    // The evaluation's dialogs; "Begriffe" of the renewal set-up shows the renewal terms window.
+    AuswertungDialogeAnschliessen();
+    ErneuHilfeDienst.installieren([] { ErneuHilfeZeigen(); });
     HauptfensterDiensteAnschliessen();
     return schritte;
 }
 
 void ProgrammLoesen() {
     HauptfensterDiensteLoesen();
+    AuswertungDialogeLoesen();
+    ErneuHilfeDienst.zuruecksetzen();
     AnalyseSchichtLoesen();
     PlattformLoesen();
     MeldungsFensterLoesen();

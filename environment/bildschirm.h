@@ -27,6 +27,9 @@ struct KopfRec {
     std::array<QString, 17> SpaEi;      // column units (second head row)
     bool KoSpa = false;                 // the rows are text lines of `ErgebnisZeilentexte`
     Integer SpezialKopfArt = 0;         // 5555: the first column is a long text
+    std::array<Byte, 17> SpaFo{};       // column format codes (1, 2, 3, 4 or 20)
+    std::array<Byte, 17> SpaNk{};       // column decimals
+    Byte FoSumme = 0;                   // 1 + the format codes of the shown columns 0..`SpaZa`
 };
 using TabellenLayout = KopfRec;
 // Columns and rows of the `DatMat`: column c, row r at index c × 501 + r.

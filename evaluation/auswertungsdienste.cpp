@@ -1,9 +1,13 @@
 #include "auswertungsdienste.h"
 
+#include "auswahldialoge.h"
+#include "erneuerungsvorgaben.h"
+
 #include "analyseobjekte.h"
 #include "bestesuche.h"
 #include "bestesverteilung.h"
 #include "erneuerungsrechnung.h"
+#include "ersatzteilplanung.h"
 #include "grafikzustand.h"
 #include "grafrec.h"
 #include "meldung.h"
@@ -51,6 +55,7 @@ void AuswertungInitialisieren() {
     GrafikObjekteAnlegen();
     AuswertungsVorgabenSetzen();
     GrafikZustandInitialisieren();
+    ErsatzteilPlanungInitialisieren();
 }
 
 void AuswertungFinalisieren() {
@@ -101,7 +106,12 @@ Port<bool(const QString&, const QString&, const QString&, QStringList&, QStringL
     ListenAuswahlDienst([](const QString&, const QString&, const QString&, QStringList&,
                            QStringList&) { return false; });
 
+Port<void()> ErneuHilfeDienst{[] {}};
+
 void AuswertungsDiensteZuruecksetzen() {
+    ErneuHilfeDienst.zuruecksetzen();
+    AuswahlDialogeZuruecksetzen();
+    ErneuerungsVorgabenZuruecksetzen();
     ParameterVorgabenPruefenDienst.zuruecksetzen();
     ErneuerungsRechnungDienst.zuruecksetzen();
     ErsatzteilReiheDienst.zuruecksetzen();
@@ -118,7 +128,7 @@ void AuswertungsDiensteZuruecksetzen() {
     Kennwert69ZeitpunktDienst.zuruecksetzen();
     QuantilMarkenDienst.zuruecksetzen();
     GrafikZustandZuruecksetzen();
-    ErsatzteilPlanungDienst.zuruecksetzen();
+    ErsatzteilPlanungZuruecksetzen();
     LebensdauerProJahrDienst.zuruecksetzen();
     FunktionsArtFrage.zuruecksetzen();
     ZahlEingabeDienst.zuruecksetzen();

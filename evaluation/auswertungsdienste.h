@@ -89,5 +89,8 @@ extern Port<bool(const QString& titel, const QString& linksTitel, const QString&
                  QStringList& links, QStringList& rechts)>
     ListenAuswahlDienst;
 
+// Shows the window explaining the renewal terms. Headless: nothing.
+extern Port<void()> ErneuHilfeDienst;
+
 // Restores every default (tests).
 void AuswertungsDiensteZuruecksetzen();

@@ -3,6 +3,7 @@
 #include "analyseobjekte.h"
 #include "auswertungsdienste.h"
 #include "erneuerungsrechnung.h"
+#include "ersatzteilplanung.h"
 #include "exponentialweibayes.h"
 #include "fortschritt.h"
 #include "funktion.h"
@@ -21,7 +22,6 @@
 #include <exception>
 
 TErneuerungsKurvenWahl ErneuerungsKurvenWahl;
-std::array<QString, 3> ErsatzteilModellTexte;
 
 namespace {
 
@@ -238,9 +238,9 @@ bool ErneuerungsGrafikTexte(Integer frage, const QString& stichprobenname, char1
                       (Ve_in_pro ? VariantZahlKurz(static_cast<double>(d * 100)) + QStringLiteral(" [%] ")
                                  : VariantZahlKurz(static_cast<double>(d)));
     }
-    g.Title = g.TitleY + u'\n' + ErsatzteilModellTexte[0].trimmed() + u'\n' +
-              ErsatzteilModellTexte[1].trimmed() + QStringLiteral(" | ") +
-              ErsatzteilModellTexte[2].trimmed();
+    g.Title = g.TitleY + u'\n' + ErgebnisTextF.trimmed() + u'\n' +
+              ErgebnisTextF1.trimmed() + QStringLiteral(" | ") +
+              ErgebnisTextG.trimmed();
     if (!g.Paneltext.isEmpty()) g.Title += u'\n' + g.Paneltext;
     return true;
 }

@@ -18,8 +18,6 @@ struct TErneuerungsKurvenWahl {
     char16_t verfuegbarkeit = u'I';
 };
 extern TErneuerungsKurvenWahl ErneuerungsKurvenWahl;
-// The three model texts of the last spare-parts planning, for chart titles.
-extern std::array<QString, 3> ErsatzteilModellTexte;
 
 // The distribution function of the current model tabulated at 101 points over the drawing
 // range and its renewal function into `h` with the error code; false (with the message

@@ -9,7 +9,6 @@
 
 #include <QLocale>
 #include <cmath>
-#include <utility>
 
 Extended Mehrwertsteuersatz = 16;
 
@@ -28,13 +27,6 @@ void ModellSetzen(const TVerteilungsParameter& par, Integer modell, Integer& typ
     pa2 = ParaRech->fPar2;
     pa3 = ParaRech->fPar3;
 }
-
-// The quantities of question kinds 1..4 in the planning record and in the renewal results.
-constexpr std::array<std::pair<Extended TErsatzteilPlanung::*, Extended TErneuRech::*>, 4>
-    kGroessen{{{&TErsatzteilPlanung::stueck, &TErneuRech::fStuck},
-               {&TErsatzteilPlanung::sicherheit, &TErneuRech::fSicherErneu},
-               {&TErsatzteilPlanung::objekte, &TErneuRech::fAnzObjekt},
-               {&TErsatzteilPlanung::planungsZeit, &TErneuRech::fPlanungsZeit}}};
 
 // Restores `fP3Sch` on every exit of the planning.
 class P3SchSicherung {
@@ -67,7 +59,7 @@ bool ErsatzteilBedarfNeu(bool mittelwert, Integer intervalle, TErsatzteilPlanung
     TAnalyseVorgabe& a = *AnalyseVorgabe;
     TErneuRech& e = *ErneuRech;
     a.fFrageSch = ErneuerungsFrageFuerPlanung(planung.frageArt);
-    for (const auto& [ziel, quelle] : kGroessen)
+    for (const auto& [ziel, quelle] : PlanungsGroessen)
         e.*quelle = planung.*ziel;
 
     a.fSti1 = false;
@@ -103,8 +95,8 @@ bool ErsatzteilBedarfNeu(bool mittelwert, Integer intervalle, TErsatzteilPlanung
         return false;
     }
     const Byte art = planung.frageArt;
-    if (art >= 1 && art <= kGroessen.size()) {
-        const auto [ziel, quelle] = kGroessen[art - 1];
+    if (art >= 1 && art <= PlanungsGroessen.size()) {
+        const auto [ziel, quelle] = PlanungsGroessen[art - 1];
         planung.*ziel = e.*quelle;
     }
     return true;

@@ -4,10 +4,12 @@
 // optional repair-time distribution G; the division of one value of the spare-part series;
 // and the VAT rate kept in the registry store.
 
+#include "analyseobjekte.h"
 #include "basistypen.h"
 
 #include <QString>
 #include <array>
+#include <utility>
 
 // One planning question and its quantities (in/out).
 struct TErsatzteilPlanung {
@@ -17,6 +19,14 @@ struct TErsatzteilPlanung {
     Extended objekte = 0;      // number of objects
     Extended planungsZeit = 0; // planning period
 };
+
+// The quantities of question kinds 1..4 (index kind - 1) in the planning record and in the
+// renewal results.
+inline constexpr std::array<std::pair<Extended TErsatzteilPlanung::*, Extended TErneuRech::*>, 4>
+    PlanungsGroessen{{{&TErsatzteilPlanung::stueck, &TErneuRech::fStuck},
+                      {&TErsatzteilPlanung::sicherheit, &TErneuRech::fSicherErneu},
+                      {&TErsatzteilPlanung::objekte, &TErneuRech::fAnzObjekt},
+                      {&TErsatzteilPlanung::planungsZeit, &TErneuRech::fPlanungsZeit}}};
 
 // P1, P2, P3 of one distribution.
 using TVerteilungsParameter = std::array<double, 3>;

@@ -60,7 +60,7 @@ extern Port<Integer(const QString& kontext, Integer vorgabe)> ErneuerungsTypWahl
 // The choice for a sample with one event: 1 exponential, 2 Weibull, -1 cancelled. Headless: -1.
 extern Port<Integer(const QString& kontext)> EinEreignisTypWahl;
 // The data source of the current sample: its name and, for a sample text file, its path.
-// Headless: the current sample's designation and `Stichprobenfile`.
+// Default: the current sample's designation, and `Stichprobenfile` when it was read from it.
 struct TStichprobenQuelle {
     QString name;
     QString datei;
@@ -115,7 +115,9 @@ bool ErneuerungsauswahlSetzen(Integer art);
 // degrees of freedom over 2T. The current model is put back.
 Extended ChiQuadratRateGrenze(Extended p, Extended T, Integer r);
 
-// Start values (certainty 0.9, durations 0, recurrence time 5, inputs 0, texts empty).
+// Start-up: certainty 0.9, mean useful life and repair duration 0, recurrence time 5, the
+// planning inputs 0, no texts.
 void ErsatzteilPlanungInitialisieren();
-// Start values and every port back to its default (tests).
+// The kernel's own state back to its start and every port to its default (tests); the
+// analysis objects are left alone.
 void ErsatzteilPlanungZuruecksetzen();

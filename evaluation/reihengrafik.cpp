@@ -3,6 +3,7 @@
 #include "analyseobjekte.h"
 #include "auswertungsdienste.h"
 #include "erneuerungsgrafik.h"
+#include "ersatzteilplanung.h"
 #include "funktion.h"
 #include "grafikzustand.h"
 #include "grafrec.h"
@@ -18,9 +19,6 @@
 
 #include <cmath>
 #include <exception>
-
-Port<bool(Integer, Extended, Extended)> ErsatzteilPlanungDienst{
-    [](Integer, Extended, Extended) { return false; }};
 
 namespace {
 const VEPARA& Reihe(Integer i, std::span<const VEPARA> reihen) {
@@ -185,7 +183,8 @@ bool VerteilungsGrafikDatenInput(bool mitKennwerten, bool zweiteAchse, bool ppm,
             ParKennwerte();
             const Extended ew = ErwartungswertAktuell();
             if (r.VerFrageSch > 0) {
-                const bool ok = ErsatzteilPlanungDienst(r.VerFrageSch, r.VEMinuzeit, r.VERepdauer);
+                const bool ok = ErsatzteilPlanung(true, true, false, 1, 0, r.VerFrageSch,
+                                                  r.VERepdauer, r.VEMinuzeit) == 1;
                 // The planning may move the drawing limits; every series keeps the chart's grid.
                 av.fUGrZeich = untenChart;
                 av.fOGrZeich = obenChart;

@@ -47,11 +47,6 @@ struct VEPARA {
     QString VEBEMERKUNG;              // remark shown under the name in comparison tables
 };
 
-// The spare-parts planning run for the renewal question `frage` of the current distribution
-// with the given mean useful life and repair duration (limits and given values on, mode 1);
-// false when it refuses. Headless: false.
-extern Port<bool(Integer frage, Extended minuzeit, Extended repdauer)> ErsatzteilPlanungDienst;
-
 // Loads record i (from 1) into the presets: type, parameters (P3 0 when undefined), bounds,
 // renewal question and the Weibull-Bayes switch.
 void VerteilungsparameterUebernehmen(Integer i, std::span<const VEPARA> reihen);

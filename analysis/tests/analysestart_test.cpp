@@ -7,11 +7,16 @@
 #include "analyse_fixture.h"
 #include "analyseobjekte.h"
 #include "erneuerungsausgabe.h"
-#include "erneuerungskern.h"
+#include "auswertungsdienste.h"
+#include "ergebnistexte.h"
+#include "ersatzteilplanung.h"
 #include "grafikzustand.h"
 #include "modellvorgaben.h"
 #include "optionswerte.h"
 #include "rechenstatus.h"
+#include "stichvorgaben.h"
+#include "testreihenstichprobe.h"
+#include "parametervorgabe.h"
 #include "reportdokument.h"
 #include "reportseiten.h"
 #include "schaetzschalter.h"
@@ -50,11 +55,18 @@ protected:
         veInPro_ = Ve_in_pro;
         modell_ = ModellAuswahl;
         LaufEinstellungenZuruecksetzen();
-        ErneuerungsKernZuruecksetzen();
+        ErsatzteilPlanungZuruecksetzen();
+        grenzen_ = GemerkteZeichenGrenzen;
     }
     void TearDown() override {
         LaufEinstellungenZuruecksetzen();
-        ErneuerungsKernZuruecksetzen();
+        ErsatzteilPlanungZuruecksetzen();
+        ErsatzteilPlanungTrennen();
+        ErneuerungsRechnungDienst.zuruecksetzen();
+        MehrfeldZahlenEingabe.zuruecksetzen();
+        AuswahlFrageDienst.zuruecksetzen();
+        GrafikZustandZuruecksetzen();
+        GemerkteZeichenGrenzen = grenzen_;
         VergleichZuruecksetzen();
         VersuchsplanZuruecksetzen();
         StichprobenlisteFreigeben();
@@ -90,6 +102,7 @@ protected:
 
 private:
     std::array<Integer, 3> optionen_{};
+    std::array<Extended, 2> grenzen_{};
     bool veInPro_ = true;
     TModellAuswahlRecord modell_;
 };
@@ -106,27 +119,39 @@ TEST_F(AnalyseStartTest, SamplesNeededByKind) {
     }
 }
 
-TEST_F(AnalyseStartTest, ProcessKindsGiveTheirQuestionAndTheKernelsLimits) {
+TEST_F(AnalyseStartTest, ProcessKindsRunThePlanningKernelOnTheRememberedLimits) {
     Integer waehrend = -1;
-    std::vector<Integer> fragen;
-    ErsatzteilPlanung.installieren([&](bool interaktiv, Integer frage) {
-        EXPECT_TRUE(interaktiv);
+    std::vector<Integer> fragen, gerechnet;
+    // The set-up dialog: F by parameters (exponential, rate 0.01), F1 and G replaced.
+    ErneuerungsVorgabenDialog.installieren([&](Integer, bool) {
         waehrend = ArtAutoGrafikGrenze;
-        fragen.push_back(frage);
-        ErneuerungsKernStand.unten = 0;
-        ErneuerungsKernStand.oben = 1000;
-        ErneuerungsKernStand.punkte = 150;
+        fragen.push_back(AnalyseVorgabe->fFrageSch);
+        ErneuRech->fSti1 = ErneuRech->fSti2 = ErneuRech->fSti3 = false;
+        AnalyseVorgabe->fReSch = AnalyseVorgabe->fRepSch = true;
         return true;
     });
+    ErneuerungsTypWahl.installieren([](const QString&, Integer) { return Integer{1}; });
+    ErneuerungsParameterDialog.installieren([](const QString&, const QString&) {
+        ParaRech->fPar1 = 0.01L;
+        return true;
+    });
+    ErneuerungsRechnungDienst.installieren(
+        [&] { gerechnet.push_back(AnalyseVorgabe->fFrageSch); });
+    GemerkteZeichenGrenzen = {0, 1000};
     ArtAutoGrafikGrenze = 0;
+    ZeiKlaZaNeu = 299;
     for (Integer p = 0; p <= 5; ++p) {
         Prozessart = p;
         EXPECT_TRUE(Starten(6)) << p;
     }
     EXPECT_EQ(fragen, (std::vector<Integer>{5, 7, 10, 6, 20, 21}));
+    EXPECT_EQ(gerechnet, fragen);
     EXPECT_EQ(kontext.OFRS, 21);
+    EXPECT_EQ(AnalyseVorgabe->fUGrZeich, 0);
     EXPECT_EQ(AnalyseVorgabe->fOGrZeich, 1000);
-    EXPECT_EQ(ZeiKlaZaNeu, 150);
+    EXPECT_EQ(ZeiKlaZaNeu, 299) << "the option keeps the number of output points";
+    EXPECT_TRUE(ErgebnisTextF.startsWith(QStringLiteral("F:  Exponential")))
+        << ErgebnisTextF.toStdString();
     // The automatic chart limits are the run's while it works and the user's afterwards.
     EXPECT_EQ(waehrend, 1);
     EXPECT_EQ(ArtAutoGrafikGrenze, 0);
@@ -135,7 +160,7 @@ TEST_F(AnalyseStartTest, ProcessKindsGiveTheirQuestionAndTheKernelsLimits) {
     Prozessart = 6;
     EXPECT_FALSE(Starten(6));
     EXPECT_EQ(fragen.size(), 6u);
-    ErsatzteilPlanung.installieren([](bool, Integer) { return false; });
+    ErneuerungsVorgabenDialog.installieren([](Integer, bool) { return false; });
     Prozessart = 0;
     EXPECT_FALSE(Starten(6));
 }
@@ -187,19 +212,14 @@ TEST_F(AnalyseStartTest, StepCountsAndStartsThatDoNotGoOn) {
 
 TEST_F(AnalyseStartTest, AFailingStepWritesTheErrorBlockAndAnAcceptableWarningPasses) {
     Analyseart = 1;
-    ErsatzteilPlanung.installieren([](bool, Integer) {
-        RechenStatus = 97;
-        return false;
-    });
+    Weibull(2, 250);
+    ErneuerungsRechnungDienst.installieren([] { RechenStatus = 97; });
     EXPECT_FALSE(AnalyseSchritt(13, kontext, false, bericht, panel));
     EXPECT_TRUE(Text().contains(QStringLiteral("Fehlermeldungen: ")));
     EXPECT_TRUE(Text().contains(QStringLiteral("Fehlernummer: 97")));
 
     bericht.AllesLoeschen();
-    ErsatzteilPlanung.installieren([](bool, Integer) {
-        RechenStatus = 5;
-        return true;
-    });
+    ErneuerungsRechnungDienst.installieren([] { RechenStatus = 5; });
     // The field form writes the letter and question code back to the caller's fields.
     char16_t ergart = u'L';
     Integer ofrs = 0;
@@ -222,16 +242,29 @@ TEST_F(AnalyseStartTest, OnlyKindsWithAFittedModelGetTheCharacteristicValuePage)
 
 // Weibull 2/250: mean 250 Γ(1.5) = 221.5567, variance 250² (1 - Γ(1.5)²) = 13412.6; the
 // renewal function approaches t/μ + (σ² - μ²)/(2μ²) and its density 1/μ.
-TEST_F(AnalyseStartTest, TheRenewalTableHoldsHAndItsDensityAtTheClassPoints) {
-    Weibull(2, 250);
+// A renewal run from its start: the set-up dialog names F by parameters, the kernel computes
+// the renewal function on the remembered limits, and the run tabulates it.
+TEST_F(AnalyseStartTest, ARenewalRunTabulatesHAndItsDensityAtTheClassPoints) {
     Ve_in_pro = true;
-    ASSERT_TRUE(ErneuerungDirekt(5));
-    // The run takes the limits the kernel left; here they are set as the user's.
-    AnalyseVorgabe->fUGrZeich = 0;
-    AnalyseVorgabe->fOGrZeich = 1000;
+    ErneuerungsVorgabenDialog.installieren([](Integer, bool) {
+        ErneuRech->fSti1 = ErneuRech->fSti2 = ErneuRech->fSti3 = false;
+        AnalyseVorgabe->fReSch = AnalyseVorgabe->fRepSch = true;
+        return true;
+    });
+    ErneuerungsTypWahl.installieren([](const QString&, Integer) { return Integer{2}; });
+    ErneuerungsParameterDialog.installieren([](const QString&, const QString&) {
+        Weibull(2, 250);
+        return true;
+    });
+    GemerkteZeichenGrenzen = {0, 1000};
     AnalyseVorgabe->fHistKla = 10;
-    Analyseart = 6;
-    kontext.OFRS = 5;
+    Prozessart = 0;
+    ASSERT_TRUE(Starten(6));
+    EXPECT_EQ(kontext.OFRS, 5);
+    kontext.BKopf.NrLi = 0;
+    AnalyseVorbereiten(kontext, false, bericht, panel);
+    EXPECT_TRUE(Text().contains(QStringLiteral("Erneuerungsoptionen: ")));
+    EXPECT_TRUE(Text().contains(QStringLiteral("F:  Weibull")));
     ASSERT_TRUE(AnalyseSchritt(2, kontext, false, bericht, panel));
     const auto wert = [this](int spalte, int zeile) {
         return static_cast<double>(kontext.BMatrix[size_t(spalte * DatMatZeilen + zeile)]);
@@ -255,7 +288,7 @@ TEST_F(AnalyseStartTest, RenewalTitlesSetTheQuestion) {
     EXPECT_EQ(AnalyseVorgabe->fFrageSch, 6);
     EXPECT_EQ(ErneuerungsTitel(20), QStringLiteral("Restnutzungsdauerfunktion"));
     EXPECT_EQ(ErneuerungsTitel(3), QStringLiteral("Unbekannter Analysetyp"));
-    ErneuerungsKernStand.textF = QStringLiteral(" F: Weibull ");
+    ErgebnisTextF = QStringLiteral(" F: Weibull ");
     kontext.BKopf.NrLi = 0;
     ErneuerungsAusgabe(6, true, bericht, kontext, u'&');
     EXPECT_TRUE(Text().contains(QStringLiteral("Erneuerungsoptionen: ")));
@@ -302,6 +335,51 @@ TEST_F(AnalyseStartTest, ASampleUsedThreeTimesFillsThreeEntries) {
     // A model choice asked per sample and cancelled ends the comparison.
     SVO_Modellauswahl = true;
     EXPECT_FALSE(StichprobenVergleich(false, true, bericht, kontext, u'&'));
+}
+
+} // namespace
+
+namespace {
+
+// The kernel's dialogs on the analysis: the parameter input works on the current parameters
+// and leaves the simulation presets alone; the two-answer question goes to the radio-answer
+// question.
+TEST_F(AnalyseStartTest, ThePlanningKernelsDialogsUseTheAnalysisInputs) {
+    ErsatzteilPlanungAnschliessen();
+    const TSimulationsVorgabe simulation = SimulationsVorgabe;
+    Weibull(2, 250);
+    QStringList gezeigt;
+    MehrfeldZahlenEingabe.installieren([&](QStringList& werte, int, const QStringList& texte,
+                                           const TFeldSchalter&, const TFeldSchalter&,
+                                           const TFeldSchalter&) {
+        gezeigt = werte;
+        gezeigt << texte.value(1);
+        werte[0] = QStringLiteral("1,5");
+        werte[1] = QStringLiteral("300");
+        return true;
+    });
+    ASSERT_TRUE(ErneuerungsParameterDialog(QStringLiteral("Verteilung F - Weibull"), QString()));
+    EXPECT_EQ(gezeigt.value(0), QStringLiteral("2"));
+    EXPECT_EQ(gezeigt.value(1), QStringLiteral("250"));
+    EXPECT_EQ(gezeigt.value(4), QStringLiteral("Parametereingabe Verteilung F - Weibull"));
+    EXPECT_EQ(ParaRech->fPar1, 1.5L);
+    EXPECT_EQ(ParaRech->fPar2, 300);
+    EXPECT_EQ(SimulationsVorgabe.p1, simulation.p1);
+    EXPECT_EQ(SimulationsVorgabe.p2, simulation.p2);
+    MehrfeldZahlenEingabe.zuruecksetzen(); // cancelled
+    EXPECT_FALSE(ErneuerungsParameterDialog(QStringLiteral("Verteilung F - Weibull"), QString()));
+    EXPECT_EQ(ParaRech->fPar1, 1.5L);
+
+    QList<Word> codes;
+    AuswahlFrageDienst.installieren(
+        [&](const QString&, const QStringList&, const QList<Word>& c, Word) {
+            codes = c;
+            return c.value(1);
+        });
+    EXPECT_EQ(GrafikAuswahlFrage(QStringLiteral("?"), QStringLiteral("Neuen Wert eingeben"), u'N',
+                                 QStringLiteral("Maximalwert verwenden"), u'M', u'M'),
+              u'M');
+    EXPECT_EQ(codes, (QList<Word>{u'N', u'M'}));
 }
 
 } // namespace

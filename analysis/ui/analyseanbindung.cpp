@@ -1,6 +1,7 @@
 #include "analyseanbindung.h"
 
 #include "analyseobjekte.h"
+#include "erneuerungsausgabe.h"
 #include "ersatzteilplanung.h"
 #include "grafikseiten.h"
 #include "hauptfensteranbindung.h"
@@ -148,6 +149,7 @@ void AnalyseDialogeAnschliessen() {
     HauptfensterStichprobenAnschliessen(
         [](const QString& kontext) { StichprobenWahl(kontext, 1, 0); },
         [] { StichprobeBegrenzen(); }, [] { StichprobeSpeichern(false); });
+    ErsatzteilPlanungAnschliessen();
     AnalyseBerichtAnschliessen();
 }
 
@@ -165,6 +167,7 @@ void AnalyseDialogeTrennen() {
     VerteilungsWahlDienst.zuruecksetzen();
     ErneuerungsDatenquelleDialog.zuruecksetzen();
     ErneuerungsStichprobeLesen.zuruecksetzen();
+    ErsatzteilPlanungTrennen();
     HauptfensterStichprobenTrennen();
     AnalyseBerichtTrennen();
 }

@@ -6,7 +6,7 @@
 // "Datenquelle auswählen", the field and censoring-field choices of a database sample, the
 // multi-value input, the distribution choice of a simulation, the spare-parts planning's sample
 // source and sample-file reading and the main window's sample commands (start-up of the
-// program); also `AnalyseBerichtAnschliessen`.
+// program); also `ErsatzteilPlanungAnschliessen` and `AnalyseBerichtAnschliessen`.
 void AnalyseDialogeAnschliessen();
 // Installs the report's probability-paper picture (`WeibullPapierBild`: a paper frame on the
 // report page, or a passing one without page) and the paper frame's sample choice.

@@ -91,26 +91,21 @@ TEST_F(ReihenGrafikTest, MarksOfEverySeriesAreNumberedFromFourTimesItsPredecesso
     EXPECT_EQ(g.GBPS[4], 0);
 }
 
-TEST_F(ReihenGrafikTest, ARenewalSeriesKeepsTheChartGridForItselfAndLaterSeries) {
+// Exponential lives with rate 0.01 renew as a Poisson process: H(t) = 0.01 t.
+TEST_F(ReihenGrafikTest, ARenewalSeriesRunsThePlanningAndKeepsTheChartGrid) {
     Grenzen(100, 400);
     std::vector<VEPARA> reihen{Exponential(0.01L), Exponential(0.01L)};
     reihen[0].VerFrageSch = 5;
-    Integer laeufe = 0;
-    ErsatzteilPlanungDienst.installieren([&laeufe](Integer frage, Extended, Extended) {
-        ++laeufe;
-        EXPECT_EQ(frage, 5);
-        AnalyseVorgabe->fUGrZeich = 0; // the planning moves the lower limit
-        return true;
-    });
     ASSERT_TRUE(VerteilungsGrafikDatenInput(false, false, false, reihen, u'V', 2));
-    EXPECT_EQ(laeufe, 1);
-    EXPECT_EQ(AnalyseVorgabe->fUGrZeich, 100);
+    EXPECT_EQ(AnalyseVorgabe->fUGrZeich, 100) << "the planning moved the lower limit to 0";
     EXPECT_EQ(GrafRec->DataX[0], 100);
     EXPECT_TRUE(GrafRec->Legends[0].startsWith(QStringLiteral("F: ")));
+    for (Integer p : {0, 150, 299})
+        EXPECT_NEAR(static_cast<double>(Wert(0, p)), 0.01 * (100 + p), 0.01) << p;
     EXPECT_NEAR(static_cast<double>(Wert(1, 0)), 1 - std::exp(-1.0), 1e-12)
         << "the plain series after it starts at the chart's lower limit";
 
-    ErsatzteilPlanungDienst.installieren([](Integer, Extended, Extended) { return false; });
+    ErneuerungsRechnungDienst.installieren([] { RechenStatus = 56; });
     EXPECT_FALSE(VerteilungsGrafikDatenInput(false, false, false, reihen, u'V', 2));
 }
 

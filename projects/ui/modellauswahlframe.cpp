@@ -3,6 +3,7 @@
 #include "analyseobjekte.h"
 #include "dateidialoge.h"
 #include "formanpassung.h"
+#include "auswahldialoge.h"
 #include "kennwerttabellen.h"
 #include "kgwdatei.h"
 #include "meldung.h"
@@ -175,8 +176,8 @@ TModellAuswahlFrm::TModellAuswahlFrm(QWidget* parent) : QWidget(parent) {
             OptionenDialogZeigen(true);
     });
     connect(ToolButton3, &QToolButton::clicked, this, [] { KennwerteAuswahlDialog(); });
-    // The candidates of the best-distribution search have no dialog of their own yet.
-    ToolButton4->setEnabled(false);
+    connect(ToolButton4, &QToolButton::clicked, this,
+            [] { BesteVerteilungKandidatenWaehlen(QString(), KandidatenGruppeDerModellwahl()); });
     connect(ToolButton5, &QToolButton::clicked, this, [this] { ManuelleModellVorgabe(2, 3); });
     connect(ToolButton6, &QToolButton::clicked, this, [] { KGAuswahlDateiDialog(false); });
     connect(ToolButton7, &QToolButton::clicked, this, [] { KGAuswahlDateiDialog(true); });

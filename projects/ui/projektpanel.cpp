@@ -6,6 +6,7 @@
 #include "formanpassung.h"
 #include "grafikzustand.h"
 #include "historycombo.h"
+#include "auswahldialoge.h"
 #include "kennwerttabellen.h"
 #include "kwauswahlframe.h"
 #include "modellauswahlframe.h"
@@ -263,8 +264,8 @@ TTLX_Pro_Frame::TTLX_Pro_Frame(QWidget* parent) : QWidget(parent) {
         OptionenDialogZeigen(false);
         AlleFensterNachricht(1053);
     });
-    // The candidates of the best-distribution search have no dialog of their own yet.
-    ToolButton4->setEnabled(false);
+    connect(ToolButton4, &QToolButton::clicked, this,
+            [] { BesteVerteilungKandidatenWaehlen(QString(), KandidatenGruppeDerModellwahl()); });
     connect(ToolButton6, &QToolButton::clicked, this, [] { KennwerteAuswahlDialog(); });
     connect(KGSpeichernToolButton, &QToolButton::clicked, this, [] { KGAuswahlDateiDialog(false); });
     connect(ToolButton5, &QToolButton::clicked, this, [] { KGAuswahlDateiDialog(true); });

@@ -4,6 +4,7 @@
 #include "projekte_fixture.h"
 
 #include "datenbasis.h"
+#include "auswertungsdienste.h"
 #include "dialoglauf.h"
 #include "empirisch.h"
 #include "formatkopie.h"
@@ -398,6 +399,21 @@ TEST_F(ProjekteUiTest, ParameterEingabe) {
     EXPECT_TRUE(WeiBayesSchalter);
     f->WeibullBayesInit(false, false);
     EXPECT_FALSE(WeiBayesSchalter);
+}
+
+TEST_F(ProjekteUiTest, VerteilungswahlOeffnetDieKandidatenDerBestenVerteilung) {
+    QStringList titel;
+    ListenAuswahlDienst.installieren([&titel](const QString& t, const QString&, const QString&,
+                                              QStringList&, QStringList&) {
+        titel.append(t);
+        return false;
+    });
+    auto p = Panel();
+    TModellAuswahlFrm modell;
+    p->ToolButton4->click();
+    modell.ToolButton4->click();
+    ListenAuswahlDienst.zuruecksetzen();
+    EXPECT_EQ(titel, QStringList(2, QStringLiteral("Verteilungstypen für Beste Verteilung")));
 }
 
 TEST_F(ProjekteUiTest, RahmenMeldenSichBeimHauptfensterAn) {

@@ -1,0 +1,8 @@
+#pragma once
+// Installs the dialogs of the evaluation procedures on their ports at start-up: the renewal
+// set-up dialog, the question dialog with named answers (also for the function kind and the
+// chart choice), the single-choice list and the output-limit dialogs. `AuswertungDialogeLoesen`
+// restores the headless defaults.
+
+void AuswertungDialogeAnschliessen();
+void AuswertungDialogeLoesen();
