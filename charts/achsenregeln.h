@@ -3,6 +3,7 @@
 // power of ten of a value, the rounding of an upper limit and of a whole interval.
 
 #include <QString>
+#include <QStringList>
 
 // True for a value the axis rules refuse: NaN, infinities, the undefined value and magnitudes
 // above 1e300.
@@ -37,5 +38,9 @@ QString EditRundenText(const QString& text);
 // label needs `labelBreite` pixels: 1 when all fit, else the smallest step at which they fit;
 // the first label always shows.
 int BeschriftungsSchritt(int anzahl, double laenge, double labelBreite);
+// Drops the trailing decimal zeros that every label of an axis shares (and the decimal
+// separator `dezimal` when no decimals remain), so all labels keep one number of decimals;
+// labels without that separator (exponent or whole-number forms) leave the list unchanged.
+void GemeinsameNullenKuerzen(QStringList& labels, QChar dezimal);
 // Whether a combined chart is active: never.
 bool KombiGrafikAktiv();

@@ -183,6 +183,23 @@ TEST_F(AchsenRegelnTest, KategorieLabelsGelichtet) {
     }
 }
 
+TEST_F(AchsenRegelnTest, GemeinsameNullenGekuerzt) {
+    struct Fall { QStringList vorher, nachher; QChar dezimal; };
+    const Fall faelle[] = {
+        // Failure rates with the mask of the largest value: one length, shorter.
+        {{"0.00000000", "0.00050000", "0.00100000", "0.00350000"}, {"0.0000", "0.0005", "0.0010", "0.0035"}, u'.'},
+        {{"1,000.00", "1,500.00"}, {"1,000", "1,500"}, u'.'},  // no decimals left: no separator
+        {{"0,10", "0,25"}, {"0,10", "0,25"}, u','},            // one label keeps both places
+        {{"10", "20.00"}, {"10", "20.00"}, u'.'},              // a label without decimals: unchanged
+        {{"1.00E-03", "2.00E-03"}, {"1.00E-03", "2.00E-03"}, u'.'}, // exponent form: unchanged
+        {{}, {}, u'.'},
+    };
+    for (Fall f : faelle) {
+        GemeinsameNullenKuerzen(f.vorher, f.dezimal);
+        EXPECT_EQ(f.vorher, f.nachher) << f.nachher.join(' ').toStdString();
+    }
+}
+
 TEST_F(AchsenRegelnTest, EditRundenUndKombi) {
     EXPECT_EQ(EditRundenText(QStringLiteral("347")), QStringLiteral("350"));
     EXPECT_EQ(EditRundenText(QStringLiteral("1234,5")), QStringLiteral("1300"));

@@ -299,14 +299,20 @@ QCategoryAxis* WerteAchse(const TGrafikModell& m, const TGrafikAchse& a, bool wa
     achse->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     if (a.Beschriftung && a.LabelStil != TLabelStil::Keine) {
         const double erster = std::ceil(min / schritt - 1e-9) * schritt;
+        QStringList texte;
+        QList<double> werte;
         int n = 0;
         for (double v = erster; v <= max + schritt * 1e-9 && n < 200; v = erster + (++n) * schritt) {
             const double wert = std::fabs(v) < schritt * 1e-9 ? 0 : v;
             // Day numbers show as dates; a value outside the date range shows empty.
-            const QString text = a.Datum ? UntenLabelText(MaskenText(QString(), std::round(wert)), true)
-                                         : MaskenText(a.Maske, wert);
-            achse->append(text + QString(n, QChar(0x200B)), wert);
+            texte << (a.Datum ? UntenLabelText(MaskenText(QString(), std::round(wert)), true)
+                              : MaskenText(a.Maske, wert));
+            werte << wert;
         }
+        // Zeros that every label carries only take room from the labels (small charts elide).
+        if (!a.Datum) GemeinsameNullenKuerzen(texte, AktuelleZahlTrenner().Dezimal);
+        for (qsizetype i = 0; i < texte.size(); ++i)
+            achse->append(texte[i] + QString(i, QChar(0x200B)), werte[i]);
     }
     achse->setLabelsVisible(a.Beschriftung);
     achse->setLabelsFont(SchriftAlsFont(a.LabelSchrift));
