@@ -62,23 +62,6 @@ TZeichenRec Eintrag(const TZeichenflaeche& c, const TWeibullPapierRec& rec, int 
 
 QString KurzText(double v) { return QString::number(v, 'g', 15); }
 
-// The widest shape-scale label.
-const QString FormLabelMuster = QStringLiteral("00.00");
-
-// A percent label as the grid writes it: right-aligned in ten places.
-QString ProzentLabel(double prozent) { return QString("%1").arg(prozent, 10, 'f', 0); }
-
-// How far left of the grid the widest percent label reaches: each label is set off by 1.2
-// times its padded width, its digits end its text.
-int LabelRaum(TZeichenflaeche& c) {
-    const int gepolstert = c.TextBreite(ProzentLabel(99));
-    const int ziffern = c.TextBreite(QStringLiteral("99"));
-    return static_cast<int>(std::ceil(1.2 * gepolstert)) - gepolstert + ziffern;
-}
-
-// Height of the rotated titles beside the grid.
-int RotTitelHoehe(int th) { return Runden(0.9 * th); }
-
 } // namespace
 
 int BildX(double x) { return Runden(PapMod.LiRand + x * PapMod.xdiff / 16.6); }
@@ -92,7 +75,7 @@ int Linienbreite() {
     return std::max(1, Runden(std::min(PapMod.breite, PapMod.hoehe) / 1000.0));
 }
 
-void SeitenGeometrie(int h, int w, bool drucker, TZeichenflaeche* c) {
+void SeitenGeometrie(int h, int w, bool drucker) {
     const int unten = drucker ? h / 10 : h / 15;
     const int rechts = drucker ? w / 40 : w / 45;
     PapMod.hoehe = h - 2 * unten;
@@ -103,29 +86,9 @@ void SeitenGeometrie(int h, int w, bool drucker, TZeichenflaeche* c) {
     PapMod.ObRand = 3 * t0;
     PapMod.xdiff = std::max(1, PapMod.breite - 2 * l0);
     PapMod.ydiff = std::max(1, PapMod.hoehe - 2 * t0);
-    if (c) {
-        // A narrow surface: the texts beside the grid get the room they need, the grid yields it.
-        c->schriftGroesse = static_cast<int>(GrafikSchrifthoehe);
-        c->schriftStil = 0;
-        const int th = c->TextHoehe("M");
-        PapMod.LiRand = std::max(PapMod.LiRand, PapierLinksNoetig(th, LabelRaum(*c)));
-        // The label column starts FormSkalaX + 0.25 paper units from the grid's left edge.
-        const double anteil = (FormSkalaX + 0.25) / PapierBreite;
-        const int rechtsNoetig = PapierRechtsNoetig(th, c->TextBreite(FormLabelMuster));
-        const int platz = std::max(1, static_cast<int>((PapMod.breite - PapMod.LiRand - rechtsNoetig) / anteil));
-        PapMod.xdiff = std::min(PapMod.xdiff, platz);
-    }
     PapMod.scalx = 16.6 / PapMod.xdiff;
     PapMod.scaly = 20.0 / PapMod.ydiff;
     PapMod.yoffset = 20.0;
-}
-
-int PapierLinksNoetig(int th, int labelRaum) {
-    return labelRaum + th / 2 + RotTitelHoehe(th) + th / 2;
-}
-
-int PapierRechtsNoetig(int th, int formBreite) {
-    return formBreite + th / 2 + RotTitelHoehe(th) + th / 2;
 }
 
 double PapierU(Integer art, double F) {
@@ -581,7 +544,7 @@ void GitterZeichnen(TZeichenflaeche& c, TWeibullPapierRec& rec, const QString& t
         const double Y = GY(rec.OrdLi[i][1]);
         linie(PapMod.LiRand, Y, PapMod.LiRand + PapMod.xdiff, Y);
         if (mitText) {
-            const QString text = ProzentLabel(std::nearbyint(rec.OrdLi[i][0] * 100));
+            const QString text = QString("%1").arg(std::nearbyint(rec.OrdLi[i][0] * 100), 10, 'f', 0);
             c.TextOut(Runden(PapMod.LiRand - 1.2 * c.TextBreite(text)), Runden(Y - th / 2.0), text);
         }
     }
@@ -590,14 +553,12 @@ void GitterZeichnen(TZeichenflaeche& c, TWeibullPapierRec& rec, const QString& t
         ? StringTabellenText("Lebensdauernetz ") + VerteilungsName(art) : titel;
     zentriert(GX(8.3), PapMod.ObRand - 3.0 * th, kopf);
     c.schriftStil = 0;
-    const int h = RotTitelHoehe(th);
+    const int h = Runden(0.9 * th);
     const int y = PapMod.ydiff - PapMod.ydiff / 4;
-    // Each title beside its labels, half a line clear of them.
-    const int linksTitel = PapMod.LiRand - LabelRaum(c) - th / 2 - h;
-    c.TextGedreht(std::max(0, linksTitel), y, StringTabellenText("Ausfallwahrscheinlichkeit in [%]"), h, 90);
+    c.TextGedreht(PapMod.LiRand / 2 - h, y, StringTabellenText("Ausfallwahrscheinlichkeit in [%]"), h, 90);
     const QString zusatz = art == PapierWeibull ? " Beta "
                          : art == PapierNormal ? " Sigma = Skalenwert * (Faktor F) " : " Sigma ";
-    c.TextGedreht(Runden(GX(FormSkalaX + 0.25)) + c.TextBreite(FormLabelMuster) + th / 2, y,
+    c.TextGedreht(Runden(GX(FormSkalaX) + PapMod.LiRand / 3 + 14), y,
                   StringTabellenText("Formparameter") + zusatz, h, 90);
     const int r = Runden(PapMod.xdiff / 125.0);
     c.Ellipse(Runden(GX(PolX(art))) - r, Runden(GY(0)) - r, Runden(GX(PolX(art))) + r, Runden(GY(0)) + r);

@@ -57,15 +57,8 @@ int BildX(double x);
 int BildY(double y);
 // Pen width of the canvas: round(min(breite, hoehe) / 1000), at least 1.
 int Linienbreite();
-// Geometry for a drawing surface of h x w pixels (screen or bitmap, or a printer page); with a
-// canvas the margins grow to the room its texts need (`PapierLinksNoetig`, `PapierRechtsNoetig`).
-void SeitenGeometrie(int h, int w, bool drucker, TZeichenflaeche* c = nullptr);
-// Left margin the percent labels (reaching `labelRaum` pixels left of the grid) and the rotated
-// axis title beside them need at text height `th`.
-int PapierLinksNoetig(int th, int labelRaum);
-// Room right of the shape scale's label column start that its labels (`formBreite` wide) and its
-// rotated title need at text height `th`.
-int PapierRechtsNoetig(int th, int formBreite);
+// Geometry for a drawing surface of h x w pixels (screen or bitmap, or a printer page).
+void SeitenGeometrie(int h, int w, bool drucker);
 
 // One drawing entry of the display list.
 struct TZeichenRec {

@@ -134,36 +134,6 @@ TEST_F(PapierTest, SeitengeometrieBildUndDrucker) {
     EXPECT_EQ(Linienbreite(), 3);
 }
 
-TEST_F(PapierTest, SchmaleFlaecheGibtDenTextenNebenDemGitterRaum) {
-    // A narrow report pane: the grid yields room to the labels and titles on both sides.
-    TWeibullPapierRec rec = Papier(PapierWeibull, 2, 4);
-    TMerkFlaeche c;
-    SeitenGeometrie(600, 380, false, &c);
-    PapierAusgeben(false, c, true, {}, rec);
-    const int h = 11; // rotated title height at 12-pixel text
-    int ziffernLinks = PapMod.LiRand, formRechts = 0;
-    std::vector<int> titel;
-    for (const auto& a : c.aufrufe) {
-        if (a.art == 'R') titel.push_back(a.x1);
-        if (a.art != 'T') continue;
-        if (a.x1 < PapMod.LiRand && a.text.trimmed().toInt() > 0) {
-            const int leer = static_cast<int>(a.text.size() - a.text.trimmed().size());
-            ziffernLinks = std::min(ziffernLinks, a.x1 + 8 * leer);
-        }
-        if (a.x1 > PapMod.LiRand + PapMod.xdiff) formRechts = std::max(formRechts, a.x1 + 8 * static_cast<int>(a.text.size()));
-    }
-    ASSERT_EQ(titel.size(), 2u);
-    EXPECT_GE(titel[0], 0);
-    EXPECT_LE(titel[0] + h, ziffernLinks) << "the y-axis title stays clear of the percent labels";
-    EXPECT_GT(formRechts, 0);
-    EXPECT_GE(titel[1], formRechts) << "the shape title stays clear of the shape labels";
-    EXPECT_LE(titel[1] + h, PapMod.breite) << "the shape title stays on the surface";
-    // A wide surface keeps its proportional left margin (1.4 twentieths of 1530 pixels).
-    TMerkFlaeche d;
-    SeitenGeometrie(1200, 1600, false, &d);
-    EXPECT_EQ(PapMod.LiRand, 106);
-}
-
 TEST_F(PapierTest, BildkoordinatenRundenHalbeZurGeradenUndFangenUngueltigesAb) {
     PapMod.LiRand = 0;
     PapMod.xdiff = 166;
