@@ -1,6 +1,7 @@
 #include "analyseanbindung.h"
 
 #include "analyseobjekte.h"
+#include "auswahldialoge.h"
 #include "erneuerungsausgabe.h"
 #include "ersatzteilplanung.h"
 #include "grafikseiten.h"
@@ -47,24 +48,6 @@ QImage PapierBild(QWidget* seite, int breite, int hoehe) {
     *AnalyseVorgabe = vorgabe;
     *ParaRech = parameter;
     return bild;
-}
-
-// The distributions a simulation can draw (types 1..25 without the placeholders) as a
-// single-choice list of their names; the type number, 0 when cancelled.
-Integer SimulationsVerteilungWaehlen(const QString& titel) {
-    const QString platzhalter = VerteilungsTypText(31);
-    QStringList namen;
-    QList<Integer> typen;
-    for (Integer typ = 1; typ <= 25; ++typ) {
-        const QString name = VerteilungsTypText(typ);
-        if (name == platzhalter) continue;
-        namen.append(name);
-        typen.append(typ);
-    }
-    const qsizetype vorwahl = std::max<qsizetype>(typen.indexOf(AnalyseVorgabe->fIVert), 0);
-    if (!EinzelAuswahlDialog(titel, namen.value(vorwahl), true, namen)) return 0;
-    const qsizetype i = namen.indexOf(EinzelwahlText);
-    return i < 0 ? 0 : typen[i];
 }
 
 } // namespace
@@ -136,7 +119,11 @@ void AnalyseDialogeAnschliessen() {
             delete MultiEingabeFenster.data();
             return true;
         });
-    VerteilungsWahlDienst.installieren(SimulationsVerteilungWaehlen);
+    // A simulation draws from the model types of the type choice (no test distributions, no
+    // best entries, no series).
+    VerteilungsWahlDienst.installieren([](const QString& kontext) {
+        return VerteilungstypWaehlen(kontext, false, false, true, false);
+    });
     // The spare-parts planning asks its samples through the source dialog, offering the one
     // read, and reads a named sample file with the sample-file reader.
     ErneuerungsDatenquelleDialog.installieren(

@@ -5,6 +5,7 @@
 
 #include "analyseanbindung.h"
 #include "analyseobjekte.h"
+#include "auswahldialoge.h"
 #include "statistik.h"
 #include "dynmatrix.h"
 #include "meldung.h"
@@ -218,20 +219,25 @@ TEST_F(StichAuswahlDialogTest, TypedCensoredValuesComeFromOneGridRowPerValue) {
 
 TEST_F(StichAuswahlDialogTest, ASimulationChoosesAmongTheDistributionsByName) {
     AnalyseDialogeAnschliessen();
-    int eintraege = 0;
+    QStringList eintraege;
     int zeile = 5;
-    fuehren([&](QDialog& d) {
-        auto& wahl = static_cast<TEinzelwahl&>(d);
-        eintraege = wahl.Einzelbox->count();
-        wahl.Einzelbox->setCurrentRow(zeile);
-        d.done(1);
-    });
+    QString titel;
+    EinzelAuswahlDienst.installieren(
+        [&](const QString& t, const QString&, const QStringList& liste, QString& gewaehlt) {
+            titel = t;
+            eintraege = liste;
+            if (zeile < 0) return false;
+            gewaehlt = liste.value(zeile);
+            return true;
+        });
     EXPECT_EQ(VerteilungsWahlDienst(QStringLiteral("Simulation")), 6);
-    EXPECT_EQ(eintraege, 21) << "types 1..25 without the four placeholders";
+    EXPECT_EQ(titel, QStringLiteral("Verteilungstyp wählen für :Simulation"));
+    EXPECT_EQ(eintraege.size(), 21) << "types 1..21: no placeholders, tests, series or best entries";
     zeile = 20;
     EXPECT_EQ(VerteilungsWahlDienst(QStringLiteral("Simulation")), 21);
-    fuehren([](QDialog& d) { d.done(2); });
-    EXPECT_EQ(VerteilungsWahlDienst(QStringLiteral("Simulation")), 0);
+    zeile = -1;
+    EXPECT_EQ(VerteilungsWahlDienst(QStringLiteral("Simulation")), -1) << "cancelled";
+    EinzelAuswahlDienst.zuruecksetzen();
 }
 
 } // namespace
