@@ -35,6 +35,7 @@
 #include "weibullnetz.h"
 #include "werkzeuge.h"
 #include "zahlentext.h"
+#include "zahlformat.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -328,10 +329,10 @@ void Funktionswerte(TTabelle& tab, bool empirisch) {
     tab.zeilen = klassen + 1;
 }
 
-// Parameter rows 1..3 in fixed notation.
+// Parameter rows 1..3 in fixed notation, with the separators of the table's other rows.
 QString ParameterZahl(Extended x) {
     if (WertUndefiniert(x)) return TextOhne();
-    return QStringLiteral("%1").arg(static_cast<double>(x), 18, 'f', NachkommastellenNachGroesse(x)).trimmed();
+    return GleitText(x, TGleitFormat::Zahl, 18, NachkommastellenNachGroesse(x)).trimmed();
 }
 
 // Table 'Q': parameters, mean and quantiles, or the quantiles of `werte`.

@@ -7,6 +7,7 @@
 #include "zahlentext.h"
 #include "zahlformat.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -207,6 +208,29 @@ QString EditRundenText(const QString& text) {
     double w = static_cast<double>(x);
     AchsenGrenzeRunden(w);
     return Klartext(w);
+}
+
+int BeschriftungsSchritt(int anzahl, double laenge, double labelBreite) {
+    if (anzahl <= 1 || !(labelBreite > 0)) return 1;
+    if (!(laenge > labelBreite)) return anzahl;
+    const int passen = static_cast<int>(laenge / labelBreite);
+    return std::max(1, (anzahl + passen - 1) / passen);
+}
+
+void GemeinsameNullenKuerzen(QStringList& labels, QChar dezimal) {
+    if (labels.isEmpty()) return;
+    qsizetype kuerzbar = -1;
+    for (const QString& l : labels) {
+        const qsizetype punkt = l.indexOf(dezimal);
+        if (punkt < 0 || l.contains(u'E', Qt::CaseInsensitive)) return;
+        qsizetype nullen = 0;
+        while (nullen < l.size() - punkt - 1 && l[l.size() - 1 - nullen] == u'0') ++nullen;
+        kuerzbar = kuerzbar < 0 ? nullen : std::min(kuerzbar, nullen);
+    }
+    for (QString& l : labels) {
+        l.chop(kuerzbar);
+        if (l.endsWith(dezimal)) l.chop(1);
+    }
 }
 
 bool KombiGrafikAktiv() {

@@ -3,6 +3,7 @@
 // power of ten of a value, the rounding of an upper limit and of a whole interval.
 
 #include <QString>
+#include <QStringList>
 
 // True for a value the axis rules refuse: NaN, infinities, the undefined value and magnitudes
 // above 1e300.
@@ -33,5 +34,13 @@ bool AchsenIntervallRunden(double& min, double& max);
 // The number of a limit edit rounded by `AchsenGrenzeRunden`, as a plain number text; the text
 // itself when it is no number.
 QString EditRundenText(const QString& text);
+// Every how many'th of `anzahl` category labels an axis `laenge` pixels long shows when one
+// label needs `labelBreite` pixels: 1 when all fit, else the smallest step at which they fit;
+// the first label always shows.
+int BeschriftungsSchritt(int anzahl, double laenge, double labelBreite);
+// Drops the trailing decimal zeros that every label of an axis shares (and the decimal
+// separator `dezimal` when no decimals remain), so all labels keep one number of decimals;
+// labels without that separator (exponent or whole-number forms) leave the list unchanged.
+void GemeinsameNullenKuerzen(QStringList& labels, QChar dezimal);
 // Whether a combined chart is active: never.
 bool KombiGrafikAktiv();

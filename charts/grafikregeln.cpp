@@ -92,6 +92,24 @@ bool ProzentStapel(const TGrafRec& rec) {
     return (rec.nGType == 2 || rec.nGType == 3) && rec.nStyle == 0 && BalkenStapelArt == 3;
 }
 
+void HinweiseTrennen(std::vector<QRectF>& kaesten, double abstand) {
+    for (std::size_t i = 1; i < kaesten.size(); ++i) {
+        QRectF& k = kaesten[i];
+        int richtung = 0; // +1 down, -1 up, fixed at the first box met
+        for (std::size_t schritt = 0; schritt < i; ++schritt) {
+            const QRectF* getroffen = nullptr;
+            for (std::size_t j = 0; j < i && !getroffen; ++j)
+                if (k.intersects(kaesten[j].adjusted(0, -abstand, 0, abstand))) getroffen = &kaesten[j];
+            if (!getroffen) break;
+            if (richtung == 0) richtung = k.center().y() >= getroffen->center().y() ? 1 : -1;
+            if (richtung > 0)
+                k.moveTop(getroffen->bottom() + abstand);
+            else
+                k.moveBottom(getroffen->top() - abstand);
+        }
+    }
+}
+
 int TitelBreite(int breite) {
     return SkaliertAufrunden(static_cast<int>(std::lround(breite / 8.0)));
 }

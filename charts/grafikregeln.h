@@ -5,7 +5,9 @@
 #include "grafikmodell.h"
 #include "grafrec.h"
 
+#include <QRectF>
 #include <cstdint>
+#include <vector>
 
 // The colour of series `index`: the theme palette when the option `GrafikThemeVorgabe` is 0 or
 // more, complex graphics are off and the chart has a palette, else the program's table (random
@@ -26,6 +28,10 @@ int BalkenBreite(const TGrafRec& rec);
 void DatenSpanne(const TGrafRec& rec, double& min, double& max);
 // Bars stacked to 100 %: kind 2 or 3, plain arrangement and the option `BalkenStapelArt` 3.
 bool ProzentStapel(const TGrafRec& rec);
+// Moves apart the label boxes of reference points that would overlap: each box, in order, moves
+// vertically past every earlier box it meets (down when its centre lies at or below the other
+// box's centre, else up), `abstand` pixels clear of it; a box that meets none stays.
+void HinweiseTrennen(std::vector<QRectF>& kaesten, double abstand = 2);
 // Width in characters of wrapped title lines for a chart `breite` pixels wide.
 int TitelBreite(int breite);
 // "DUR-MEX" with the user line, today's date and the time as the options "BetKenn",

@@ -91,6 +91,15 @@ TEST_F(HauptauswertungTest, QuantileTableOfAWeibullModel) {
     EXPECT_TRUE(Text().contains(QStringLiteral("Parameter-/Quantiltabelle")));
 }
 
+TEST_F(HauptauswertungTest, ParameterRowsWrittenInTheNumberFormOfTheOtherRows) {
+    // The fixture's German separators: decimal comma, thousands point.
+    Modell(2, 1.901358L, 1398.621L);
+    ASSERT_TRUE(Lauf(u'Q', 3));
+    EXPECT_EQ(Feld(0, 1), QStringLiteral("1,901358"));
+    EXPECT_EQ(Feld(1, 1), QStringLiteral("1.398,621"));
+    EXPECT_TRUE(Feld(3, 1).startsWith(QStringLiteral("1.241,"))) << Feld(3, 1).toStdString(); // the mean
+}
+
 TEST_F(HauptauswertungTest, AdditionalQuantilesAndEmptyLists) {
     TQuantile werte;
     werte.InsertQuantil(0.25, 0, true);

@@ -160,6 +160,46 @@ TEST_F(AchsenRegelnTest, UngueltigeWerteBleibenDraussen) {
     EXPECT_GE(b, 1e9);
 }
 
+TEST_F(AchsenRegelnTest, KategorieLabelsGelichtet) {
+    struct Fall { int anzahl; double laenge, labelBreite; int schritt; };
+    const Fall faelle[] = {
+        {10, 500, 40, 1},    // all fit
+        {301, 330, 40, 38},  // histogram classes: 8 labels fit
+        {301, 10, 40, 301},  // not even one fits: the first still shows
+        {1, 5, 40, 1},
+        {0, 100, 40, 1},
+        {50, 400, 0, 1},     // no width measured: nothing thinned
+    };
+    for (const Fall& f : faelle) {
+        const int k = BeschriftungsSchritt(f.anzahl, f.laenge, f.labelBreite);
+        EXPECT_EQ(k, f.schritt) << f.anzahl << " " << f.laenge;
+        const int gezeigt = f.anzahl > 0 ? (f.anzahl + k - 1) / k : 0;
+        if (f.laenge > f.labelBreite && f.labelBreite > 0) {
+            EXPECT_LE(gezeigt * f.labelBreite, f.laenge);
+        }
+        if (f.anzahl > 0) {
+            EXPECT_GE(gezeigt, 1);
+        }
+    }
+}
+
+TEST_F(AchsenRegelnTest, GemeinsameNullenGekuerzt) {
+    struct Fall { QStringList vorher, nachher; QChar dezimal; };
+    const Fall faelle[] = {
+        // Failure rates with the mask of the largest value: one length, shorter.
+        {{"0.00000000", "0.00050000", "0.00100000", "0.00350000"}, {"0.0000", "0.0005", "0.0010", "0.0035"}, u'.'},
+        {{"1,000.00", "1,500.00"}, {"1,000", "1,500"}, u'.'},  // no decimals left: no separator
+        {{"0,10", "0,25"}, {"0,10", "0,25"}, u','},            // one label keeps both places
+        {{"10", "20.00"}, {"10", "20.00"}, u'.'},              // a label without decimals: unchanged
+        {{"1.00E-03", "2.00E-03"}, {"1.00E-03", "2.00E-03"}, u'.'}, // exponent form: unchanged
+        {{}, {}, u'.'},
+    };
+    for (Fall f : faelle) {
+        GemeinsameNullenKuerzen(f.vorher, f.dezimal);
+        EXPECT_EQ(f.vorher, f.nachher) << f.nachher.join(' ').toStdString();
+    }
+}
+
 TEST_F(AchsenRegelnTest, EditRundenUndKombi) {
     EXPECT_EQ(EditRundenText(QStringLiteral("347")), QStringLiteral("350"));
     EXPECT_EQ(EditRundenText(QStringLiteral("1234,5")), QStringLiteral("1300"));

@@ -101,6 +101,23 @@ TEST_F(GrafikRegelnTest, ProzentStapelUndTitelBreite) {
     EXPECT_EQ(TitelBreite(804), 101); // 100.5 to the nearest whole number
 }
 
+TEST_F(GrafikRegelnTest, HinweiseUeberlappenNicht) {
+    // Mean and median labels a few pixels apart, a third label on top of both, a fourth far off.
+    std::vector<QRectF> k = {QRectF(100, 200, 80, 14), QRectF(110, 206, 70, 14), QRectF(105, 196, 60, 14),
+                             QRectF(300, 50, 60, 14)};
+    const std::vector<QRectF> vorher = k;
+    HinweiseTrennen(k, 2);
+    for (std::size_t i = 0; i < k.size(); ++i) {
+        EXPECT_EQ(k[i].size(), vorher[i].size());
+        EXPECT_EQ(k[i].x(), vorher[i].x()) << "only vertical moves";
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(k[i].intersects(k[j])) << i << " " << j;
+    }
+    EXPECT_EQ(k[0], vorher[0]);
+    EXPECT_EQ(k[3], vorher[3]);
+    EXPECT_DOUBLE_EQ(k[1].top(), 216); // below the first, 2 pixels clear
+    EXPECT_DOUBLE_EQ(k[2].bottom(), 198); // its centre lies above the first's: it goes up
+}
+
 TEST_F(GrafikRegelnTest, ProgrammKennung) {
     DienstOptionen.betreiberKennung = DienstOptionen.datumKennung = DienstOptionen.zeitKennung =
         false;

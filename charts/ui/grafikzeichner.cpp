@@ -30,6 +30,7 @@
 #include <QStackedBarSeries>
 #include <QValueAxis>
 #include <QCursor>
+#include <QFontMetricsF>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -101,6 +102,15 @@ public:
             rechteck->setPen(Qt::NoPen);
             items_.push_back(rechteck);
         }
+        // The texts beside their points first; texts that would overlap move apart.
+        struct TPlatz {
+            std::size_t i;
+            TZiehText* text;
+            QPointF p;
+            QRectF kasten;
+        };
+        std::vector<TPlatz> plaetze;
+        std::vector<QRectF> kaesten;
         for (std::size_t i = 0; i < Hinweise.size(); ++i) {
             const THinweis& h = Hinweise[i];
             const QPointF p = chart_.mapToPosition(h.punkt, h.reihe);
@@ -114,6 +124,20 @@ public:
             QPointF ort(p.x() - g.width() / 2, p.y() + dy - (h.pfeil >= 0 ? g.height() : 0));
             ort.setX(std::clamp(ort.x(), 0.0, std::max(0.0, chart_.size().width() - g.width())));
             ort.setY(std::clamp(ort.y(), 0.0, std::max(0.0, chart_.size().height() - g.height())));
+            plaetze.push_back({i, text, p, QRectF(ort, g.size())});
+            kaesten.push_back(QRectF(ort, g.size()).adjusted(-2, -1, 2, 1));
+        }
+        HinweiseTrennen(kaesten, 2);
+        for (std::size_t n = 0; n < plaetze.size(); ++n) {
+            const std::size_t i = plaetze[n].i;
+            const THinweis& h = Hinweise[i];
+            TZiehText* text = plaetze[n].text;
+            const QPointF p = plaetze[n].p;
+            const QRectF g(QPointF(), plaetze[n].kasten.size());
+            const QPointF ort = kaesten[n].topLeft() + QPointF(2, 1);
+            // The pointer reaches the text where it was moved to.
+            const double dy = h.pfeil == 0 ? 0
+                              : ort.y() + (h.pfeil >= 0 ? g.height() : 0) - p.y();
             text->setPos(ort + h.versatz);
             QGraphicsLineItem* linie = nullptr;
             if (h.pfeil != 0) {
@@ -275,14 +299,20 @@ QCategoryAxis* WerteAchse(const TGrafikModell& m, const TGrafikAchse& a, bool wa
     achse->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     if (a.Beschriftung && a.LabelStil != TLabelStil::Keine) {
         const double erster = std::ceil(min / schritt - 1e-9) * schritt;
+        QStringList texte;
+        QList<double> werte;
         int n = 0;
         for (double v = erster; v <= max + schritt * 1e-9 && n < 200; v = erster + (++n) * schritt) {
             const double wert = std::fabs(v) < schritt * 1e-9 ? 0 : v;
             // Day numbers show as dates; a value outside the date range shows empty.
-            const QString text = a.Datum ? UntenLabelText(MaskenText(QString(), std::round(wert)), true)
-                                         : MaskenText(a.Maske, wert);
-            achse->append(text + QString(n, QChar(0x200B)), wert);
+            texte << (a.Datum ? UntenLabelText(MaskenText(QString(), std::round(wert)), true)
+                              : MaskenText(a.Maske, wert));
+            werte << wert;
         }
+        // Zeros that every label carries only take room from the labels (small charts elide).
+        if (!a.Datum) GemeinsameNullenKuerzen(texte, AktuelleZahlTrenner().Dezimal);
+        for (qsizetype i = 0; i < texte.size(); ++i)
+            achse->append(texte[i] + QString(i, QChar(0x200B)), werte[i]);
     }
     achse->setLabelsVisible(a.Beschriftung);
     achse->setLabelsFont(SchriftAlsFont(a.LabelSchrift));
@@ -338,6 +368,24 @@ TFarbe QColorAlsFarbe(const QColor& farbe) {
            static_cast<TFarbe>(farbe.blue()) << 16;
 }
 
+namespace {
+
+// The step of the shown category labels: the widest label against the length of the axis
+// (the chart's own size, or a usual pane before the chart is laid out).
+int KategorieLichtung(const TGrafikModell& m, const QStringList& kategorien, const QChart& chart,
+                      bool senkrecht) {
+    const QFontMetricsF metrik(SchriftAlsFont(m.Unten.LabelSchrift));
+    double breite = 0;
+    for (const QString& k : kategorien)
+        breite = std::max(breite, senkrecht ? metrik.height() : metrik.horizontalAdvance(k));
+    const QSizeF groesse = chart.size();
+    const double laenge = senkrecht ? (groesse.height() > 0 ? groesse.height() : 400) * 0.7
+                                    : (groesse.width() > 0 ? groesse.width() : 600) * 0.8;
+    return BeschriftungsSchritt(static_cast<int>(kategorien.size()), laenge, breite + 8);
+}
+
+} // namespace
+
 void ModellInChart(const TGrafikModell& m, QChart& chart) {
     chart.removeAllSeries();
     for (QAbstractAxis* a : chart.axes())
@@ -377,19 +425,22 @@ void ModellInChart(const TGrafikModell& m, QChart& chart) {
     QBarCategoryAxis* balkenKategorien = nullptr;
     const QStringList kategorien = Kategorien(m);
     if (!nurTorte) {
-        if (balken || querbalken) {
+        // Too many categories for their labels: every k-th shows, on an axis of positions.
+        const int lichtung = KategorieLichtung(m, kategorien, chart, querbalken);
+        if ((balken || querbalken) && lichtung == 1) {
             balkenKategorien = new QBarCategoryAxis;
             balkenKategorien->append(kategorien);
         }
         QAbstractAxis* kategorieAchse = balkenKategorien;
         if (!kategorieAchse) {
-            if (m.Unten.Kategorien && !kategorien.isEmpty()) {
+            if ((m.Unten.Kategorien || balken || querbalken) && !kategorien.isEmpty()) {
                 auto* k = new QCategoryAxis;
                 k->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
                 k->setRange(-0.5, kategorien.size() - 0.5);
-                for (qsizetype i = 0; i < kategorien.size(); ++i)
+                for (qsizetype i = 0; i < kategorien.size(); i += lichtung)
                     k->append(kategorien[i], static_cast<double>(i));
                 k->setLabelsAngle(-m.Unten.LabelWinkel % 360);
+                k->setGridLineVisible(false);
                 kategorieAchse = k;
             } else {
                 kategorieAchse = WerteAchse(m, m.Unten, true);
