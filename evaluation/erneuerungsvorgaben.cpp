@@ -333,36 +333,26 @@ bool ENInitUebernehmen(const TENInitZustand& z, bool f1NichtMerken) {
     ENBesteVerteilung = {z.item[4] == 0, z.item[5] == 0, z.item[6] == 0};
     r.fSti1 = r.fSti2 = r.fSti3 = false;
     if (z.item[1] == 0) r.fSti2 = true;
-    switch (z.item[2]) {
-    case 0:
-        r.fSti1 = true;
-        a.fReSch = false;
-        break;
-    case 1: a.fReSch = false; break;
-    default:
-        a.fReSch = true;
-        const Extended t = FeldZahl(z.edit1Text);
-        if (WertUndefiniert(t) || t < 0) {
-            Meldung(QStringLiteral("Restnutzungsdauer < 0 "), 1);
+    // Remaining life (group 2) and repair duration (group 3): 0 from a sample, 1 none, else the
+    // value typed in its field, which must not be negative.
+    auto dauerWahl = [](Integer item, bool& ausStichprobe, bool& schalter, const QString& text,
+                        const QString& meldung, Extended& ziel) {
+        schalter = item > 1;
+        if (item == 0) ausStichprobe = true;
+        if (item <= 1) return true;
+        const Extended wert = FeldZahl(text);
+        if (WertUndefiniert(wert) || wert < 0) {
+            Meldung(meldung, 1);
             return false;
         }
-        a.fMiNuZeit = t;
-    }
-    switch (z.item[3]) {
-    case 0:
-        r.fSti3 = true;
-        a.fRepSch = false;
-        break;
-    case 1: a.fRepSch = false; break;
-    default:
-        a.fRepSch = true;
-        const Extended dauer = FeldZahl(z.edit2Text);
-        if (WertUndefiniert(dauer) || dauer < 0) {
-            Meldung(QStringLiteral("Instandhaltungsdauer < 0 "), 1);
-            return false;
-        }
-        a.fRepDauer = dauer;
-    }
+        ziel = wert;
+        return true;
+    };
+    if (!dauerWahl(z.item[2], r.fSti1, a.fReSch, z.edit1Text,
+                   QStringLiteral("Restnutzungsdauer < 0 "), a.fMiNuZeit) ||
+        !dauerWahl(z.item[3], r.fSti3, a.fRepSch, z.edit2Text,
+                   QStringLiteral("Instandhaltungsdauer < 0 "), a.fRepDauer))
+        return false;
     if (!r.fSti1 && !r.fSti2 && !r.fSti3) {
         LeereDatenMatrix();
         LDMerkmalGrafikSetzen(z.edit3Text, false);
