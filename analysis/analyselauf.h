@@ -5,6 +5,7 @@
 
 #include "analyseobjekte.h"
 #include "bildschirm.h"
+#include "erneuerungstitel.h"
 #include "quantilliste.h"
 #include "reihengrafik.h"
 
@@ -14,7 +15,7 @@
 
 // Run settings, written by the project panel's `InitEinstellungen` at each start.
 extern Integer Analyseart;            // analysis kind 0..8 (method number - 1); initial 1
-extern Integer Prozessart;            // process kind 0..5 of kind 6
+// The process kind 0..5 of kind 6 is `ProzessArt` (erneuerungstitel.h), shared with the charts.
 extern Integer Versuchsplanart;       // test plan 1..4
 extern Integer Stichprobenausgabeart; // sample output 0..3
 extern bool AnalyseLaeuft;            // a run is in progress

@@ -35,10 +35,11 @@ const QString kMethode = QStringLiteral("DU_Analysemethode");
 
 } // namespace
 
-Port<TProjektOrt()> ProjektOrtLesen{[] { return gemerkterOrt(); }};
+Port<TProjektOrt()> ProjektOrtLesen{"ProjektOrtLesen", PortBedarf::Programm,
+                                    [] { return gemerkterOrt(); }};
 Port<void(const TProjektOrt&)> ProjektOrtSetzen{
-    [](const TProjektOrt& ort) { gemerkterOrt() = ort; }};
-Port<void()> ErgebnisOrdnerVorgabe{[] {}};
+    "ProjektOrtSetzen", PortBedarf::Programm, [](const TProjektOrt& ort) { gemerkterOrt() = ort; }};
+Port<void()> ErgebnisOrdnerVorgabe{"ErgebnisOrdnerVorgabe", PortBedarf::Programm, [] {}};
 
 bool AnalyseOptionen(QChar Modus) {
     TIniDatei ini(ProgrammIniDatei());

@@ -180,7 +180,7 @@ bool AnalyseStarten(Integer& Schritte, Integer Wert, Integer& OFRS, Integer Vers
         break;
     case 6: {
         ProFrame.ZeichenGrenzenMerken(false);
-        OFRS = ErneuerungsFrageFuerProzessart(Prozessart);
+        OFRS = ErneuerungsFrageFuerProzessart(ProzessArt);
         if (OFRS == 0) return false;
         ZeichenGrenzenUebernehmen();
         // The set-up dialog keeps the presets' durations; the drawing limits it leaves are the

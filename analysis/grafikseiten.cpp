@@ -22,9 +22,11 @@
 
 #include <memory>
 
-Port<QImage(QWidget*, int, int)> WeibullPapierBild([](QWidget*, int, int) { return QImage(); });
-Port<QImage(QWidget*, const TKomplexAuftrag&)> KomplexGrafikAuswerten(
-    [](QWidget*, const TKomplexAuftrag&) { return QImage(); });
+Port<QImage(QWidget*, int, int)> WeibullPapierBild("WeibullPapierBild", PortBedarf::Programm,
+                                                   [](QWidget*, int, int) { return QImage(); });
+Port<QImage(QWidget*, const TKomplexAuftrag&)>
+    KomplexGrafikAuswerten("KomplexGrafikAuswerten", PortBedarf::Programm,
+                           [](QWidget*, const TKomplexAuftrag&) { return QImage(); });
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "papiermodell.h"
+#include "weibullnetz.h"
 
 #include "analyseobjekte.h"
 #include "auswertungsdienste.h"
@@ -437,7 +438,8 @@ void VertrauensgrenzenAufbauen(TZeichenflaeche& c, TWeibullPapierRec& rec, doubl
         const double x = 16.6 * k / 500.0;
         const double s = sMin + x * (sMax - sMin) / 16.6;
         const double t = art == PapierNormal ? s : std::exp(std::min(s, 700.0)) + p3;
-        if (!AktuelleVertrauensgrenzenDienst(t, t) || !ParaRech) {
+        if (!WegAufruf(AuswertungsWeg.vertrauensgrenzen, ModellVertrauensgrenzen, t, t) ||
+            !ParaRech) {
             rec.KonFiAnzWPHI = false;
             break;
         }

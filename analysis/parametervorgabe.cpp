@@ -29,9 +29,11 @@ QString LetzterMeldungsText;
 
 Port<bool(QStringList&, int, const QStringList&, const TFeldSchalter&, const TFeldSchalter&,
           const TFeldSchalter&)>
-    MehrfeldZahlenEingabe{[](QStringList&, int, const QStringList&, const TFeldSchalter&,
+    MehrfeldZahlenEingabe{"MehrfeldZahlenEingabe", PortBedarf::Programm,
+                          [](QStringList&, int, const QStringList&, const TFeldSchalter&,
                              const TFeldSchalter&, const TFeldSchalter&) { return false; }};
 Port<bool(QStringList&, int, const QStringList&)> MehrfeldTextEingabe{
+    "MehrfeldTextEingabe", PortBedarf::Programm,
     [](QStringList&, int, const QStringList&) { return false; }};
 
 namespace {

@@ -22,7 +22,8 @@
 #include <algorithm>
 #include <array>
 
-Port<Integer(const QString&)> VerteilungsWahlDienst{[](const QString&) -> Integer { return 0; }};
+Port<Integer(const QString&)> VerteilungsWahlDienst{"VerteilungsWahlDienst", PortBedarf::Programm,
+                                                    [](const QString&) -> Integer { return 0; }};
 
 namespace {
 

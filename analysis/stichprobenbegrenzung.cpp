@@ -31,14 +31,12 @@ const std::array<QString, 6> GrenzSchalterTexte{
     QStringLiteral("Obere Grenze für Linkszensierungen")};
 
 Port<bool(TStichGrenzEingabe&)> StichprobenbearbeitungsDialogDienst{
+    "StichprobenbearbeitungsDialogDienst", PortBedarf::Programm,
     [](TStichGrenzEingabe&) { return false; }};
 
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
-constexpr Word NachrichtStichprobeGeaendert = 1048;
-constexpr Word NachrichtStichprobeGelesen = 1093;
-constexpr Word NachrichtStichprobeBearbeitet = 1196;
 
 // The six switches and limit values of the current sample, in the order of the dialog.
 std::array<bool*, 6> Schalter() {
@@ -198,7 +196,7 @@ bool StichprobeAnpassen(Integer modus) {
     }
     StichprobeErstellen(true);
     DatenmatrixArt = u'M';
-    AlleFensterNachricht(NachrichtStichprobeGeaendert);
+    AlleFensterNachricht(Nachricht::StichprobeGeaendert);
     return RechenStatusZulaessig();
 }
 
@@ -253,7 +251,7 @@ void StichWerteBegrenzt() {
     StichprobeErstellen(false);
     DiagnoseSchrittOptional(QStringLiteral("StichWerte 10"));
     if (RechenStatusZulaessig())
-        AlleFensterNachricht(NachrichtStichprobeGeaendert);
+        AlleFensterNachricht(Nachricht::StichprobeGeaendert);
     else
         Meldung(StatusText(RechenStatus), 1);
 }
@@ -279,7 +277,7 @@ bool StichprobenbegrenzungAusfuehren(bool ohneDialog) {
     SanduhrSetzen(false);
     bool bearbeitet = RechenStatusZulaessig();
     if (bearbeitet) {
-        AlleFensterNachricht(NachrichtStichprobeGelesen);
+        AlleFensterNachricht(Nachricht::StichprobeGelesen);
     } else if (FrageJaNein(QStringLiteral("Fehler bei Stichprobenbegrenzung !") + crlf +
                            QStringLiteral("Fortführen ?") + crlf + StatusText(RechenStatus))) {
         StatusZuruecksetzen();
@@ -287,7 +285,7 @@ bool StichprobenbegrenzungAusfuehren(bool ohneDialog) {
     } else {
         return false;
     }
-    AlleFensterNachricht(NachrichtStichprobeBearbeitet);
+    AlleFensterNachricht(Nachricht::StichprobeBearbeitet);
     return bearbeitet;
 }
 

@@ -29,9 +29,12 @@
 #include <vector>
 
 Port<bool(Extended& minKla, Extended& maxKla, Integer& zaKla, Extended& brKla)>
-    KlassierungsVorgabeDienst([](Extended& minKla, Extended& maxKla, Integer& zaKla, Extended& brKla) {
-        return KlassierungsVorgabeDialog(false, minKla, maxKla, zaKla, brKla);
-    });
+    KlassierungsVorgabeDienst("KlassierungsVorgabeDienst", PortBedarf::Vorgabe,
+                              [](Extended& minKla, Extended& maxKla, Integer& zaKla,
+                                 Extended& brKla) {
+                                  return KlassierungsVorgabeDialog(false, minKla, maxKla, zaKla,
+                                                                   brKla);
+                              });
 
 namespace {
 
@@ -104,8 +107,9 @@ void ModellText(TReportDokument& ansicht, bool mitFormel) {
             QString test;
             AnpassungstestText(true, test);
             const int symbol = WertUndefiniert(ParaRech->fSicherErg) ? 9
-                               : AnpassungstestAngenommenDienst()  ? 6
-                                                                    : 5;
+                               : WegAufruf(AuswertungsWeg.anpassungstest, AnpassungstestAngenommen)
+                                   ? 6
+                                   : 5;
             Aufzaehlung(ansicht, test, symbol);
         }
     }

@@ -27,11 +27,13 @@
 #include <array>
 #include <vector>
 
-Port<int(TStichAuswahl&)> StichAuswahlDialogDienst{[](TStichAuswahl&) { return 2; }};
+Port<int(TStichAuswahl&)> StichAuswahlDialogDienst{"StichAuswahlDialogDienst", PortBedarf::Programm,
+                                                   [](TStichAuswahl&) { return 2; }};
 Port<bool(const QString&, const QStringList&, QStringList&)> FeldAuswahlDienst{
+    "FeldAuswahlDienst", PortBedarf::Programm,
     [](const QString&, const QStringList&, QStringList&) { return false; }};
 Port<QString(const QStringList&)> ZensierungsfeldDienst{
-    [](const QStringList&) { return QString(); }};
+    "ZensierungsfeldDienst", PortBedarf::Programm, [](const QStringList&) { return QString(); }};
 
 Integer GemerkteDatenquelle = 0;
 QString DatenbankBezeichnung = QStringLiteral("Stichprobenbezeichnung");
@@ -41,9 +43,6 @@ QString DatenbankEinheit = QStringLiteral("Lebensdauereinheit");
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
-constexpr Word NachrichtStichprobeGeaendert = 1048;
-constexpr Word NachrichtStichprobeGelesen = 1093;
-constexpr Word NachrichtListeGeloescht = 1062;
 constexpr int ErgebnisBeibehalten = 5;
 constexpr int ErgebnisSprung = 99;
 
@@ -102,7 +101,7 @@ bool StichprobenWahl(const QString& kontext, Integer vorgabe, Integer angebot) {
     StatusTextLoeschen();
     DiagnoseText = QStringLiteral("StichprobenWahl 3");
     // A failed reading has told why; the caller must not go on as if a sample were there.
-    if (gelesen) AlleFensterNachricht(NachrichtStichprobeGelesen);
+    if (gelesen) AlleFensterNachricht(Nachricht::StichprobeGelesen);
     return gelesen;
 }
 
@@ -116,7 +115,7 @@ bool TestreiheEinlesen(bool fragen, Integer nummer) {
     if (!ZensierungsartAbfragen(fragen)) return false;
     Testreihe = nummer;
     if (!TestreiheMitZensierung(nummer) || !TestreiheAlsStichprobe()) return false;
-    AlleFensterNachricht(NachrichtStichprobeGeaendert);
+    AlleFensterNachricht(Nachricht::StichprobeGeaendert);
     return true;
 }
 
@@ -124,7 +123,7 @@ bool SimulierteStichprobeErstellen() {
     LeereDatenMatrix();
     RechenStatus = 0;
     if (!SimulationStarten(true, true, false, false)) return false;
-    AlleFensterNachricht(NachrichtStichprobeGeaendert);
+    AlleFensterNachricht(Nachricht::StichprobeGeaendert);
     Meldung(QStringLiteral("Simulierte Stichprobe") + crlf + QStringLiteral("in Datei ") +
                 SimulationsVorgabe.datei + crlf + QStringLiteral(" gespeichert und eingelesen !"),
             0);
@@ -168,7 +167,7 @@ bool StichprobendateiWaehlen(QString& datei) {
 
 void StichprobenListeLoeschen() {
     StichprobenIniLoeschen();
-    AlleFensterNachricht(NachrichtListeGeloescht);
+    AlleFensterNachricht(Nachricht::StichprobenListeGeloescht);
 }
 
 QString StichAuswahlPruefen(const TStichAuswahl& auswahl, qsizetype listenEintraege,

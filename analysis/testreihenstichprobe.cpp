@@ -18,16 +18,18 @@
 #include <cmath>
 
 Port<Integer(const QString&, const QStringList&, Integer)> EinzelwahlDienst{
+    "EinzelwahlDienst", PortBedarf::Programm,
     [](const QString&, const QStringList&, Integer) -> Integer { return -1; }};
 Port<Word(const QString&, const QStringList&, const QList<Word>&, Word)> AuswahlFrageDienst{
+    "AuswahlFrageDienst", PortBedarf::Programm,
     [](const QString&, const QStringList&, const QList<Word>&, Word vorwahl) { return vorwahl; }};
 Port<bool(const QString&, const QString&, QStringList&)> MehrwertEingabeDienst{
+    "MehrwertEingabeDienst", PortBedarf::Programm,
     [](const QString&, const QString&, QStringList&) { return false; }};
 
 namespace {
 
 constexpr Word Abbruch = 27;
-constexpr Word NachrichtStichprobeGeaendert = 1048;
 
 // The one-line description of series i as the sample lists show it.
 QString Beschreibung(Integer i) {
@@ -276,7 +278,7 @@ bool ListenStichprobeEinlesen(const QString& name) {
         if (Beschreibung(i).compare(name, Qt::CaseInsensitive) != 0) continue;
         Testreihe = i;
         if (!TestreiheMitZensierung(i) || !TestreiheAlsStichprobe()) return false;
-        AlleFensterNachricht(NachrichtStichprobeGeaendert);
+        AlleFensterNachricht(Nachricht::StichprobeGeaendert);
         return true;
     }
     return false;

@@ -35,8 +35,6 @@ Extended EinheitFaktor = 1;
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
-constexpr Word NachrichtStichprobeGeaendert = 1048;
-constexpr Word NachrichtStichprobeGelesen = 1093;
 constexpr Integer UnlesbareAnzahlenMax = 5;
 // A line of the check is read in pieces of at most this many bytes.
 constexpr qint64 ZeilenLaengeMax = 1 << 16;
@@ -388,8 +386,8 @@ bool TextStichprobeEinlesen(bool auswaehlen) {
         return false;
     }
     if (!StichprobendateiEinlesen(auswaehlen, true)) return false;
-    AlleFensterNachricht(NachrichtStichprobeGeaendert);
-    AlleFensterNachricht(NachrichtStichprobeGelesen);
+    AlleFensterNachricht(Nachricht::StichprobeGeaendert);
+    AlleFensterNachricht(Nachricht::StichprobeGelesen);
     return true;
 }
 

@@ -29,7 +29,8 @@
 
 std::array<Extended, 2> VergleichsZeichenGrenzen{UndefiniertWert, UndefiniertWert};
 bool HomogenitaetsTestAn = false;
-Port<bool()> ModellAuswahlDialogDienst{[] { return false; }};
+Port<bool()> ModellAuswahlDialogDienst{"ModellAuswahlDialogDienst", PortBedarf::Programm,
+                                       [] { return false; }};
 
 namespace {
 

@@ -26,6 +26,7 @@ QString VPDimension;
 bool VersuchsplanStichprobeUebernommen = false;
 
 Port<bool(TAnalyseVorgabe&, Integer)> VersuchsplanDialogDienst{
+    "VersuchsplanDialogDienst", PortBedarf::Programm,
     [](TAnalyseVorgabe&, Integer) { return false; }};
 
 namespace {

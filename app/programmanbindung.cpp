@@ -6,11 +6,13 @@
 #include "analyseanbindung.h"
 #include "analyseoptionen.h"
 #include "analyseschicht.h"
+#include "anbindung.h"
 #include "ausgabegrenzen.h"
 #include "auswertungsanbindung.h"
 #include "auswertungsdienste.h"
 #include "controlsstart.h"
 #include "diagrammfensteroeffnen.h"
+#include "dialogdienste.h"
 #include "dichteformeln.h"
 #include "druckwerkzeuge.h"
 #include "erneuhilfe.h"
@@ -28,9 +30,10 @@
 #include "matrixanzeige.h"
 #include "meldung.h"
 #include "meldungsfenster.h"
-#include "modellvorgaben.h"
 #include "modellauswahlframe.h"
+#include "modellvorgaben.h"
 #include "plattformanbindung.h"
+#include "portpruefung.h"
 #include "programmreset.h"
 #include "projektdaten.h"
 #include "projekteanbindung.h"
@@ -84,6 +87,7 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
              Modul3Initialisieren();
              TIniDatei ini(ProgrammIniDatei());
              ControlsInitialisieren(ini);
+             DialogDiensteAnschliessen();
              AnalyseDialogeAnschliessen();
          },
          [] {
@@ -100,6 +104,7 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
                               [] {
                                   ReportsInitialisieren();
                                   ReportsUiInitialisieren();
+                                  ReportSeitenAnbinden();
                                   RahmenRegistrieren(QStringLiteral("TRichViewFrame"), RVFrameErzeugen);
                               },
                               [] {
@@ -220,22 +225,17 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
         Projektdaten.TLX_Projektordner = ort.ordner;
     });
     ErgebnisOrdnerVorgabe.installieren([] { ErgebnisOrdnerSetzen(); });
-    // The window keeps the overall report and every single report in the project folder.
-    ReportDateiName.installieren(ProjektReportDatei);
-    EinzelreportDateiName.installieren(ProjektEinzelreportDatei);
     ModellAuswahlDialogDienst.installieren([] { return ModellAuswahlDialogZeigen(true, false, false); });
     // The evaluation's dialogs; "Begriffe" of the renewal set-up shows the renewal terms window.
     AuswertungDialogeAnschliessen();
     ErneuHilfeDienst.installieren([] { ErneuHilfeZeigen(); });
-    HauptfensterDiensteAnschliessen();
+    HauptfensterAnbinden();
+    // Last: every port the programs need is installed by now, or named in the protocol.
+    schritte.push_back({QStringLiteral("Portpruefung"), [] { PortsPruefen(); }, {}});
     return schritte;
 }
 
 void ProgrammLoesen() {
-    HauptfensterDiensteLoesen();
-    AuswertungDialogeLoesen();
-    ErneuHilfeDienst.zuruecksetzen();
     AnalyseSchichtLoesen();
-    PlattformLoesen();
-    MeldungsFensterLoesen();
+    AllePortsZuruecksetzen();
 }

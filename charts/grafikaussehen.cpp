@@ -13,9 +13,11 @@
 #include <algorithm>
 #include <optional>
 
-Port<std::vector<TFarbe>(int)> ThemenPalette([](int) { return std::vector<TFarbe>{}; });
-Port<bool(TGrafikModell&, const QString&)> ThemaDateiAnwenden(
-    [](TGrafikModell&, const QString&) { return false; });
+Port<std::vector<TFarbe>(int)> ThemenPalette("ThemenPalette", PortBedarf::Programm,
+                                             [](int) { return std::vector<TFarbe>{}; });
+Port<bool(TGrafikModell&, const QString&)>
+    ThemaDateiAnwenden("ThemaDateiAnwenden", PortBedarf::Programm,
+                       [](TGrafikModell&, const QString&) { return false; });
 
 namespace {
 

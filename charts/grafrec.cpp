@@ -30,7 +30,6 @@ bool GrafikDatenVorhanden = false;
 bool BerichtsGrafikModus = false;
 Integer YMaximumVorgabe = -1;
 QString GrafikHinweisText;
-Port<bool()> VorgabeModellLaeuft([] { return false; });
 
 namespace {
 

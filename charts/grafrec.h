@@ -1,4 +1,9 @@
 #pragma once
+// Folder charts/: the chart record `TGrafRec` that every chart computation fills, the headless
+// chart model `TGrafikModell` it is drawn into (`grafzeichnen`), axes, looks and themes, chart
+// and chart-format files, export pictures; ui/ draws a model with Qt Charts and holds the chart
+// frame, windows and limits dialogs. Nothing in charts/ knows the evaluation above it.
+//
 // The one chart record that every chart computation fills and the chart frame draws, the
 // module switches of the charts, and the routines that reset the record, set point labels and
 // reference marks and answer simple questions about its content. Plain data: no drawing here.
@@ -87,9 +92,6 @@ extern bool GrafikDatenVorhanden; // the record holds data to draw
 extern bool BerichtsGrafikModus;  // charts are made for report pages
 extern Integer YMaximumVorgabe;   // positive: Y maximum of the next drawing; -1 after drawing
 extern QString GrafikHinweisText; // note written by the builders
-// True while an analysis run from the project frame uses the method "Par.-Vorgabe
-// (Stichprobe)" (given parameters with a sample); the project frame installs it. Headless: false.
-extern Port<bool()> VorgabeModellLaeuft;
 
 // Allocates the record (everything empty and zero), runs `GrafRecInit`, empties the chart
 // store, takes the font height from the option `GrafikSchrifthoehe`, clears the forced Y

@@ -17,8 +17,9 @@
 #include <algorithm>
 #include <cmath>
 
-Port<bool(const TGrafikModell&, QPainter&, const QRectF&)> GrafikMalen(
-    [](const TGrafikModell&, QPainter&, const QRectF&) { return false; });
+Port<bool(const TGrafikModell&, QPainter&, const QRectF&)>
+    GrafikMalen("GrafikMalen", PortBedarf::Programm,
+                [](const TGrafikModell&, QPainter&, const QRectF&) { return false; });
 
 namespace {
 

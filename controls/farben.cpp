@@ -97,7 +97,7 @@ TColor StandardSystemFarbe(int index) {
     }
 }
 
-Port<TColor(int)> SystemFarbe(StandardSystemFarbe);
+Port<TColor(int)> SystemFarbe("SystemFarbe", PortBedarf::Programm, StandardSystemFarbe);
 
 QString FarbeAlsText(TColor farbe) {
     for (const FarbName& n : kNamen)

@@ -15,8 +15,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-Port<void(const QString&, QString&)> SchreibPruefung(
-    [](const QString& ordner, QString& fehler) { SchreibrechtePruefen(ordner, false, fehler); });
+Port<void(const QString&, QString&)> SchreibPruefung("SchreibPruefung", PortBedarf::Vorgabe,
+                                                     [](const QString& ordner, QString& fehler) {
+                                                         SchreibrechtePruefen(ordner, false,
+                                                                              fehler);
+                                                     });
 
 namespace {
 

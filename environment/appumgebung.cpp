@@ -12,7 +12,8 @@
 #include "textcodec.h"
 
 Port<bool(const QString& titel, QString& pfad)>
-    VerzeichnisWaehlenPort([](const QString&, QString&) { return false; });
+    VerzeichnisWaehlenPort("VerzeichnisWaehlenPort", PortBedarf::Programm,
+                           [](const QString&, QString&) { return false; });
 
 namespace {
 

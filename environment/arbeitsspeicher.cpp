@@ -3,7 +3,8 @@
 #include <QFile>
 #include <unistd.h>
 
-Port<Int64()> ArbeitsspeicherAbfrage{VerfuegbarerArbeitsspeicher};
+Port<Int64()> ArbeitsspeicherAbfrage{"ArbeitsspeicherAbfrage", PortBedarf::Vorgabe,
+                                     VerfuegbarerArbeitsspeicher};
 
 Int64 VerfuegbarerArbeitsspeicher() {
     // Linux: "MemAvailable:  123456 kB" counts reclaimable caches, unlike the free pages.

@@ -24,7 +24,8 @@ bool BatchLauf = false;
 bool BatchAnalyse = false;
 int LaufZaehler = 1;
 
-Port<TMonitorAngaben()> MonitorAbfrage([] { return TMonitorAngaben{}; });
+Port<TMonitorAngaben()> MonitorAbfrage("MonitorAbfrage", PortBedarf::Programm,
+                                       [] { return TMonitorAngaben{}; });
 
 int AktuelleDPI() {
     return GemerkteDPI > 0 ? GemerkteDPI : MonitorAbfrage().dpi;

@@ -15,7 +15,8 @@
 
 bool Ablaufverfolgung = false;
 
-Port<int(int)> DruckerPunkteJeZoll([](int) { return 0; });
+Port<int(int)> DruckerPunkteJeZoll("DruckerPunkteJeZoll", PortBedarf::Programm,
+                                   [](int) { return 0; });
 
 void DateiPfadZerlegen(const QString& pfad, QString& ordner, QString& name, QString& endung) {
     const qsizetype trenner = pfad.lastIndexOf(u'/');

@@ -18,11 +18,13 @@ std::array<Integer, 5> ZaehlerWerte{};
 qint64 ZaehlfensterStart = 0;
 bool ZaehlfensterOffen = false;
 
-Port<bool(const TZaehlfensterInhalt&)> ZaehlfensterAnzeigen([](const TZaehlfensterInhalt&) {
-    return true;
-});
-Port<void(const QStringList&)> ZaehlfensterWerteZeigen([](const QStringList&) {});
-Port<void()> ZaehlfensterFreigeben([] {});
+Port<bool(const TZaehlfensterInhalt&)>
+    ZaehlfensterAnzeigen("ZaehlfensterAnzeigen", PortBedarf::Programm,
+                         [](const TZaehlfensterInhalt&) { return true; });
+Port<void(const QStringList&)> ZaehlfensterWerteZeigen("ZaehlfensterWerteZeigen",
+                                                       PortBedarf::Programm,
+                                                       [](const QStringList&) {});
+Port<void()> ZaehlfensterFreigeben("ZaehlfensterFreigeben", PortBedarf::Programm, [] {});
 
 namespace {
 

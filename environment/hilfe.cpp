@@ -17,14 +17,21 @@ int HilfePopupX = 0;
 int HilfePopupY = 0;
 QString HilfeFehlerText;
 
-Port<bool(const QString&)> HilfeSeiteOeffnen([](const QString&) { return false; });
-Port<void(const QString&, int, int)> HilfePopupZeigen([](const QString&, int, int) {});
-Port<QString()> HilfeMemoAuswahl([] { return QString(); });
-Port<void(Integer, qint64)> PlattformHilfeBefehl([](Integer, qint64) {
-    if (!HilfeSeiteOeffnen(HilfeDatei)) HilfeFehlerText = HilfeDatei;
-});
-Port<void(const QString&, const QString&)> HilfeMeldung(
-    [](const QString&, const QString& text) { Meldung(text, 0); });
+Port<bool(const QString&)> HilfeSeiteOeffnen("HilfeSeiteOeffnen", PortBedarf::Programm,
+                                             [](const QString&) { return false; });
+Port<void(const QString&, int, int)> HilfePopupZeigen("HilfePopupZeigen", PortBedarf::Programm,
+                                                      [](const QString&, int, int) {});
+Port<QString()> HilfeMemoAuswahl("HilfeMemoAuswahl", PortBedarf::Programm,
+                                 [] { return QString(); });
+Port<void(Integer, qint64)> PlattformHilfeBefehl("PlattformHilfeBefehl", PortBedarf::Vorgabe,
+                                                 [](Integer, qint64) {
+                                                     if (!HilfeSeiteOeffnen(HilfeDatei))
+                                                         HilfeFehlerText = HilfeDatei;
+                                                 });
+Port<void(const QString&, const QString&)> HilfeMeldung("HilfeMeldung", PortBedarf::Programm,
+                                                        [](const QString&, const QString& text) {
+                                                            Meldung(text, 0);
+                                                        });
 
 namespace {
 

@@ -11,9 +11,10 @@ bool FensterRuhemodus = false;
 namespace E = MeldungsErgebnis;
 
 // Without a user the first button answers, as if Enter were pressed on the box.
-Port<Word(const TMeldungsBox&)> MeldungsFenster([](const TMeldungsBox& box) {
-    return box.knoepfe.isEmpty() ? E::Ok : box.knoepfe.first();
-});
+Port<Word(const TMeldungsBox&)>
+    MeldungsFenster("MeldungsFenster", PortBedarf::Programm, [](const TMeldungsBox& box) {
+        return box.knoepfe.isEmpty() ? E::Ok : box.knoepfe.first();
+    });
 
 bool MeldungUeberspringbar(Byte art) {
     return art == 0 || art == 1 || art == 6;

@@ -24,21 +24,25 @@ Integer KindFensterWert2 = 0;
 QStringList HinweisListe;
 Byte AktuellerCursor = 0;
 
-Port<void(Word)> HauptformNachrichtPort([](Word) {});
-Port<void(Word)> AktivesFormularPort([](Word) {});
-Port<void(Word)> AlleFensterPort([](Word) {});
-Port<bool()> HauptfensterVorhanden([] { return false; });
-Port<QString()> AktivesKindFensterTitel([] { return QString(); });
-Port<bool(bool, int)> NachrichtenPumpe([](bool alle, int) {
-    if (QCoreApplication::instance()) {
-        if (alle)
-            QCoreApplication::processEvents();
-        else
-            QCoreApplication::sendPostedEvents();
-    }
-    return false;
-});
-Port<void(Byte)> CursorPort([](Byte) {});
+Port<void(Word)> HauptformNachrichtPort("HauptformNachrichtPort", PortBedarf::Programm,
+                                        [](Word) {});
+Port<void(Word)> AktivesFormularPort("AktivesFormularPort", PortBedarf::Programm, [](Word) {});
+Port<void(Word)> AlleFensterPort("AlleFensterPort", PortBedarf::Programm, [](Word) {});
+Port<bool()> HauptfensterVorhanden("HauptfensterVorhanden", PortBedarf::Programm,
+                                   [] { return false; });
+Port<QString()> AktivesKindFensterTitel("AktivesKindFensterTitel", PortBedarf::Programm,
+                                        [] { return QString(); });
+Port<bool(bool, int)> NachrichtenPumpe("NachrichtenPumpe", PortBedarf::Programm,
+                                       [](bool alle, int) {
+                                           if (QCoreApplication::instance()) {
+                                               if (alle)
+                                                   QCoreApplication::processEvents();
+                                               else
+                                                   QCoreApplication::sendPostedEvents();
+                                           }
+                                           return false;
+                                       });
+Port<void(Byte)> CursorPort("CursorPort", PortBedarf::Programm, [](Byte) {});
 
 namespace {
 

@@ -10,23 +10,60 @@
 #include <QString>
 #include <QStringList>
 
-// Message numbers (WM_USER + n) sent by the environment and the calculations.
+// Message numbers (WM_USER + n): the one list used by the senders and by the main window's
+// dispatcher (`HauptfensterNachrichtVerteilen`). A new message gets its name here first.
 namespace Nachricht {
-inline constexpr Word StatusGeaendert = 1029;
-inline constexpr Word KindFensterWerte = 1030;
-inline constexpr Word IniDateiGeaendert = 1033;
-inline constexpr Word StichprobenZahlen = 1034;
-inline constexpr Word DatenfelderLeer = 1035;
-inline constexpr Word KindFensterZustand = 1036;
-inline constexpr Word StatusText = 1037;
-inline constexpr Word FensterTitel = 1040;
-inline constexpr Word Fortschritt = 1047;
-inline constexpr Word StichprobeGeaendert = 1048;
-inline constexpr Word StichprobenListe = 1051;
-inline constexpr Word QuantileNeu = 1053;
-inline constexpr Word DatenmatrixLeer = 1069;
-inline constexpr Word StichprobeGelesen = 1093;
-inline constexpr Word MeldungOeffnet = 1246;
+enum Nummer : Word {
+    StatusGeaendert = 1029,           // status text emptied or set with a diagnostic text
+    KindFensterWerte = 1030,          // a child window reported two values
+    IniDateiGeaendert = 1033,         // the program settings file was written
+    StichprobenZahlen = 1034,         // sample counts changed
+    DatenfelderLeer = 1035,           // the data fields were emptied
+    KindFensterZustand = 1036,        // a child window reported its close action
+    StatusText = 1037,                // status-bar text in `StatusZeilenText`
+    FensterTitel = 1040,              // window title in `FensterTitel`
+    StichprobeAusListe = 1041,        // a sample chosen in the sample tree
+    Fortschritt = 1047,               // progress report
+    StichprobeGeaendert = 1048,       // the active sample changed
+    OptionenGeaendert = 1049,         // the analysis options were set
+    StichprobenListe = 1051,          // the sample list changed
+    QuantileNeu = 1053,               // the quantile settings changed
+    KennwertAuswahlGeladen = 1058,    // a choice of characteristic values was loaded
+    TabelleGeleert = 1059,            // a result table was emptied
+    TabelleAngelegt = 1061,           // a result-table frame was placed on its owner
+    StichprobenListeGeloescht = 1062, // the remembered sample list was cleared
+    VollbildAn = 1063,                // full screen on
+    VollbildAus = 1064,               // full screen off
+    TabelleGelesen = 1067,            // a result table was read from its file
+    TabelleGespeichert = 1068,        // a result table was written to its file
+    DatenmatrixLeer = 1069,           // the data matrix is empty (status bar)
+    DateiUebergeben = 1075,           // a file handed over in `NachrichtDateiName`
+    VerteilungGewaehlt = 1089,        // a distribution was clicked on the parameter frame
+    StichprobeGelesen = 1093,         // a sample was read
+    ExponentialGrafik = 1094,         // the ppm calculator's exponential chart
+    DatenblattListe = 1095,           // a data sheet was added or deleted
+    DateiMerken = 1096,               // remember the file of the second shared file name
+    DatenblattGewechselt = 1097,      // the active data sheet changed
+    MethodeGeaendert = 1098,          // the project panel's analysis method changed
+    AnalyseStarten = 1099,            // the project panel's start button
+    KachelAnalyse = 1125,             // home tiles 1125..1136, as the ribbon commands
+    KachelVorgaben = 1126,
+    KachelNeuesDatenblatt = 1127,
+    KachelUpdate = 1128,
+    KachelProtokollSenden = 1129,
+    KachelInternet = 1130,
+    KachelVerteilungsGrafik = 1131,
+    KachelPpm = 1132,
+    KachelDichtefunktionen = 1133,
+    KachelDichteKennwerte = 1134,
+    KachelStandardvorgaben = 1135,
+    KachelKalender = 1136,
+    ProgrammReset = 1152,        // "Programm Reset"
+    StichprobeBearbeitet = 1196, // the sample limits were edited
+    IndexZelleGewaehlt = 1199,   // a result table's index cell in `NachrichtZellWert`
+    MeldungOeffnet = 1246,       // a message box opens
+    Diagrammfenster = 1251,      // the data-input handlers ask for the chart window
+};
 } // namespace Nachricht
 
 // Shared variables that travel with the messages.

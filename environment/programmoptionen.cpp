@@ -8,17 +8,23 @@
 #include <cmath>
 #include <map>
 
-Port<QString(Extended)> OptionsZahlText([](Extended x) { return ExakterZahlText(x, u'.'); });
-Port<bool(const QString&, Extended&)> OptionsTextZahl([](const QString& text, Extended& x) {
-    return ExakterZahlTextLesen(text, u'.', x);
-});
-Port<QString(TDateTime)> OptionsDatumText([](TDateTime t) { return ExakterZahlText(t, u'.'); });
-Port<bool(const QString&, TDateTime&)> OptionsTextDatum([](const QString& text, TDateTime& t) {
-    Extended x = 0;
-    if (!ExakterZahlTextLesen(text, u'.', x)) return false;
-    t = static_cast<TDateTime>(x);
-    return true;
-});
+Port<QString(Extended)> OptionsZahlText("OptionsZahlText", PortBedarf::Programm,
+                                        [](Extended x) { return ExakterZahlText(x, u'.'); });
+Port<bool(const QString&, Extended&)>
+    OptionsTextZahl("OptionsTextZahl", PortBedarf::Programm, [](const QString& text, Extended& x) {
+        return ExakterZahlTextLesen(text, u'.', x);
+    });
+Port<QString(TDateTime)> OptionsDatumText("OptionsDatumText", PortBedarf::Programm,
+                                          [](TDateTime t) { return ExakterZahlText(t, u'.'); });
+Port<bool(const QString&, TDateTime&)> OptionsTextDatum("OptionsTextDatum", PortBedarf::Programm,
+                                                        [](const QString& text, TDateTime& t) {
+                                                            Extended x = 0;
+                                                            if (!ExakterZahlTextLesen(text, u'.',
+                                                                                      x))
+                                                                return false;
+                                                            t = static_cast<TDateTime>(x);
+                                                            return true;
+                                                        });
 
 namespace {
 

@@ -28,10 +28,12 @@ bool StartAbgeschlossen = false;
 bool Entwicklerbetrieb = false;
 bool HomeNeuAngelegtGemeldet = false;
 
-Port<void(const QString&)> DateiAnzeigen([](const QString&) {});
-Port<QStringList()> DatenbanktreiberListe([] { return QStringList(); });
-Port<QStringList()> LaenderEinstellungenListe([] { return QStringList(); });
-Port<QString()> BuildAngabe([] { return QString(); });
+Port<void(const QString&)> DateiAnzeigen("DateiAnzeigen", PortBedarf::Programm,
+                                         [](const QString&) {});
+Port<QStringList()> DatenbanktreiberListe("DatenbanktreiberListe", PortBedarf::Programm,
+                                          [] { return QStringList(); });
+Port<QStringList()> LaenderEinstellungenListe("LaenderEinstellungenListe", PortBedarf::Programm,
+                                              [] { return QStringList(); });
 
 namespace {
 
@@ -203,8 +205,8 @@ void ZeileErgaenzen(const QString& zeile, QString& text) {
 }
 
 void ProgrammVersionSchreiben() {
-    ProgrammprotokollZeile(QFileInfo(AusfuehrbareDatei()).fileName() + QStringLiteral("  ") +
-                           BuildAngabe());
+    // The build stamp after the two spaces stays empty: the programs keep none.
+    ProgrammprotokollZeile(QFileInfo(AusfuehrbareDatei()).fileName() + QStringLiteral("  "));
 }
 
 void LaenderEinstellungenSchreiben() {

@@ -40,8 +40,6 @@ extern Port<void(const QString&)> DateiAnzeigen;
 extern Port<QStringList()> DatenbanktreiberListe;
 // Lines of the regional settings for the protocol. Headless: none.
 extern Port<QStringList()> LaenderEinstellungenListe;
-// "BuildDatum/BuildZeit/BuildNummer" of the program. Headless: empty.
-extern Port<QString()> BuildAngabe;
 
 // The start time that names the protocol file; taken at the first use unless set before.
 QDateTime ProtokollStartZeit();

@@ -61,11 +61,11 @@ QString DatumUhrText(const QDateTime& zeit) {
 
 } // namespace
 
-Port<QString(bool)> ProgrammDatumQuelle([](bool) {
+Port<QString(bool)> ProgrammDatumQuelle("ProgrammDatumQuelle", PortBedarf::Programm, [](bool) {
     const QString exe = AusfuehrbarePfad();
     return exe.isEmpty() ? QString() : DatumUhrText(QFileInfo(exe).lastModified());
 });
-Port<void()> StartFensterZeigen([] {});
+Port<void()> StartFensterZeigen("StartFensterZeigen", PortBedarf::Programm, [] {});
 
 void ProgrammOrdnerPruefen() {
     if (!QFileInfo(ProgrammOrdner).isDir()) ProgrammOrdner = AusfuehrbarerOrdner();

@@ -1,11 +1,12 @@
 #include "stichprobeneingabe.h"
 
-#include "empirisch.h"
 #include "analyseobjekte.h"
 #include "arbeitsspeicher.h"
 #include "dynmatrix.h"
+#include "empirisch.h"
 #include "formatkopie.h"
 #include "meldung.h"
+#include "nachrichten.h"
 #include "rechenstatus.h"
 #include "schaetzschalter.h"
 #include "stichprobendienste.h"
@@ -162,9 +163,9 @@ void LeereDatenMatrix() {
     StichDatenGeladen = false;
     RechenStatus = 0;
     LetzterSchritt = QStringLiteral("Nach Felder leeren");
-    HauptfensterNachricht(1069, true);
-    HauptfensterNachricht(1035, false);
-    HauptfensterNachricht(1034, false);
+    HauptfensterNachricht(Nachricht::DatenmatrixLeer, true);
+    HauptfensterNachricht(Nachricht::DatenfelderLeer, false);
+    HauptfensterNachricht(Nachricht::StichprobenZahlen, false);
     LetzterSchritt = QStringLiteral("Nach Datenbankstatus");
 }
 
@@ -301,8 +302,8 @@ bool StichprobeAusStringliste(const QStringList& zeilen, const QString& name) {
     StichDatenGeladen = true;
     ++MemoStichZaehler;
     MemoStichName = name.isEmpty() ? AktStichKopf.KNam : name;
-    HauptfensterNachricht(1048, true);
-    HauptfensterNachricht(1093, true);
+    HauptfensterNachricht(Nachricht::StichprobeGeaendert, true);
+    HauptfensterNachricht(Nachricht::StichprobeGelesen, true);
     return true;
 }
 
@@ -420,7 +421,7 @@ bool StichprobeAufbereiten() {
     bool ergebnis = true;
     StichDatenGeladen = true;
     se.fAusReiExist = 0;
-    HauptfensterNachricht(1034, false);
+    HauptfensterNachricht(Nachricht::StichprobenZahlen, false);
     se.fNa = AnzahlAusfaelle;
     se.fNr = AnzahlRechtszens;
     se.fNl = AnzahlLinkszens;

@@ -1,5 +1,6 @@
 #include "stichprobenliste.h"
 
+#include "nachrichten.h"
 #include "schaetzschalter.h"
 #include "stichprobendienste.h"
 #include "stichprobeneingabe.h"
@@ -64,7 +65,7 @@ Integer AktuelleStichprobeMerken() {
         neu.StichprobeFromMatrix();
         // An unnamed sample is kept under the sheet name, so it is found again.
         if (neu.NqQuellenName.isEmpty()) neu.NqQuellenName = name;
-        HauptfensterNachricht(1051, true);
+        HauptfensterNachricht(Nachricht::StichprobenListe, true);
     } else {
         TStichprobenobjekt& alt = *Stichprobenliste[static_cast<size_t>(index)];
         alt.StichprobeFromMatrix();

@@ -3,6 +3,7 @@
 #include "analyseobjekte.h"
 #include "empirisch.h"
 #include "formatkopie.h"
+#include "nachrichten.h"
 #include "rechenstatus.h"
 #include "schaetzschalter.h"
 #include "sortzahl.h"
@@ -501,7 +502,7 @@ bool TStichprobenobjekt::StichprobeToMatrix() {
         StichprobeAufbereiten();
         InternParaRech = ParaRech;
         KlassenbreiteSetzen();
-        HauptfensterNachricht(1048, true);
+        HauptfensterNachricht(Nachricht::StichprobeGeaendert, true);
     } else {
         DatenmatrixArt = u'&';
     }

@@ -14,6 +14,7 @@
 #include <cmath>
 
 Port<bool(QStringList&, const QStringList&, int)> GrenzenEingabeDialog{
+    "GrenzenEingabeDialog", PortBedarf::Programm,
     [](QStringList&, const QStringList&, int) { return false; }};
 
 Extended KlassenUGr = 0, KlassenOGr = 0, KlassenBreite = 0;

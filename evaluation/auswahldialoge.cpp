@@ -14,8 +14,10 @@
 #include "dateiwerkzeuge.h"
 
 Port<Word(const QString&, const QStringList&, const QList<Word>&, Word)> FrageMitAntworten{
+    "FrageMitAntworten", PortBedarf::Programm,
     [](const QString&, const QStringList&, const QList<Word>&, Word) { return Word(27); }};
 Port<bool(const QString&, const QString&, const QStringList&, QString&)> EinzelAuswahlDienst{
+    "EinzelAuswahlDienst", PortBedarf::Programm,
     [](const QString&, const QString&, const QStringList&, QString&) { return false; }};
 
 Integer LetzteModellWahl = -1;

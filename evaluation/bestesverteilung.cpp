@@ -1,4 +1,5 @@
 #include "bestesverteilung.h"
+#include "bestesuche.h"
 
 #include "analyseobjekte.h"
 #include "auswertungsdienste.h"
@@ -80,7 +81,8 @@ bool BesteVerteilungBestimmen(Integer gruppe, Integer modell) {
         SanduhrAn();
         if (modell != 0 || FunktionsmarkenPruefen(gruppe, false)) {
             EmpKonfNachModus();
-            VerteilungsanpassungDienst(gruppe, modell, KonfidenzRecord);
+            WegAufruf(AuswertungsWeg.verteilungsanpassung, Verteilungsanpassung, gruppe, modell,
+                      KonfidenzRecord);
         }
         SanduhrAus();
         return StatusKontrolle();

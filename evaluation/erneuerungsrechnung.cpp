@@ -16,9 +16,12 @@ using namespace erneuerung;
 
 std::array<TReihenKoff, 4> ErneuReihenKoeffizienten{};
 
-Port<void()> ErsatzteilzahlKern([] { RechenStatus = 3; });
-Port<void()> StrategieKurveKern([] { RechenStatus = 3; });
-Port<void()> InstandhaltungsOptimumKern([] { RechenStatus = 3; });
+Port<void()> ErsatzteilzahlKern("ErsatzteilzahlKern", PortBedarf::Programm,
+                                [] { RechenStatus = 3; });
+Port<void()> StrategieKurveKern("StrategieKurveKern", PortBedarf::Programm,
+                                [] { RechenStatus = 3; });
+Port<void()> InstandhaltungsOptimumKern("InstandhaltungsOptimumKern", PortBedarf::Programm,
+                                        [] { RechenStatus = 3; });
 
 namespace {
 

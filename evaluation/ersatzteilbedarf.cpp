@@ -1,4 +1,5 @@
 #include "ersatzteilbedarf.h"
+#include "erneuerungsrechnung.h"
 
 #include "analyseobjekte.h"
 #include "auswertungsdienste.h"
@@ -86,9 +87,10 @@ bool ErsatzteilBedarfNeu(bool mittelwert, Integer intervalle, TErsatzteilPlanung
     }
 
     if (intervalle > 1)
-        ErsatzteilReiheDienst(mittelwert, intervalle, -1);
+        WegAufruf(AuswertungsWeg.ersatzteilReihe, ErsatzteilReiheRechnen, mittelwert, intervalle,
+                  -1);
     else
-        ErneuerungsRechnungDienst();
+        WegAufruf(AuswertungsWeg.erneuerungsRechnung, ErneuerungsRechnung);
 
     if (!RechenStatusZulaessig()) {
         meldung = StatusText(RechenStatus);

@@ -1,4 +1,5 @@
 #include "ersatzteilplanung.h"
+#include "bestesverteilung.h"
 
 #include "analyseobjekte.h"
 #include "ausgabegrenzen.h"
@@ -34,19 +35,28 @@ bool MaximalwertVerwendet = false;
 std::array<bool, 3> AutomatischeTypwahl{true, true, true};
 TErneuerungsDauern GemerkteErneuerungsDauern{UndefiniertWert, UndefiniertWert};
 
-Port<bool(Integer, bool)> ErneuerungsVorgabenDialog([](Integer, bool) { return false; });
-Port<bool(const QString&)> ErneuerungsDatenquelleDialog([](const QString&) { return false; });
-Port<bool(const QString&, const QString&)> ErneuerungsParameterDialog(
-    [](const QString&, const QString&) { return false; });
-Port<bool(const QString&)> ErneuerungsStichprobeLesen([](const QString&) { return false; });
-Port<Integer(const QString&, Integer)> ErneuerungsTypWahl([](const QString&, Integer) {
-    return Integer{-1};
-});
-Port<Integer(const QString&)> EinEreignisTypWahl([](const QString&) { return Integer{-1}; });
-Port<TStichprobenQuelle()> AktuelleStichprobenQuelle([] {
-    return TStichprobenQuelle{AktuelleStichprobenbezeichnung(),
-                              DatenmatrixArt == u'A' ? Stichprobenfile : QString()};
-});
+Port<bool(Integer, bool)> ErneuerungsVorgabenDialog("ErneuerungsVorgabenDialog",
+                                                    PortBedarf::Programm,
+                                                    [](Integer, bool) { return false; });
+Port<bool(const QString&)> ErneuerungsDatenquelleDialog("ErneuerungsDatenquelleDialog",
+                                                        PortBedarf::Programm,
+                                                        [](const QString&) { return false; });
+Port<bool(const QString&, const QString&)>
+    ErneuerungsParameterDialog("ErneuerungsParameterDialog", PortBedarf::Programm,
+                               [](const QString&, const QString&) { return false; });
+Port<bool(const QString&)> ErneuerungsStichprobeLesen("ErneuerungsStichprobeLesen",
+                                                      PortBedarf::Programm,
+                                                      [](const QString&) { return false; });
+Port<Integer(const QString&, Integer)>
+    ErneuerungsTypWahl("ErneuerungsTypWahl", PortBedarf::Programm,
+                       [](const QString&, Integer) { return Integer{-1}; });
+Port<Integer(const QString&)> EinEreignisTypWahl("EinEreignisTypWahl", PortBedarf::Programm,
+                                                 [](const QString&) { return Integer{-1}; });
+Port<TStichprobenQuelle()>
+    AktuelleStichprobenQuelle("AktuelleStichprobenQuelle", PortBedarf::Vorgabe, [] {
+        return TStichprobenQuelle{AktuelleStichprobenbezeichnung(),
+                                  DatenmatrixArt == u'A' ? Stichprobenfile : QString()};
+    });
 
 namespace {
 
@@ -271,7 +281,7 @@ bool AusStichprobe(const TVerteilungsPlatz& d, const QString& dntDatei, QString&
                                       ErneuMerk.*d.typMerk, kontext))
         return false;
     RechenStatus = 0;
-    BesteVerteilungBestimmenDienst(0, a.fIVert);
+    WegAufruf(AuswertungsWeg.besteVerteilung, BesteVerteilungBestimmen, 0, a.fIVert);
     if (!StatusKontrolle()) return false;
     parameter = ModellUebernehmen(d);
     return true;
@@ -513,7 +523,7 @@ bool ErneuerungMitVorgaben(Integer art, Extended repDauer, Extended miNuZeit) {
         e.fStreuErneu = p.fStreu;
     }
     ZeichengrenzenSicherung grenzen;
-    ErneuerungsRechnungDienst();
+    WegAufruf(AuswertungsWeg.erneuerungsRechnung, ErneuerungsRechnung);
     return RechenStatusZulaessig();
 }
 
@@ -529,7 +539,7 @@ bool ErneuerungRechnen(bool maximum) {
         GemerkteErneuerungsDauern.nutzungsdauer = a.fMiNuZeit;
     }
     ZeichengrenzenSicherung grenzen;
-    ErneuerungsRechnungDienst();
+    WegAufruf(AuswertungsWeg.erneuerungsRechnung, ErneuerungsRechnung);
     return RechenStatusZulaessig();
 }
 
@@ -560,7 +570,7 @@ bool ErneuerungsVerteilungWaehlen(bool automatisch, Integer vorgabe, const QStri
     const Integer ereignisse = StichEin->fNa;
     // The hint may try the type on the analysis presets: asked before the choice is set.
     const QString hinweis =
-        ereignisse < 1 && automatisch ? VerteilungstypHinweisDienst(vorgabe) : QString();
+        ereignisse < 1 && automatisch ? VerteilungstypHinweis(vorgabe) : QString();
     a.fIVert = 0;
     if (ereignisse < 1) {
         if (automatisch)

@@ -1,4 +1,5 @@
 #include "exponentialweibayes.h"
+#include "erneuerungsrechnung.h"
 
 #include "analyseobjekte.h"
 #include "auswertungsdienste.h"
@@ -229,7 +230,7 @@ bool VerteilungMitParameternSetzen(char16_t frage, Integer modell, Extended par1
         StichEin->fOGrSchaetz = StichEin->fOGr = AnalyseVorgabe->fOGrZeich = obergrenze;
         ParaRech->fPar3 = untergrenze;
     }
-    const bool ok = ParameterVorgabenPruefenDienst(true);
+    const bool ok = ParameterVorgabenPruefen(true);
     if (!ok) return false;
     ParKennwerte();
     if (frage != u'E' && frage != u'F') {
@@ -262,7 +263,7 @@ bool VerteilungMitParameternSetzen(char16_t frage, Integer modell, Extended par1
     AnalyseVorgabe->fReSch = true;
     AnalyseVorgabe->fRepSch = true;
     ErneuVerteilungenMerken(false);
-    ErneuerungsRechnungDienst();
+    WegAufruf(AuswertungsWeg.erneuerungsRechnung, ErneuerungsRechnung);
     return true;
 }
 

@@ -34,11 +34,15 @@ bool SollAusfallrateAn = false;
 Extended SollAusfallrate = 0;
 
 Port<char16_t(Integer, bool)> GrafikVorgabeDialogAusfuehren{
+    "GrafikVorgabeDialogAusfuehren", PortBedarf::Programm,
     [](Integer, bool) -> char16_t { return 27; }};
-Port<bool(Extended)> AusgabegrenzenDialogDienst{[](Extended) { return false; }};
-Port<bool(Extended)> AusgabegrenzenMonateDienst{[](Extended) { return false; }};
+Port<bool(Extended)> AusgabegrenzenDialogDienst{"AusgabegrenzenDialogDienst", PortBedarf::Programm,
+                                                [](Extended) { return false; }};
+Port<bool(Extended)> AusgabegrenzenMonateDienst{"AusgabegrenzenMonateDienst", PortBedarf::Programm,
+                                                [](Extended) { return false; }};
 Port<char16_t(const QString&, const QString&, char16_t, const QString&, char16_t, char16_t)>
-    GrafikAuswahlFrage{[](const QString&, const QString&, char16_t, const QString&, char16_t,
+    GrafikAuswahlFrage{"GrafikAuswahlFrage", PortBedarf::Programm,
+                       [](const QString&, const QString&, char16_t, const QString&, char16_t,
                           char16_t vorwahl) { return vorwahl; }};
 
 namespace {

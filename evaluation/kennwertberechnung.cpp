@@ -279,7 +279,8 @@ void ErneuerungsModellWaehlen(ModellSicherung& sicherung) {
         gewaehlt = 2;
     if (gewaehlt == 0 || gewaehlt == typ) return;
     sicherung.Geschaetzt();
-    VerteilungsanpassungDienst(0, gewaehlt, KonfidenzRecord);
+    WegAufruf(AuswertungsWeg.verteilungsanpassung, Verteilungsanpassung, 0, gewaehlt,
+              KonfidenzRecord);
 }
 
 // The number its display shows (step of the value post-processing).
@@ -349,7 +350,8 @@ Extended FunktionsGrenzen(char16_t art, Extended t, int stellen) {
 
 // Bounds of a quantile at p (the value text too), as the quantile texts give them.
 TQuantilGrenzen QuantilGrenzen(bool empirisch, Extended p) {
-    const TQuantilGrenzen g = QuantilMarkenDienst(empirisch, true, p);
+    const TQuantilGrenzen g =
+        WegAufruf(AuswertungsWeg.quantilMarken, QuantilMarken, empirisch, true, p);
     KennwertText = WertUndefiniert(g.wert) ? TextOhne()
                    : g.wertMarke == u' '   ? ZahlFormatieren(g.wert)
                                            : QString(g.wertMarke) + ZahlFormatieren(g.wert);
@@ -805,9 +807,8 @@ Extended KennwerteBerechnung(Integer nr, bool mitGrenzen) {
         v = s.fOGr - s.fUGr;
         break;
     case 69: {
-        const Extended fest = Kennwert69ZeitpunktDienst();
-        const Extended t = WertUndefiniert(fest) ? mittel : fest;
-        if (beiZeit(t)) v = ErsatzteilAnzahl(0, t);
+        // At the mean life: the program offers no fixed time point for this value.
+        if (beiZeit(mittel)) v = ErsatzteilAnzahl(0, mittel);
         break;
     }
     case 70:
@@ -879,8 +880,8 @@ Extended KennwerteBerechnung(Integer nr, bool mitGrenzen) {
         const Integer k = KennwertStellen(nr, v);
 
         const bool empirischeGrenzen = empirisch || (!Parametrisch(typ) && !Reihentyp(typ));
-        const bool grenzen = mitGrenzen && !ParameterVorgegeben() && stichprobe &&
-                             !VorgabeModellLaeuft() && !WertUndefiniert(v);
+        const bool grenzen =
+            mitGrenzen && !ParameterVorgegeben() && stichprobe && !WertUndefiniert(v);
         if (grenzen) {
             switch (nr) {
             case 7:

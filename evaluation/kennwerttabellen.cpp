@@ -22,8 +22,6 @@
 #include <cmath>
 #include <initializer_list>
 
-Port<QString()> ObjektBezeichnungMitLeerzeichen([] { return QStringLiteral(" "); });
-
 namespace {
 
 QString T(const char* deutsch) {
@@ -212,8 +210,7 @@ QString KennwertBeschreibung(Integer nr) {
     const QString expo = T("berechnet über Exponentialverteilung ");
     const QString mtbf = T("MTBF-Wert(Meen Time between failures) ");
     const QString ereignisse = T("Mittlere Ereignisanzahl pro Betriebsjahr ");
-    const QString ersatz =
-        T("Ersatzstückzahlbedarf pro ") + T(" Flotte ") + ObjektBezeichnungMitLeerzeichen();
+    const QString ersatz = T("Ersatzstückzahlbedarf pro ") + T(" Flotte ") + QStringLiteral(" ");
 
     if (ImBereich(nr, 17, 19))
         return QuantilProzentText(nr - 16) +
@@ -322,6 +319,6 @@ Integer KennwerteAuswahlDialog() {
     } else {
         AuswertungsMeldung(T("Es wurden keine Kenngrößen ausgewählt !"), 1, false);
     }
-    AlleFensterNachricht(1058);
+    AlleFensterNachricht(Nachricht::KennwertAuswahlGeladen);
     return anzahl;
 }

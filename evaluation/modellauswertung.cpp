@@ -1,4 +1,7 @@
 #include "modellauswertung.h"
+#include "bestesuche.h"
+#include "undefiniert.h"
+#include "vertrauensgrenzen.h"
 
 #include "analyseobjekte.h"
 #include "ausfallrateneinheiten.h"
@@ -76,7 +79,7 @@ bool ParametrischeAuswertung(Integer, Integer gruppe, Integer modell, FunktionsK
     StatusZuruecksetzen();
     EmpKonfNachModus();
     if (a.fVpSch >= 1) {
-        VerteilungsanpassungDienst(1, 1, rec);
+        WegAufruf(AuswertungsWeg.verteilungsanpassung, Verteilungsanpassung, 1, 1, rec);
         return RechenStatusZulaessig();
     }
     GruppenModellAufloesen(gruppe, modell);
@@ -95,7 +98,7 @@ bool AnpassungAusfuehren(Integer gruppe, Integer modell, FunktionsKurvenRecord& 
     TAnalyseVorgabe& a = *AnalyseVorgabe;
     a.fIVert = modell;
     RechenStatus = 0;
-    VerteilungsanpassungDienst(gruppe, a.fIVert, rec);
+    WegAufruf(AuswertungsWeg.verteilungsanpassung, Verteilungsanpassung, gruppe, a.fIVert, rec);
     // Bounds at the model mean; a model without a mean (Cauchy) keeps them undefined instead of
     // failing the whole fit with status 18.
     const Extended mittel = ErwartungswertAktuell();
@@ -165,12 +168,14 @@ bool ParameterKonfidenzTexte(bool empirisch, Integer, bool mitGrenzen, Extended 
     Extended v = UndefiniertWert, u = UndefiniertWert, o = UndefiniertWert;
     QChar c = u' ';
     if (empirisch) {
-        c = QuantilGrenzenDienst(KonfidenzRecord, mitGrenzen, v, p, u, o);
+        c = WegAufruf(AuswertungsWeg.quantilGrenzen, QuantilMitVertrauensgrenzen, KonfidenzRecord,
+                      mitGrenzen, v, p, u, o);
     } else {
         v = AktuellesQuantil(p);
-        if (!IstTestverteilung() && !VorgabeModellLaeuft()) {
+        if (!IstTestverteilung()) {
             Extended eigenesQuantil = UndefiniertWert;
-            c = QuantilGrenzenDienst(KonfidenzRecord, mitGrenzen, eigenesQuantil, p, u, o);
+            c = WegAufruf(AuswertungsWeg.quantilGrenzen, QuantilMitVertrauensgrenzen,
+                          KonfidenzRecord, mitGrenzen, eigenesQuantil, p, u, o);
         }
     }
     if (WertUndefiniert(v)) {
@@ -297,7 +302,7 @@ namespace {
 TParameterAnzeige ParameterTexteBilden(bool meldung, bool zeichengrenzen) {
     TParameterAnzeige anzeige;
     const Integer modell = AnalyseVorgabe->fIVert;
-    if (!IstParametrisch(modell) || !ParameterVorgabenPruefenDienst(true)) {
+    if (!IstParametrisch(modell) || !ParameterVorgabenPruefen(true)) {
         if (meldung)
             AuswertungsMeldung(QStringLiteral("Keine gültigen Parameter vorhanden !"), 0, true);
         return anzeige;
@@ -353,4 +358,38 @@ void ZeichengrenzenSichern(bool sichern) {
 
 void ParameterSicherungVerwerfen() {
     ParameterSicherungGueltig = false;
+}
+
+TQuantilGrenzen QuantilMarken(bool empirisch, bool mitGrenzen, Extended p) {
+    TQuantilGrenzen g{UndefiniertWert, UndefiniertWert, UndefiniertWert, u' ', u' ', u' '};
+    if (WertUndefiniert(p)) return g;
+    const bool empKonf = AnalyseVorgabe->fEmpKonf;
+    AnalyseVorgabe->fEmpKonf = empirisch;
+    Extended v = UndefiniertWert, u = UndefiniertWert, o = UndefiniertWert;
+    char16_t c = u' ';
+    if (empirisch) {
+        c = WegAufruf(AuswertungsWeg.quantilGrenzen, QuantilMitVertrauensgrenzen, KonfidenzRecord,
+                      mitGrenzen, v, p, u, o);
+    } else {
+        v = AktuellesQuantil(p);
+        if (!IstTestverteilung()) {
+            Extended q = 0;
+            c = WegAufruf(AuswertungsWeg.quantilGrenzen, QuantilMitVertrauensgrenzen,
+                          KonfidenzRecord, mitGrenzen, q, p, u, o);
+        }
+    }
+    AnalyseVorgabe->fEmpKonf = empKonf;
+    if (WertUndefiniert(v)) return g;
+    g.wert = v;
+    const char16_t q = EmpirRech->fGroeQ;
+    if (q != u' ' && q != 0 && BesteVerteilungGewaehlt()) g.wertMarke = q;
+    if (!WertUndefiniert(u)) {
+        g.unten = u <= v ? u : v;
+        g.untenMarke = u <= v ? GrenzMarke(c, u'L') : QChar(u'<');
+    }
+    if (!WertUndefiniert(o)) {
+        g.oben = o >= v ? o : v;
+        g.obenMarke = o >= v ? GrenzMarke(c, u'R') : QChar(u'>');
+    }
+    return g;
 }

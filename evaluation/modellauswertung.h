@@ -81,3 +81,14 @@ void ZeichengrenzenSichern(bool sichern);
 void ParameterSicherungVerwerfen();
 // The saved parameter copy is valid (only ever cleared).
 extern bool ParameterSicherungGueltig;
+
+// A quantile with its confidence bounds as numbers: the value with the mark of an empirical
+// quantile, and each bound with the mark shown in front of it (blank, '<' or '>'), as
+// `ParameterKonfidenzTexte` writes them.
+struct TQuantilGrenzen {
+    Extended wert, unten, oben;
+    QChar wertMarke, untenMarke, obenMarke;
+};
+// The numbers and marks behind the texts of `ParameterKonfidenzTexte`: the quantile and its
+// bounds through `QuantilMitVertrauensgrenzen`, each bound with its `GrenzMarke`.
+TQuantilGrenzen QuantilMarken(bool empirisch, bool mitGrenzen, Extended p);

@@ -179,7 +179,7 @@ bool VerteilungsGrafikDatenInput(bool mitKennwerten, bool zweiteAchse, bool ppm,
             std::array<Extended, 3> q{};
             const std::array<Integer, 3> qw{QW1, QW2, QW3};
             for (size_t j = 0; j < 3; ++j)
-                q[j] = AktuellesQuantilDienst(qw[j] / 100.0L);
+                q[j] = AktuellesQuantil(qw[j] / 100.0L);
             ParKennwerte();
             const Extended ew = ErwartungswertAktuell();
             if (r.VerFrageSch > 0) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 Port<bool(const QStringList&, QStringList&)> LebensdauerProJahrDienst{
+    "LebensdauerProJahrDienst", PortBedarf::Vorgabe,
     [](const QStringList&, QStringList&) { return false; }};
 
 namespace {

@@ -208,7 +208,7 @@ bool VerteilDatenInput(bool artGegeben, bool parameterVorgabe, bool skalieren, c
     std::array<Extended, 3> q{}, qHoehe{};
     for (size_t j = 0; j < 3; ++j) {
         const Extended p = qw[j] / 100.0L;
-        q[j] = AktuellesQuantilDienst(p);
+        q[j] = AktuellesQuantil(p);
         Extended h = UndefiniertWert;
         if (vz) h = ProzentDarstellung ? (k == u'Z' ? 100 - qw[j] : qw[j]) : (k == u'Z' ? 1 - p : p);
         qHoehe[j] = h;

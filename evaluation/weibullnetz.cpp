@@ -1,4 +1,6 @@
 #include "weibullnetz.h"
+#include "bestesverteilung.h"
+#include "modellauswertung.h"
 
 #include "analyseobjekte.h"
 #include "auswertungsdienste.h"
@@ -53,9 +55,9 @@ bool WeibullNetzAuswertung(bool mitGrenzen, Integer modell, Integer& gezeigtesMo
     a.fOGrZeich = s.fOGr;
     StatusZuruecksetzen();
 
-    StichprobeAuswertbar(VerteilungstypHinweisDienst(modell));
+    StichprobeAuswertbar(VerteilungstypHinweis(modell));
     EmpKonfNachModus();
-    BesteVerteilungBestimmenDienst(gruppe, modell);
+    WegAufruf(AuswertungsWeg.besteVerteilung, BesteVerteilungBestimmen, gruppe, modell);
     if (WeiBayesSchalter) {
         QString meldung;
         WeibullBayesSchaetzung(meldung, WeiBayesVorgabe.form);
@@ -76,12 +78,13 @@ bool WeibullNetzAuswertung(bool mitGrenzen, Integer modell, Integer& gezeigtesMo
             KonfidenzRecord[static_cast<size_t>(700 + i)] = Funktionswert(u'D', a.fIVert, t);
         }
         for (size_t k = 1; k < p.size(); ++k) {
-            ergebnis.quantil[k] = AktuellesQuantilDienst(p[k]);
+            ergebnis.quantil[k] = AktuellesQuantil(p[k]);
             ergebnis.untereGrenze[k] = ergebnis.obereGrenze[k] = UndefiniertWert;
         }
     } else {
         if (mitGrenzen && !ParameterVorgegeben() &&
-            !AktuelleVertrauensgrenzenDienst(s.fOGrSchaetz, s.fUGrSchaetz)) {
+            !WegAufruf(AuswertungsWeg.vertrauensgrenzen, ModellVertrauensgrenzen, s.fOGrSchaetz,
+                       s.fUGrSchaetz)) {
             ParaRech->fUPar1 = UndefiniertWert;
             if (modell == 0)
                 FensterTitelMelden(QStringLiteral("Parakonf: Fehler bei ") +
@@ -158,7 +161,7 @@ void VergleichslisteEintragen(bool mitName, Integer n, TVergleichsliste& liste) 
     e.oGrSchaetz = s.fOGrSchaetz;
     const std::array<Integer, 3> prozente{QW1, QW2, QW3};
     for (size_t i = 0; i < prozente.size(); ++i)
-        e.quantil[i] = AktuellesQuantilDienst(prozente[i] / 100.0L);
+        e.quantil[i] = AktuellesQuantil(prozente[i] / 100.0L);
 
     if (IstReihenModell(modell)) {
         const TNipaRech& r = *NipaRech;
@@ -201,6 +204,14 @@ void VergleichslisteEintragen(bool mitName, Integer n, TVergleichsliste& liste) 
     } else {
         e.quantil.fill(UndefiniertWert);
     }
-    e.angenommen = AnpassungstestAngenommenDienst();
+    e.angenommen = WegAufruf(AuswertungsWeg.anpassungstest, AnpassungstestAngenommen);
     e.urteil = e.angenommen ? QStringLiteral(" angenommen") : QStringLiteral(" abgelehnt");
+}
+
+bool ModellVertrauensgrenzen(Extended oben, Extended unten) {
+    const Integer vorher = RechenStatus;
+    AktuelleVertrauensgrenzen(KonfidenzRecord, unten, oben);
+    if (RechenStatusZulaessig()) return true;
+    RechenStatus = vorher;
+    return false;
 }

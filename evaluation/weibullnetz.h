@@ -83,3 +83,8 @@ void VergleichslisteLeeren(TVergleichsliste& liste);
 void VergleichslisteKopf(TVergleichsliste& liste, Integer n, const QString& bezeichnung);
 // Fills entry n from the current evaluation (a failed one carries the status text).
 void VergleichslisteEintragen(bool mitName, Integer n, TVergleichsliste& liste);
+
+// Confidence bounds of the function values between the estimate limits (upper, lower) into
+// `KonfidenzRecord`, from the lower to the upper limit; false when their computation failed,
+// and then the failure status is taken back.
+bool ModellVertrauensgrenzen(Extended oben, Extended unten);

@@ -24,8 +24,6 @@
 
 namespace {
 
-TAnalyseSchicht* Schicht = nullptr;
-
 QString Jetzt() { return DatumZeitLokal(JetztZeit()); }
 
 // A step of the final part: its failure is noted and the next step runs all the same.
@@ -40,9 +38,6 @@ void Versuchen(const std::function<void()>& f) {
 }
 
 } // namespace
-
-TAnalyseSchicht* AnalyseSchichtAktuell() { return Schicht; }
-void AnalyseSchichtSetzen(TAnalyseSchicht* schicht) { Schicht = schicht; }
 
 AnalyseLaufSteuerung::AnalyseLaufSteuerung(TLaufFenster& fenster)
     : fenster_(fenster), kontext_(std::make_unique<TAnalyseLaufKontext>()) {}
@@ -99,10 +94,11 @@ bool AnalyseLaufSteuerung::Analysemoeglich(bool mitModellAbfrage) {
         } catch (...) {
         }
     }
-    if (!Schicht) ProtokollFehler(QString::fromUtf8(AnalyseSchichtFehltText));
+    if (!AnalyseSchichtAktuell()) ProtokollFehler(QString::fromUtf8(AnalyseSchichtFehltText));
     if (!fenster_.Gesamtreport() || !fenster_.Einzelreport())
         ProtokollFehler(QString::fromUtf8(ReportFehltText));
-    const int bedarf = Schicht ? Schicht->AnalyseStichprobenBedarf() : -1;
+    const int bedarf =
+        AnalyseSchichtAktuell() ? AnalyseSchichtAktuell()->AnalyseStichprobenBedarf() : -1;
     if (bedarf > 0) {
         QString meldung;
         liste.AnzahlWahlStichproben(false, bedarf, meldung, 0, 100);
@@ -152,7 +148,8 @@ bool AnalyseLaufSteuerung::AnalyseVorgabenOK() {
     panel.AnalyseGestartet = false;
     panel.AbfrageAnalyseMethode();
     panel.InitEinstellungen();
-    const bool mitModell = (Schicht ? Schicht->AnalysemethodeOption() : 1) == 1;
+    const bool mitModell =
+        (AnalyseSchichtAktuell() ? AnalyseSchichtAktuell()->AnalysemethodeOption() : 1) == 1;
     if (!Analysemoeglich(mitModell)) return false;
     fenster_.SeiteZeigen(Seite::Report, QStringLiteral("Einzelreport"));
     return true;
@@ -186,8 +183,8 @@ void AnalyseLaufSteuerung::Lauf(bool& gestartet) {
         return;
     }
     // The check lists a missing layer or report frame; a frame freed since ends the run.
-    if (!Schicht || !fenster_.Gesamtreport() || !fenster_.Einzelreport()) return;
-    TAnalyseSchicht& schicht = *Schicht;
+    if (!AnalyseSchichtAktuell() || !fenster_.Gesamtreport() || !fenster_.Einzelreport()) return;
+    TAnalyseSchicht& schicht = *AnalyseSchichtAktuell();
     TReportSeiten& gesamt = *fenster_.Gesamtreport();
     TReportSeiten& einzeln = *fenster_.Einzelreport();
     TProjektPanel& panel = Panel();

@@ -6,37 +6,85 @@
 
 bool HauptfensterNachrichtVerteilen(Word nummer, THauptfensterAktionen& aktionen) {
     using A = THauptAktion;
+    namespace N = Nachricht;
     A aktion;
     switch (nummer) {
-    case 1037:
+    case N::StatusText:
         StatusZeilenText = StatusZeilenText.trimmed();
         aktion = A::StatusText;
         break;
-    case 1041: aktion = A::StichAusListe; break;
-    case 1047: return true; // progress reports are accepted and ignored
-    case 1069: aktion = A::Statusleiste; break;
-    case 1075: aktion = A::DateiAusNachricht; break;
-    case 1093: aktion = A::StichprobeGelesen; break;
-    case 1094: aktion = A::ExponentialGrafik; break;
-    case 1095: aktion = A::DatenblattListe; break;
-    case 1096: aktion = A::DateiMerken; break;
-    case 1097: aktion = A::DatenblattAbgleichen; break;
-    case 1098: aktion = A::DokumentnameZeigen; break;
-    case 1099:
-    case 1125: aktion = A::Analyse; break;
-    case 1126: aktion = A::Vorgaben; break;
-    case 1127: aktion = A::NeuesDatenblatt; break;
-    case 1128: aktion = A::Update; break;
-    case 1129: aktion = A::ProtokollSenden; break;
-    case 1130: aktion = A::Internet; break;
-    case 1131: aktion = A::VerteilungsGrafik; break;
-    case 1132: aktion = A::Ppm; break;
-    case 1133: aktion = A::Dichtefunktionen; break;
-    case 1134: aktion = A::DichteKennwerte; break;
-    case 1135: aktion = A::Standardvorgaben; break;
-    case 1136: aktion = A::Kalender; break;
-    case 1152: aktion = A::ProgrammReset; break;
-    case 1251: aktion = A::Diagrammfenster; break;
+    case N::StichprobeAusListe:
+        aktion = A::StichAusListe;
+        break;
+    case N::Fortschritt:
+        return true; // progress reports are accepted and ignored
+    case N::DatenmatrixLeer:
+        aktion = A::Statusleiste;
+        break;
+    case N::DateiUebergeben:
+        aktion = A::DateiAusNachricht;
+        break;
+    case N::StichprobeGelesen:
+        aktion = A::StichprobeGelesen;
+        break;
+    case N::ExponentialGrafik:
+        aktion = A::ExponentialGrafik;
+        break;
+    case N::DatenblattListe:
+        aktion = A::DatenblattListe;
+        break;
+    case N::DateiMerken:
+        aktion = A::DateiMerken;
+        break;
+    case N::DatenblattGewechselt:
+        aktion = A::DatenblattAbgleichen;
+        break;
+    case N::MethodeGeaendert:
+        aktion = A::DokumentnameZeigen;
+        break;
+    case N::AnalyseStarten:
+    case N::KachelAnalyse:
+        aktion = A::Analyse;
+        break;
+    case N::KachelVorgaben:
+        aktion = A::Vorgaben;
+        break;
+    case N::KachelNeuesDatenblatt:
+        aktion = A::NeuesDatenblatt;
+        break;
+    case N::KachelUpdate:
+        aktion = A::Update;
+        break;
+    case N::KachelProtokollSenden:
+        aktion = A::ProtokollSenden;
+        break;
+    case N::KachelInternet:
+        aktion = A::Internet;
+        break;
+    case N::KachelVerteilungsGrafik:
+        aktion = A::VerteilungsGrafik;
+        break;
+    case N::KachelPpm:
+        aktion = A::Ppm;
+        break;
+    case N::KachelDichtefunktionen:
+        aktion = A::Dichtefunktionen;
+        break;
+    case N::KachelDichteKennwerte:
+        aktion = A::DichteKennwerte;
+        break;
+    case N::KachelStandardvorgaben:
+        aktion = A::Standardvorgaben;
+        break;
+    case N::KachelKalender:
+        aktion = A::Kalender;
+        break;
+    case N::ProgrammReset:
+        aktion = A::ProgrammReset;
+        break;
+    case N::Diagrammfenster:
+        aktion = A::Diagrammfenster;
+        break;
     default: return false;
     }
     aktionen.Ausfuehren(aktion);

@@ -18,33 +18,40 @@
 QString PpmParameterText;
 QString PpmGrenzeText;
 QString ProEinzelReportNameIntern;
-Port<QString()> ReportDateiName([] { return QString(); });
-Port<QString()> EinzelreportDateiName([] { return QString(); });
+Port<QString()> ReportDateiName("ReportDateiName", PortBedarf::Programm, [] { return QString(); });
+Port<QString()> EinzelreportDateiName("EinzelreportDateiName", PortBedarf::Programm,
+                                      [] { return QString(); });
 
 bool DiagrammDatenVorhanden() { return GrafRec && GrafRec->nPts >= 1 && GrafRec->nGroup >= 1; }
 
-Port<void(const QString&)> StichprobenWahl([](const QString&) {
-    const QString datei = DateiverweisDialog(true, StringTabellenText("Textstichprobe auswählen"),
-                                             TextDateiFilter(), QStringLiteral("TXT"),
-                                             InitialDirMerken(QString()), 0);
-    if (datei.isEmpty()) return;
-    InitialDirMerken(datei);
-    DateiNachArtOeffnen(datei, true);
-});
-Port<bool(const QString&, bool)> DateiNachArtOeffnen([](const QString& datei, bool lesen) {
-    if (!lesen || DateiArtAusDatei(datei) != 1) return false;
-    StichprobeTextLesen(datei);
-    return true;
-});
-Port<void()> StichprobeBegrenzen([] {});
-Port<void()> StichprobeSpeichern([] {});
-Port<void()> DiagrammFensterZeigen([] {});
+Port<void(const QString&)>
+    StichprobenWahl("StichprobenWahl", PortBedarf::Programm, [](const QString&) {
+        const QString datei = DateiverweisDialog(
+            true, StringTabellenText("Textstichprobe auswählen"), TextDateiFilter(),
+            QStringLiteral("TXT"), InitialDirMerken(QString()), 0);
+        if (datei.isEmpty()) return;
+        InitialDirMerken(datei);
+        DateiNachArtOeffnen(datei, true);
+    });
+Port<bool(const QString&, bool)> DateiNachArtOeffnen("DateiNachArtOeffnen", PortBedarf::Vorgabe,
+                                                     [](const QString& datei, bool lesen) {
+                                                         if (!lesen || DateiArtAusDatei(datei) != 1)
+                                                             return false;
+                                                         StichprobeTextLesen(datei);
+                                                         return true;
+                                                     });
+Port<void()> StichprobeBegrenzen("StichprobeBegrenzen", PortBedarf::Programm, [] {});
+Port<void()> StichprobeSpeichern("StichprobeSpeichern", PortBedarf::Programm, [] {});
+Port<void()> DiagrammFensterZeigen("DiagrammFensterZeigen", PortBedarf::Programm, [] {});
 Port<bool(const QString&, const QString&, const QString&, const QString&)> MailSenden(
+    "MailSenden", PortBedarf::Programm,
     [](const QString&, const QString&, const QString&, const QString&) { return false; });
-Port<void()> InfoAnzeigen([] { ProgrammVersionsText(true, true); });
-Port<void(bool)> UpdateSuchen([](bool) {});
-Port<void(int)> HilfeAufrufen([](int kontext) { HilfeBefehl(1, kontext); }); // 1: context topic
-Port<void()> ProgrammResetAusfuehren([] {});
+Port<void()> InfoAnzeigen("InfoAnzeigen", PortBedarf::Vorgabe,
+                          [] { ProgrammVersionsText(true, true); });
+Port<void(bool)> UpdateSuchen("UpdateSuchen", PortBedarf::Vorgabe, [](bool) {});
+Port<void(int)> HilfeAufrufen("HilfeAufrufen", PortBedarf::Vorgabe,
+                              [](int kontext) { HilfeBefehl(1, kontext); }); // 1: context topic
+Port<void()> ProgrammResetAusfuehren("ProgrammResetAusfuehren", PortBedarf::Programm, [] {});
 
 bool StichprobeTextLesen(const QString& datei) {
     TStichprobenobjekt objekt;

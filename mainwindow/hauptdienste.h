@@ -34,7 +34,8 @@ extern Port<void()> InfoAnzeigen;
 extern Port<void(bool interaktiv)> UpdateSuchen;
 // Opens the help topic of a context number. Default: the program's help (`HilfeBefehl`).
 extern Port<void(int kontext)> HilfeAufrufen;
-// Resets the program's initialisation files after asking. Headless: nothing.
+// Resets the program's initialisation files after asking (`ProgrammReset`, installed by the
+// programs). Headless: nothing.
 extern Port<void()> ProgrammResetAusfuehren;
 
 // The texts the ppm calculator leaves for the exponential graphic: the parameter and, when

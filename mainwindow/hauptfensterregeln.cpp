@@ -59,12 +59,14 @@ std::map<qint64, QString> GespeicherteDateien(const TIniDatei& ini, bool gezaehl
 
 } // namespace
 
-Port<int(const QString&)> DateiArtAusDatei([](const QString& datei) {
-    return DateiVorhanden(datei) && QFileInfo(datei).suffix().toUpper() == QStringLiteral("TXT")
-               ? 1
-               : -1;
-});
-Port<QString(bool)> MethodenString([](bool) { return QString(); });
+Port<int(const QString&)>
+    DateiArtAusDatei("DateiArtAusDatei", PortBedarf::Vorgabe, [](const QString& datei) {
+        return DateiVorhanden(datei) && QFileInfo(datei).suffix().toUpper() == QStringLiteral("TXT")
+                   ? 1
+                   : -1;
+    });
+Port<QString(bool)> MethodenString("MethodenString", PortBedarf::Vorgabe,
+                                   [](bool) { return QString(); });
 
 QString SeitenTitel(int seite) {
     return SeiteGueltig(seite) ? QString::fromUtf8(SeitenTexte[seite].titel) : QString();

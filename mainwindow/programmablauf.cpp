@@ -2,6 +2,7 @@
 
 #include "appumgebung.h"
 #include "auswertungsdienste.h"
+#include "auswertungsstart.h"
 #include "ergebnistexte.h"
 #include "erneuerungskerne.h"
 #include "erneuerungsrechnung.h"

@@ -28,7 +28,8 @@
 #include <QSqlRecord>
 #include <memory>
 
-Port<void(const QString& datei)> ExcelDateiZeigen{[](const QString& datei) { DateiAnzeigen(datei); }};
+Port<void(const QString& datei)> ExcelDateiZeigen{
+    "ExcelDateiZeigen", PortBedarf::Vorgabe, [](const QString& datei) { DateiAnzeigen(datei); }};
 
 namespace {
 

@@ -11,10 +11,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-Port<QImage(TReportGrafik&, int, int, int)> ReportGrafikBild(
-    [](TReportGrafik& grafik, int breite, int hoehe, int schrift) {
-        return grafik.Bild(breite, hoehe, schrift);
-    });
+Port<QImage(TReportGrafik&, int, int, int)>
+    ReportGrafikBild("ReportGrafikBild", PortBedarf::Vorgabe,
+                     [](TReportGrafik& grafik, int breite, int hoehe, int schrift) {
+                         return grafik.Bild(breite, hoehe, schrift);
+                     });
 
 QImage TReportGrafik::Bild(int breite, int hoehe, int schrift) {
     if (breite < 1 || hoehe < 1) return QImage();

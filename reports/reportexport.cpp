@@ -75,6 +75,7 @@ private:
 } // namespace
 
 Port<bool(const QTextDocument&, const QString&, QString*)> ReportArbeitsmappeSchreiben(
+    "ReportArbeitsmappeSchreiben", PortBedarf::Vorgabe,
     [](const QTextDocument& dokument, const QString& pfad, QString* fehler) {
         TExcelMappe mappe;
         mappe.blaetter.emplace_back();

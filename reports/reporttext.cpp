@@ -39,7 +39,8 @@ int ReportSpaltenEinheit = 40;
 QString HerstellerName = QStringLiteral("KXV Orlenz");
 QString HerstellerWebadresse;
 
-Port<void(const QString&)> ReportFehlerMeldung([](const QString& text) { Meldung(text, 1); });
+Port<void(const QString&)> ReportFehlerMeldung("ReportFehlerMeldung", PortBedarf::Vorgabe,
+                                               [](const QString& text) { Meldung(text, 1); });
 
 void ReportTabellenMasseSkalieren() {
     ReportTabellenBreite = SkaliertAufrunden(600);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite:
+#  0. the libraries' link edges against the layer order (scripts/schichten_pruefen.sh);
 #  1. every test binary as one process, shuffled, with three seeds (globals that survive one
 #     case into the next show up here, not in the one-case-per-process CTest run);
 #  2. under CI (CI=true) or DURMEX_SANITIZER=1: the libraries without widgets built with
@@ -11,6 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 quelle=$PWD
 bash scripts/setup.sh build
+bash scripts/schichten_pruefen.sh build
 
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
 laeufe_gut=0

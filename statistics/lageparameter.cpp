@@ -12,8 +12,10 @@
 #include <cmath>
 
 Port<bool(const QString&, const QString&, QString&)>
-    LageEingabeDialog([](const QString&, const QString&, QString&) { return false; });
-Port<void(const QString&)> LageEingabeMeldung([](const QString& text) { MeldungImmer(text, 1); });
+    LageEingabeDialog("LageEingabeDialog", PortBedarf::Programm,
+                      [](const QString&, const QString&, QString&) { return false; });
+Port<void(const QString&)> LageEingabeMeldung("LageEingabeMeldung", PortBedarf::Programm,
+                                              [](const QString& text) { MeldungImmer(text, 1); });
 
 namespace {
 

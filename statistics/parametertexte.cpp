@@ -14,7 +14,8 @@
 #include <array>
 #include <exception>
 
-Port<void(const QString&)> ParameterHinweisDialog([](const QString& text) { Meldung(text, 0); });
+Port<void(const QString&)> ParameterHinweisDialog("ParameterHinweisDialog", PortBedarf::Programm,
+                                                  [](const QString& text) { Meldung(text, 0); });
 
 namespace {
 

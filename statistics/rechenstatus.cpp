@@ -10,11 +10,13 @@ bool AbbruchAnforderung = false;
 Integer SchrittZaehler = 0;
 QString SchrittText;
 
-Port<void(const QString&, Integer)> FortschrittRueckruf([](const QString&, Integer) {});
+Port<void(const QString&, Integer)> FortschrittRueckruf("FortschrittRueckruf", PortBedarf::Vorgabe,
+                                                        [](const QString&, Integer) {});
 // The question and the cursor go through the program's message box and cursor, so the window
 // that the UI installs there is the one the user sees.
-Port<bool(const QString&)> AbbruchFrage(FrageJaNein);
-Port<void(bool)> SanduhrSetzen([](bool an) { CursorSetzen(an ? 1 : 0); });
+Port<bool(const QString&)> AbbruchFrage("AbbruchFrage", PortBedarf::Programm, FrageJaNein);
+Port<void(bool)> SanduhrSetzen("SanduhrSetzen", PortBedarf::Programm,
+                               [](bool an) { CursorSetzen(an ? 1 : 0); });
 
 bool StatusCodeZulaessig(Integer code) {
     switch (code) {

@@ -62,7 +62,7 @@ protected:
         LaufEinstellungenZuruecksetzen();
         ErsatzteilPlanungZuruecksetzen();
         ErsatzteilPlanungTrennen();
-        ErneuerungsRechnungDienst.zuruecksetzen();
+        AuswertungsWeg.erneuerungsRechnung = nullptr;
         MehrfeldZahlenEingabe.zuruecksetzen();
         AuswahlFrageDienst.zuruecksetzen();
         GrafikZustandZuruecksetzen();
@@ -135,13 +135,12 @@ TEST_F(AnalyseStartTest, ProcessKindsRunThePlanningKernelOnTheRememberedLimits) 
         ParaRech->fPar1 = 0.01L;
         return true;
     });
-    ErneuerungsRechnungDienst.installieren(
-        [&] { gerechnet.push_back(AnalyseVorgabe->fFrageSch); });
+    AuswertungsWeg.erneuerungsRechnung = [&] { gerechnet.push_back(AnalyseVorgabe->fFrageSch); };
     GemerkteZeichenGrenzen = {0, 1000};
     ArtAutoGrafikGrenze = 0;
     ZeiKlaZaNeu = 299;
     for (Integer p = 0; p <= 5; ++p) {
-        Prozessart = p;
+        ProzessArt = p;
         EXPECT_TRUE(Starten(6)) << p;
     }
     EXPECT_EQ(fragen, (std::vector<Integer>{5, 7, 10, 6, 20, 21}));
@@ -157,11 +156,11 @@ TEST_F(AnalyseStartTest, ProcessKindsRunThePlanningKernelOnTheRememberedLimits) 
     EXPECT_EQ(ArtAutoGrafikGrenze, 0);
     EXPECT_EQ(schritte, 1 + 15 + 4);
 
-    Prozessart = 6;
+    ProzessArt = 6;
     EXPECT_FALSE(Starten(6));
     EXPECT_EQ(fragen.size(), 6u);
     ErneuerungsVorgabenDialog.installieren([](Integer, bool) { return false; });
-    Prozessart = 0;
+    ProzessArt = 0;
     EXPECT_FALSE(Starten(6));
 }
 
@@ -213,13 +212,13 @@ TEST_F(AnalyseStartTest, StepCountsAndStartsThatDoNotGoOn) {
 TEST_F(AnalyseStartTest, AFailingStepWritesTheErrorBlockAndAnAcceptableWarningPasses) {
     Analyseart = 1;
     Weibull(2, 250);
-    ErneuerungsRechnungDienst.installieren([] { RechenStatus = 97; });
+    AuswertungsWeg.erneuerungsRechnung = [] { RechenStatus = 97; };
     EXPECT_FALSE(AnalyseSchritt(13, kontext, false, bericht, panel));
     EXPECT_TRUE(Text().contains(QStringLiteral("Fehlermeldungen: ")));
     EXPECT_TRUE(Text().contains(QStringLiteral("Fehlernummer: 97")));
 
     bericht.AllesLoeschen();
-    ErneuerungsRechnungDienst.installieren([] { RechenStatus = 5; });
+    AuswertungsWeg.erneuerungsRechnung = [] { RechenStatus = 5; };
     // The field form writes the letter and question code back to the caller's fields.
     char16_t ergart = u'L';
     Integer ofrs = 0;
@@ -258,7 +257,7 @@ TEST_F(AnalyseStartTest, ARenewalRunTabulatesHAndItsDensityAtTheClassPoints) {
     });
     GemerkteZeichenGrenzen = {0, 1000};
     AnalyseVorgabe->fHistKla = 10;
-    Prozessart = 0;
+    ProzessArt = 0;
     ASSERT_TRUE(Starten(6));
     EXPECT_EQ(kontext.OFRS, 5);
     kontext.BKopf.NrLi = 0;

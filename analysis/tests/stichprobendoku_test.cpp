@@ -100,7 +100,7 @@ TEST_F(StichprobendokuTest, IconsMarkOutliersAndTheFitVerdict) {
     for (const auto& f : faelle) {
         RVLeeren(Dok());
         ParaRech->fSicherErg = f.sicherheit;
-        AnpassungstestAngenommenDienst.installieren([&f] { return f.angenommen; });
+        AuswertungsWeg.anpassungstest = [&f] { return f.angenommen; };
         ModellText(Dok(), true);
         EXPECT_EQ(Symbole(), QStringList{QString::fromLatin1(f.symbol)}) << f.symbol;
     }

@@ -48,7 +48,7 @@ protected:
         LDNetzUnten = LDNetzOben = 0;
     }
     void TearDown() override {
-        AktuelleVertrauensgrenzenDienst.zuruecksetzen();
+        AuswertungsWeg.vertrauensgrenzen = nullptr;
         StichDatenGeladen = false;
         DatenmatrixArt = u'&';
         MemoStichName.clear();
@@ -82,12 +82,12 @@ protected:
         StichDatenGeladen = true;
         DatenmatrixArt = u'M';
         MemoStichName = "Probe";
-        AktuelleVertrauensgrenzenDienst.installieren([](Extended t, Extended) {
+        AuswertungsWeg.vertrauensgrenzen = [](Extended t, Extended) {
             const double F = 1 - std::exp(-std::pow(static_cast<double>(t) / 250, 2));
             ParaRech->fUGrVer = F * 0.8;
             ParaRech->fOGrVer = 1 - (1 - F) * 0.8;
             return true;
-        });
+        };
     }
     static void Papier(TWeibullFrame& f, int minExp, int maxExp) {
         f.MyWeibullPapierRec.MinExp27 = minExp;

@@ -43,8 +43,10 @@
 #include <QVBoxLayout>
 
 Port<bool(const QString&, int)> StichprobeWaehlenDienst{
+    "StichprobeWaehlenDienst", PortBedarf::Programm,
     [](const QString&, int) { return StichprobeVorhanden(); }};
-Port<bool(const QString&, int)> BildNachExcelDienst{[](const QString&, int) { return false; }};
+Port<bool(const QString&, int)> BildNachExcelDienst{"BildNachExcelDienst", PortBedarf::Programm,
+                                                    [](const QString&, int) { return false; }};
 
 namespace {
 
@@ -164,8 +166,9 @@ TWeibullFrame::TWeibullFrame(QWidget* parent) : QWidget(parent) {
             BildNachExcelDienst(datei, 3);
     });
     connect(Beschreibunganzeigen1, &QAction::toggled, this, [this](bool an) { Panel3->setVisible(an); });
-    connect(Ganzbildschirmanzeige1, &QAction::triggered, this,
-            [](bool an) { AktivesFormularNachricht(an ? 1063 : 1064); });
+    connect(Ganzbildschirmanzeige1, &QAction::triggered, this, [](bool an) {
+        AktivesFormularNachricht(an ? Nachricht::VollbildAn : Nachricht::VollbildAus);
+    });
     connect(Stichprobehinzufuegen1, &QAction::triggered, this, [this] { StichprobeHinzufuegen(); });
     FrameAnpassen(this);
 }

@@ -9,15 +9,20 @@
 // shape 1.901358, scale 1398.621. Mean and quantiles from the closed forms
 // scale·Γ(1 + 1/shape) and scale·(-ln(1 - p))^(1/shape).
 #include "analyselauf.h"
+#include "anbindung.h"
 #include "dialoglauf.h"
 #include "hauptdienste.h"
 #include "hauptfenster.h"
+#include "homeordner.h"
 #include "meldung.h"
 #include "modellauswahlframe.h"
 #include "optionsframe.h"
 #include "parameterframe.h"
+#include "portpruefung.h"
 #include "programmanbindung.h"
+#include "programmreset.h"
 #include "projektpanel.h"
+#include "protokoll.h"
 #include "reportdokument.h"
 #include "richviewframe.h"
 #include "testreihen.h"
@@ -28,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractBarSeries>
+#include <QAction>
 #include <QApplication>
 #include <QBarSet>
 #include <QChart>
@@ -422,3 +428,40 @@ TEST_F(Fensterlauf, SampleClassesAndHistogram) {
 }
 
 } // namespace
+
+// The start-up check after the programs' wiring names nothing; a needed port that is taken
+// away is named by the check and in the start-up protocol, and the subsystem's wiring brings
+// it back.
+TEST_F(Fensterlauf, StartupPortCheckNamesAnUninstalledNeededPort) {
+    EXPECT_EQ(PortsPruefen(), QStringList());
+    ProgrammResetAusfuehren.zuruecksetzen();
+    const QStringList fehlend = PortsPruefen();
+    HauptfensterAnbinden();
+    EXPECT_EQ(fehlend, QStringList{QStringLiteral("ProgrammResetAusfuehren (durmex_mainwindow)")});
+    QFile protokoll(ProgrammprotokollDatei());
+    ASSERT_TRUE(protokoll.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(protokoll.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Nicht angeschlossene Ports:\r\n"
+                                             "ProgrammResetAusfuehren (durmex_mainwindow)")))
+        << text.toStdString();
+    EXPECT_EQ(PortsPruefen(), QStringList());
+}
+
+// "Programm Reset" on the ribbon asks, deletes the program's settings file and says so.
+TEST_F(Fensterlauf, ProgrammResetFromTheRibbonResetsTheSettingsFiles) {
+    const QString ini = ProgrammIniDatei();
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Append));
+        ASSERT_GT(f.write("\r\n"), 0);
+    }
+    QAction* reset = fenster->Aktion(QStringLiteral("ActionReset"));
+    ASSERT_NE(reset, nullptr);
+    EXPECT_EQ(reset->text(), QStringLiteral("Programm Reset"));
+    reset->trigger();
+    ASSERT_EQ(meldungen.size(), 2) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Programm Reset durchführen?")));
+    EXPECT_TRUE(
+        meldungen[1].contains(QStringLiteral("Initialisierungsdateien wurden zurückgesetzt!")));
+    EXPECT_FALSE(QFileInfo::exists(ini));
+}

@@ -65,6 +65,17 @@ int Gestartet(const QString& wurzel) {
     return n;
 }
 
+// The protocols below the folder, as one text.
+QString ProtokollText(const QString& wurzel) {
+    QString text;
+    QDirIterator it(wurzel, {"*.FPK"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly)) text += QString::fromUtf8(f.readAll());
+    }
+    return text;
+}
+
 TEST(Programmstart, SecondInstanceIsRefusedOtherEditionRunsKilledLockIsTakenOver) {
     QTemporaryDir wurzel;
     ASSERT_TRUE(wurzel.isValid());
@@ -73,6 +84,9 @@ TEST(Programmstart, SecondInstanceIsRefusedOtherEditionRunsKilledLockIsTakenOver
                   w3 = wurzel.filePath("3"), w4 = wurzel.filePath("4");
     auto erste = std::make_unique<Programm>(DURMEX_PROGRAMM, w1, lauf);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Gestartet(w1) == 1; }, 60000));
+    // The start-up check of the ports names none: the wiring installs every needed port.
+    EXPECT_FALSE(ProtokollText(w1).contains("Nicht angeschlossene Ports"))
+        << ProtokollText(w1).toStdString();
 
     Programm zweite(DURMEX_PROGRAMM, w2, lauf);
     ASSERT_TRUE(zweite.prozess.waitForFinished(60000));
@@ -86,6 +100,8 @@ TEST(Programmstart, SecondInstanceIsRefusedOtherEditionRunsKilledLockIsTakenOver
     {
         Programm englisch(DURMEX_EN_PROGRAMM, w3, lauf);
         EXPECT_TRUE(QTest::qWaitFor([&] { return Gestartet(w3) == 1; }, 60000));
+        EXPECT_FALSE(ProtokollText(w3).contains("Nicht angeschlossene Ports"))
+            << ProtokollText(w3).toStdString();
         EXPECT_EQ(englisch.prozess.state(), QProcess::Running);
     }
 

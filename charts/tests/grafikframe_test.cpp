@@ -48,8 +48,6 @@ protected:
     void TearDown() override {
         delete DiagrammFenster.data();
         delete GrafikBasForm.data();
-        HauptfensterIstMDIRahmen.zuruecksetzen();
-        MdiKindEinfuegen.zuruecksetzen();
         GrafikBildInTabelle.zuruecksetzen();
         TabelleMitTitelExportieren.zuruecksetzen();
         Entwicklerbetrieb = false;

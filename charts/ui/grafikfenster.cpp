@@ -15,8 +15,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-Port<bool(QWidget*)> MdiKindEinfuegen([](QWidget*) { return false; });
-
 QPointer<TFormDIAGRAMMNeu> DiagrammFenster;
 QPointer<TGrafikBasForm> GrafikBasForm;
 
@@ -72,12 +70,7 @@ TGrafikFrame* DiagrammFensterZeigen(QPointer<TFormDIAGRAMMNeu>& fenster, int art
         fenster = new TFormDIAGRAMMNeu(owner);
     } else {
         fenster = new TFormDIAGRAMMNeu(nullptr);
-        if (art == 1 && HauptfensterIstMDIRahmen() && MdiKindEinfuegen(fenster.data())) {
-            fenster->setWindowFlag(Qt::WindowStaysOnTopHint, false);
-            fenster->showMaximized();
-        } else {
-            ZentrierenAufHauptfenster(*fenster);
-        }
+        ZentrierenAufHauptfenster(*fenster);
     }
     TFormDIAGRAMMNeu& f = *fenster;
     TGrafikFrame& frame = *f.MyFormDia;
@@ -119,8 +112,6 @@ TGrafikFrame* GrafikFensterAnzeigen(bool standardAnsicht) {
 bool GrafikBasFormErzeugen() {
     GrafikBasForm = nullptr;
     GrafikBasForm = new TGrafikBasForm(nullptr);
-    if (HauptfensterIstMDIRahmen() && MdiKindEinfuegen(GrafikBasForm.data()))
-        GrafikBasForm->setWindowFlag(Qt::WindowStaysOnTopHint, false);
     GrafikBasForm->showMaximized();
     return !GrafikBasForm.isNull();
 }

@@ -8,10 +8,6 @@
 #include <QPointer>
 #include <QWidget>
 
-// Adds a window as a maximised MDI child of the main window; false when the main window is
-// no MDI frame. Headless: false.
-extern Port<bool(QWidget*)> MdiKindEinfuegen;
-
 // The chart window "Grafikanzeige" (client 787 × 464, stays on top); frees itself on close.
 class TFormDIAGRAMMNeu : public QWidget {
     Q_OBJECT

@@ -49,10 +49,11 @@
 #include <QXYSeries>
 #include <cmath>
 
-Port<bool()> HauptfensterIstMDIRahmen([] { return false; });
-Port<bool(const QString&)> GrafikBildInTabelle([](const QString&) { return false; });
-Port<bool(const TZellenTabelle&, const QString&)> TabelleMitTitelExportieren(
-    [](const TZellenTabelle&, const QString&) { return false; });
+Port<bool(const QString&)> GrafikBildInTabelle("GrafikBildInTabelle", PortBedarf::Programm,
+                                               [](const QString&) { return false; });
+Port<bool(const TZellenTabelle&, const QString&)>
+    TabelleMitTitelExportieren("TabelleMitTitelExportieren", PortBedarf::Programm,
+                               [](const TZellenTabelle&, const QString&) { return false; });
 
 namespace {
 int frameZaehler = 0; // frames created in this run; never reset
@@ -788,7 +789,7 @@ TGrafikFrame* GrafikFrameErzeugen(TGrafikFrame*& frame, QWidget* parent) {
         frame->TeeSpeicherPfad.clear();
         frame->ISKomplexGrafik = false;
         frame->ChartView->setFrameStyle(GrafikMitRand ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
-        if (HauptfensterVorhanden() && !HauptfensterIstMDIRahmen()) frame->GrafikZusatzOtionenEntfernen();
+        if (HauptfensterVorhanden()) frame->GrafikZusatzOtionenEntfernen();
         FrameAnpassen(frame);
     }
     if (GrafRec && GrafRec->nPts > 0) {

@@ -29,8 +29,6 @@ class QXYSeries;
 class TDatenTabellenModell;
 class TPunkteModell;
 
-// True when the main window is an MDI frame window. Headless: false.
-extern Port<bool()> HauptfensterIstMDIRahmen;
 // Inserts a picture file into the active spreadsheet; false when none is reachable.
 // Headless: false.
 extern Port<bool(const QString&)> GrafikBildInTabelle;

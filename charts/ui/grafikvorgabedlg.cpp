@@ -5,7 +5,6 @@
 #include "ergebnistexte.h"
 #include "formanpassung.h"
 #include "grafgrenzendlg.h"
-#include "grafikzustand.h"
 #include "meldung.h"
 #include "schaetzschalter.h"
 #include "stichvorgaben.h"
@@ -159,9 +158,4 @@ char16_t GrafikVorgabeDialogZeigen(int art, bool nurGrenzen) {
     const int index = dlg.GewaehlterIndex();
     if (index >= 0) GrafikVorgabeLetzteWahl = index;
     return GrafikVorgabeCode(art, index);
-}
-
-void GrafikVorgabeDialogAnschliessen() {
-    GrafikVorgabeDialogAusfuehren.installieren(
-        [](Integer liste, bool nurGrenzen) { return GrafikVorgabeDialogZeigen(int(liste), nurGrenzen); });
 }

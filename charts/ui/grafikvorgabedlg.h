@@ -44,5 +44,3 @@ protected:
 // Returns 27 on cancel, else 'V' for the limits-only form and the chosen curve's code (27 for
 // any other `art`).
 char16_t GrafikVorgabeDialogZeigen(int art, bool nurGrenzen);
-// Installs the dialog as the chart builders' drawing-limits dialog (start-up).
-void GrafikVorgabeDialogAnschliessen();

@@ -1,7 +1,6 @@
 #include "controlsstart.h"
 
 #include "datenbasis.h"
-#include "dialogdienste.h"
 #include "farben.h"
 #include "fensteranbindung.h"
 #include "formatkopie.h"
@@ -14,9 +13,9 @@
 #include "skalierung.h"
 #include "skinhelfer.h"
 #include "wartefenster.h"
+#include "werkzeuge.h"
 #include "zahledit.h"
 #include "zahllauf.h"
-#include "werkzeuge.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -85,7 +84,6 @@ void ControlsInitialisieren(TIniDatei& ini) {
     FensterAnbindungAnschliessen();
     ZaehlfensterAnschliessen();
     HilfeAnschliessen();
-    DialogDiensteAnschliessen();
     ZahlEditLookRegelnRegistrieren();
     ProgrammprotokollSchritt(QStringLiteral("SortGrid initialization"));
     HistorienInitialisieren();
@@ -95,7 +93,6 @@ void ControlsInitialisieren(TIniDatei& ini) {
 void ControlsFinalisieren() {
     SkinHelferFinalisieren();
     HistorienFinalisieren();
-    DialogDiensteLoesen();
     HilfeLoesen();
     ZaehlfensterLoesen();
     FensterAnbindungLoesen();

@@ -1,5 +1,6 @@
 #include "dialoglauf.h"
 
-Port<int(QDialog&)> DialogLauf([](QDialog& d) { return d.exec(); });
+Port<int(QDialog&)> DialogLauf("DialogLauf", PortBedarf::Vorgabe,
+                               [](QDialog& d) { return d.exec(); });
 
 TBasisDialog::TBasisDialog(QWidget* parent) : QDialog(parent) {}

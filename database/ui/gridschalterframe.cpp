@@ -44,9 +44,12 @@
 #include <QVBoxLayout>
 
 Port<bool(const QString&, TStringGridSchalterFrame&)> TabellenBefehlDienst{
+    "TabellenBefehlDienst", PortBedarf::Programm,
     [](const QString&, TStringGridSchalterFrame&) { return false; }};
-Port<bool(const QString&)> TabellenStichprobeLesen{[](const QString&) { return false; }};
-Port<bool(const QString&)> ListenStichprobeEinlesen{[](const QString&) { return false; }};
+Port<bool(const QString&)> TabellenStichprobeLesen{"TabellenStichprobeLesen", PortBedarf::Programm,
+                                                   [](const QString&) { return false; }};
+Port<bool(const QString&)> ListenStichprobeEinlesen{
+    "ListenStichprobeEinlesen", PortBedarf::Programm, [](const QString&) { return false; }};
 
 namespace {
 
@@ -627,8 +630,7 @@ int TStringGridSchalterFrame::WertInSpalteSuchen(const QString& Wertvorgabe, int
 void TStringGridSchalterFrame::ParentInitialisieren()
 {
     LetzterParentFrame = objectName();
-    if (parentWidget())
-        ControlNachricht(parentWidget(), 1061);
+    if (parentWidget()) ControlNachricht(parentWidget(), Nachricht::TabelleAngelegt);
 }
 
 void TStringGridSchalterFrame::FrameZellenLeeren()
@@ -728,7 +730,7 @@ void TStringGridSchalterFrame::GridTextdateiSpeichern()
         MeldungImmer(fehler, 1);
         return;
     }
-    AktivesFormularNachricht(1068);
+    AktivesFormularNachricht(Nachricht::TabelleGespeichert);
 }
 
 void TStringGridSchalterFrame::GridTextdateiLesen()
@@ -753,7 +755,7 @@ void TStringGridSchalterFrame::GridTextdateiLesen()
         }
         GridSpaltenbreiteOptimieren(FrameStringGrid);
     }
-    AktivesFormularNachricht(1067);
+    AktivesFormularNachricht(Nachricht::TabelleGelesen);
     ParentInitialisieren();
 }
 
@@ -965,7 +967,7 @@ void TStringGridSchalterFrame::FarbeZelle()
 void TStringGridSchalterFrame::klick()
 {
     const int n = KlickNachricht(GridIndexSpalte, WahlRowF, FrameStringGrid->FixedRows(), FrameStringGrid->ColCount());
-    if (n == 1199)
+    if (n == Nachricht::IndexZelleGewaehlt)
         NachrichtZellWert = FrameStringGrid->Cells(GridIndexSpalte, WahlRowF);
     if (n != 0)
         AlleFensterNachricht(Word(n));
@@ -973,7 +975,7 @@ void TStringGridSchalterFrame::klick()
 
 void TStringGridSchalterFrame::Doppelklick()
 {
-    AlleFensterNachricht(1059);
+    AlleFensterNachricht(Nachricht::TabelleGeleert);
     MemoAnzeigeanpassen(false);
     StichName.clear();
     if (EinlesenAktiv || WahlRowF <= 0)

@@ -1,8 +1,8 @@
 #pragma once
 // Recording fakes of the environment's upward ports for tests of every subsystem: messages to
 // the windows, message boxes (with queued answers), cursor, message pump (with queued Esc
-// presses), counter window and clocks. Installed by the constructor, removed by the destructor,
-// which also resets the shared state the services keep.
+// presses), counter window and clocks. Installed by the constructor; the destructor restores
+// every port and resets the shared state the services keep.
 
 #include "dateiwerkzeuge.h"
 #include "fortschritt.h"
@@ -80,17 +80,7 @@ public:
     }
 
     ~DienstAttrappen() {
-        for (auto* p : {&HauptformNachrichtPort, &AktivesFormularPort, &AlleFensterPort})
-            p->zuruecksetzen();
-        HauptfensterVorhanden.zuruecksetzen();
-        MeldungsFenster.zuruecksetzen();
-        CursorPort.zuruecksetzen();
-        NachrichtenPumpe.zuruecksetzen();
-        ZaehlfensterAnzeigen.zuruecksetzen();
-        ZaehlfensterWerteZeigen.zuruecksetzen();
-        ZaehlfensterFreigeben.zuruecksetzen();
-        TickZaehler.zuruecksetzen();
-        JetztZeit.zuruecksetzen();
+        AllePortsZuruecksetzen();
         zuruecksetzen();
     }
 

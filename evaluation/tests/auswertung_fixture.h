@@ -6,6 +6,7 @@
 
 #include "analyseobjekte.h"
 #include "auswertungsdienste.h"
+#include "auswertungsstart.h"
 #include "dynmatrix.h"
 #include "meldung.h"
 

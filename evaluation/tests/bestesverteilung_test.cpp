@@ -29,13 +29,13 @@ protected:
     }
     // A fit that records its call, clears every mark and leaves `modell` with `status`.
     void FitMitMarkenAenderung(Integer modell, Integer status) {
-        VerteilungsanpassungDienst.installieren(
-            [=, this](Integer gruppe, Integer verlangt, FunktionsKurvenRecord&) {
-                aufrufe.emplace_back(gruppe, verlangt);
-                ParaRech->fFuMark.fill(0);
-                AnalyseVorgabe->fIVert = modell;
-                RechenStatus = status;
-            });
+        AuswertungsWeg.verteilungsanpassung = [=, this](Integer gruppe, Integer verlangt,
+                                                        FunktionsKurvenRecord&) {
+            aufrufe.emplace_back(gruppe, verlangt);
+            ParaRech->fFuMark.fill(0);
+            AnalyseVorgabe->fIVert = modell;
+            RechenStatus = status;
+        };
     }
     TIntAnzFeld marken{};
     std::vector<std::pair<Integer, Integer>> aufrufe;
@@ -58,11 +58,11 @@ TEST_F(BesteVerteilungTest, MarkenBleibenNachDerAnpassung) {
 TEST_F(BesteVerteilungTest, AusnahmeImFitGibtStatus98UndTitel) {
     QStringList angezeigt;
     AusnahmeAnzeige.installieren([&](const QString& t) { angezeigt.append(t); });
-    VerteilungsanpassungDienst.installieren([](Integer, Integer, FunktionsKurvenRecord&) {
+    AuswertungsWeg.verteilungsanpassung = [](Integer, Integer, FunktionsKurvenRecord&) {
         ParaRech->fFuMark.fill(0);
         AnalyseVorgabe->fIVert = 7;
         throw std::runtime_error("Bereichsfehler");
-    });
+    };
     EXPECT_FALSE(BesteVerteilungBestimmen(0, 6));
     EXPECT_EQ(RechenStatus, 98);
     EXPECT_EQ(ParaRech->fFuMark, marken);
@@ -148,7 +148,7 @@ TEST_F(BesteVerteilungTest, AnpassungstestUrteilUndText) {
     for (const Fall& f : faelle) {
         ParaRech->fSicherErg = f.erg;
         EXPECT_EQ(AnpassungstestAngenommen(), f.angenommen);
-        EXPECT_EQ(AnpassungstestAngenommenDienst(), f.angenommen);
+        EXPECT_EQ(WegAufruf(AuswertungsWeg.anpassungstest, AnpassungstestAngenommen), f.angenommen);
         QString text;
         AnpassungstestText(true, text);
         EXPECT_EQ(text, QString::fromUtf8(f.text));

@@ -20,12 +20,12 @@ TEST_F(ErsatzteilBedarfTest, FrageArtZuErneuerungsfrage) {
 TEST_F(ErsatzteilBedarfTest, PlanungSetztVerteilungenUndGibtStueckzahlZurueck) {
     AnalyseVorgabe->fP3Sch = 2;
     int einzelLaeufe = 0;
-    ErneuerungsRechnungDienst.installieren([&] {
+    AuswertungsWeg.erneuerungsRechnung = [&] {
         ++einzelLaeufe;
         EXPECT_EQ(AnalyseVorgabe->fP3Sch, 1);
         ErneuRech->fStuck = 17;
         ErneuRech->fSicherErneu = 0.5L; // not asked: must not come back
-    });
+    };
     TErsatzteilPlanung plan{1, 0, 0.9L, 10, 5000};
     QString meldung;
     // Exponential with rate 0.01 (mean 100) as F; repair and residual switches 1 skip F1, G.
@@ -45,10 +45,10 @@ TEST_F(ErsatzteilBedarfTest, PlanungSetztVerteilungenUndGibtStueckzahlZurueck) {
 
 TEST_F(ErsatzteilBedarfTest, ReiheUndVerteilungG) {
     Integer reihenIntervalle = 0;
-    ErsatzteilReiheDienst.installieren([&](bool, Integer n, Integer stellen) {
+    AuswertungsWeg.ersatzteilReihe = [&](bool, Integer n, Integer stellen) {
         reihenIntervalle = n;
         EXPECT_EQ(stellen, -1);
-    });
+    };
     TErsatzteilPlanung plan{10, 1, 2, 3, 4};
     QString meldung;
     // G exponential with rate 0.5: fEWRep becomes its mean 2.
@@ -62,7 +62,7 @@ TEST_F(ErsatzteilBedarfTest, ReiheUndVerteilungG) {
 }
 
 TEST_F(ErsatzteilBedarfTest, FehlerGibtStatustextUndLaesstPlanung) {
-    ErneuerungsRechnungDienst.installieren([] { RechenStatus = 56; });
+    AuswertungsWeg.erneuerungsRechnung = [] { RechenStatus = 56; };
     AnalyseVorgabe->fP3Sch = 0;
     TErsatzteilPlanung plan{1, 5, 0.9L, 10, 5000};
     QString meldung;

@@ -237,10 +237,10 @@ TEST_F(ErsatzteilPlanungTest, KeptDistributionsAreNotAskedAgain) {
         return true;
     });
     Extended mittelG = -1;
-    ErneuerungsRechnungDienst.installieren([&] {
+    AuswertungsWeg.erneuerungsRechnung = [&] {
         mittelG = ErneuRech->fEWRep;
         ErneuerungsRechnung();
-    });
+    };
     ASSERT_EQ(Frage(0, 5), 1);
     EXPECT_TRUE(typFragen.empty());
     EXPECT_EQ(ErgebnisTextF, QStringLiteral("F:  Gemerkt"));
@@ -257,7 +257,7 @@ TEST_F(ErsatzteilPlanungTest, KeptDistributionsAreNotAskedAgain) {
 }
 
 TEST_F(ErsatzteilPlanungTest, AFailedRenewalShowsItsStatusAndKeepsTheInputs) {
-    ErneuerungsRechnungDienst.installieren([] { RechenStatus = 56; });
+    AuswertungsWeg.erneuerungsRechnung = [] { RechenStatus = 56; };
     PlanungsVorgaben = {0, 0, 0.9L, 1, 1000};
     EXPECT_EQ(Frage(u'E', 1), 0);
     EXPECT_EQ(meldungen, QStringList{StatusText(56)});
@@ -293,10 +293,10 @@ TEST_F(ErsatzteilPlanungTest, SamplesGiveFAndACompanionFileGivesG) {
     });
     AktuelleStichprobenQuelle.installieren([&] { return TStichprobenQuelle{"Probe", datei}; });
     std::vector<Integer> fits;
-    BesteVerteilungBestimmenDienst.installieren([&](Integer, Integer modell) {
+    AuswertungsWeg.besteVerteilung = [&](Integer, Integer modell) {
         fits.push_back(modell);
         Modell(1, 0.01L);
-    });
+    };
     for (const bool lesbar : {true, false}) {
         quellen.clear();
         fits.clear();
@@ -402,7 +402,7 @@ TEST_F(ErsatzteilPlanungTest, GivenValuesTakeASeriesEstimateAsItIs) {
     Stichprobe({12, 25, 31, 44, 52, 60, 71, 85, 93, 104, 118, 131, 150, 166, 190, 215, 240, 280});
     AnalyseVorgabe->fIVert = 37;
     RechenStatus = 0;
-    BesteVerteilungBestimmenDienst(2, 37);
+    WegAufruf(AuswertungsWeg.besteVerteilung, BesteVerteilungBestimmen, 2, 37);
     ASSERT_TRUE(RechenStatusZulaessig());
     ASSERT_EQ(AnalyseVorgabe->fIVert, 37);
     const double mu = static_cast<double>(NipaRech->fNopEW);

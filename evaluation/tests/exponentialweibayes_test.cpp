@@ -226,7 +226,7 @@ TEST_F(ParameterSetzenTest, QuantilMitVorgegebenenParametern) {
 
 TEST_F(ParameterSetzenTest, ErneuerungMitVorgabeRechnet) {
     int laeufe = 0;
-    ErneuerungsRechnungDienst.installieren([&] { ++laeufe; });
+    AuswertungsWeg.erneuerungsRechnung = [&] { ++laeufe; };
     ErneuMerk.IVer2M = 7; // remembered renewal settings must not replace the given F
     EXPECT_TRUE(VerteilungMitParameternSetzen(u'E', 2, 1.5L, 200, 0, 0, 1000, 30, 5));
     EXPECT_EQ(laeufe, 1);

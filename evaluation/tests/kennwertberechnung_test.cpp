@@ -153,8 +153,9 @@ TEST_F(KennwertBerechnungTest, ErsatzmodellLaesstParameterUndGrenzenStehen) {
 TEST_F(KennwertBerechnungTest, GrenzenMitMarkeBleibenZahlen) {
     Stichprobe({100, 150, 200, 260, 330});
     Modell(2, 2, 250);
-    QuantilMarkenDienst.installieren(
-        [](bool, bool, Extended) { return TQuantilGrenzen{123.4L, 100, 150, u' ', u'<', u'>'}; });
+    AuswertungsWeg.quantilMarken = [](bool, bool, Extended) {
+        return TQuantilGrenzen{123.4L, 100, 150, u' ', u'<', u'>'};
+    };
     const Extended q = KennwerteBerechnung(17, true);
     EXPECT_NEAR(static_cast<double>(q), 250 * std::pow(-std::log(0.9), 0.5), 1e-3);
     EXPECT_EQ(UntereGrenze.wert, 100);
@@ -195,12 +196,12 @@ TEST_F(KennwertBerechnungTest, QuantilMarkenDerGrenzen) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(static_cast<char>(f.c));
-        QuantilGrenzenDienst.installieren([&](FunktionsKurvenRecord&, bool, Extended&, Extended,
-                                              Extended& unten, Extended& oben) {
+        AuswertungsWeg.quantilGrenzen = [&](FunktionsKurvenRecord&, bool, Extended&, Extended,
+                                            Extended& unten, Extended& oben) {
             unten = f.unten;
             oben = f.oben;
             return f.c;
-        });
+        };
         const TQuantilGrenzen g = QuantilMarken(false, true, 0.5L);
         EXPECT_NEAR(static_cast<double>(g.wert), static_cast<double>(q), 1e-3);
         EXPECT_NEAR(static_cast<double>(g.unten), static_cast<double>(f.wantU), 1e-3);

@@ -56,9 +56,9 @@ protected:
 };
 
 TEST_F(KennwertTabellenTest, KurzeTabelleMitKopfUndStandardliste) {
-    QuantilMarkenDienst.installieren([](bool, bool, Extended) {
+    AuswertungsWeg.quantilMarken = [](bool, bool, Extended) {
         return TQuantilGrenzen{123.4L, 100.5L, 150, u' ', u'<', u' '};
-    });
+    };
     Gitter g;
     KennwerteSeitenTabelle(g, false);
     ASSERT_EQ(g.ColCount(), 5);

@@ -7,6 +7,7 @@
 
 #include "analyseobjekte.h"
 #include "auswertungsdienste.h"
+#include "auswertungsstart.h"
 #include "dienstattrappen.h"
 #include "dynmatrix.h"
 #include "empirisch.h"

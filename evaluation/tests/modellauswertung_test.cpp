@@ -46,8 +46,6 @@ TEST_F(ModellAuswertungTest, QuantilUndefiniertAusserhalbVonNullBisEins) {
         EXPECT_TRUE(WertUndefiniert(AktuellesQuantil(p))) << static_cast<double>(p);
     // Weibull: t_p = 100 (-ln(1 - p))^(1/2); at 0.5: 100 sqrt(ln 2) = 83.2554611157698.
     EXPECT_NEAR(static_cast<double>(AktuellesQuantil(0.5L)), 83.2554611157698, 1e-10);
-    // The Weibull-paper evaluation reaches the same routine through its port.
-    EXPECT_EQ(AktuellesQuantilDienst(0.5L), AktuellesQuantil(0.5L));
 }
 
 TEST_F(ModellAuswertungTest, ModellNachNutzbarenEreignissen) {
@@ -69,7 +67,7 @@ TEST_F(ModellAuswertungTest, ModellNachNutzbarenEreignissen) {
         StichEin->fNa = f.ereignisse;
         AnalyseVorgabe->fIVert = 99;
         EXPECT_EQ(VerteilungstypHinweis(f.verlangt), QString::fromUtf8(f.hinweis)) << f.verlangt;
-        EXPECT_EQ(VerteilungstypHinweisDienst(f.verlangt), QString::fromUtf8(f.hinweis));
+        EXPECT_EQ(VerteilungstypHinweis(f.verlangt), QString::fromUtf8(f.hinweis));
         EXPECT_EQ(AnalyseVorgabe->fIVert, f.modell);
         Integer m = f.verlangt;
         VerteilungstypAnpassen(m);
@@ -115,13 +113,13 @@ TEST_F(ModellAuswertungTest, QuantilTexteMitGrenzen) {
         {"undefiniert", u' ', UndefiniertWert, UndefiniertWert, TextOhne(), TextOhne()},
     };
     for (const Fall& f : faelle) {
-        QuantilGrenzenDienst.installieren(
-            [&f](FunktionsKurvenRecord&, bool, Extended& q, Extended, Extended& u, Extended& o) {
-                q = 12345; // the model's own quantile is what the value text shows
-                u = f.u;
-                o = f.o;
-                return f.c;
-            });
+        AuswertungsWeg.quantilGrenzen = [&f](FunktionsKurvenRecord&, bool, Extended& q, Extended,
+                                             Extended& u, Extended& o) {
+            q = 12345; // the model's own quantile is what the value text shows
+            u = f.u;
+            o = f.o;
+            return f.c;
+        };
         QString unten, wert, oben;
         EXPECT_TRUE(ParameterKonfidenzTexte(false, 0, true, 0.5L, unten, wert, oben));
         EXPECT_EQ(wert, ZahlFormatieren(v)) << f.name;
@@ -191,11 +189,11 @@ TEST_F(ModellAuswertungTest, VorgegebeneParameterOhneSanduhrUndOhneStichprobenpr
     // A sample without usable events: the normal road warns and shows the hourglass.
     Stichprobe({}, {100, 200, 300});
     std::vector<std::pair<Integer, Integer>> anpassungen;
-    VerteilungsanpassungDienst.installieren(
-        [&](Integer gruppe, Integer modell, FunktionsKurvenRecord&) {
-            anpassungen.emplace_back(gruppe, modell);
-            RechenStatus = 0;
-        });
+    AuswertungsWeg.verteilungsanpassung = [&](Integer gruppe, Integer modell,
+                                              FunktionsKurvenRecord&) {
+        anpassungen.emplace_back(gruppe, modell);
+        RechenStatus = 0;
+    };
     FunktionsKurvenRecord rec{};
     AnalyseVorgabe->fVpSch = 1;
     EXPECT_TRUE(ParametrischeAuswertung(0, 0, 6, rec, 1));
@@ -269,11 +267,11 @@ TEST_F(ModellAuswertungTest, WeibullNetzUeberDieEchteAuswertung) {
 TEST_F(ModellAuswertungTest, LebensdauerTexte) {
     // Weibull 2/100: F(100) = 1 - e^-1, whose quantile is t = 100 again.
     Weibull2_100();
-    QuantilGrenzenDienst.installieren(
-        [](FunktionsKurvenRecord&, bool, Extended&, Extended, Extended& u, Extended& o) {
-            u = o = UndefiniertWert;
-            return u'&';
-        });
+    AuswertungsWeg.quantilGrenzen = [](FunktionsKurvenRecord&, bool, Extended&, Extended,
+                                       Extended& u, Extended& o) {
+        u = o = UndefiniertWert;
+        return u'&';
+    };
     QString unten, wert, oben;
     EXPECT_TRUE(LebensdauerKonfidenzTexte(false, 0, true, 100, unten, wert, oben));
     EXPECT_NEAR(static_cast<double>(Zahl(wert)), 100, 1e-3);
@@ -287,8 +285,9 @@ TEST_F(ModellAuswertungTest, BesteVerteilungOhneKandidatenWirdNichtAngepasst) {
     ParaRech->fFuMark.fill(0);
     ParaRech->fFuMark[37] = 1; // series marks alone do not count for all models
     bool angepasst = false;
-    VerteilungsanpassungDienst.installieren(
-        [&](Integer, Integer, FunktionsKurvenRecord&) { angepasst = true; });
+    AuswertungsWeg.verteilungsanpassung = [&](Integer, Integer, FunktionsKurvenRecord&) {
+        angepasst = true;
+    };
     FunktionsKurvenRecord rec{};
     EXPECT_FALSE(ParametrischeAuswertung(0, 0, 0, rec, 1));
     EXPECT_EQ(RechenStatus, 54);

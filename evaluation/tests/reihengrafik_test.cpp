@@ -105,7 +105,7 @@ TEST_F(ReihenGrafikTest, ARenewalSeriesRunsThePlanningAndKeepsTheChartGrid) {
     EXPECT_NEAR(static_cast<double>(Wert(1, 0)), 1 - std::exp(-1.0), 1e-12)
         << "the plain series after it starts at the chart's lower limit";
 
-    ErneuerungsRechnungDienst.installieren([] { RechenStatus = 56; });
+    AuswertungsWeg.erneuerungsRechnung = [] { RechenStatus = 56; };
     EXPECT_FALSE(VerteilungsGrafikDatenInput(false, false, false, reihen, u'V', 2));
 }
 

@@ -31,13 +31,13 @@ protected:
     // The search "finds" the given Weibull model or fails with a status.
     static void BesteVerteilungFinden(Integer modell, Extended p1, Extended p2,
                                       Integer status = 0) {
-        BesteVerteilungBestimmenDienst.installieren([=](Integer, Integer) {
+        AuswertungsWeg.besteVerteilung = [=](Integer, Integer) {
             AnalyseVorgabe->fIVert = modell;
             ParaRech->fPar1 = p1;
             ParaRech->fPar2 = p2;
             ParaRech->fPar3 = 0;
             RechenStatus = status;
-        });
+        };
     }
 };
 
@@ -93,14 +93,14 @@ TEST_F(WeibullNetzTest, FehlgeschlageneAuswertungLaesstErgebnisLeer) {
     EXPECT_FALSE(PlotRecordGueltig);
     EXPECT_EQ(erg.quantil[3], 0);
     // The real run refuses this sample (its size was never counted) the same way.
-    BesteVerteilungBestimmenDienst.zuruecksetzen();
+    AuswertungsWeg.besteVerteilung = nullptr;
     EXPECT_FALSE(WeibullNetzAuswertung(true, 2, gezeigt, erg, 0));
     EXPECT_EQ(RechenStatus, 9);
 }
 
 TEST_F(WeibullNetzTest, GrenzfehlerMarkiertP1UndTitel) {
     BesteVerteilungFinden(2, 1.5L, 250);
-    AktuelleVertrauensgrenzenDienst.installieren([](Extended, Extended) { return false; });
+    AuswertungsWeg.vertrauensgrenzen = [](Extended, Extended) { return false; };
     ParaRech->fUPar1 = 1.2L;
     TWeibullNetzErgebnis erg;
     Integer gezeigt = -1;

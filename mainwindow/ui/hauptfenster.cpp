@@ -945,7 +945,3 @@ void HauptfensterDiensteAnschliessen() {
         return QProcess::startDetached(programm, argumente);
     });
 }
-
-void HauptfensterDiensteLoesen() {
-    MailSenden.zuruecksetzen();
-}

@@ -1,4 +1,9 @@
 #pragma once
+// Folder mainwindow/: the main window's rules without widgets at the top (life cycle as a
+// table of start-up steps, commands and message dispatch in `hauptaktionen`, services of other
+// subsystems as ports in `hauptdienste`, the analysis run driver); the window, its ribbon and
+// the frame registry in ui/. Its contracts with the frames are in rahmen/.
+//
 // The program's main window: the ribbon, the main pages as tabs at the bottom (every tool a
 // frame from the frame registry, a placeholder until its subsystem registers it), the status
 // bar, the progress panel and the protocol page. It carries out the commands and the numbered
@@ -160,4 +165,3 @@ private:
 
 // Connects the mail handoff to the desktop's mail program.
 void HauptfensterDiensteAnschliessen();
-void HauptfensterDiensteLoesen();

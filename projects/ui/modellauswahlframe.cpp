@@ -425,5 +425,5 @@ void KGAuswahlDateiDialog(bool laden) {
         Meldung(fehler, 1);
         return;
     }
-    HauptformNachricht(1058);
+    HauptformNachricht(Nachricht::KennwertAuswahlGeladen);
 }

@@ -756,13 +756,13 @@ void OptionenDialogZeigen(bool standard) {
         neuLaden = IstOKErgebnis(DialogLauf(dlg));
     }
     if (neuLaden) dlg.Frame->OptionenAbfragen();
-    AlleFensterNachricht(1049);
-    HauptformNachricht(1246);
+    AlleFensterNachricht(Nachricht::OptionenGeaendert);
+    HauptformNachricht(Nachricht::MeldungOeffnet);
 }
 
 void AnalyseStandardVorgaben(bool anzeige) {
     OptionenDialogZeigen(true);
     ErgebnisAuswahlPruefen(true);
     if (anzeige) MeldungImmer(StringTabellenText("Standardvorgaben für Analyse eingestellt !"), 0);
-    AlleFensterNachricht(1053);
+    AlleFensterNachricht(Nachricht::QuantileNeu);
 }

@@ -74,7 +74,7 @@ TParameterFrame::TParameterFrame(QWidget* parent) : QWidget(parent) {
 
     connect(ListBox1, &QListWidget::itemClicked, this, [this] {
         ParameterAbfrage();
-        AlleFensterNachricht(1089);
+        AlleFensterNachricht(Nachricht::VerteilungGewaehlt);
     });
     connect(cxCheckBoxBayesWeibull, &QCheckBox::clicked, this,
             [this](bool an) { WeibullBayesInit(true, an); });

@@ -262,7 +262,7 @@ TTLX_Pro_Frame::TTLX_Pro_Frame(QWidget* parent) : QWidget(parent) {
     connect(ToolButton2, &QToolButton::clicked, this, [] { AnalyseStandardVorgaben(true); });
     connect(ToolButton3, &QToolButton::clicked, this, [] {
         OptionenDialogZeigen(false);
-        AlleFensterNachricht(1053);
+        AlleFensterNachricht(Nachricht::QuantileNeu);
     });
     connect(ToolButton4, &QToolButton::clicked, this,
             [] { BesteVerteilungKandidatenWaehlen(QString(), KandidatenGruppeDerModellwahl()); });
@@ -293,18 +293,17 @@ void TTLX_Pro_Frame::Einrichten(bool permanenteStichauswahl, int anzeigeUmfang, 
 void TTLX_Pro_Frame::InitEinstellungen(bool laden) {
     if (laden) {
         RadioGroup2->SetItemIndex(Analyseart);
-        RadioGroup3->SetItemIndex(Prozessart);
+        RadioGroup3->SetItemIndex(ProzessArt);
         RadioGroup4->SetItemIndex(VersuchsplanIndexLaden(Versuchsplanart, RadioGroup4->Anzahl()));
         RadioGroup5->SetItemIndex(Stichprobenausgabeart);
         return;
     }
     Analyseart = RadioGroup2->ItemIndex();
-    Prozessart = std::max(0, RadioGroup3->ItemIndex());
+    ProzessArt = std::max(0, RadioGroup3->ItemIndex());
     Versuchsplanart = std::max(0, RadioGroup4->ItemIndex()) + 1;
     Stichprobenausgabeart = std::max(0, RadioGroup5->ItemIndex());
-    // The chart layer keeps its own copy of the run settings.
+    // The chart layer keeps its own copy of the run settings (the process kind is shared).
     ErneuerungsMethode = Analyseart;
-    ProzessArt = Prozessart;
     VersuchsplanNr = Versuchsplanart;
     StichprobenAusgabe = Stichprobenausgabeart;
 }
@@ -355,7 +354,7 @@ void TTLX_Pro_Frame::AnzeigeOptionenAbfragen() {
     const int methode = Analyseart;
     cxImage1->setVisible(MethodeBrauchtStichprobe(methode));
     MyParameterFrame->WeibullBayesInit(false, false);
-    ListeAuswahlAktualisieren(AusgabeSperrliste(methode, Prozessart, ModellAuswahl.IVertVorgabe,
+    ListeAuswahlAktualisieren(AusgabeSperrliste(methode, ProzessArt, ModellAuswahl.IVertVorgabe,
                                                 MyModellAuswahlFrm->ModellWahl() == 2));
     switch (methode) {
     case 1: ModellauswahlPanel->show(); break;
@@ -483,7 +482,7 @@ void TTLX_Pro_Frame::AlleEintraegeSetzen(bool haken) {
 void TTLX_Pro_Frame::MethodeGeklickt() {
     AnzeigeOptionenAbfragen();
     setProperty("HelpContext", MethodenHilfeKontext(Analyseart));
-    AlleFensterNachricht(1098);
+    AlleFensterNachricht(Nachricht::MethodeGeaendert);
 }
 
 int TTLX_Pro_Frame::Versuchsplan() { return std::max(0, RadioGroup4->ItemIndex()); }

@@ -22,14 +22,16 @@
 #include <QTreeWidgetItemIterator>
 #include <memory>
 
-Port<bool(QPrinter&, int, int)> DruckDialogAusfuehren{[](QPrinter& drucker, int von, int bis) {
-    QPrintDialog d(&drucker);
-    d.setMinMax(std::max(1, von), std::max(1, bis));
-    d.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    return DialogLauf(d) == QDialog::Accepted;
-}};
+Port<bool(QPrinter&, int, int)> DruckDialogAusfuehren{
+    "DruckDialogAusfuehren", PortBedarf::Vorgabe, [](QPrinter& drucker, int von, int bis) {
+        QPrintDialog d(&drucker);
+        d.setMinMax(std::max(1, von), std::max(1, bis));
+        d.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        return DialogLauf(d) == QDialog::Accepted;
+    }};
 
 Port<void(QPrinter&, const std::function<void(QPrinter*)>&)> DruckVorschauZeigen{
+    "DruckVorschauZeigen", PortBedarf::Vorgabe,
     [](QPrinter& drucker, const std::function<void(QPrinter*)>& malen) {
         QPrintPreviewDialog d(&drucker);
         QObject::connect(&d, &QPrintPreviewDialog::paintRequested, &d, [&malen](QPrinter* p) { malen(p); });

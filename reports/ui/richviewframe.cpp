@@ -39,12 +39,17 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-Port<QWidget*(QWidget*)> KomplexGrafikFrameAnlegen([](QWidget*) -> QWidget* { return nullptr; });
-Port<QWidget*(QWidget*, const QString&)> KennwerteFrameAnlegen(
-    [](QWidget*, const QString&) -> QWidget* { return nullptr; });
-Port<void()> ReportPiepen([] { QApplication::beep(); });
-Port<bool(const QString&)> ReportLinkOeffnen(
-    [](const QString& ziel) { return QDesktopServices::openUrl(QUrl(ziel)); });
+Port<QWidget*(QWidget*)> KomplexGrafikFrameAnlegen("KomplexGrafikFrameAnlegen",
+                                                   PortBedarf::Programm,
+                                                   [](QWidget*) -> QWidget* { return nullptr; });
+Port<QWidget*(QWidget*, const QString&)>
+    KennwerteFrameAnlegen("KennwerteFrameAnlegen", PortBedarf::Programm,
+                          [](QWidget*, const QString&) -> QWidget* { return nullptr; });
+Port<void()> ReportPiepen("ReportPiepen", PortBedarf::Vorgabe, [] { QApplication::beep(); });
+Port<bool(const QString&)> ReportLinkOeffnen("ReportLinkOeffnen", PortBedarf::Vorgabe,
+                                             [](const QString& ziel) {
+                                                 return QDesktopServices::openUrl(QUrl(ziel));
+                                             });
 
 namespace {
 

@@ -25,10 +25,7 @@ protected:
         ArbeitsspeicherAbfrage.installieren([] { return Int64{16} << 30; });
     }
     void TearDown() override {
-        FortschrittRueckruf.zuruecksetzen();
-        AbbruchFrage.zuruecksetzen();
-        SanduhrSetzen.zuruecksetzen();
-        ArbeitsspeicherAbfrage.zuruecksetzen();
+        AllePortsZuruecksetzen();
         StatistikFinalisieren();
         HomeordnerFinalisieren();
     }

@@ -6,6 +6,7 @@
 #include "auswahldialoge.h"
 #include "auswertungsanbindung.h"
 #include "auswertungsdienste.h"
+#include "auswertungsstart.h"
 #include "erneuerungsvorgabendialog.h"
 #include "ersatzteilplanung.h"
 #include "kritdialog.h"

@@ -102,7 +102,6 @@ TEST_F(ProjekteUiTest, PanelSperrtEintraegeJeMethodeUndZaehltNurAktive) {
     Methode(*p, 4);
     EXPECT_EQ(Gesperrt(p->CheckListBox1), (std::vector<int>{0, 1, 2, 4, 5, 6, 12, 13, 14}));
     Methode(*p, 6, 2);
-    EXPECT_EQ(Prozessart, 2);
     EXPECT_EQ(ProzessArt, 2);
     EXPECT_EQ(p->CheckListBox1->item(7)->text(), QStringLiteral("Aufgabenverfügbarkeit"));
     EXPECT_EQ(Gesperrt(p->CheckListBox1).size(), 13u);

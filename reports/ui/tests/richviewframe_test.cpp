@@ -4,6 +4,7 @@
 #include "ui_fixture.h"
 
 #include "aktionsmodul.h"
+#include "anbindung.h"
 #include "rtfschreiber.h"
 #include "stilvorlage.h"
 
@@ -130,6 +131,7 @@ TEST_F(RichViewFrameTest, ReliabilityGraphicsAndResultTablePagesThroughTheirPort
 
 TEST_F(RichViewFrameTest, ProgramPagesHoldTheResultTableAndReliabilityGraphicsFrames) {
     ReportsUiInitialisieren();
+    ReportSeitenAnbinden();
     QWidget* zv = frame->AddKomplexGrafik(QStringLiteral("ZV"));
     ASSERT_TRUE(qobject_cast<TZV_GrafikFrame*>(zv));
     EXPECT_EQ(frame->NewZVGrafik.data(), zv);
@@ -140,6 +142,8 @@ TEST_F(RichViewFrameTest, ProgramPagesHoldTheResultTableAndReliabilityGraphicsFr
     EXPECT_GE(tabelle->Zellen().ColCount(), 5); // quantity, bounds, value, sample size
     EXPECT_GT(tabelle->Zellen().RowCount(), 1);
     ReportsUiFinalisieren();
+    KomplexGrafikFrameAnlegen.zuruecksetzen();
+    KennwerteFrameAnlegen.zuruecksetzen();
     RVAktionenAnlegen();
 }
 

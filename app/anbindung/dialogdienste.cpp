@@ -16,10 +16,3 @@ void DialogDiensteAnschliessen() {
     });
     ListenAuswahlDienst.installieren(ListenAuswahlDialog);
 }
-
-void DialogDiensteLoesen() {
-    DateiverweisDialog.zuruecksetzen();
-    OrdnerDialog.zuruecksetzen();
-    ZahlEingabeDienst.zuruecksetzen();
-    ListenAuswahlDienst.zuruecksetzen();
-}

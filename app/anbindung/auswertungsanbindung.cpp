@@ -15,7 +15,8 @@
 namespace {
 
 // The question dialog with up to five named answers; the chosen code or 27.
-Word Frage(const QString& frage, const QStringList& antworten, const QList<Word>& codes, Word vorwahl) {
+Word Frage(const QString& frage, const QStringList& antworten, const QList<Word>& codes,
+           Word vorwahl) {
     std::array<QString, 5> a;
     std::array<Word, 5> c{};
     const int anzahl = std::min<int>({5, int(antworten.size()), int(codes.size())});
@@ -46,21 +47,23 @@ void AuswertungDialogeAnschliessen() {
         QStringList antworten{QStringLiteral("Verteilung"), QStringLiteral("Dichte")};
         QList<Word> codes{u'V', u'D'};
         if (alleArten) {
-            antworten << QStringLiteral("Ausfallrate") << QStringLiteral("Zuverlässigkeitsfunktion");
+            antworten << QStringLiteral("Ausfallrate")
+                      << QStringLiteral("Zuverlässigkeitsfunktion");
             codes << u'A' << u'Z';
         }
         return static_cast<char16_t>(Frage(frage, antworten, codes, vorwahl));
     });
-    GrafikAuswahlFrage.installieren([](const QString& frage, const QString& antwort1, char16_t code1,
-                                       const QString& antwort2, char16_t code2, char16_t vorwahl) {
+    GrafikAuswahlFrage.installieren([](const QString& frage, const QString& antwort1,
+                                       char16_t code1, const QString& antwort2, char16_t code2,
+                                       char16_t vorwahl) {
         return static_cast<char16_t>(Frage(frage, {antwort1, antwort2}, {code1, code2}, vorwahl));
     });
-    EinzelAuswahlDienst.installieren(
-        [](const QString& titel, const QString& vorwahl, const QStringList& liste, QString& gewaehlt) {
-            if (!EinzelAuswahlDialog(titel, vorwahl, true, liste)) return false;
-            gewaehlt = EinzelwahlText;
-            return true;
-        });
+    EinzelAuswahlDienst.installieren([](const QString& titel, const QString& vorwahl,
+                                        const QStringList& liste, QString& gewaehlt) {
+        if (!EinzelAuswahlDialog(titel, vorwahl, true, liste)) return false;
+        gewaehlt = EinzelwahlText;
+        return true;
+    });
     AusgabegrenzenDialogDienst.installieren(
         [](Extended faktor) { return AusgabegrenzenDialog(QString(), QString(), faktor); });
     AusgabegrenzenMonateDienst.installieren(AusgabegrenzenMonateDialog);

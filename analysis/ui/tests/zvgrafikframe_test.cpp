@@ -1,9 +1,11 @@
 // The reliability graphics frame and the drawing-limits dialog, offscreen.
 
+#include "anbindung.h"
 #include "zvgrafikframe.h"
 
 #include "analyseobjekte.h"
 #include "auswertungsdienste.h"
+#include "auswertungsstart.h"
 #include "bildschirm.h"
 #include "charts_ui_fixture.h"
 #include "dienstoptionen.h"
@@ -133,8 +135,8 @@ TEST_F(ZvGrafikFrameTest, CompositeSizesColoursAndBlankQuadrants) {
     for (const QImage& q : frame->Einzelgrafiken)
         EXPECT_EQ(q.size(), QSize(400, 300));
     EXPECT_LE(Farben(bild), 16);
-    EXPECT_FALSE(Weiss(bild, QRect(0, 0, 400, 300)));     // quadrant 1 drawn top left
-    EXPECT_TRUE(Weiss(bild, QRect(400, 0, 400, 300)));    // quadrant 2 empty: blank
+    EXPECT_FALSE(Weiss(bild, QRect(0, 0, 400, 300)));  // quadrant 1 drawn top left
+    EXPECT_TRUE(Weiss(bild, QRect(400, 0, 400, 300))); // quadrant 2 empty: blank
     EXPECT_TRUE(Weiss(bild, QRect(0, 300, 400, 300)));
     EXPECT_FALSE(Weiss(bild, QRect(400, 300, 400, 300))); // quadrant 4 bottom right
 
@@ -339,9 +341,8 @@ TEST_F(ZvAnalyseTest, EmpiricalSetAndFailingBuildersLeaveEmptyQuadrants) {
     EXPECT_TRUE(Punkte_sichtbar); // the frame's point option was used while drawing only
 
     // A letter outside the lists asks the dialog; a dialog that throws fails the builder.
-    GrafikVorgabeDialogAusfuehren.installieren([](Integer, bool) -> char16_t {
-        throw std::runtime_error("kaputt");
-    });
+    GrafikVorgabeDialogAusfuehren.installieren(
+        [](Integer, bool) -> char16_t { throw std::runtime_error("kaputt"); });
     frame->AllgemeineGrafik(1, u'?', 2);
     ASSERT_NE(frame->GrafikFrames[1], nullptr);
     EXPECT_TRUE(frame->GrafikFrames[1]->CustomChart.Reihen.empty());

@@ -2,17 +2,17 @@
 // The analysis layer of the program for the run driver: the analysis start's routines of the
 // analysis frames behind the driver's interface.
 
-#include "analyselaufsteuerung.h"
+#include "laufschnittstellen.h"
 
 // Calls `AnalyseStichprobenBedarf`, `AnalyseStarten`, `AnalyseVorbereiten`,
 // `StichprobenAusgabe` and `AnalyseSchritt` with the run context's fields.
 class TAnalyseStartSchicht : public TAnalyseSchicht {
 public:
     int AnalyseStichprobenBedarf() override;
-    bool AnalyseStarten(int& schritte, int wert, Integer& ofrs, int versuchsplan, TIntAnzFeld& fuMark,
-                        TProjektPanel& panel) override;
-    void AnalyseVorbereiten(TAnalyseLaufKontext& kontext, bool konfBeiVergleich, TReportSeiten& bericht,
-                            TProjektPanel& panel) override;
+    bool AnalyseStarten(int& schritte, int wert, Integer& ofrs, int versuchsplan,
+                        TIntAnzFeld& fuMark, TProjektPanel& panel) override;
+    void AnalyseVorbereiten(TAnalyseLaufKontext& kontext, bool konfBeiVergleich,
+                            TReportSeiten& bericht, TProjektPanel& panel) override;
     void StichprobenAusgabe(TReportSeiten& bericht, TProjektPanel& panel) override;
     bool AnalyseSchritt(int eintrag, TAnalyseLaufKontext& kontext, bool konfBeiVergleich,
                         TReportSeiten& bericht, TProjektPanel& panel) override;

@@ -6,8 +6,8 @@
 #include "dialoglauf.h"
 #include "dienstoptionen.h"
 #include "empirischegrafik.h"
-#include "formanpassung.h"
 #include "ergebnistexte.h"
+#include "formanpassung.h"
 #include "grafikaussehen.h"
 #include "grafikbilder.h"
 #include "grafikexport.h"
@@ -37,14 +37,18 @@
 #include <QStyle>
 #include <QToolBar>
 
-Port<bool(const QString&)> TextStichprobeEinlesen([](const QString& datei) {
-    TStichprobenobjekt stichprobe;
-    if (stichprobe.StichprobeAusTextdatei(datei)) return true;
-    LeereDatenMatrix();
-    return false;
-});
+Port<bool(const QString&)> TextStichprobeEinlesen("TextStichprobeEinlesen", PortBedarf::Vorgabe,
+                                                  [](const QString& datei) {
+                                                      TStichprobenobjekt stichprobe;
+                                                      if (stichprobe.StichprobeAusTextdatei(datei))
+                                                          return true;
+                                                      LeereDatenMatrix();
+                                                      return false;
+                                                  });
 
-Port<void(const QString&, const QImage&)> GrafikDruckvorschau([](const QString&, const QImage&) {});
+Port<void(const QString&, const QImage&)> GrafikDruckvorschau("GrafikDruckvorschau",
+                                                              PortBedarf::Programm,
+                                                              [](const QString&, const QImage&) {});
 
 namespace {
 int komplexZaehler = 0; // reliability graphics frames created in this run; never reset
@@ -66,7 +70,8 @@ TZV_GrafikFrame::TZV_GrafikFrame(QWidget* parent) : QWidget(parent) {
     GridPanel1->setSpacing(0);
     for (int i = 0; i < 4; ++i) {
         GrafPanel[std::size_t(i)] = new QWidget;
-        GrafPanel[std::size_t(i)]->setObjectName(QStringLiteral("GrafPanel") + QString::number(i + 1));
+        GrafPanel[std::size_t(i)]->setObjectName(QStringLiteral("GrafPanel") +
+                                                 QString::number(i + 1));
         GridPanel1->addWidget(GrafPanel[std::size_t(i)], i / 2, i % 2);
     }
     for (int i = 0; i < 2; ++i) {
@@ -91,12 +96,12 @@ TZV_GrafikFrame::TZV_GrafikFrame(QWidget* parent) : QWidget(parent) {
         {QStyle::SP_TitleBarShadeButton, "Grafiktitel", "Grafiktitel\nausblenden/einblenden"},
     };
     for (int i = 0; i < 4; ++i) {
-        QAction* a = ToolBar1->addAction(style()->standardIcon(knoepfe[i].bild), QString::fromUtf8(knoepfe[i].text));
+        QAction* a = ToolBar1->addAction(style()->standardIcon(knoepfe[i].bild),
+                                         QString::fromUtf8(knoepfe[i].text));
         a->setObjectName(QStringLiteral("ToolButton") + QString::number(i + 1));
         a->setToolTip(knoepfe[i].hinweis ? QString::fromUtf8(knoepfe[i].hinweis) : QString());
         ToolButton[std::size_t(i)] = a;
-        if (i < 3)
-            connect(a, &QAction::triggered, this, [this, i] { GrafikExport(i + 1); });
+        if (i < 3) connect(a, &QAction::triggered, this, [this, i] { GrafikExport(i + 1); });
     }
     connect(ToolButton[3], &QAction::triggered, this, [this] { TitelUmschalten(); });
     aussen->addWidget(ToolBar1);
@@ -157,7 +162,8 @@ void TZV_GrafikFrame::AllgemeineGrafik(Integer art, char16_t kurvenart, int quad
         if (art == 1)
             gebaut = EmpirischeGrafikDaten(kurvenart, false, true, true);
         else if (art == 2)
-            gebaut = VerteilDatenInput(true, false, true, kurvenart, true, typ, typ, StichprobeVorhanden());
+            gebaut = VerteilDatenInput(true, false, true, kurvenart, true, typ, typ,
+                                       StichprobeVorhanden());
     } catch (...) {
         // A builder that fails leaves its quadrant empty.
         gebaut = false;
@@ -209,7 +215,8 @@ bool TZV_GrafikFrame::StandardAnalyse(const QString& dateiName, Integer vTyp, bo
     TypAbfrage();
     if (vTyp != 0 && !ErgebnisPara) KonFi = false;
     DiagnoseText = QStringLiteral("TZV_GrafikFrame.StandardAnalyse 5");
-    if (!ParametrischeAuswertung(KonFi ? 1 : 0, 0, IRechTyp, KonfidenzRecord, 1)) return ende(false);
+    if (!ParametrischeAuswertung(KonFi ? 1 : 0, 0, IRechTyp, KonfidenzRecord, 1))
+        return ende(false);
     DiagnoseText = QStringLiteral("TZV_GrafikFrame.StandardAnalyse 6");
     if (vorgabe.fIVert < 1) return ende(false);
     IRechTyp = IBestTyp = vorgabe.fIVert;
@@ -246,9 +253,10 @@ bool TZV_GrafikFrame::StandardAnalyseParametrischVergleich(Integer stichZahl, In
             if (grafikTyp == 0)
                 gebaut = VergleichsGrafikDaten(art, true, veliste);
             else if (grafikTyp == 1)
-                gebaut = VerteilungsvergleichDaten(SVO_Modellauswahl, true, art, false, true, stichZahl,
-                                                   ModellAuswahl.IVertVorgabe, GrafikZeichenGrenzen[0],
-                                                   GrafikZeichenGrenzen[1], true, veliste);
+                gebaut =
+                    VerteilungsvergleichDaten(SVO_Modellauswahl, true, art, false, true, stichZahl,
+                                              ModellAuswahl.IVertVorgabe, GrafikZeichenGrenzen[0],
+                                              GrafikZeichenGrenzen[1], true, veliste);
         } catch (...) {
             // A comparison that fails keeps the quadrant's chart.
             gebaut = false;

@@ -6,21 +6,21 @@
 #include "ersatzteilplanung.h"
 #include "grafikseiten.h"
 #include "hauptfensteranbindung.h"
-#include "simulation.h"
-#include "stichauswahldialog.h"
-#include "stichprobenwahl.h"
-#include "weibullframe.h"
 #include "kritdialog.h"
 #include "listenwahldialog.h"
 #include "parametervorgabe.h"
 #include "schaetzschalter.h"
 #include "seldialog.h"
+#include "simulation.h"
+#include "stichauswahldialog.h"
 #include "stichgrenzdialog.h"
 #include "stichprobenbegrenzung.h"
-#include "textstichprobe.h"
+#include "stichprobenwahl.h"
 #include "stichvorgaben.h"
 #include "testreihenstichprobe.h"
+#include "textstichprobe.h"
 #include "versuchsplandialog.h"
+#include "weibullframe.h"
 #include "wertgitterdialog.h"
 
 #include <QPointer>
@@ -64,11 +64,11 @@ void AnalyseBerichtTrennen() {
 }
 
 void AnalyseDialogeAnschliessen() {
-    MehrfeldZahlenEingabe.installieren(
-        [](QStringList& werte, int anzahl, const QStringList& texte, const TFeldSchalter& ganz,
-           const TFeldSchalter& reell, const TFeldSchalter& felder) {
-            return SelDialogZahlenEingabe(werte, anzahl, texte, ganz, reell, felder);
-        });
+    MehrfeldZahlenEingabe.installieren([](QStringList& werte, int anzahl, const QStringList& texte,
+                                          const TFeldSchalter& ganz, const TFeldSchalter& reell,
+                                          const TFeldSchalter& felder) {
+        return SelDialogZahlenEingabe(werte, anzahl, texte, ganz, reell, felder);
+    });
     MehrfeldTextEingabe.installieren([](QStringList& werte, int anzahl, const QStringList& texte) {
         return SelDialogTextEingabe(werte, anzahl, texte);
     });
@@ -83,9 +83,9 @@ void AnalyseDialogeAnschliessen() {
                                        const QList<Word>& codes, Word vorwahl) {
         Word ergebnis = vorwahl;
         KritDialogAnzeigen(frage, antworten.value(0), antworten.value(1), antworten.value(2),
-                           antworten.value(3), antworten.value(4), codes.value(0),
-                           codes.value(1), codes.value(2), codes.value(3), codes.value(4),
-                           ergebnis, static_cast<Byte>(std::min<qsizetype>(antworten.size(), 5)));
+                           antworten.value(3), antworten.value(4), codes.value(0), codes.value(1),
+                           codes.value(2), codes.value(3), codes.value(4), ergebnis,
+                           static_cast<Byte>(std::min<qsizetype>(antworten.size(), 5)));
         return ergebnis;
     });
     StichAuswahlDialogDienst.installieren(StichAuswahlDialogAusfuehren);
@@ -112,8 +112,8 @@ void AnalyseDialogeAnschliessen() {
     // As many value rows as the values asked for; the typed texts come back.
     MehrwertEingabeDienst.installieren(
         [](const QString& titel, const QString& spalte, QStringList& werte) {
-            if (!MultiEingabeDialog(static_cast<int>(std::max<qsizetype>(werte.size(), 1)),
-                                    titel, QStringLiteral("Wert"), spalte, 0))
+            if (!MultiEingabeDialog(static_cast<int>(std::max<qsizetype>(werte.size(), 1)), titel,
+                                    QStringLiteral("Wert"), spalte, 0))
                 return false;
             werte = MultiEingabeFenster->Werte();
             delete MultiEingabeFenster.data();

@@ -3,7 +3,9 @@
 #include "analyseoptionen.h"
 #include "analysestart.h"
 
-int TAnalyseStartSchicht::AnalyseStichprobenBedarf() { return ::AnalyseStichprobenBedarf(); }
+int TAnalyseStartSchicht::AnalyseStichprobenBedarf() {
+    return ::AnalyseStichprobenBedarf();
+}
 
 bool TAnalyseStartSchicht::AnalyseStarten(int& schritte, int wert, Integer& ofrs, int versuchsplan,
                                           TIntAnzFeld& fuMark, TProjektPanel& panel) {
@@ -19,18 +21,23 @@ void TAnalyseStartSchicht::StichprobenAusgabe(TReportSeiten& bericht, TProjektPa
     ::StichprobenAusgabe(bericht, panel);
 }
 
-bool TAnalyseStartSchicht::AnalyseSchritt(int eintrag, TAnalyseLaufKontext& k, bool konfBeiVergleich,
-                                          TReportSeiten& bericht, TProjektPanel& panel) {
+bool TAnalyseStartSchicht::AnalyseSchritt(int eintrag, TAnalyseLaufKontext& k,
+                                          bool konfBeiVergleich, TReportSeiten& bericht,
+                                          TProjektPanel& panel) {
     return ::AnalyseSchritt(eintrag, k, konfBeiVergleich, bericht, panel);
 }
 
-Integer TAnalyseStartSchicht::AnalysemethodeOption() { return DU_Analysemethode; }
+Integer TAnalyseStartSchicht::AnalysemethodeOption() {
+    return DU_Analysemethode;
+}
 
 namespace {
 TAnalyseStartSchicht ProgrammSchicht;
 }
 
-void AnalyseSchichtAnschliessen() { AnalyseSchichtSetzen(&ProgrammSchicht); }
+void AnalyseSchichtAnschliessen() {
+    AnalyseSchichtSetzen(&ProgrammSchicht);
+}
 
 void AnalyseSchichtLoesen() {
     if (AnalyseSchichtAktuell() == &ProgrammSchicht) AnalyseSchichtSetzen(nullptr);

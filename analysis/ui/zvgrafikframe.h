@@ -38,14 +38,14 @@ public:
     ~TZV_GrafikFrame() override;
 
     std::array<TGrafikFrame*, 4> GrafikFrames{}; // chart frame of quadrant 1..4 (index 0..3)
-    QString InternerTitel;                        // title of the print preview
-    bool ErgebnisPara = false;                    // the type to evaluate is parametric
-    bool MiGra = false;                           // handed to the parametric chart builder
-    bool KonFi = false;                           // confidence bounds wanted
-    Integer IRechTyp = 0, IBestTyp = 0;           // type to evaluate, type tested by `TypAbfrage`
-    bool Punkte_anzeigen = false;                 // the charts of this frame show data points
-    bool Punkte_anzeigenMerk = false;             // the point option saved while drawing
-    std::array<QImage, 4> Einzelgrafiken;         // quadrant pictures of the last composite
+    QString InternerTitel;                       // title of the print preview
+    bool ErgebnisPara = false;                   // the type to evaluate is parametric
+    bool MiGra = false;                          // handed to the parametric chart builder
+    bool KonFi = false;                          // confidence bounds wanted
+    Integer IRechTyp = 0, IBestTyp = 0;          // type to evaluate, type tested by `TypAbfrage`
+    bool Punkte_anzeigen = false;                // the charts of this frame show data points
+    bool Punkte_anzeigenMerk = false;            // the point option saved while drawing
+    std::array<QImage, 4> Einzelgrafiken;        // quadrant pictures of the last composite
 
     // Full standard analysis of type `vTyp`: the sample from `dateiName` when none is loaded
     // (with the limits-only dialog when `grenzvorgabe`), the parametric evaluation, then the
@@ -89,11 +89,11 @@ public:
     // Empties the sample and reads the file as the current sample; false when it is missing.
     bool StichprobeEinlesen(const QString& dateiName);
 
-    QWidget* Panel1 = nullptr;                // client area with the grid
-    QGridLayout* GridPanel1 = nullptr;        // 2 x 2 of 50 % each
-    std::array<QWidget*, 4> GrafPanel{};      // panel of quadrant 1..4
-    QToolBar* ToolBar1 = nullptr;             // copy, save, print preview, titles
-    std::array<QAction*, 4> ToolButton{};     // ToolButton1..4
+    QWidget* Panel1 = nullptr;            // client area with the grid
+    QGridLayout* GridPanel1 = nullptr;    // 2 x 2 of 50 % each
+    std::array<QWidget*, 4> GrafPanel{};  // panel of quadrant 1..4
+    QToolBar* ToolBar1 = nullptr;         // copy, save, print preview, titles
+    std::array<QAction*, 4> ToolButton{}; // ToolButton1..4
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -1,0 +1,12 @@
+#pragma once
+// The programs' wiring, one plain function per subsystem: each installs the ports of its
+// subsystem's lower libraries with the subsystem's widgets and registers its frames with the
+// main window. Each may run again (it replaces what it installed), so a test can wire one
+// subsystem on its own.
+
+// The main window's services: report files, mail, the method text, "Programm Reset".
+void HauptfensterAnbinden();
+// The report editor's program pages: the reliability-graphics and the result-table frame.
+void ReportSeitenAnbinden();
+// The drawing-limits dialog "Vorgaben für Grafikausgabe" as the chart builders' port.
+void GrafikVorgabeDialogAnschliessen();
