@@ -1,4 +1,7 @@
 #pragma once
+// Folder database/: the result table without widgets (this header); the result-table frame
+// `TStringGridSchalterFrame` is in ui/.
+//
 // The operations of the result table as plain functions on a cell table: the table text file
 // (".GRD"), sum rows, row filter, value search, Pareto shares, row cumulation, rows of zero
 // values, column occupancy, the one-dimensional sample file and the frame's naming rule.

@@ -1,4 +1,8 @@
 #pragma once
+// Folder reports/: report documents (`reportdokument`, `reportseiten` for the pages a run
+// writes), RTF writer and reader, PDF, spreadsheet and picture exports, print layouts; ui/ holds
+// the report editor frame `TRichViewFrame`, its shared actions and print previews.
+//
 // The module every report editor shares: the style sheet `RVStyle2`, the icons the report
 // builder places into reports, and the language of the editing and chart texts. The editing
 // actions themselves belong to the editor frames' widgets.

@@ -1,4 +1,9 @@
 #pragma once
+// Folder controls/: the rules of the program's controls without widgets (grids, edits, number
+// and date input, scaling, colours, skins, settings files of forms, program reset) at the top;
+// the widgets, base dialogs, the message box and the bindings of the environment's ports to Qt
+// (`fensteranbindung`, `plattformanbindung`, `hilfeanbindung`, `zahllauf`) in ui/.
+//
 // Start-up and exit of the controls: options, month names, system colours from the style's
 // palette, and the user fonts.
 
