@@ -473,41 +473,39 @@ void StatistikLinienHinzufuegen(int art, bool markenSichtbar, TGrafikModell& cha
         StatistikLinie(art, markenSichtbar, chart, i, mitBezug);
 }
 
-void GrafRecZeichnen(TDiaRecord& dia, TGrafikModell& chart) {
-    if (!GrafRec) return;
-    TGrafRec& rec = *GrafRec;
-    // Only what the record can hold is drawn.
-    const Integer nPts = std::clamp<Integer>(rec.nPts, 0, GrafPunkteHoechstens);
-    const Integer nGroup = std::clamp<Integer>(rec.nGroup, 0, GrafGruppenHoechstens);
-    QString grenze;
-    if (nPts != rec.nPts || nGroup != rec.nGroup)
-        grenze = QStringLiteral("Grafik begrenzt: %1|%2").arg(rec.nPts).arg(rec.nGroup);
+namespace {
 
-    // 1-3: two-axis preparation, ranges, texts, drawing flags.
-    ZweiAchsenVorbereiten();
+// What the drawing of the chart record builds up on its way: the record's counts (cut to what
+// it can hold), the ranges of the left and right axes and the texts of titles and axes.
+struct TGrafRecAufbau {
+    TDiaRecord& dia;
+    TGrafikModell& chart;
+    TGrafRec& rec;
+    Integer nPts = 0, nGroup = 0;
     double rechtsMin = AchseOhneWert, rechtsMax = AchseOhneWert;
-    double linksMin = rec.YMin, linksMax = rec.YMax;
-    QString titelText = Tilde(rec.Title), linksText = Tilde(rec.TitleY),
-            untenText = Tilde(rec.TitleX);
-    const QString kennung = Tilde(ProgrammKennung());
-    if (rec.nGType == 10) std::swap(linksText, untenText);
-    dia.XDaten = rec.XLesen;
-    dia.dopgraf = nGroup > 0 && EinzelbalkenMix();
-    dia.PunktGraf = rec.ErsteReihe_Als_Punkte;
-    dia.Rechteck = false;
-    dia.LineSeries.fill(-1);
+    double linksMin = 0, linksMax = 0;
+    bool rechtsBenutzt = false;
+    int bezugspunkte = 0;
+    QString titelText, linksText, untenText, kennung;
 
-    // 4-5: one series per group.
+    TGrafRecAufbau(TDiaRecord& d, TGrafikModell& c, TGrafRec& r) : dia(d), chart(c), rec(r) {}
+    TGrafikReihe& reihe(Integer g) { return chart.Reihen[static_cast<std::size_t>(g)]; }
+};
+
+// 4-5: one series per group (in the mixed single-bar chart one group as steps).
+void GruppenReihenAnlegen(TGrafRecAufbau& a) {
+    TGrafRec& rec = a.rec;
+    TGrafikModell& chart = a.chart;
     chart.Reihen.clear();
     chart.Markierung = TMarkierung{};
     chart.DreiD = DreiDVorgabe;
-    chart.PunkteKappen = dia.dopgraf;
-    for (Integer g = 0; g < nGroup; ++g) {
-        if (dia.dopgraf) {
+    chart.PunkteKappen = a.dia.dopgraf;
+    for (Integer g = 0; g < a.nGroup; ++g) {
+        if (a.dia.dopgraf) {
             rec.nGType = g == EinzelbalkenGruppe ? 8 : 6;
             if (g == EinzelbalkenGruppe) rec.Treppen[static_cast<std::size_t>(g)] = true;
         }
-        if (dia.PunktGraf) rec.nGType = g == 0 ? 9 : 6;
+        if (a.dia.PunktGraf) rec.nGType = g == 0 ? 9 : 6;
         const TFarbe farbe = ReihenFarbe(g, chart);
         if (rec.nGType != 6) chart.PunkteKappen = true;
         TGrafikReihe r = NeueGruppenReihe(chart, rec, g);
@@ -517,31 +515,32 @@ void GrafRecZeichnen(TDiaRecord& dia, TGrafikModell& chart) {
         r.Gefuellt = true;
         r.Farbe = farbe;
         r.Aktiv = true;
-        r.Punkte.reserve(static_cast<std::size_t>(nPts));
+        r.Punkte.reserve(static_cast<std::size_t>(a.nPts));
         chart.Reihen.push_back(std::move(r));
-        dia.LineSeries[static_cast<std::size_t>(g)] = g;
+        a.dia.LineSeries[static_cast<std::size_t>(g)] = g;
     }
     for (TGrafikReihe& r : chart.Reihen)
         ReihenMarkenEinrichten(r, chart);
+}
 
-    // 6-7: fonts, then the values.
-    StandardSchriftenGrafik(chart);
-    const auto reiheVon = [&](Integer g) -> TGrafikReihe& {
-        return chart.Reihen[static_cast<std::size_t>(g)];
-    };
+// 6-7: fonts, then the values: points on a value axis when the record reads x values, else
+// category points (a gap where a value is undefined).
+void GruppenWerteEintragen(TGrafRecAufbau& a) {
+    TGrafRec& rec = a.rec;
+    StandardSchriftenGrafik(a.chart);
     std::vector<QString> xTexte;
     if (rec.XLesen) {
-        xTexte.resize(static_cast<std::size_t>(nPts));
-        for (Integer p = 0; p < nPts; ++p)
+        xTexte.resize(static_cast<std::size_t>(a.nPts));
+        for (Integer p = 0; p < a.nPts; ++p)
             if (!WertUndefiniert(rec.DataX[static_cast<std::size_t>(p)]))
                 xTexte[static_cast<std::size_t>(p)] = ZahlText(rec.DataX[static_cast<std::size_t>(p)]);
     }
     const auto wertIndex = [&](Integer g, Integer p) -> std::size_t {
         return static_cast<std::size_t>(rec.DatenLinear ? g * rec.nPts + p : p * rec.nGroup + g);
     };
-    for (Integer g = 0; g < nGroup; ++g) {
-        TGrafikReihe& r = reiheVon(g);
-        for (Integer p = 0; p < nPts; ++p) {
+    for (Integer g = 0; g < a.nGroup; ++g) {
+        TGrafikReihe& r = a.reihe(g);
+        for (Integer p = 0; p < a.nPts; ++p) {
             const std::size_t k = wertIndex(g, p);
             if (k >= static_cast<std::size_t>(GrafDatenAnzahl)) continue;
             const Extended y = rec.Data[k];
@@ -561,15 +560,17 @@ void GrafRecZeichnen(TDiaRecord& dia, TGrafikModell& chart) {
             r.Punkte.push_back(std::move(punkt));
         }
     }
+}
 
-    // 8-9: axes of the groups.
-    bool rechtsBenutzt = false;
-    for (Integer g = 0; g < nGroup; ++g) {
-        TGrafikReihe& r = reiheVon(g);
+// 8-9: the value ranges of the left and the right axis from their groups; a right axis of two
+// groups stays unused when the smaller maximum is zero.
+void GruppenAchsenBestimmen(TGrafRecAufbau& a) {
+    for (Integer g = 0; g < a.nGroup; ++g) {
+        TGrafikReihe& r = a.reihe(g);
         double lo = 0, hi = 0;
         const bool werte = ReihenSpanne(r, lo, hi);
-        if (rec.RechteGrafAchsen[static_cast<std::size_t>(g)]) {
-            rechtsBenutzt = true;
+        if (a.rec.RechteGrafAchsen[static_cast<std::size_t>(g)]) {
+            a.rechtsBenutzt = true;
             r.RechteAchse = true;
             if (!werte) continue;
             if (WerteGleich(lo, hi) || lo > hi) {
@@ -578,41 +579,49 @@ void GrafRecZeichnen(TDiaRecord& dia, TGrafikModell& chart) {
                 hi = hi + zehntel;
             }
             // The right range covers the right-axis groups only.
-            rechtsMin = AchsenWertUngueltig(rechtsMin) ? lo : std::min(rechtsMin, lo);
-            rechtsMax = AchsenWertUngueltig(rechtsMax) ? hi : std::max(rechtsMax, hi);
+            a.rechtsMin = AchsenWertUngueltig(a.rechtsMin) ? lo : std::min(a.rechtsMin, lo);
+            a.rechtsMax = AchsenWertUngueltig(a.rechtsMax) ? hi : std::max(a.rechtsMax, hi);
         } else if (werte) {
             r.RechteAchse = false;
-            linksMin = AchsenWertUngueltig(linksMin) ? lo : std::min(linksMin, lo);
-            linksMax = AchsenWertUngueltig(linksMax) ? hi : std::max(linksMax, hi);
+            a.linksMin = AchsenWertUngueltig(a.linksMin) ? lo : std::min(a.linksMin, lo);
+            a.linksMax = AchsenWertUngueltig(a.linksMax) ? hi : std::max(a.linksMax, hi);
         }
     }
-    if (rechtsBenutzt && nGroup == 2) {
+    if (a.rechtsBenutzt && a.nGroup == 2) {
         double lo = 0, max0 = 0, max1 = 0;
-        const bool ok = ReihenSpanne(reiheVon(0), lo, max0) && ReihenSpanne(reiheVon(1), lo, max1);
+        const bool ok = ReihenSpanne(a.reihe(0), lo, max0) && ReihenSpanne(a.reihe(1), lo, max1);
         const double kleiner = max0 > max1 ? max1 : max0;
-        if (!ok || WertIstNull(kleiner)) rechtsBenutzt = false;
+        if (!ok || WertIstNull(kleiner)) a.rechtsBenutzt = false;
     }
+}
 
-    // 10: reference marks.
-    int bezugspunkte = 0;
+// 10: the reference marks of the record on their groups' series.
+void BezugspunkteSetzen(TGrafRecAufbau& a) {
+    TGrafRec& rec = a.rec;
     for (int platz = 1; platz <= GrafBezugspunkte; ++platz) {
         const std::size_t s = static_cast<std::size_t>(platz);
         if (rec.GBPT[s].isEmpty()) continue;
         const Integer gruppe = rec.GBPS[s];
-        const int reihe = gruppe >= 0 && gruppe < nGroup ? dia.LineSeries[static_cast<std::size_t>(gruppe)] : -1;
+        const int reihe = gruppe >= 0 && gruppe < a.nGroup
+                              ? a.dia.LineSeries[static_cast<std::size_t>(gruppe)]
+                              : -1;
         if (reihe < 0) {
             DiagnoseText = QStringLiteral("Zugriffsverletzung Punkt: ") + QString::number(rec.GBPX[s]);
-            chart.Diagnose = DiagnoseText;
+            a.chart.Diagnose = DiagnoseText;
             continue;
         }
-        if (BezugspunktMarke(chart, reihe, rec.GBPX[s], rec.GBPT[s], rec.GBPWX[s], rec.GBPWY[s],
+        if (BezugspunktMarke(a.chart, reihe, rec.GBPX[s], rec.GBPT[s], rec.GBPWX[s], rec.GBPWY[s],
                              rec.GBPM[s], TZeigerForm::Kreis) >= 0)
-            ++bezugspunkte;
+            ++a.bezugspunkte;
     }
+}
 
-    // 11-13: backdrop, titles, legend, value formats.
+// 11-13: backdrop, titles, foot lines, legend, value formats.
+void TitelUndLegendeSetzen(TGrafRecAufbau& a) {
+    TGrafRec& rec = a.rec;
+    TGrafikModell& chart = a.chart;
     chart.Hintergrund = FarbeWeiss;
-    chart.Titel.Zeilen = Umbrochen(titelText, TitelBreite(chart.Breite));
+    chart.Titel.Zeilen = Umbrochen(a.titelText, TitelBreite(chart.Breite));
     chart.Titel.Sichtbar = true;
     LegendeNachReihenzahl(chart);
     chart.Fuss.Schrift.Farbe = FarbeSchwarz;
@@ -628,105 +637,156 @@ void GrafRecZeichnen(TDiaRecord& dia, TGrafikModell& chart) {
     LegendeEinrichten(chart.Legende);
     LegendeNachReihenzahl(chart);
     AchsenTitelStandard(chart);
-    const QString werteFormat = AchsenFormat(false, linksMin, linksMax, 0);
+    const QString werteFormat = AchsenFormat(false, a.linksMin, a.linksMax, 0);
     for (TGrafikReihe& r : chart.Reihen)
         r.WerteFormat = werteFormat;
     DiagnoseText = werteFormat;
+}
 
-    // 14: bottom axis.
-    TGrafikAchse& unten = chart.Unten;
-    unten.Titel = untenText;
+// 14: bottom axis, on values when the record reads x values, else on categories.
+void UntereAchseSetzen(TGrafRecAufbau& a) {
+    TGrafRec& rec = a.rec;
+    TGrafikAchse& unten = a.chart.Unten;
+    unten.Titel = a.untenText;
     unten.TitelSchrift.Fett = unten.LabelSchrift.Fett = Fett();
     unten.NebenStriche = false;
     unten.LabelAbstand = XLabelAbstand();
     XLabelWinkel(unten);
     unten.LabelGroesse = 0;
     unten.Kategorien = !rec.XLesen;
-    if (rec.XLesen) {
-        AchseAutomatisch(unten, false);
-        unten.Max = rec.XMax;
-        unten.Min = rec.XMin;
-        unten.LabelStil = TLabelStil::Wert;
-        unten.Schritt = AchsenSchritt(rec.XMax, rec.XMin);
-        unten.Maske = AchsenFormat(true, unten.Min, unten.Max, unten.Schritt);
-        if (rec.xAchseAutoSkal) {
-            unten.AutoMax = unten.AutoMin = true;
-            unten.LabelStil = TLabelStil::Auto;
-        } else {
-            unten.LabelAbstand = 0;
-        }
-    } else {
+    if (!rec.XLesen) {
         unten.LabelStil = TLabelStil::Auto;
         AchseAutomatisch(unten, true);
+        return;
     }
+    AchseAutomatisch(unten, false);
+    unten.Max = rec.XMax;
+    unten.Min = rec.XMin;
+    unten.LabelStil = TLabelStil::Wert;
+    unten.Schritt = AchsenSchritt(rec.XMax, rec.XMin);
+    unten.Maske = AchsenFormat(true, unten.Min, unten.Max, unten.Schritt);
+    if (rec.xAchseAutoSkal) {
+        unten.AutoMax = unten.AutoMin = true;
+        unten.LabelStil = TLabelStil::Auto;
+    } else {
+        unten.LabelAbstand = 0;
+    }
+}
+
+// The right axis: the range of its groups, or only the program caption as its title.
+void RechteAchseSetzen(TGrafRecAufbau& a) {
+    TGrafRec& rec = a.rec;
+    TGrafikAchse& rechts = a.chart.Rechts;
+    rechts.Sichtbar = true;
+    rechts.TitelSchrift.Fett = Fett();
+    rechts.TitelWinkel = 90;
+    if (!a.rechtsBenutzt) {
+        rechts.Titel = a.kennung;
+        rechts.Linie.Sichtbar = false;
+        rechts.Beschriftung = false;
+        AchseAutomatisch(rechts, false);
+        rechts.TitelSichtbar = RechterAchsentitelSichtbar;
+        return;
+    }
+    rechts.Titel = rec.TitleYRechts;
+    rechts.LabelSchrift.Fett = Fett();
+    rechts.NebenStriche = false;
+    rechts.LabelWinkel = 0;
+    rechts.LabelStil = TLabelStil::Wert;
+    rechts.Beschriftung = true;
+    rechts.Linie.Sichtbar = true;
+    rechts.TitelSichtbar = true;
+    if (!AchsenWertUngueltig(a.rechtsMin) && a.rechtsMax > a.rechtsMin) {
+        rechts.Max = a.rechtsMax;
+        rechts.Min = a.rechtsMin;
+        rechts.Schritt = AchsenSchritt(a.rechtsMax, a.rechtsMin);
+        AchseAutomatisch(rechts, a.bezugspunkte > 0 && a.linksMin < 0);
+    } else {
+        AchseAutomatisch(rechts, true);
+    }
+    rechts.Maske = AchsenFormat(true, rechts.Min, rechts.Max, rechts.Schritt);
+    ExponentFormat(rechts, rechts.Min, rechts.Max);
+    if (rec.yAchseAutoSkal) {
+        rechts.AutoMax = rechts.AutoMin = true;
+        rechts.LabelStil = TLabelStil::Auto;
+    }
+}
+
+// 16: limits of the left axis, marker line, right axis, mean line (only with points).
+void GrenzenUndLinienSetzen(TGrafRecAufbau& a) {
+    TGrafRec& rec = a.rec;
+    TGrafikModell& chart = a.chart;
+    TGrafikAchse& links = chart.Links;
+    if (WertIstNull(a.linksMin) && WertIstNull(a.linksMax))
+        DatenSpanne(rec, a.linksMin, a.linksMax);
+    if (AchsenWertUngueltig(a.linksMin) || AchsenWertUngueltig(a.linksMax)) {
+        // No left group and no given range: the range of all values.
+        DatenSpanne(rec, a.linksMin, a.linksMax);
+    }
+    LinkeAchseEinrichten(chart, rec, a.linksMin, a.linksMax);
+    if (a.rechtsBenutzt) {
+        AchseAutomatisch(links, true);
+        links.Schritt = 0;
+        links.LabelStil = TLabelStil::Wert;
+    }
+    if (!rec.Linientext.isEmpty()) {
+        a.dia.Rechteck = true;
+        a.dia.RechteckWert = rec.LinienXWert;
+        SenkrechteLinie(chart, rec.Linientext, false, a.linksMin, a.linksMax,
+                        static_cast<double>(rec.LinienXWert));
+        rec.Linientext.clear();
+        ReihenTauschen(chart, &a.dia, 0, static_cast<int>(chart.Reihen.size()) - 1);
+    }
+    RechteAchseSetzen(a);
+    if (a.dia.dopgraf) ReihenTauschen(chart, &a.dia, 0, EinzelbalkenGruppe);
+    LegendeNachReihenzahl(chart);
+    if (MittelwertVorgabe) StatistikLinie(1, false, chart, -1, true);
+}
+
+} // namespace
+
+void GrafRecZeichnen(TDiaRecord& dia, TGrafikModell& chart) {
+    if (!GrafRec) return;
+    TGrafRecAufbau a(dia, chart, *GrafRec);
+    TGrafRec& rec = a.rec;
+    // Only what the record can hold is drawn.
+    a.nPts = std::clamp<Integer>(rec.nPts, 0, GrafPunkteHoechstens);
+    a.nGroup = std::clamp<Integer>(rec.nGroup, 0, GrafGruppenHoechstens);
+    QString grenze;
+    if (a.nPts != rec.nPts || a.nGroup != rec.nGroup)
+        grenze = QStringLiteral("Grafik begrenzt: %1|%2").arg(rec.nPts).arg(rec.nGroup);
+
+    // 1-3: two-axis preparation, ranges, texts, drawing flags.
+    ZweiAchsenVorbereiten();
+    a.linksMin = rec.YMin;
+    a.linksMax = rec.YMax;
+    a.titelText = Tilde(rec.Title);
+    a.linksText = Tilde(rec.TitleY);
+    a.untenText = Tilde(rec.TitleX);
+    a.kennung = Tilde(ProgrammKennung());
+    if (rec.nGType == 10) std::swap(a.linksText, a.untenText);
+    dia.XDaten = rec.XLesen;
+    dia.dopgraf = a.nGroup > 0 && EinzelbalkenMix();
+    dia.PunktGraf = rec.ErsteReihe_Als_Punkte;
+    dia.Rechteck = false;
+    dia.LineSeries.fill(-1);
+
+    GruppenReihenAnlegen(a);
+    GruppenWerteEintragen(a);
+    GruppenAchsenBestimmen(a);
+    BezugspunkteSetzen(a);
+    TitelUndLegendeSetzen(a);
+    UntereAchseSetzen(a);
 
     // 15: left axis.
     TGrafikAchse& links = chart.Links;
-    links.Titel = linksText + (ProzentStapel(rec) ? QStringLiteral(" [%]") : QString());
+    links.Titel = a.linksText + (ProzentStapel(rec) ? QStringLiteral(" [%]") : QString());
     links.TitelSchrift.Fett = links.LabelSchrift.Fett = Fett();
     links.NebenStriche = false;
     links.LabelWinkel = 0;
     links.LabelStil = TLabelStil::Wert;
 
-    // 16: limits, marker line, right axis, mean line.
-    if (nPts > 0) {
-        if (WertIstNull(linksMin) && WertIstNull(linksMax)) DatenSpanne(rec, linksMin, linksMax);
-        if (AchsenWertUngueltig(linksMin) || AchsenWertUngueltig(linksMax)) {
-            // No left group and no given range: the range of all values.
-            DatenSpanne(rec, linksMin, linksMax);
-        }
-        LinkeAchseEinrichten(chart, rec, linksMin, linksMax);
-        if (rechtsBenutzt) {
-            AchseAutomatisch(links, true);
-            links.Schritt = 0;
-            links.LabelStil = TLabelStil::Wert;
-        }
-        if (!rec.Linientext.isEmpty()) {
-            dia.Rechteck = true;
-            dia.RechteckWert = rec.LinienXWert;
-            SenkrechteLinie(chart, rec.Linientext, false, linksMin, linksMax,
-                            static_cast<double>(rec.LinienXWert));
-            rec.Linientext.clear();
-            ReihenTauschen(chart, &dia, 0, static_cast<int>(chart.Reihen.size()) - 1);
-        }
-        TGrafikAchse& rechts = chart.Rechts;
-        rechts.Sichtbar = true;
-        rechts.TitelSchrift.Fett = Fett();
-        rechts.TitelWinkel = 90;
-        if (rechtsBenutzt) {
-            rechts.Titel = rec.TitleYRechts;
-            rechts.LabelSchrift.Fett = Fett();
-            rechts.NebenStriche = false;
-            rechts.LabelWinkel = 0;
-            rechts.LabelStil = TLabelStil::Wert;
-            rechts.Beschriftung = true;
-            rechts.Linie.Sichtbar = true;
-            rechts.TitelSichtbar = true;
-            if (!AchsenWertUngueltig(rechtsMin) && rechtsMax > rechtsMin) {
-                rechts.Max = rechtsMax;
-                rechts.Min = rechtsMin;
-                rechts.Schritt = AchsenSchritt(rechtsMax, rechtsMin);
-                AchseAutomatisch(rechts, bezugspunkte > 0 && linksMin < 0);
-            } else {
-                AchseAutomatisch(rechts, true);
-            }
-            rechts.Maske = AchsenFormat(true, rechts.Min, rechts.Max, rechts.Schritt);
-            ExponentFormat(rechts, rechts.Min, rechts.Max);
-            if (rec.yAchseAutoSkal) {
-                rechts.AutoMax = rechts.AutoMin = true;
-                rechts.LabelStil = TLabelStil::Auto;
-            }
-        } else {
-            rechts.Titel = kennung;
-            rechts.Linie.Sichtbar = false;
-            rechts.Beschriftung = false;
-            AchseAutomatisch(rechts, false);
-            rechts.TitelSichtbar = RechterAchsentitelSichtbar;
-        }
-        if (dia.dopgraf) ReihenTauschen(chart, &dia, 0, EinzelbalkenGruppe);
-        LegendeNachReihenzahl(chart);
-        if (MittelwertVorgabe) StatistikLinie(1, false, chart, -1, true);
-    }
+    if (a.nPts > 0) GrenzenUndLinienSetzen(a);
     if (!grenze.isEmpty()) {
         DiagnoseText = grenze;
         chart.Diagnose = grenze;

@@ -386,7 +386,38 @@ int KategorieLichtung(const TGrafikModell& m, const QStringList& kategorien, con
 
 } // namespace
 
-void ModellInChart(const TGrafikModell& m, QChart& chart) {
+namespace {
+
+// What the drawing of one model into a chart builds up: the axes, the series drawn so far and
+// the bar group they share.
+struct TChartAufbau {
+    const TGrafikModell& m;
+    QChart& chart;
+    TUeberlagerung* ueber = nullptr;
+    QAbstractAxis* unten = nullptr;
+    QAbstractAxis* links = nullptr;
+    QAbstractAxis* rechts = nullptr;
+    QStringList kategorien;
+    std::vector<std::pair<const TGrafikReihe*, QAbstractSeries*>> gezeichnet;
+    QAbstractBarSeries* balkenGruppe = nullptr;
+    std::vector<std::pair<const TGrafikReihe*, QList<qreal>>> balkenMarken;
+    QLineSeries* flaecheUnten = nullptr;
+    int torten = 0, tortenZahl = 0;
+
+    TChartAufbau(const TGrafikModell& modell, QChart& ziel) : m(modell), chart(ziel) {}
+
+    // Adds the series on the bottom axis and the series' value axis.
+    void binden(QAbstractSeries* s, const TGrafikReihe& r) {
+        chart.addSeries(s);
+        if (unten) s->attachAxis(unten);
+        QAbstractAxis* y = r.RechteAchse && rechts ? rechts : links;
+        if (y) s->attachAxis(y);
+        gezeichnet.emplace_back(&r, s);
+    }
+};
+
+// Empties the chart and sets theme, background and title; the overlay of marks and foot lines.
+TUeberlagerung* ChartVorbereiten(const TGrafikModell& m, QChart& chart) {
     chart.removeAllSeries();
     for (QAbstractAxis* a : chart.axes())
         chart.removeAxis(a), delete a;
@@ -408,8 +439,27 @@ void ModellInChart(const TGrafikModell& m, QChart& chart) {
     chart.setTitleFont(SchriftAlsFont(m.Titel.Schrift));
     chart.setTitleBrush(FarbeAlsQColor(m.Titel.Schrift.Farbe));
     chart.setAnimationOptions(QChart::NoAnimation);
+    return ueber;
+}
 
-    // Bottom axis: categories for bars and category points, else values.
+// The right axis: with labels, or only carrying its title (the program caption).
+QAbstractAxis* RechteAchseAnlegen(const TGrafikModell& m) {
+    if (m.Rechts.Beschriftung) return WerteAchse(m, m.Rechts, false);
+    // No labels, no line; Qt elides the title of an axis without labels: the labels stay, unseen.
+    auto* nurTitel = new QValueAxis;
+    nurTitel->setLabelsColor(Qt::transparent);
+    nurTitel->setLabelFormat(QStringLiteral(" "));
+    nurTitel->setLineVisible(m.Rechts.Linie.Sichtbar);
+    nurTitel->setGridLineVisible(false);
+    nurTitel->setMinorGridLineVisible(false);
+    nurTitel->setTickCount(2);
+    return nurTitel;
+}
+
+// Bottom axis: categories for bars and category points, else values; left and right axes
+// (swapped roles for horizontal bars). A chart of pies only has none.
+void AchsenAnlegen(TChartAufbau& a) {
+    const TGrafikModell& m = a.m;
     bool balken = false, querbalken = false, torte = false;
     for (const TGrafikReihe& r : m.Reihen) {
         balken = balken || r.Art == TReihenArt::Balken;
@@ -419,302 +469,304 @@ void ModellInChart(const TGrafikModell& m, QChart& chart) {
     const bool nurTorte = torte && std::all_of(m.Reihen.begin(), m.Reihen.end(), [](const auto& r) {
                               return r.Art == TReihenArt::Torte || r.Rolle != TReihenRolle::Daten;
                           });
-    QAbstractAxis* unten = nullptr;
-    QAbstractAxis* links = nullptr;
-    QAbstractAxis* rechts = nullptr;
-    QBarCategoryAxis* balkenKategorien = nullptr;
-    const QStringList kategorien = Kategorien(m);
-    if (!nurTorte) {
-        // Too many categories for their labels: every k-th shows, on an axis of positions.
-        const int lichtung = KategorieLichtung(m, kategorien, chart, querbalken);
-        if ((balken || querbalken) && lichtung == 1) {
-            balkenKategorien = new QBarCategoryAxis;
-            balkenKategorien->append(kategorien);
+    if (nurTorte) return;
+    // Too many categories for their labels: every k-th shows, on an axis of positions.
+    const int lichtung = KategorieLichtung(m, a.kategorien, a.chart, querbalken);
+    QAbstractAxis* kategorieAchse = nullptr;
+    if ((balken || querbalken) && lichtung == 1) {
+        auto* balkenKategorien = new QBarCategoryAxis;
+        balkenKategorien->append(a.kategorien);
+        kategorieAchse = balkenKategorien;
+    } else if ((m.Unten.Kategorien || balken || querbalken) && !a.kategorien.isEmpty()) {
+        auto* k = new QCategoryAxis;
+        k->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        k->setRange(-0.5, a.kategorien.size() - 0.5);
+        for (qsizetype i = 0; i < a.kategorien.size(); i += lichtung)
+            k->append(a.kategorien[i], static_cast<double>(i));
+        k->setLabelsAngle(-m.Unten.LabelWinkel % 360);
+        k->setGridLineVisible(false);
+        kategorieAchse = k;
+    } else {
+        kategorieAchse = WerteAchse(m, m.Unten, true);
+    }
+    kategorieAchse->setLabelsFont(SchriftAlsFont(m.Unten.LabelSchrift));
+    if (querbalken) {
+        a.links = kategorieAchse;
+        a.unten = WerteAchse(m, m.Links, true);
+        AchsenTitel(a.unten, m.Links);
+        AchsenTitel(a.links, m.Unten);
+    } else {
+        a.unten = kategorieAchse;
+        a.links = WerteAchse(m, m.Links, false);
+        AchsenTitel(a.unten, m.Unten);
+        AchsenTitel(a.links, m.Links);
+    }
+    a.chart.addAxis(a.unten, Qt::AlignBottom);
+    a.chart.addAxis(a.links, Qt::AlignLeft);
+    if (m.Rechts.Sichtbar) {
+        a.rechts = RechteAchseAnlegen(m);
+        AchsenTitel(a.rechts, m.Rechts);
+        a.chart.addAxis(a.rechts, Qt::AlignRight);
+    }
+}
+
+// A pie series, side by side with the chart's other pies.
+void TorteZeichnen(TChartAufbau& a, const TGrafikReihe& r) {
+    auto* torte1 = new QPieSeries;
+    torte1->setName(r.Titel);
+    int j = 0;
+    double summe = 0;
+    for (const TGrafikPunkt& p : r.Punkte)
+        if (!p.Null && p.Y > 0) summe += p.Y;
+    for (const TGrafikPunkt& p : r.Punkte) {
+        if (p.Null || !(p.Y > 0)) continue;
+        QString text = p.Label;
+        if (r.Marken.ZeigtProzent && summe > 0)
+            text +=
+                QStringLiteral(" %1 %").arg(MaskenText(QStringLiteral("0.0"), 100 * p.Y / summe));
+        auto* stueck = torte1->append(text, p.Y);
+        stueck->setLabelVisible(r.Marken.Sichtbar);
+        const QColor c = FarbeAlsQColor(ReihenFarbe(j++, a.m));
+        if (c.isValid()) stueck->setBrush(VerlaufPinsel(c, r.Verlauf, false));
+    }
+    const double breite = 1.0 / std::max(1, a.tortenZahl);
+    torte1->setPieSize(0.75 * std::min(1.0, breite * 1.2));
+    torte1->setHorizontalPosition((a.torten + 0.5) * breite);
+    ++a.torten;
+    a.chart.addSeries(torte1);
+    a.gezeichnet.emplace_back(&r, torte1);
+}
+
+// A bar set in the chart's one bar group (made by the first bar series).
+void BalkenZeichnen(TChartAufbau& a, const TGrafikReihe& r, const QColor& farbe) {
+    if (!a.balkenGruppe) {
+        a.balkenGruppe = BalkenGruppe(r.Anordnung, r.Art == TReihenArt::Querbalken);
+        a.balkenGruppe->setBarWidth(std::clamp(r.BalkenBreite, 5, 100) / 100.0);
+        a.binden(a.balkenGruppe, r);
+    }
+    auto* menge = new QBarSet(r.Titel);
+    QList<qreal> werte(a.kategorien.size(), 0);
+    const std::vector<qsizetype> index = BalkenKategorien(a.m, r);
+    for (size_t j = 0; j < r.Punkte.size(); ++j) {
+        const qsizetype i = index[j];
+        if (!r.Punkte[j].Null && i >= 0 && i < werte.size()) werte[i] = r.Punkte[j].Y;
+    }
+    menge->append(werte);
+    if (farbe.isValid()) {
+        menge->setBrush(VerlaufPinsel(farbe, r.Verlauf, r.Art == TReihenArt::Querbalken));
+        menge->setPen(r.BalkenBreite <= 25 ? QPen(Qt::NoPen) : QPen(farbe.darker(130)));
+    }
+    menge->setLabelFont(SchriftAlsFont(r.Marken.Schrift));
+    menge->setLabelColor(Qt::black);
+    a.balkenGruppe->append(menge);
+    if (r.Marken.Sichtbar) a.balkenMarken.emplace_back(&r, werte);
+}
+
+// An area series, stacked on the area before it.
+void FlaecheZeichnen(TChartAufbau& a, const TGrafikReihe& r, const QColor& farbe) {
+    auto* oben = new QLineSeries;
+    QList<QPointF> punkte = XYPunkte(r);
+    if (a.flaecheUnten) {
+        // Stacked: add the area below at the same position.
+        const QList<QPointF> darunter = a.flaecheUnten->points();
+        for (qsizetype i = 0; i < punkte.size() && i < darunter.size(); ++i)
+            punkte[i].ry() += darunter[i].y();
+    }
+    oben->replace(punkte);
+    auto* flaeche = new QAreaSeries(oben, a.flaecheUnten);
+    flaeche->setName(r.Titel);
+    if (farbe.isValid()) {
+        flaeche->setBrush(VerlaufPinsel(farbe, r.Verlauf, false));
+        flaeche->setPen(QPen(farbe.darker(130), 1));
+    }
+    a.binden(flaeche, r);
+    a.flaecheUnten = oben;
+}
+
+// A point or line series with its value marks (at most 200; one caption on a marker line).
+void LinieZeichnen(TChartAufbau& a, const TGrafikReihe& r, const QColor& farbe) {
+    QXYSeries* s;
+    if (r.Art == TReihenArt::Punkte || r.OhneLinie) {
+        auto* punkte = new QScatterSeries;
+        punkte->setMarkerShape(r.ZeigerForm == TZeigerForm::Kreis
+                                   ? QScatterSeries::MarkerShapeCircle
+                                   : QScatterSeries::MarkerShapeRectangle);
+        punkte->setMarkerSize(r.Rolle == TReihenRolle::Bezugspunkt ? 9 : 7);
+        if (farbe.isValid()) punkte->setBorderColor(farbe.darker(150));
+        s = punkte;
+    } else {
+        s = new QLineSeries;
+        QPen stift(farbe.isValid() ? farbe : QColor(Qt::black), std::max(1, r.StiftBreite),
+                   StiftAlsQt(r.StiftStil));
+        if (!farbe.isValid()) stift.setColor(s->pen().color());
+        s->setPen(stift);
+        s->setPointsVisible(r.Zeiger);
+    }
+    if (farbe.isValid()) s->setColor(farbe);
+    if (r.Art == TReihenArt::Linie && !r.OhneLinie) {
+        QPen stift = s->pen();
+        stift.setWidth(std::max(1, r.StiftBreite));
+        stift.setStyle(StiftAlsQt(r.StiftStil));
+        s->setPen(stift);
+    }
+    s->setName(r.Titel);
+    s->replace(XYPunkte(r));
+    a.binden(s, r);
+    if (!r.Marken.Sichtbar) return;
+    int n = 0;
+    for (const TGrafikPunkt& p : r.Punkte) {
+        if (p.Null || ++n > 200) continue;
+        const QColor rahmen = r.Marken.Transparent ? QColor() : FarbeAlsQColor(r.Marken.Farbe);
+        const QColor schrift = FarbeAlsQColor(r.Marken.Schrift.Farbe);
+        a.ueber->Hinweise.push_back({s, QPointF(p.X, p.Y), MarkenText(r, p), r.Marken.PfeilLaenge,
+                                     rahmen.isValid() ? rahmen : QColor(),
+                                     schrift.isValid() ? schrift : QColor(Qt::black),
+                                     SchriftAlsFont(r.Marken.Schrift), r.Marken.Winkel});
+        if (r.Rolle == TReihenRolle::Markierungslinie) break; // one caption
+    }
+}
+
+// Value marks of bars at the bar ends, as texts of the series' value format.
+void BalkenMarkenSetzen(TChartAufbau& a) {
+    QAbstractBarSeries* gruppe = a.balkenGruppe;
+    if (!gruppe || a.balkenMarken.empty()) return;
+    const int mengen = static_cast<int>(gruppe->count());
+    const double breite = gruppe->barWidth();
+    const QAbstractSeries::SeriesType typ = gruppe->type();
+    const bool waagrecht = typ == QAbstractSeries::SeriesTypeHorizontalBar ||
+                           typ == QAbstractSeries::SeriesTypeHorizontalStackedBar ||
+                           typ == QAbstractSeries::SeriesTypeHorizontalPercentBar;
+    const bool prozent = typ == QAbstractSeries::SeriesTypePercentBar ||
+                         typ == QAbstractSeries::SeriesTypeHorizontalPercentBar;
+    const bool gestapelt = typ == QAbstractSeries::SeriesTypeStackedBar ||
+                           typ == QAbstractSeries::SeriesTypeHorizontalStackedBar;
+    if (prozent) {
+        gruppe->setLabelsVisible(true);
+        gruppe->setLabelsPosition(QAbstractBarSeries::LabelsCenter);
+        return;
+    }
+    std::vector<double> stapel(static_cast<std::size_t>(a.kategorien.size()), 0.0);
+    for (const auto& [r, werte] : a.balkenMarken) {
+        int j = 0;
+        for (const TGrafikReihe& kandidat : a.m.Reihen) {
+            if (&kandidat == r) break;
+            j += kandidat.Aktiv &&
+                 (kandidat.Art == TReihenArt::Balken || kandidat.Art == TReihenArt::Querbalken);
         }
-        QAbstractAxis* kategorieAchse = balkenKategorien;
-        if (!kategorieAchse) {
-            if ((m.Unten.Kategorien || balken || querbalken) && !kategorien.isEmpty()) {
-                auto* k = new QCategoryAxis;
-                k->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-                k->setRange(-0.5, kategorien.size() - 0.5);
-                for (qsizetype i = 0; i < kategorien.size(); i += lichtung)
-                    k->append(kategorien[i], static_cast<double>(i));
-                k->setLabelsAngle(-m.Unten.LabelWinkel % 360);
-                k->setGridLineVisible(false);
-                kategorieAchse = k;
+        for (qsizetype i = 0; i < werte.size(); ++i) {
+            double lage = static_cast<double>(i);
+            double wert = werte[i];
+            if (gestapelt) {
+                stapel[static_cast<std::size_t>(i)] += werte[i];
+                wert = stapel[static_cast<std::size_t>(i)];
             } else {
-                kategorieAchse = WerteAchse(m, m.Unten, true);
+                lage += -breite / 2 + (j + 0.5) * breite / std::max(1, mengen);
             }
-        }
-        kategorieAchse->setLabelsFont(SchriftAlsFont(m.Unten.LabelSchrift));
-        if (querbalken) {
-            links = kategorieAchse;
-            unten = WerteAchse(m, m.Links, true);
-            AchsenTitel(unten, m.Links);
-            AchsenTitel(links, m.Unten);
-        } else {
-            unten = kategorieAchse;
-            links = WerteAchse(m, m.Links, false);
-            AchsenTitel(unten, m.Unten);
-            AchsenTitel(links, m.Links);
-        }
-        chart.addAxis(unten, Qt::AlignBottom);
-        chart.addAxis(links, Qt::AlignLeft);
-        if (m.Rechts.Sichtbar) {
-            if (m.Rechts.Beschriftung) {
-                rechts = WerteAchse(m, m.Rechts, false);
-            } else {
-                // An axis that only carries its title (the program caption): no labels, no line.
-                // Qt elides the title of an axis without labels: the labels stay, unseen.
-                auto* nurTitel = new QValueAxis;
-                nurTitel->setLabelsColor(Qt::transparent);
-                nurTitel->setLabelFormat(QStringLiteral(" "));
-                nurTitel->setLineVisible(m.Rechts.Linie.Sichtbar);
-                nurTitel->setGridLineVisible(false);
-                nurTitel->setMinorGridLineVisible(false);
-                nurTitel->setTickCount(2);
-                rechts = nurTitel;
-            }
-            AchsenTitel(rechts, m.Rechts);
-            chart.addAxis(rechts, Qt::AlignRight);
+            TGrafikPunkt punkt;
+            punkt.Y = werte[i];
+            a.ueber->Hinweise.push_back({gruppe,
+                                         waagrecht ? QPointF(wert, lage) : QPointF(lage, wert),
+                                         MarkenText(*r, punkt), gestapelt ? -18 : 12, QColor(),
+                                         QColor(Qt::black), SchriftAlsFont(r->Marken.Schrift), 0});
         }
     }
+}
 
-    // Series.
-    std::vector<std::pair<const TGrafikReihe*, QAbstractSeries*>> gezeichnet;
-    QAbstractBarSeries* balkenGruppe = nullptr;
-    std::vector<std::pair<const TGrafikReihe*, QList<qreal>>> balkenMarken;
-    QLineSeries* flaecheUnten = nullptr;
-    int torten = 0, tortenZahl = 0;
-    for (const TGrafikReihe& r : m.Reihen)
-        tortenZahl += r.Art == TReihenArt::Torte;
-    const auto binden = [&](QAbstractSeries* s, const TGrafikReihe& r) {
-        chart.addSeries(s);
-        if (unten) s->attachAxis(unten);
-        QAbstractAxis* y = r.RechteAchse && rechts ? rechts : links;
-        if (y) s->attachAxis(y);
-        gezeichnet.emplace_back(&r, s);
-    };
-    for (const TGrafikReihe& r : m.Reihen) {
-        const QColor farbe = ReihenQFarbe(r);
-        if (!r.Aktiv) continue;
-        switch (r.Art) {
-        case TReihenArt::Torte: {
-            auto* torte1 = new QPieSeries;
-            torte1->setName(r.Titel);
-            int j = 0;
-            double summe = 0;
-            for (const TGrafikPunkt& p : r.Punkte)
-                if (!p.Null && p.Y > 0) summe += p.Y;
-            for (const TGrafikPunkt& p : r.Punkte) {
-                if (p.Null || !(p.Y > 0)) continue;
-                QString text = p.Label;
-                if (r.Marken.ZeigtProzent && summe > 0)
-                    text += QStringLiteral(" %1 %").arg(MaskenText(QStringLiteral("0.0"), 100 * p.Y / summe));
-                auto* stueck = torte1->append(text, p.Y);
-                stueck->setLabelVisible(r.Marken.Sichtbar);
-                const QColor c = FarbeAlsQColor(ReihenFarbe(j++, m));
-                if (c.isValid()) stueck->setBrush(VerlaufPinsel(c, r.Verlauf, false));
-            }
-            const double breite = 1.0 / std::max(1, tortenZahl);
-            torte1->setPieSize(0.75 * std::min(1.0, breite * 1.2));
-            torte1->setHorizontalPosition((torten + 0.5) * breite);
-            ++torten;
-            chart.addSeries(torte1);
-            gezeichnet.emplace_back(&r, torte1);
-            break;
-        }
-        case TReihenArt::Balken:
-        case TReihenArt::Querbalken: {
-            if (!balkenGruppe) {
-                balkenGruppe = BalkenGruppe(r.Anordnung, r.Art == TReihenArt::Querbalken);
-                balkenGruppe->setBarWidth(std::clamp(r.BalkenBreite, 5, 100) / 100.0);
-                binden(balkenGruppe, r);
-            }
-            auto* menge = new QBarSet(r.Titel);
-            QList<qreal> werte(kategorien.size(), 0);
-            const std::vector<qsizetype> index = BalkenKategorien(m, r);
-            for (size_t j = 0; j < r.Punkte.size(); ++j) {
-                const qsizetype i = index[j];
-                if (!r.Punkte[j].Null && i >= 0 && i < werte.size()) werte[i] = r.Punkte[j].Y;
-            }
-            menge->append(werte);
-            if (farbe.isValid()) {
-                menge->setBrush(VerlaufPinsel(farbe, r.Verlauf, r.Art == TReihenArt::Querbalken));
-                menge->setPen(r.BalkenBreite <= 25 ? QPen(Qt::NoPen) : QPen(farbe.darker(130)));
-            }
-            menge->setLabelFont(SchriftAlsFont(r.Marken.Schrift));
-            menge->setLabelColor(Qt::black);
-            balkenGruppe->append(menge);
-            if (r.Marken.Sichtbar) balkenMarken.emplace_back(&r, werte);
-            break;
-        }
-        case TReihenArt::Flaeche: {
-            auto* oben = new QLineSeries;
-            QList<QPointF> punkte = XYPunkte(r);
-            if (flaecheUnten) {
-                // Stacked: add the area below at the same position.
-                const QList<QPointF> darunter = flaecheUnten->points();
-                for (qsizetype i = 0; i < punkte.size() && i < darunter.size(); ++i)
-                    punkte[i].ry() += darunter[i].y();
-            }
-            oben->replace(punkte);
-            auto* flaeche = new QAreaSeries(oben, flaecheUnten);
-            flaeche->setName(r.Titel);
-            if (farbe.isValid()) {
-                flaeche->setBrush(VerlaufPinsel(farbe, r.Verlauf, false));
-                flaeche->setPen(QPen(farbe.darker(130), 1));
-            }
-            binden(flaeche, r);
-            flaecheUnten = oben;
-            break;
-        }
-        case TReihenArt::Punkte:
-        case TReihenArt::Linie: {
-            QXYSeries* s;
-            if (r.Art == TReihenArt::Punkte || r.OhneLinie) {
-                auto* punkte = new QScatterSeries;
-                punkte->setMarkerShape(r.ZeigerForm == TZeigerForm::Kreis
-                                           ? QScatterSeries::MarkerShapeCircle
-                                           : QScatterSeries::MarkerShapeRectangle);
-                punkte->setMarkerSize(r.Rolle == TReihenRolle::Bezugspunkt ? 9 : 7);
-                if (farbe.isValid()) punkte->setBorderColor(farbe.darker(150));
-                s = punkte;
-            } else {
-                s = new QLineSeries;
-                QPen stift(farbe.isValid() ? farbe : QColor(Qt::black),
-                           std::max(1, r.StiftBreite), StiftAlsQt(r.StiftStil));
-                if (!farbe.isValid()) stift.setColor(s->pen().color());
-                s->setPen(stift);
-                s->setPointsVisible(r.Zeiger);
-            }
-            if (farbe.isValid()) s->setColor(farbe);
-            if (r.Art == TReihenArt::Linie && !r.OhneLinie) {
-                QPen stift = s->pen();
-                stift.setWidth(std::max(1, r.StiftBreite));
-                stift.setStyle(StiftAlsQt(r.StiftStil));
-                s->setPen(stift);
-            }
-            s->setName(r.Titel);
-            s->replace(XYPunkte(r));
-            binden(s, r);
-            if (r.Marken.Sichtbar) {
-                int n = 0;
-                for (const TGrafikPunkt& p : r.Punkte) {
-                    if (p.Null || ++n > 200) continue;
-                    const QColor rahmen =
-                        r.Marken.Transparent ? QColor() : FarbeAlsQColor(r.Marken.Farbe);
-                    const QColor schrift = FarbeAlsQColor(r.Marken.Schrift.Farbe);
-                    ueber->Hinweise.push_back({s, QPointF(p.X, p.Y), MarkenText(r, p),
-                                               r.Marken.PfeilLaenge,
-                                               rahmen.isValid() ? rahmen : QColor(),
-                                               schrift.isValid() ? schrift : QColor(Qt::black),
-                                               SchriftAlsFont(r.Marken.Schrift), r.Marken.Winkel});
-                    if (r.Rolle == TReihenRolle::Markierungslinie) break; // one caption
-                }
-            }
-            break;
-        }
-        }
-    }
+// A right axis that no series uses (the program caption) still needs a series to be laid out:
+// an empty one outside the legend.
+void KennungsachseBinden(TChartAufbau& a) {
+    if (!a.rechts || !a.unten) return;
+    const bool benutzt = std::any_of(a.gezeichnet.begin(), a.gezeichnet.end(), [&](const auto& e) {
+        return e.second->attachedAxes().contains(a.rechts);
+    });
+    if (benutzt) return;
+    auto* leer = new QLineSeries;
+    leer->setObjectName(QStringLiteral("Kennungsachse"));
+    a.chart.addSeries(leer);
+    leer->attachAxis(a.unten);
+    leer->attachAxis(a.rechts);
+    for (QLegendMarker* marker : a.chart.legend()->markers(leer))
+        marker->setVisible(false);
+}
 
-    // Value marks of bars at the bar ends, as texts of the series' value format.
-    if (balkenGruppe && !balkenMarken.empty()) {
-        const int mengen = static_cast<int>(balkenGruppe->count());
-        const double breite = balkenGruppe->barWidth();
-        const QAbstractSeries::SeriesType typ = balkenGruppe->type();
-        const bool waagrecht = typ == QAbstractSeries::SeriesTypeHorizontalBar ||
-                               typ == QAbstractSeries::SeriesTypeHorizontalStackedBar ||
-                               typ == QAbstractSeries::SeriesTypeHorizontalPercentBar;
-        const bool prozent = typ == QAbstractSeries::SeriesTypePercentBar ||
-                             typ == QAbstractSeries::SeriesTypeHorizontalPercentBar;
-        const bool gestapelt = typ == QAbstractSeries::SeriesTypeStackedBar ||
-                               typ == QAbstractSeries::SeriesTypeHorizontalStackedBar;
-        if (prozent) {
-            balkenGruppe->setLabelsVisible(true);
-            balkenGruppe->setLabelsPosition(QAbstractBarSeries::LabelsCenter);
-        } else {
-            std::vector<double> stapel(static_cast<std::size_t>(kategorien.size()), 0.0);
-            for (const auto& [r, werte] : balkenMarken) {
-                int j = 0;
-                for (const TGrafikReihe& kandidat : m.Reihen) {
-                    if (&kandidat == r) break;
-                    j += kandidat.Aktiv && (kandidat.Art == TReihenArt::Balken ||
-                                            kandidat.Art == TReihenArt::Querbalken);
-                }
-                for (qsizetype i = 0; i < werte.size(); ++i) {
-                    double lage = static_cast<double>(i);
-                    double wert = werte[i];
-                    if (gestapelt) {
-                        stapel[static_cast<std::size_t>(i)] += werte[i];
-                        wert = stapel[static_cast<std::size_t>(i)];
-                    } else {
-                        lage += -breite / 2 + (j + 0.5) * breite / std::max(1, mengen);
-                    }
-                    TGrafikPunkt punkt;
-                    punkt.Y = werte[i];
-                    ueber->Hinweise.push_back(
-                        {balkenGruppe, waagrecht ? QPointF(wert, lage) : QPointF(lage, wert),
-                         MarkenText(*r, punkt), gestapelt ? -18 : 12, QColor(), QColor(Qt::black),
-                         SchriftAlsFont(r->Marken.Schrift), 0});
-                }
-            }
-        }
-    }
-
-    // A right axis that no series uses (the program caption) still needs a series to be laid
-    // out: an empty one outside the legend.
-    if (rechts && unten) {
-        const bool benutzt = std::any_of(gezeichnet.begin(), gezeichnet.end(), [&](const auto& e) {
-            return e.second->attachedAxes().contains(rechts);
-        });
-        if (!benutzt) {
-            auto* leer = new QLineSeries;
-            leer->setObjectName(QStringLiteral("Kennungsachse"));
-            chart.addSeries(leer);
-            leer->attachAxis(unten);
-            leer->attachAxis(rechts);
-            for (QLegendMarker* marker : chart.legend()->markers(leer))
-                marker->setVisible(false);
-        }
-    }
-
-    // Legend: series outside it lose their marker.
-    QLegend* legende = chart.legend();
+// Legend: series outside it lose their marker; of several pies only the first shows one.
+void LegendeSetzen(TChartAufbau& a) {
+    const TGrafikModell& m = a.m;
+    QLegend* legende = a.chart.legend();
     legende->setVisible(m.Legende.Sichtbar);
     const Qt::Alignment platz[] = {Qt::AlignTop, Qt::AlignBottom, Qt::AlignLeft, Qt::AlignRight};
     legende->setAlignment(platz[std::clamp(m.Legende.Position, 0, 3)]);
     legende->setFont(SchriftAlsFont(m.Legende.Schrift));
     legende->setMarkerShape(m.Legende.QuadratSymbole ? QLegend::MarkerShapeRectangle
                                                      : QLegend::MarkerShapeFromSeries);
-    for (const auto& [r, s] : gezeichnet) {
+    for (const auto& [r, s] : a.gezeichnet) {
         if (r->ImLegende || dynamic_cast<QAbstractBarSeries*>(s)) continue;
         for (QLegendMarker* marker : legende->markers(s))
             marker->setVisible(false);
     }
-    for (const auto& [r, s] : gezeichnet)
-        if (auto* t = dynamic_cast<QPieSeries*>(s); t && gezeichnet.size() > 1)
+    for (const auto& [r, s] : a.gezeichnet)
+        if (auto* t = dynamic_cast<QPieSeries*>(s); t && a.gezeichnet.size() > 1)
             for (QLegendMarker* marker : legende->markers(t))
                 marker->setVisible(marker == legende->markers(t).first());
+}
 
-    // Foot lines and the hatched region.
+// Foot lines and the hatched region, on the overlay.
+void FussUndSchraffurSetzen(TChartAufbau& a) {
+    const TGrafikModell& m = a.m;
+    TUeberlagerung* ueber = a.ueber;
     ueber->Fuss = m.Fuss.Sichtbar ? m.Fuss.Zeilen : QStringList();
     ueber->UnterFuss = m.UnterFuss.Sichtbar ? m.UnterFuss.Zeilen : QStringList();
     ueber->FussFont = SchriftAlsFont(m.Fuss.Schrift);
     ueber->UnterFussFont = SchriftAlsFont(m.UnterFuss.Schrift);
     ueber->FussAusrichtung = m.Fuss.Ausrichtung;
     const int fussZeilen = static_cast<int>(ueber->Fuss.size() + ueber->UnterFuss.size());
-    chart.setMargins(QMargins(6, 6, 6, 6 + 16 * fussZeilen));
-    if (m.Schraffur.Sichtbar && !gezeichnet.empty()) {
+    a.chart.setMargins(QMargins(6, 6, 6, 6 + 16 * fussZeilen));
+    if (m.Schraffur.Sichtbar && !a.gezeichnet.empty()) {
         ueber->Schraffur = true;
         ueber->SchraffurVon = m.Schraffur.Von;
         ueber->SchraffurBis = m.Schraffur.Bis;
         const QColor c = FarbeAlsQColor(m.Schraffur.Farbe);
-        ueber->SchraffurPinsel = QBrush(c.isValid() ? c : QColor(Qt::darkRed),
-                                        PinselAlsQt(m.Schraffur.Stil));
-        ueber->SchraffurReihe = gezeichnet.front().second;
+        ueber->SchraffurPinsel =
+            QBrush(c.isValid() ? c : QColor(Qt::darkRed), PinselAlsQt(m.Schraffur.Stil));
+        ueber->SchraffurReihe = a.gezeichnet.front().second;
     }
-    ueber->Setzen();
+}
+
+} // namespace
+
+void ModellInChart(const TGrafikModell& m, QChart& chart) {
+    TChartAufbau a(m, chart);
+    a.ueber = ChartVorbereiten(m, chart);
+    a.kategorien = Kategorien(m);
+    AchsenAnlegen(a);
+    for (const TGrafikReihe& r : m.Reihen)
+        a.tortenZahl += r.Art == TReihenArt::Torte;
+    // One series per active series of the model, by its kind.
+    for (const TGrafikReihe& r : m.Reihen) {
+        const QColor farbe = ReihenQFarbe(r);
+        if (!r.Aktiv) continue;
+        switch (r.Art) {
+        case TReihenArt::Torte:
+            TorteZeichnen(a, r);
+            break;
+        case TReihenArt::Balken:
+        case TReihenArt::Querbalken:
+            BalkenZeichnen(a, r, farbe);
+            break;
+        case TReihenArt::Flaeche:
+            FlaecheZeichnen(a, r, farbe);
+            break;
+        case TReihenArt::Punkte:
+        case TReihenArt::Linie:
+            LinieZeichnen(a, r, farbe);
+            break;
+        }
+    }
+    BalkenMarkenSetzen(a);
+    KennungsachseBinden(a);
+    LegendeSetzen(a);
+    FussUndSchraffurSetzen(a);
+    a.ueber->Setzen();
 }
 
 bool ModellMalen(const TGrafikModell& modell, QPainter& painter, const QRectF& ziel) {

@@ -452,14 +452,24 @@ bool ReportExportDialog(const QTextDocument& dokument, QWidget* eltern, const QS
     return ReportExportMitMeldung(dokument, datei, art);
 }
 
-TRVAktionen::TRVAktionen() {
+namespace {
+
+// The table of editing actions, category by category: `T(kategorie, name, text, routine,
+// pruefbar)` adds one action to the module `m`.
+struct TAktionsTabelle {
     using F = std::function<void(E&)>;
-    const auto T = [this](const char* kategorie, const char* name, const char* text, F f,
-                          bool pruefbar = false) {
-        Anlegen(QString::fromLatin1(kategorie), QString::fromLatin1(name), text, std::move(f), pruefbar);
-    };
-    auto& m = *this;
-    // File
+    TRVAktionen& m;
+    std::function<void(const char*, const char*, const char*, F, bool)> anlegen;
+    void operator()(const char* kategorie, const char* name, const char* text, F f,
+                    bool pruefbar = false) const {
+        anlegen(kategorie, name, text, std::move(f), pruefbar);
+    }
+};
+using F = TAktionsTabelle::F;
+
+// The file commands: new, open, save, export, print.
+void DateiAktionen(const TAktionsTabelle& T) {
+    auto& m = T.m;
     T("RVE File", "rvActionNew1", "&Neu", [&m](E& e) {
         if (e.document()->isModified() &&
             !FrageJaNein(StringTabellenText("Das Dokument wurde geändert. Trotzdem ein neues beginnen?")))
@@ -482,8 +492,8 @@ TRVAktionen::TRVAktionen() {
     T("RVE File", "rvActionPrintPreview1", "Seiten&ansicht", [&m](E& e) {
         QPrintPreviewDialog d(&m.Drucker());
         QTextDocument* dok = e.document();
-        connect(&d, &QPrintPreviewDialog::paintRequested, &d,
-                [dok](QPrinter* p) { ReportDrucken(*dok, *p); });
+        QObject::connect(&d, &QPrintPreviewDialog::paintRequested, &d,
+                         [dok](QPrinter* p) { ReportDrucken(*dok, *p); });
         DialogLauf(d);
     });
     T("RVE File", "rvActionPrint1", "&Drucken...", [&m](E& e) { Drucken(m, e, true); });
@@ -492,7 +502,11 @@ TRVAktionen::TRVAktionen() {
         QPageSetupDialog d(&m.Drucker());
         DialogLauf(d);
     });
-    // Edit
+}
+
+// Clipboard, undo, search and replace, letter case.
+void BearbeitenAktionen(const TAktionsTabelle& T) {
+    auto& m = T.m;
     T("RVE Edit", "rvActionCut1", "&Ausschneiden", [](E& e) { e.cut(); });
     T("RVE Edit", "rvActionCopy1", "&Kopieren", [](E& e) { e.copy(); });
     T("RVE Edit", "rvActionPaste1", "&Einfügen", [](E& e) { e.paste(); });
@@ -535,7 +549,10 @@ TRVAktionen::TRVAktionen() {
         c.setPosition(anfang, QTextCursor::KeepAnchor);
         e.setTextCursor(c);
     });
-    // Text
+}
+
+// Fonts, font styles and sizes, colours of the text.
+void TextAktionen(const TAktionsTabelle& T) {
     T("RVE Text", "rvActionFonts1", "&Schriftart...", [](E& e) { SchriftDialog(e); });
     T("RVE Text", "rvActionFontEx1", "Schriftart...", [](E& e) { SchriftDialog(e); });
     T("RVE Text", "rvActionFontBold1", "&Fett", [](E& e) {
@@ -579,7 +596,10 @@ TRVAktionen::TRVAktionen() {
         if (Farbe(f, "Texthintergrundfarbe"))
             TextStilAendern(e, [f](TTextStil& s) { s.hintergrund = QColorAlsTColor(f); });
     });
-    // Paragraph
+}
+
+// Paragraph dialog, indents, wrapping, alignment, line spacing, colour and border.
+void AbsatzAktionen(const TAktionsTabelle& T) {
     T("RVE Paragraph", "rvActionParagraph1", "&Absatz...", [](E& e) {
         TAbsatzDialog d;
         const QTextBlockFormat alt = e.textCursor().blockFormat();
@@ -637,7 +657,10 @@ TRVAktionen::TRVAktionen() {
         f.setPadding(4);
         e.textCursor().insertFrame(f);
     });
-    // List
+}
+
+// Bullets and numbering.
+void ListenAktionen(const TAktionsTabelle& T) {
     T("RVE List", "rvActionParaList1", "Aufzählung und &Nummerierung...", [](E& e) {
         TListenDialog d;
         if (DialogLauf(d) != QDialog::Accepted) return;
@@ -661,7 +684,10 @@ TRVAktionen::TRVAktionen() {
     });
     T("RVE List", "rvActionParaBullets1", "&Aufzählungszeichen", [](E& e) { Liste(e, QTextListFormat::ListDisc); }, true);
     T("RVE List", "rvActionParaNumbering1", "&Nummerierung", [](E& e) { Liste(e, QTextListFormat::ListDecimal); }, true);
-    // Insert
+}
+
+// Files, pictures, lines, links and symbols.
+void EinfuegenAktionen(const TAktionsTabelle& T) {
     T("RVE Insert", "rvActionInsertFile1", "&Datei einfügen...", [](E& e) {
         const QString datei = DateiWaehlen(true, "Datei einfügen", RTFFilter(), "rtf");
         if (datei.isEmpty()) return;
@@ -685,7 +711,11 @@ TRVAktionen::TRVAktionen() {
         if (DialogLauf(d) == QDialog::Accepted && !d.Zeichen().isNull())
             e.textCursor().insertText(QString(d.Zeichen()), e.currentCharFormat());
     });
-    // Table
+}
+
+// Tables: insert, rows and columns, cells, borders, properties.
+void TabellenAktionen(const TAktionsTabelle& T) {
+    auto& m = T.m;
     T("RVE Table", "rvActionInsertTable1", "&Tabelle einfügen...", [](E& e) { TabelleEinfuegen(e); });
     const auto inTabelle = [](std::function<void(E&, QTextTable&)> f) {
         return [f](E& e) {
@@ -768,7 +798,10 @@ TRVAktionen::TRVAktionen() {
     T("RVE Table", "rvActionTableCellBottomBorder1", "Rahmen unten", [](E& e) { Rahmenlinien(e, false, false, false, true, 1); });
     T("RVE Table", "rvActionTableCellAllBorders1", "Alle Rahmenlinien", [](E& e) { Rahmenlinien(e, true, true, true, true, 1); });
     T("RVE Table", "rvActionTableCellNoBorders1", "Kein Rahmen", [](E& e) { Rahmenlinien(e, true, true, true, true, 0); });
-    // Miscellaneous
+}
+
+// Background and fill colours, page breaks, object properties, background picture.
+void SonstigeAktionen(const TAktionsTabelle& T) {
     T("RVE Miscellaneous", "rvActionColor1", "&Hintergrundfarbe...", [](E& e) {
         QTextFrameFormat r = e.document()->rootFrame()->frameFormat();
         QColor f = r.background().style() == Qt::NoBrush ? QColor(Qt::white) : r.background().color();
@@ -802,7 +835,10 @@ TRVAktionen::TRVAktionen() {
         r.setBackground(QBrush(bild));
         e.document()->rootFrame()->setFrameFormat(r);
     });
-    // Reading order
+}
+
+// Reading order of text and paragraphs.
+void LeserichtungAktionen(const TAktionsTabelle& T) {
     T("RVE BiDi", "rvActionTextRTL1", "Text von rechts nach links", [](E& e) { Lesereihenfolge(e, true); });
     T("RVE BiDi", "rvActionTextLTR1", "Text von links nach rechts", [](E& e) { Lesereihenfolge(e, false); });
     T("RVE BiDi", "rvActionParaRTL1", "Absatz von rechts nach links", [](E& e) {
@@ -811,6 +847,20 @@ TRVAktionen::TRVAktionen() {
     T("RVE BiDi", "rvActionParaLTR1", "Absatz von links nach rechts", [](E& e) {
         AbsatzAendern(e, [](QTextBlockFormat& f) { f.setLayoutDirection(Qt::LeftToRight); });
     }, true);
+}
+
+} // namespace
+
+TRVAktionen::TRVAktionen() {
+    const TAktionsTabelle T{*this, [this](const char* kategorie, const char* name, const char* text,
+                                          TAktionsTabelle::F f, bool pruefbar) {
+                                Anlegen(QString::fromLatin1(kategorie), QString::fromLatin1(name),
+                                        text, std::move(f), pruefbar);
+                            }};
+    for (const auto& kategorie :
+         {DateiAktionen, BearbeitenAktionen, TextAktionen, AbsatzAktionen, ListenAktionen,
+          EinfuegenAktionen, TabellenAktionen, SonstigeAktionen, LeserichtungAktionen})
+        kategorie(T);
 
     for (const char* n : {"rvActionSaveAs1"}) Aktion(QString::fromLatin1(n))->setProperty("DialogTitel", QStringLiteral("Save As"));
     Aktion(QStringLiteral("rvActionExport1"))->setProperty("DialogTitel", QStringLiteral("Export"));
