@@ -19,8 +19,9 @@ SCHICHTEN=(
     mainwindow mainwindow_ui
     app
 )
-# Libraries outside the layers: the string tables and the test mains (they link only the base).
-AUSSEN=(strings_de strings_en testmain testmain_gui testmain_guiapp)
+# Outside the layers: the string tables and the test support (test mains, the database test
+# base and its server program); they link only the base and are linked only by tests.
+AUSSEN=(strings_de strings_en testmain testmain_gui testmain_guiapp database_testbasis dbserver)
 
 graph=$(mktemp -d)
 trap 'rm -rf "$graph"' EXIT
