@@ -1,6 +1,8 @@
 #pragma once
-// Folder database/: the result table without widgets (this header); the result-table frame
-// `TStringGridSchalterFrame` is in ui/.
+// Folder database/: connections and their kinds (`verbindung`, `verbindungsarten`), quoting of
+// names (`sqlnamen`), column types (`feldtypen`) and the result table without widgets (this
+// header); the result-table frame `TStringGridSchalterFrame` is in ui/; tests/ starts private
+// database servers for the tests (`durmex_dbserver`).
 //
 // The operations of the result table as plain functions on a cell table: the table text file
 // (".GRD"), sum rows, row filter, value search, Pareto shares, row cumulation, rows of zero
