@@ -10,6 +10,7 @@
 #include "modellvorgaben.h"
 #include "nachrichten.h"
 #include "parameterbereiche.h"
+#include "parametertexte.h"
 #include "quantile.h"
 #include "rechenstatus.h"
 #include "schaetzschalter.h"

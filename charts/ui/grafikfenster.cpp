@@ -64,7 +64,7 @@ void ZentrierenAufHauptfenster(QWidget& fenster) {
 }
 } // namespace
 
-TGrafikFrame* DiagrammFensterZeigen(QPointer<TFormDIAGRAMMNeu>& fenster, int art, QWidget* owner) {
+TGrafikFrame* DiagrammFensterZeigen(QPointer<TFormDIAGRAMMNeu>& fenster, int /*art*/, QWidget* owner) {
     if (owner) {
         delete fenster.data();
         fenster = new TFormDIAGRAMMNeu(owner);

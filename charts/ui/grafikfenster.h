@@ -42,8 +42,8 @@ extern QPointer<TFormDIAGRAMMNeu> DiagrammFenster;
 extern QPointer<TGrafikBasForm> GrafikBasForm;
 
 // Opens a chart window for the current chart record into `fenster` and returns its frame.
-// Without `owner` a new window (the previous stays open): `art` 1 an MDI child when the main
-// window is an MDI frame, else stays on top and centred on the main window. With `owner` the
+// Without `owner` a new window (the previous stays open), on top and centred on the main
+// window; `art` (1: an MDI child of an MDI main window) changes nothing, the main window is none. With `owner` the
 // previous window is freed and the new one keeps its design place.
 TGrafikFrame* DiagrammFensterZeigen(QPointer<TFormDIAGRAMMNeu>& fenster, int art, QWidget* owner);
 // Opens the chart window of `DiagrammFenster` and prepares it for tables; null without chart.
