@@ -5,7 +5,6 @@
 
 #include "analyseobjekte.h"
 #include "bildschirm.h"
-#include "erneuerungstitel.h"
 #include "quantilliste.h"
 #include "reihengrafik.h"
 
@@ -15,7 +14,9 @@
 
 // Run settings, written by the project panel's `InitEinstellungen` at each start.
 extern Integer Analyseart;            // analysis kind 0..8 (method number - 1); initial 1
-// The process kind 0..5 of kind 6 is `ProzessArt` (erneuerungstitel.h), shared with the charts.
+// Process kind 0..5 of kind 6; one global with the charts' renewal settings (defined in
+// charts/erneuerungstitel.cpp).
+extern Integer ProzessArt;
 extern Integer Versuchsplanart;       // test plan 1..4
 extern Integer Stichprobenausgabeart; // sample output 0..3
 extern bool AnalyseLaeuft;            // a run is in progress
