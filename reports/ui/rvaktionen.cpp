@@ -715,7 +715,6 @@ void EinfuegenAktionen(const TAktionsTabelle& T) {
 
 // Tables: insert, rows and columns, cells, borders, properties.
 void TabellenAktionen(const TAktionsTabelle& T) {
-    auto& m = T.m;
     T("RVE Table", "rvActionInsertTable1", "&Tabelle einfügen...", [](E& e) { TabelleEinfuegen(e); });
     const auto inTabelle = [](std::function<void(E&, QTextTable&)> f) {
         return [f](E& e) {
