@@ -4,6 +4,7 @@
 #include "auswertungsdienste.h"
 #include "grafikregeln.h"
 #include "optionswerte.h"
+#include "runden.h"
 #include "schaetzschalter.h"
 #include "spezialfunktionen.h"
 #include "stichvorgaben.h"
@@ -21,11 +22,6 @@ TFarbe Gitterfarbe = 0x008000;
 namespace {
 
 constexpr double Ln10 = 2.302585092994045684;
-
-int Runden(double v) {
-    if (!std::isfinite(v) || std::fabs(v) > 2e9) return 0;
-    return static_cast<int>(std::nearbyint(v));
-}
 
 double U0(Integer art) { return art == PapierWeibull ? WeibullU1 : -NormalU99; }
 double U20(Integer art) { return art == PapierWeibull ? WeibullU99 : NormalU99; }
@@ -64,15 +60,15 @@ QString KurzText(double v) { return QString::number(v, 'g', 15); }
 
 } // namespace
 
-int BildX(double x) { return Runden(PapMod.LiRand + x * PapMod.xdiff / 16.6); }
+int BildX(double x) { return RundenGeradeInt(PapMod.LiRand + x * PapMod.xdiff / 16.6); }
 
 int BildY(double y) {
     const double s = PapMod.scaly > 0 ? PapMod.scaly : 1.0;
-    return Runden(PapMod.ObRand + (PapMod.yoffset - y) / s);
+    return RundenGeradeInt(PapMod.ObRand + (PapMod.yoffset - y) / s);
 }
 
 int Linienbreite() {
-    return std::max(1, Runden(std::min(PapMod.breite, PapMod.hoehe) / 1000.0));
+    return std::max(1, RundenGeradeInt(std::min(PapMod.breite, PapMod.hoehe) / 1000.0));
 }
 
 void SeitenGeometrie(int h, int w, bool drucker) {
@@ -82,7 +78,7 @@ void SeitenGeometrie(int h, int w, bool drucker) {
     PapMod.breite = w - 2 * rechts;
     const int l0 = drucker ? PapMod.breite / 12 : PapMod.breite / 20;
     const int t0 = drucker ? PapMod.hoehe / 13 : PapMod.hoehe / 25;
-    PapMod.LiRand = Runden(1.4 * l0);
+    PapMod.LiRand = RundenGeradeInt(1.4 * l0);
     PapMod.ObRand = 3 * t0;
     PapMod.xdiff = std::max(1, PapMod.breite - 2 * l0);
     PapMod.ydiff = std::max(1, PapMod.hoehe - 2 * t0);
@@ -171,13 +167,13 @@ void NormalAchsenEnden(double unten, double oben, double& minExp6, double& maxEx
     };
     const double bu = std::fabs(unten);
     const double pu = groesstePotenz(bu, 0);
-    double lo = pu > 0 ? pu * std::trunc(bu / pu + 1e-14) : 0;
+    double lo = pu > 0 ? pu * Abschneiden(bu / pu + 1e-14) : 0;
     if (unten < -1e-14) lo = -lo;
     const double bo = std::fabs(oben);
     const double po = groesstePotenz(bo, 1);
     double q = bo / po - 1e-14;
     if (q < 0) q -= 1;
-    double hi = po * (std::trunc(q) + 1);
+    double hi = po * (Abschneiden(q) + 1);
     if (oben < -1e-14) hi = -hi;
     if (!std::isfinite(lo) || !std::isfinite(hi) || !(lo < hi)) { lo = 0; hi = 1; }
     minExp6 = lo;
@@ -265,7 +261,7 @@ void TextOutMerken(const QString& text, const TZeichenflaeche& c, TWeibullPapier
 
 void ZeichenlisteAusgeben(TZeichenflaeche& c, const TWeibullPapierRec& rec) {
     size_t l = 0, m = 0, e = 0, t = 0;
-    const int r = Runden(PapMod.xdiff / 125.0);
+    const int r = RundenGeradeInt(PapMod.xdiff / 125.0);
     for (const TZeichenRec& z : rec.ZeichenMerk) {
         c.stiftStil = z.penstyle;
         c.stiftBreite = Linienbreite() + z.penwidth;
@@ -294,7 +290,7 @@ void ZeichenlisteAusgeben(TZeichenflaeche& c, const TWeibullPapierRec& rec) {
         case 3:
             if (t < rec.TextOutMerk.size()) {
                 const TTextOutRec& p = rec.TextOutMerk[t++];
-                c.TextOut(BildX(p.x) - Runden(1.5 * c.TextBreite("MM")),
+                c.TextOut(BildX(p.x) - RundenGeradeInt(1.5 * c.TextBreite("MM")),
                           BildY(p.y) - c.TextHoehe("MM"), p.Text);
             }
             break;
@@ -496,11 +492,11 @@ void GitterZeichnen(TZeichenflaeche& c, TWeibullPapierRec& rec, const QString& t
     c.schriftStil = 0;
     const int unten = PapMod.ObRand + PapMod.ydiff;
     auto linie = [&](double x0, double y0, double x1, double y1) {
-        c.MoveTo(Runden(x0), Runden(y0));
-        c.LineTo(Runden(x1), Runden(y1));
+        c.MoveTo(RundenGeradeInt(x0), RundenGeradeInt(y0));
+        c.LineTo(RundenGeradeInt(x1), RundenGeradeInt(y1));
     };
     auto zentriert = [&](double x, double oben, const QString& text) {
-        c.TextOut(Runden(x - c.TextBreite(text) / 2.0), Runden(oben), text);
+        c.TextOut(RundenGeradeInt(x - c.TextBreite(text) / 2.0), RundenGeradeInt(oben), text);
     };
     const int th = c.TextHoehe("M");
     for (int i = 0; i < rec.AZa && i + 1 < static_cast<int>(rec.AbsLi.size()); ++i) {
@@ -533,7 +529,7 @@ void GitterZeichnen(TZeichenflaeche& c, TWeibullPapierRec& rec, const QString& t
             const double wert = art == PapierWeibull ? 0.15 * j / D
                                 : art == PapierNormal ? 1.0 / (0.05 * j)
                                                       : D / (0.15 * j);
-            c.TextOut(Runden(GX(FormSkalaX + 0.25)), Runden(GY(y) - th / 2.0),
+            c.TextOut(RundenGeradeInt(GX(FormSkalaX + 0.25)), RundenGeradeInt(GY(y) - th / 2.0),
                       QString::number(wert, 'f', 2));
         }
     }
@@ -544,8 +540,8 @@ void GitterZeichnen(TZeichenflaeche& c, TWeibullPapierRec& rec, const QString& t
         const double Y = GY(rec.OrdLi[i][1]);
         linie(PapMod.LiRand, Y, PapMod.LiRand + PapMod.xdiff, Y);
         if (mitText) {
-            const QString text = QString("%1").arg(std::nearbyint(rec.OrdLi[i][0] * 100), 10, 'f', 0);
-            c.TextOut(Runden(PapMod.LiRand - 1.2 * c.TextBreite(text)), Runden(Y - th / 2.0), text);
+            const QString text = QString("%1").arg(RundenGerade(rec.OrdLi[i][0] * 100), 10, 'f', 0);
+            c.TextOut(RundenGeradeInt(PapMod.LiRand - 1.2 * c.TextBreite(text)), RundenGeradeInt(Y - th / 2.0), text);
         }
     }
     c.schriftStil = SchriftFett;
@@ -553,15 +549,15 @@ void GitterZeichnen(TZeichenflaeche& c, TWeibullPapierRec& rec, const QString& t
         ? StringTabellenText("Lebensdauernetz ") + VerteilungsName(art) : titel;
     zentriert(GX(8.3), PapMod.ObRand - 3.0 * th, kopf);
     c.schriftStil = 0;
-    const int h = Runden(0.9 * th);
+    const int h = RundenGeradeInt(0.9 * th);
     const int y = PapMod.ydiff - PapMod.ydiff / 4;
     c.TextGedreht(PapMod.LiRand / 2 - h, y, StringTabellenText("Ausfallwahrscheinlichkeit in [%]"), h, 90);
     const QString zusatz = art == PapierWeibull ? " Beta "
                          : art == PapierNormal ? " Sigma = Skalenwert * (Faktor F) " : " Sigma ";
-    c.TextGedreht(Runden(GX(FormSkalaX) + PapMod.LiRand / 3 + 14), y,
+    c.TextGedreht(RundenGeradeInt(GX(FormSkalaX) + PapMod.LiRand / 3 + 14), y,
                   StringTabellenText("Formparameter") + zusatz, h, 90);
-    const int r = Runden(PapMod.xdiff / 125.0);
-    c.Ellipse(Runden(GX(PolX(art))) - r, Runden(GY(0)) - r, Runden(GX(PolX(art))) + r, Runden(GY(0)) + r);
+    const int r = RundenGeradeInt(PapMod.xdiff / 125.0);
+    c.Ellipse(RundenGeradeInt(GX(PolX(art))) - r, RundenGeradeInt(GY(0)) - r, RundenGeradeInt(GX(PolX(art))) + r, RundenGeradeInt(GY(0)) + r);
     c.stiftFarbe = 0;
     c.stiftStil = StiftGestrichelt;
     c.stiftBreite = 2;
@@ -597,7 +593,7 @@ void PapierAusgeben(bool hinzu, TZeichenflaeche& c, bool nurGitter, const QStrin
     const QString zusatz = rec.GitterIvert == PapierNormal
         ? " t, Faktor F=" + QString::number((sMax - sMin) / 10, 'f', 0) : QString(" (t-P3)");
     const int th = c.TextHoehe("M");
-    c.TextOut(Runden(GX(8.3) - c.TextBreite(zusatz) - 20), Runden(PapMod.ObRand + PapMod.ydiff + 2.5 * th),
+    c.TextOut(RundenGeradeInt(GX(8.3) - c.TextBreite(zusatz) - 20), RundenGeradeInt(PapMod.ObRand + PapMod.ydiff + 2.5 * th),
               einheit + zusatz);
     rec.SMinMerk = sMinAlt;
     rec.SMaxMerk = sMaxAlt;

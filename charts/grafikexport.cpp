@@ -8,6 +8,7 @@
 #include "nachrichten.h"
 #include "optionswerte.h"
 #include "protokoll.h"
+#include "runden.h"
 #include "stichprobendienste.h"
 
 #include <QFileInfo>
@@ -23,8 +24,8 @@ void GrafikExportMasse(bool drehen, int bilderProSeite, int& breite, int teiler,
     breite = DienstOptionen.grafikExportBreite;
     hoehe = DienstOptionen.grafikExportHoehe;
     if (drehen) std::swap(breite, hoehe);
-    breite = static_cast<int>(std::lround(breite * faktor));
-    hoehe = static_cast<int>(std::lround(hoehe * faktor));
+    breite = RundenGeradeInt(breite * faktor);
+    hoehe = RundenGeradeInt(hoehe * faktor);
     if (teilen && teiler < bilderProSeite && bilderProSeite > 0) {
         breite = teiler * breite / bilderProSeite;
         hoehe = teiler * hoehe / bilderProSeite;
@@ -101,7 +102,7 @@ void BilinearSkalieren(QImage& bild, int breite, int hoehe) {
             for (int k = 0; k < 3; ++k) {
                 const double oben = z0[3 * x0 + k] * (1 - fx) + z0[3 * x1 + k] * fx;
                 const double unten = z1[3 * x0 + k] * (1 - fx) + z1[3 * x1 + k] * fx;
-                aus[3 * x + k] = static_cast<uchar>(std::lround(oben * (1 - fy) + unten * fy));
+                aus[3 * x + k] = static_cast<uchar>(RundenGeradeInt(oben * (1 - fy) + unten * fy));
             }
         }
     }
@@ -116,7 +117,7 @@ std::vector<TFarbe> FarbverlaufFarben(TFarbe farbe1, TFarbe farbe2, int anzahl) 
         for (int k = 0; k < 3; ++k) {
             const int a = static_cast<int>((farbe1 >> (8 * k)) & 0xFF);
             const int b = static_cast<int>((farbe2 >> (8 * k)) & 0xFF);
-            const long c = anzahl == 1 ? a : std::lround(a + d * static_cast<double>(b - a) / (anzahl - 1));
+            const int c = anzahl == 1 ? a : RundenGeradeInt(a + d * static_cast<double>(b - a) / (anzahl - 1));
             f |= static_cast<TFarbe>(c) << (8 * k);
         }
         farben.push_back(f);

@@ -15,6 +15,7 @@
 #include "quantile.h"
 #include "rechenfehler.h"
 #include "rechenstatus.h"
+#include "runden.h"
 #include "schaetzpunkte.h"
 #include "schaetzschalter.h"
 #include "undefiniert.h"
@@ -94,8 +95,7 @@ Extended SpaltenSumme(Integer spalte, Integer n) {
 }
 
 Integer SpaltenAnzahl(Integer spalte) {
-    return static_cast<Integer>(
-        std::lround(static_cast<double>(DatenMatrix->WertLesen(spalte, 0))));
+    return RundenGeradeInt(DatenMatrix->WertLesen(spalte, 0));
 }
 
 // True when the failures all coincide (largest - smallest < 1e-14).

@@ -4,6 +4,7 @@
 #include "empirisch.h"
 #include "formatkopie.h"
 #include "rechenstatus.h"
+#include "runden.h"
 #include "schaetzschalter.h"
 #include "sortzahl.h"
 #include "stichprobendienste.h"
@@ -118,10 +119,6 @@ QString ZuGeringText(Integer umfang) {
     return StringTabellenText("Stichprobenumfang: ") + QString::number(umfang) +
            StringTabellenText(" zu gering !") + crlf + StringTabellenText("Mindestumfang: ") +
            QString::number(StiMinimum);
-}
-
-Integer Gerundet(Extended x) {
-    return static_cast<Integer>(std::nearbyint(x));
 }
 
 } // namespace
@@ -322,7 +319,7 @@ bool TStichprobenobjekt::StichprobeToTextFile(const QString& pfad) {
                           einzeilig(InternStichKopf.Dimension), QString::number(Zensierungsart)};
     Integer anzahl[4] = {0, 0, 0, 0};
     for (Integer spalte = 1; spalte <= 3; ++spalte)
-        anzahl[spalte] = std::max<Integer>(Gerundet(InternMatrix->WertLesen(spalte, 0)), 0);
+        anzahl[spalte] = std::max<Integer>(RundenGeradeInt(InternMatrix->WertLesen(spalte, 0)), 0);
     const auto werteAnfuegen = [this, &zeilen, &anzahl](Integer spalte) {
         for (Integer r = 1; r <= anzahl[spalte]; ++r)
             zeilen.append(StichWertText(InternMatrix->WertLesen(spalte, r)));
@@ -387,7 +384,7 @@ void TStichprobenobjekt::Stichprobengrenzen() {
     TStichEin& se = *StichEin;
     se.fUGr = se.fOGr = UndefiniertWert;
     for (Integer spalte = 1; spalte <= 3; ++spalte) {
-        const Integer n = Gerundet(InternMatrix->WertLesen(spalte, 0));
+        const Integer n = RundenGeradeInt(InternMatrix->WertLesen(spalte, 0));
         for (Integer r = 1; r <= n; ++r) {
             const Extended x = InternMatrix->WertLesen(spalte, r);
             if (WertUndefiniert(x)) continue;
@@ -436,7 +433,7 @@ bool TStichprobenobjekt::Stichprobenkontrolle() {
 bool TStichprobenobjekt::StichprobengrenzenVorgeben(Extended unten, Extended oben) {
     awe = 0;
     for (Integer spalte = 1; spalte <= 3; ++spalte) {
-        const Integer n = Gerundet(InternMatrix->WertLesen(spalte, 0));
+        const Integer n = RundenGeradeInt(InternMatrix->WertLesen(spalte, 0));
         for (Integer r = 1; r <= n; ++r) {
             const Extended x = InternMatrix->WertLesen(spalte, r);
             if (WertUndefiniert(x) || (x >= unten && x <= oben)) continue;
@@ -453,7 +450,7 @@ void TStichprobenobjekt::UnbelegteWerteEntfernen() {
     // One pass per column keeps the defined values in order (the same result as closing each
     // gap in turn, without the quadratic shifting).
     for (Integer spalte = 1; spalte <= 3; ++spalte) {
-        const Integer n = Gerundet(InternMatrix->WertLesen(spalte, 0));
+        const Integer n = RundenGeradeInt(InternMatrix->WertLesen(spalte, 0));
         Integer ziel = 0;
         for (Integer r = 1; r <= n; ++r) {
             const Extended x = InternMatrix->WertLesen(spalte, r);

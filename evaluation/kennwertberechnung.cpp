@@ -16,6 +16,7 @@
 #include "optionswerte.h"
 #include "parameterbereiche.h"
 #include "rechenstatus.h"
+#include "runden.h"
 #include "schaetzschalter.h"
 #include "spezialfunktionen.h"
 #include "stichprobeneingabe.h"
@@ -171,7 +172,7 @@ TIhoptErgebnis IhoptRechnen(Integer art, Extended t) {
         TAnalyseVorgabe& a = *AnalyseVorgabe;
         a.fUGrZeich = StichEin->fUGr;
         a.fOGrZeich = StichEin->fOGr;
-        if (t > StichEin->fOGr) a.fOGrZeich = std::round(2 * t);
+        if (t > StichEin->fOGr) a.fOGrZeich = RundenGerade(2 * t);
         TErsatzteilPlanung planung;
         planung.sicherheit = 0.9L;
         planung.objekte = 1;
@@ -190,7 +191,7 @@ TIhoptErgebnis IhoptRechnen(Integer art, Extended t) {
         case 4:
         case 5:
             planung.frageArt = 6;
-            a.fRekurZeit = WertUndefiniert(t) ? UndefiniertWert : std::round(2 * t);
+            a.fRekurZeit = WertUndefiniert(t) ? UndefiniertWert : RundenGerade(2 * t);
             break;
         case 7:
             planung.frageArt = 5;

@@ -11,6 +11,7 @@
 #include "reportrtf.h"
 #include "reportseiten.h"
 #include "reporttext.h"
+#include "runden.h"
 #include "schaetzschalter.h"
 #include "stichprobeneingabe.h"
 #include "stoppuhr.h"
@@ -72,7 +73,7 @@ void AnalyseLaufSteuerung::ProtokollFehler(const QString& text) {
 void AnalyseLaufSteuerung::AnalyseLaufbalken() {
     ++ProgressBarLauf;
     const int prozent = ProgressBarSchritte > 0
-                            ? static_cast<int>(std::lround(100.0 * ProgressBarLauf / ProgressBarSchritte))
+                            ? RundenGeradeInt(100.0L * ProgressBarLauf / ProgressBarSchritte)
                             : 0;
     fenster_.FortschrittSetzen(std::clamp(prozent, 0, 100));
 }

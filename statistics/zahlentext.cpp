@@ -1,5 +1,6 @@
 #include "zahlentext.h"
 
+#include "runden.h"
 #include "spezialfunktionen.h"
 
 #include "datumtext.h"
@@ -273,7 +274,7 @@ QString ProzentAufschlag(const QString& text, Extended prozent) {
 Extended ProzentAbweichung(const QString& a, const QString& b) {
     Extended x = 0, y = 0;
     if (!TextInGleit(a, x) || !TextInGleit(b, y) || y == 0) return 0;
-    const Extended r = std::nearbyint((x - y) / y * 100);
+    const Extended r = RundenGerade((x - y) / y * 100);
     return std::isfinite(r) ? r : 0;
 }
 

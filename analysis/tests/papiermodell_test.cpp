@@ -144,7 +144,22 @@ TEST_F(PapierTest, BildkoordinatenRundenHalbeZurGeradenUndFangenUngueltigesAb) {
     PapMod.ObRand = 0;
     PapMod.yoffset = 20;
     PapMod.scaly = 0; // treated as 1
-    EXPECT_EQ(BildY(17.5), 2);
+    EXPECT_EQ(BildY(17.5), 2); // 2.5 -> 2
+    EXPECT_EQ(BildY(16.5), 4); // 3.5 -> 4
+    PapMod.scaly = 0.5;        // (20 - y) / 0.5
+    EXPECT_EQ(BildY(19.75), 0); // 0.5 -> 0
+    PapMod.ObRand = 1;
+    EXPECT_EQ(BildY(19.75), 2); // 1.5 -> 2
+    EXPECT_EQ(BildY(18.75), 4); // 3.5 -> 4
+    // The pen width: the smaller side / 1000, halves to even, at least 1.
+    const struct {
+        int breite, hoehe, linie;
+    } linien[] = {{2500, 3000, 2}, {3500, 3600, 4}, {4500, 4500, 4}, {500, 800, 1}, {1500, 1600, 2}};
+    for (const auto& l : linien) {
+        PapMod.breite = l.breite;
+        PapMod.hoehe = l.hoehe;
+        EXPECT_EQ(Linienbreite(), l.linie) << l.breite;
+    }
     EXPECT_EQ(BildX(NAN), 0);
     EXPECT_EQ(BildX(INFINITY), 0);
     EXPECT_EQ(BildY(-INFINITY), 0);
