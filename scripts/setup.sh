@@ -10,7 +10,7 @@ PAKETE=(cmake ninja-build g++ pkg-config ccache
         libqt6sql6-sqlite qt6-tools-dev libfmt-dev libgif-dev qt6-svg-dev
         fonts-dejavu-core xvfb xauth x11-utils imagemagick
         unrtf libxlsxwriter-dev libzip-dev poppler-utils qt6-image-formats-plugins
-        unixodbc libsqliteodbc libqt6sql6-odbc)
+        unixodbc libsqliteodbc libqt6sql6-odbc qt6-translations-l10n)
 
 fehlend=()
 for p in "${PAKETE[@]}"; do
