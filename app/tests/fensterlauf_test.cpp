@@ -17,6 +17,7 @@
 #include "optionsframe.h"
 #include "parameterframe.h"
 #include "programmanbindung.h"
+#include "programmlauf_fixture.h"
 #include "projektpanel.h"
 #include "reportdokument.h"
 #include "richviewframe.h"
@@ -38,11 +39,15 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRadioButton>
@@ -103,21 +108,8 @@ double Zahl(const QStringList& zeile, int spalte) {
 
 double Quantil(double p) { return Skala * std::pow(-std::log(1 - p), 1 / Form); }
 
-class Fensterlauf : public ::testing::Test {
+class Fensterlauf : public ProgrammLauf {
 protected:
-    // The programs' start-ups once per binary, in their order.
-    static void SetUpTestSuite() {
-        OberflaecheAnbinden();
-        schritte_ = new std::vector<TProgrammSchritt>(ProgrammAnbinden());
-        ProgrammSchritteStarten(*schritte_);
-        ProgrammKoerperStarten({});
-    }
-    static void TearDownTestSuite() {
-        ProgrammSchritteBeenden(*schritte_);
-        ProgrammLoesen();
-        delete schritte_;
-        schritte_ = nullptr;
-    }
     void SetUp() override {
         // Every box and dialog on the way is recorded; boxes take their first button.
         MeldungsFenster.installieren([this](const TMeldungsBox& box) {
@@ -130,12 +122,7 @@ protected:
         });
         ASSERT_TRUE(ordner.isValid());
         // The run settings as a first start has them; the panel shows them.
-        LaufEinstellungenZuruecksetzen();
-        fenster = std::make_unique<TDurMexMain>();
-        fenster->WarteFensterAnzeige = [](const QString&, const QString&) {};
-        fenster->show();
-        QApplication::setActiveWindow(fenster.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+        FensterOeffnen();
         panel = dynamic_cast<TTLX_Pro_Frame*>(fenster->ProjektPanel());
         optionen = dynamic_cast<TOptionsFrame*>(fenster->Rahmen.rahmen(QStringLiteral("MyOptionsFrame")));
         einzel = dynamic_cast<TRichViewFrame*>(fenster->Einzelreport());
@@ -148,8 +135,7 @@ protected:
         panel->GrenzCheckBox->setChecked(true);
     }
     void TearDown() override {
-        if (fenster) fenster->Beenden(false);
-        fenster.reset();
+        FensterSchliessen();
         DialogLauf.zuruecksetzen();
         MeldungsFenster.zuruecksetzen();
     }
@@ -210,16 +196,10 @@ protected:
 
     QStringList meldungen, dialoge;
     QTemporaryDir ordner;
-    std::unique_ptr<TDurMexMain> fenster;
     TTLX_Pro_Frame* panel = nullptr;
     TOptionsFrame* optionen = nullptr;
     TRichViewFrame* einzel = nullptr;
-
-private:
-    static std::vector<TProgrammSchritt>* schritte_;
 };
-
-std::vector<TProgrammSchritt>* Fensterlauf::schritte_ = nullptr;
 
 // Share of a picture's pixels that differ from its corner pixel.
 double Bedeckt(const QImage& bild) {
@@ -302,6 +282,29 @@ TEST_F(Fensterlauf, ChosenWeibullModelReportChartsAndPdf) {
 }
 
 
+
+// Qt's own dialogs and buttons speak German in the German edition: the file dialog and the
+// standard buttons of a message box.
+TEST_F(Fensterlauf, QtDialogsAndButtonsInGerman) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("x"), QStringLiteral("y"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text(), QStringLiteral("&Nein"));
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    for (const auto modus : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(modus);
+        const auto* knoepfe = dialog.findChild<QDialogButtonBox*>();
+        ASSERT_NE(knoepfe, nullptr);
+        QStringList texte;
+        for (const QAbstractButton* k : knoepfe->buttons()) texte << k->text();
+        texte.sort();
+        EXPECT_EQ(texte, modus == QFileDialog::AcceptOpen ? (QStringList{"&Öffnen", "Abbrechen"})
+                                                          : (QStringList{"Abbrechen", "S&peichern"}))
+            << texte.join(u'|').toStdString();
+    }
+}
 
 // The panel's model choice, output entries and drawing limits decide what the run writes.
 TEST_F(Fensterlauf, PanelChoicesReachTheRun) {
