@@ -201,7 +201,7 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
             break;
         }
         }
-        return ok ? zv->Gesamtgrafik(false, true, 8, 0, 1) : QImage();
+        return ok ? zv->Gesamtgrafik(false, true, 8, 1, 1) : QImage();
     });
     // The project records (defaults, remembered project file) once the settings can be read.
     ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
