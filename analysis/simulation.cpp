@@ -1,6 +1,7 @@
 #include "simulation.h"
 
 #include "analyseobjekte.h"
+#include "dateikopie.h"
 #include "meldung.h"
 #include "optionswerte.h"
 #include "parameterbereiche.h"
@@ -16,9 +17,7 @@
 #include "textcodec.h"
 #include "undefiniert.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 
@@ -31,12 +30,7 @@ const QString crlf = QStringLiteral("\r\n");
 // Copies the generator's file to the simulation file (whole or not at all).
 bool DateiKopieren(const QString& von, const QString& nach) {
     if (QFileInfo(von).absoluteFilePath() == QFileInfo(nach).absoluteFilePath()) return true;
-    QFile quelle(von);
-    if (!quelle.open(QIODevice::ReadOnly)) return false;
-    QSaveFile ziel(nach);
-    if (!ziel.open(QIODevice::WriteOnly)) return false;
-    ziel.write(quelle.readAll());
-    return ziel.commit();
+    return DateiBlockweiseKopieren(von, nach, false, nullptr);
 }
 
 // The types whose lower sample limit is their location P3 after a simulation.

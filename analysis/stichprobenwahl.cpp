@@ -290,10 +290,16 @@ bool DatenbankStichprobeErstellen(QSqlQuery& daten) {
         for (Extended x : werte[s])
             zeilen.append(StichWertText(x));
     }
-    const bool geschrieben = TextDateiZeilenSchreiben(datei, zeilen);
+    QString fehler;
+    const bool geschrieben = TextDateiZeilenSchreiben(datei, zeilen, true, &fehler);
     StatusTextLoeschen();
+    if (!geschrieben) {
+        // Nothing was saved: the old file stays and is not read as if it were the new one.
+        MeldungImmer(fehler, 1);
+        return false;
+    }
     Stichprobenfile = datei;
-    const bool gelesen = geschrieben && TextStichprobeEinlesen(false);
+    const bool gelesen = TextStichprobeEinlesen(false);
     QString schluss = gelesen ? QStringLiteral(" gespeichert und eingelesen !")
                               : QStringLiteral(" gespeichert, Einlesen nicht möglich!");
     if (ungueltig > 0) schluss += crlf + QStringLiteral("Ungültige Werte: ") + QString::number(ungueltig);

@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringView>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -38,23 +39,39 @@ const QString crlf = QStringLiteral("\r\n");
 constexpr Word NachrichtStichprobeGeaendert = 1048;
 constexpr Word NachrichtStichprobeGelesen = 1093;
 constexpr Integer UnlesbareAnzahlenMax = 5;
-// A line of the check is read in pieces of at most this many bytes.
-constexpr qint64 ZeilenLaengeMax = 1 << 16;
+// The validity check looks at this many bytes at the file's beginning first.
+constexpr qint64 PruefAnfangBytes = 1 << 20;
 
-// Calls `f` for every line of `text` (without its line end) until it answers false.
+// Calls `f` for every line of `text` (without its line end) until it answers false; CR LF,
+// LF and a lone CR end a line.
 template <typename F>
 void Zeilen(const QString& text, F&& f) {
     const QStringView v(text);
+    const qsizetype laenge = v.size();
     qsizetype anfang = 0;
-    while (anfang <= v.size()) {
-        qsizetype ende = v.indexOf(u'\n', anfang);
-        if (ende < 0) ende = v.size();
-        QStringView zeile = v.mid(anfang, ende - anfang);
-        if (zeile.endsWith(u'\r')) zeile.chop(1);
-        if (!f(zeile)) return;
-        if (ende >= v.size()) return;
-        anfang = ende + 1;
+    while (anfang <= laenge) {
+        qsizetype ende = anfang;
+        while (ende < laenge && v[ende] != u'\n' && v[ende] != u'\r')
+            ++ende;
+        if (!f(v.mid(anfang, ende - anfang))) return;
+        if (ende >= laenge) return;
+        anfang = ende + (v[ende] == u'\r' && ende + 1 < laenge && v[ende + 1] == u'\n' ? 2 : 1);
+        if (anfang >= laenge) return; // a final line end gives no further line
     }
+}
+
+// True for a value written as "nan", "inf" or "infinity" (any case, signed, with a count):
+// the cleaning would leave nothing of it, yet it is an invalid value, not an empty line.
+bool NichtEndlicherWertText(QStringView zeile) {
+    const qsizetype kommentar = zeile.indexOf(u"//");
+    if (kommentar >= 0) zeile = zeile.left(kommentar);
+    const qsizetype dp = zeile.indexOf(u':');
+    if (dp >= 0) zeile = zeile.left(dp);
+    zeile = zeile.trimmed();
+    if (zeile.startsWith(u'-') || zeile.startsWith(u'+')) zeile = zeile.mid(1);
+    return zeile.compare(u"nan", Qt::CaseInsensitive) == 0 ||
+           zeile.compare(u"inf", Qt::CaseInsensitive) == 0 ||
+           zeile.compare(u"infinity", Qt::CaseInsensitive) == 0;
 }
 
 // A value line reduced to the characters of a number ("//" comments cut). Plain lines stay
@@ -106,7 +123,10 @@ void WerteLesen(const QString& text, qsizetype erste, Integer art, bool zaehlen,
     Zeilen(text, [&](QStringView roh) {
         if (++nr <= erste) return true;
         const QStringView zeile = WertZeile(roh.trimmed(), puffer);
-        if (zeile.isEmpty()) return true;
+        if (zeile.isEmpty()) {
+            if (NichtEndlicherWertText(roh)) ++stand.fehler;
+            return true;
+        }
         if (zeile == u'#') {
             spalte = GruppeNachTrenner(art, spalte);
             return true;
@@ -184,40 +204,89 @@ void MaxUmfangMeldung(Integer n) {
     MeldungImmer(DiagnoseText, 1);
 }
 
-bool StichprobendateiGueltig(const QString& datei) {
-    if (!QFileInfo::exists(datei)) return false;
-    QFile datei_(datei);
-    if (!datei_.open(QIODevice::ReadOnly)) {
-        Meldung(datei_.errorString(), 1);
-        return false;
-    }
-    // Only the lines up to the first value line that counts are read.
-    qsizetype nr = 0;
+namespace {
+
+// The check's verdict on a text: decided (valid or refused with its message shown), or open
+// when the text ended first.
+enum class TPruefung { Gueltig, Ungueltig, Offen };
+
+// The validity check over the lines of `text`; `zeilen` the lines it saw.
+TPruefung StichprobentextPruefen(const QString& text, const QString& datei, qsizetype& zeilen) {
     Integer unlesbar = 0;
-    while (!datei_.atEnd()) {
-        const QString text = QString::fromUtf8(datei_.readLine(ZeilenLaengeMax));
-        const QStringView zeile = QStringView(text).trimmed();
-        if (++nr < 4) continue;
-        if (nr == 4) {
+    TPruefung ergebnis = TPruefung::Offen;
+    zeilen = 0;
+    Zeilen(text, [&](QStringView roh) {
+        const QStringView zeile = roh.trimmed();
+        if (++zeilen < 4) return true;
+        if (zeilen == 4) {
             bool ok = false;
             const Integer art = zeile.toInt(&ok);
-            if (ok && art >= 0 && art <= 3) continue;
+            if (ok && art >= 0 && art <= 3) return true;
             Meldung(QStringLiteral("Ungültige Zensierungsart in ") + crlf + datei, 1);
+            ergebnis = TPruefung::Ungueltig;
             return false;
         }
-        if (zeile.isEmpty()) continue;
+        if (zeile.isEmpty()) return true;
         const qsizetype dp = zeile.indexOf(u':');
-        if (dp < 0) return true;
-        bool ok = false;
-        static_cast<void>(zeile.mid(dp + 1).trimmed().toLongLong(&ok));
-        if (ok) return true;
+        bool ok = dp < 0;
+        if (!ok) static_cast<void>(zeile.mid(dp + 1).trimmed().toLongLong(&ok));
+        if (ok) {
+            ergebnis = TPruefung::Gueltig;
+            return false;
+        }
         if (++unlesbar > UnlesbareAnzahlenMax) {
             Meldung(QStringLiteral("'") + zeile.mid(dp + 1).trimmed().toString() +
                         QStringLiteral("' ist kein gültiger Integerwert"),
                     1);
+            ergebnis = TPruefung::Ungueltig;
             return false;
         }
+        return true;
+    });
+    return ergebnis;
+}
+
+} // namespace
+
+bool StichprobendateiGueltig(const QString& datei) {
+    if (!QFileInfo::exists(datei)) return false;
+    // The check decodes the text as the reader does (UTF-16 and UTF-32 too). It needs only the
+    // lines up to the first value line: the beginning of the file is enough unless the check
+    // is still open at its end.
+    QFile quelle(datei);
+    if (!quelle.open(QIODevice::ReadOnly)) {
+        Meldung(QStringLiteral("Die Stichprobendatei %1 kann nicht gelesen werden: %2")
+                    .arg(datei, quelle.errorString()),
+                1);
+        return false;
     }
+    const QByteArray anfang = quelle.read(PruefAnfangBytes);
+    const bool ganz = quelle.atEnd();
+    quelle.close();
+    QString text;
+    bool ok = false;
+    if (!ganz) {
+        text = TextDekodieren(anfang, &ok);
+        // The last line may be cut: it is left to the check of the whole file.
+        const qsizetype ende = std::max(text.lastIndexOf(u'\n'), text.lastIndexOf(u'\r'));
+        text.truncate(std::max<qsizetype>(ende, 0));
+    }
+    qsizetype zeilen = 0;
+    if (ok) {
+        const TPruefung p = StichprobentextPruefen(text, datei, zeilen);
+        if (p != TPruefung::Offen) return p == TPruefung::Gueltig;
+    }
+    QString fehler;
+    if (!TextDateiLesen(datei, text, &fehler)) {
+        Meldung(fehler, 1);
+        return false;
+    }
+    const TPruefung p = StichprobentextPruefen(text, datei, zeilen);
+    if (p != TPruefung::Offen) return p == TPruefung::Gueltig;
+    const QString grund = text.trimmed().isEmpty() ? QStringLiteral("ist leer")
+                          : zeilen < 4 ? QStringLiteral("endet vor der Zensierungsart (Zeile 4)")
+                                       : QStringLiteral("enthält keinen Wert");
+    Meldung(QStringLiteral("Die Stichprobendatei %1 %2.").arg(datei, grund), 1);
     return false;
 }
 
@@ -428,5 +497,8 @@ bool StichprobeSpeichern(bool direkt) {
         zeilen.append(QStringLiteral("#"));
         spalte(3, AnzahlLinkszens);
     }
-    return TextDateiZeilenSchreiben(Stichprobenfile, zeilen);
+    QString fehler;
+    if (TextDateiZeilenSchreiben(Stichprobenfile, zeilen, true, &fehler)) return true;
+    MeldungImmer(fehler, 1);
+    return false;
 }

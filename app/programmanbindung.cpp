@@ -35,6 +35,7 @@
 #include "projektdaten.h"
 #include "projekteanbindung.h"
 #include "protokoll.h"
+#include "qtuebersetzung.h"
 #include "rahmenregistry.h"
 #include "rechtebericht.h"
 #include "reportsuistart.h"
@@ -56,6 +57,8 @@ void OberflaecheAnbinden() {
     // The message box first: the single-instance check may already need it. Then the pump
     // that notices Esc, the wait cursor and the main-window test.
     MeldungsFensterAnschliessen();
+    // Qt's own buttons and dialogs speak the edition's language.
+    QtUebersetzungLaden();
     // Without a screen nobody could answer a box: its text goes to the error output and the
     // box takes its first button.
     if (QGuiApplication::platformName() == QStringLiteral("offscreen"))
@@ -238,4 +241,5 @@ void ProgrammLoesen() {
     AnalyseSchichtLoesen();
     PlattformLoesen();
     MeldungsFensterLoesen();
+    QtUebersetzungLoesen();
 }

@@ -3,9 +3,9 @@
 #include "formatgang.h"
 #include "grafikaussehen.h"
 #include "grafzeichnen.h"
+#include "sicheredatei.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -304,14 +304,7 @@ bool GrafikAusBlob(const QByteArray& blob, TGrafikModell& chart, QString& meldun
 }
 
 bool GrafikDateiSpeichern(const TGrafikModell& chart, const QString& pfad, QString& meldung) {
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(GrafikAlsText(chart)) < 0 ||
-        !datei.commit()) {
-        meldung = datei.errorString();
-        return false;
-    }
-    meldung.clear();
-    return true;
+    return DateiSicherSchreiben(pfad, GrafikAlsText(chart), &meldung);
 }
 
 bool GrafikDateiLaden(const QString& pfad, TGrafikModell& chart, QString& meldung) {

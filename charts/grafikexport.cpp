@@ -9,12 +9,12 @@
 #include "nachrichten.h"
 #include "optionswerte.h"
 #include "protokoll.h"
+#include "sicheredatei.h"
 #include "stichprobendienste.h"
 #include "stichprobenliste.h"
 
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
@@ -187,12 +187,12 @@ bool AlsGifSpeichern(const QImage& bild, const QString& datei) {
         farben[static_cast<std::size_t>(i)] = GifColorType{static_cast<GifByteType>(qRed(tabelle[i])),
                                                             static_cast<GifByteType>(qGreen(tabelle[i])),
                                                             static_cast<GifByteType>(qBlue(tabelle[i]))};
-    QSaveFile ziel(datei);
-    bool ok = ziel.open(QIODevice::WriteOnly);
+    TSichereDatei ziel(datei);
+    bool ok = ziel.Oeffnen();
     if (ok) {
         int fehler = 0;
         const auto schreiben = [](GifFileType* gif, const GifByteType* daten, int laenge) {
-            return static_cast<int>(static_cast<QSaveFile*>(gif->UserData)
+            return static_cast<int>(static_cast<TSichereDatei*>(gif->UserData)
                                         ->write(reinterpret_cast<const char*>(daten), laenge));
         };
         GifFileType* gif = EGifOpen(&ziel, schreiben, &fehler);
@@ -208,7 +208,7 @@ bool AlsGifSpeichern(const QImage& bild, const QString& datei) {
                              indiziert.width()) == GIF_OK;
         if (karte) GifFreeMapObject(karte);
         if (gif && EGifCloseFile(gif, &fehler) != GIF_OK) ok = false;
-        ok = ok && ziel.commit();
+        ok = ok && ziel.Festschreiben();
     }
     SanduhrAus();
     return ok;
@@ -228,8 +228,8 @@ bool AlsGrafikSpeichern(const QImage& bild, const QString& datei) {
         bmp = !name.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive);
     }
     if (!bmp) return AlsGifSpeichern(bild, name);
-    QSaveFile ziel(name);
-    return ziel.open(QIODevice::WriteOnly) && bild.save(&ziel, "BMP") && ziel.commit();
+    TSichereDatei ziel(name);
+    return ziel.Oeffnen() && bild.save(&ziel, "BMP") && ziel.Festschreiben();
 }
 
 void ParetoEntfernen(TGrafikModell& chart) {

@@ -4,6 +4,7 @@
 
 #include "zahlformat.h"
 #include "inidatei.h"
+#include "meldung.h"
 #include "stichprobendienste.h"
 #include "zahlformat.h"
 
@@ -319,7 +320,9 @@ bool TChartIni::InDatei(const QString& pfad) {
     ini.BatchBeginn();
     TIniFormatSpeicher speicher(ini);
     FormatSchreiben(*Chart, speicher, AktuelleZahlTrenner().Dezimal);
-    return ini.BatchEnde();
+    const bool ok = ini.BatchEnde();
+    LetzterFehler = ok ? QString() : ini.LetzterFehler();
+    return ok;
 }
 
 bool TChartIni::AusDatei(const QString& pfad) {
@@ -334,7 +337,9 @@ bool TChartIni::teeFormatInIni() {
     const QString pfad = DateiverweisDialog(false, QString(), FormatFilter,
                                             QStringLiteral("teeFormat"), DirName, 0);
     if (pfad.isEmpty()) return false;
-    return InDatei(pfad);
+    if (InDatei(pfad)) return true;
+    MeldungImmer(LetzterFehler, 1);
+    return false;
 }
 
 bool TChartIni::teeFormatFromIni() {

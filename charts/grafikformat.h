@@ -67,7 +67,9 @@ class TChartIni {
 public:
     QString DirName;                // start folder of the file dialogs
     TGrafikModell* Chart = nullptr; // the chart whose look is written or read
-    // Save dialog, then the look into the chosen ".teeFormat" file; false on cancel.
+    QString LetzterFehler;          // why the last `InDatei` failed (names the file)
+    // Save dialog, then the look into the chosen ".teeFormat" file; false on cancel or when
+    // the file could not be written (shown with the file).
     bool teeFormatInIni();
     // Open dialog, then the look from the chosen file; false on cancel.
     bool teeFormatFromIni();

@@ -1,30 +1,31 @@
 #include "dateikopie.h"
 
+#include "sicheredatei.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 
 bool DateiBlockweiseKopieren(const QString& quelle, const QString& ziel, bool nachrichten,
                              QString* fehler) {
     QFile ein(quelle);
-    QSaveFile aus(ziel);
+    TSichereDatei aus(ziel);
     auto scheitern = [&](const QString& text) {
         if (fehler) *fehler = text;
         aus.cancelWriting();
         return false;
     };
     if (!ein.open(QIODevice::ReadOnly)) return scheitern(ein.errorString());
-    if (!aus.open(QIODevice::WriteOnly)) return scheitern(aus.errorString());
+    if (!aus.Oeffnen()) return scheitern(aus.Fehler());
     char block[4096];
     for (;;) {
         if (nachrichten) QCoreApplication::processEvents();
         const qint64 gelesen = ein.read(block, sizeof block);
         if (gelesen < 0) return scheitern(ein.errorString());
         if (gelesen == 0) break;
-        if (aus.write(block, gelesen) != gelesen) return scheitern(aus.errorString());
+        if (aus.write(block, gelesen) != gelesen) return scheitern(aus.Fehler());
     }
-    if (!aus.commit()) {
-        if (fehler) *fehler = aus.errorString();
+    if (!aus.Festschreiben()) {
+        if (fehler) *fehler = aus.Fehler();
         return false;
     }
     QFile::setPermissions(ziel, ein.permissions());

@@ -24,6 +24,15 @@ bool GanzzahlTextLesen(const QString& text, qint64& wert) {
 
 namespace {
 
+// Enters `name` (without regard to case) at `stelle` unless it is there; true when entered.
+bool EinfuegenWennNeu(QHash<QString, std::size_t>& index, const QString& name,
+                      std::size_t stelle) {
+    const QString schluessel = name.toCaseFolded();
+    if (index.contains(schluessel)) return false;
+    index.insert(schluessel, stelle);
+    return true;
+}
+
 QStringList& GemeldeteDateien() {
     static QStringList gemeldet;
     return gemeldet;
@@ -69,6 +78,7 @@ TIniDatei::TIniDatei(QString pfad) : pfad_(std::move(pfad)) {
 bool TIniDatei::einlesen() {
     kopf_.clear();
     sektionen_.clear();
+    sektionsIndex_.clear();
     QStringList zeilen;
     if (!QFileInfo::exists(pfad_)) return true;
     QString fehler;
@@ -87,12 +97,7 @@ bool TIniDatei::einlesen() {
         const QString z = roh.trimmed();
         if (z.startsWith(u'[') && z.endsWith(u']')) {
             // A section met a second time continues the first one.
-            const QString name = z.mid(1, z.size() - 2).trimmed();
-            aktuell = finde(name);
-            if (!aktuell) {
-                sektionen_.push_back(Sektion{name, {}});
-                aktuell = &sektionen_.back();
-            }
+            aktuell = &sektionAnlegen(z.mid(1, z.size() - 2).trimmed());
             continue;
         }
         auto& ziel = aktuell ? aktuell->eintraege : kopf_;
@@ -102,32 +107,57 @@ bool TIniDatei::einlesen() {
             continue;
         }
         const QString schluessel = z.left(gleich).trimmed();
+        if (!aktuell) {
+            kopf_.push_back(Eintrag{schluessel, z.mid(gleich + 1), false});
+            continue;
+        }
         // Of a key given twice in one section the first counts, as lookups always found it.
-        const bool doppelt =
-            aktuell && std::any_of(ziel.begin(), ziel.end(), [&](const Eintrag& e) {
-                return !e.kommentar && e.schluessel.compare(schluessel, Qt::CaseInsensitive) == 0;
-            });
-        if (!doppelt) ziel.push_back(Eintrag{schluessel, z.mid(gleich + 1), false});
+        if (EinfuegenWennNeu(aktuell->index, schluessel, ziel.size()))
+            ziel.push_back(Eintrag{schluessel, z.mid(gleich + 1), false});
     }
     return true;
 }
 
+const TIniDatei::Eintrag* TIniDatei::Sektion::finde(const QString& schluessel) const {
+    const auto it = index.constFind(schluessel.toCaseFolded());
+    return it == index.cend() ? nullptr : &eintraege[*it];
+}
+
+TIniDatei::Eintrag* TIniDatei::Sektion::finde(const QString& schluessel) {
+    return const_cast<Eintrag*>(static_cast<const Sektion*>(this)->finde(schluessel));
+}
+
+void TIniDatei::Sektion::indexAufbauen() {
+    index.clear();
+    for (std::size_t i = 0; i < eintraege.size(); ++i)
+        if (!eintraege[i].kommentar) EinfuegenWennNeu(index, eintraege[i].schluessel, i);
+}
+
 const TIniDatei::Sektion* TIniDatei::finde(const QString& sektion) const {
-    for (const Sektion& s : sektionen_)
-        if (s.name.compare(sektion, Qt::CaseInsensitive) == 0) return &s;
-    return nullptr;
+    const auto it = sektionsIndex_.constFind(sektion.toCaseFolded());
+    return it == sektionsIndex_.cend() ? nullptr : &sektionen_[*it];
 }
 
 TIniDatei::Sektion* TIniDatei::finde(const QString& sektion) {
     return const_cast<Sektion*>(static_cast<const TIniDatei*>(this)->finde(sektion));
 }
 
+TIniDatei::Sektion& TIniDatei::sektionAnlegen(const QString& name) {
+    if (EinfuegenWennNeu(sektionsIndex_, name, sektionen_.size()))
+        sektionen_.push_back(Sektion{name, {}, {}});
+    return sektionen_[sektionsIndex_.value(name.toCaseFolded())];
+}
+
+void TIniDatei::sektionsIndexAufbauen() {
+    sektionsIndex_.clear();
+    for (std::size_t i = 0; i < sektionen_.size(); ++i)
+        EinfuegenWennNeu(sektionsIndex_, sektionen_[i].name, i);
+}
+
 QString TIniDatei::ReadString(const QString& sektion, const QString& schluessel,
                               const QString& vorgabe) const {
     if (const Sektion* s = finde(sektion))
-        for (const Eintrag& e : s->eintraege)
-            if (!e.kommentar && e.schluessel.compare(schluessel, Qt::CaseInsensitive) == 0)
-                return e.wert;
+        if (const Eintrag* e = s->finde(schluessel)) return e->wert;
     return vorgabe;
 }
 
@@ -153,31 +183,32 @@ void TIniDatei::anwenden(const Aenderung& a) {
         std::erase_if(sektionen_, [&](const Sektion& s) {
             return s.name.compare(a.sektion, Qt::CaseInsensitive) == 0;
         });
+        sektionsIndexAufbauen();
         return;
     }
-    Sektion* s = finde(a.sektion);
-    const auto passt = [&](const Eintrag& e) {
-        return !e.kommentar && e.schluessel.compare(a.schluessel, Qt::CaseInsensitive) == 0;
-    };
     if (a.art == Aenderung::SchluesselLoeschen) {
-        if (s) std::erase_if(s->eintraege, passt);
+        if (Sektion* s = finde(a.sektion)) {
+            std::erase_if(s->eintraege, [&](const Eintrag& e) {
+                return !e.kommentar && e.schluessel.compare(a.schluessel, Qt::CaseInsensitive) == 0;
+            });
+            s->indexAufbauen();
+        }
         return;
     }
-    if (!s) {
-        sektionen_.push_back(Sektion{a.sektion, {}});
-        s = &sektionen_.back();
-    }
-    const auto vorhanden = std::find_if(s->eintraege.begin(), s->eintraege.end(), passt);
-    if (vorhanden != s->eintraege.end()) {
+    Sektion& s = sektionAnlegen(a.sektion);
+    if (Eintrag* vorhanden = s.finde(a.schluessel)) {
         vorhanden->wert = a.wert;
         return;
     }
-    // New keys go after the section's last key, before trailing blank lines.
-    auto pos = s->eintraege.end();
-    while (pos != s->eintraege.begin() && std::prev(pos)->kommentar &&
+    // New keys go after the section's last key, before trailing blank lines; only blank
+    // comment lines move, so the positions of the keys stay valid.
+    auto pos = s.eintraege.end();
+    while (pos != s.eintraege.begin() && std::prev(pos)->kommentar &&
            std::prev(pos)->schluessel.trimmed().isEmpty())
         --pos;
-    s->eintraege.insert(pos, Eintrag{a.schluessel, a.wert, false});
+    const std::size_t stelle = static_cast<std::size_t>(pos - s.eintraege.begin());
+    s.eintraege.insert(pos, Eintrag{a.schluessel, a.wert, false});
+    s.index.insert(a.schluessel.toCaseFolded(), stelle);
 }
 
 bool TIniDatei::WriteInteger(const QString& sektion, const QString& schluessel, int wert) {
@@ -191,11 +222,8 @@ bool TIniDatei::WriteBool(const QString& sektion, const QString& schluessel, boo
 bool TIniDatei::SectionExists(const QString& sektion) const { return finde(sektion) != nullptr; }
 
 bool TIniDatei::ValueExists(const QString& sektion, const QString& schluessel) const {
-    if (const Sektion* s = finde(sektion))
-        for (const Eintrag& e : s->eintraege)
-            if (!e.kommentar && e.schluessel.compare(schluessel, Qt::CaseInsensitive) == 0)
-                return true;
-    return false;
+    const Sektion* s = finde(sektion);
+    return s && s->finde(schluessel);
 }
 
 QStringList TIniDatei::ReadSections() const {

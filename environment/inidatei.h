@@ -8,6 +8,7 @@
 // cannot be read or decoded (damaged UTF-16, no read permission), is not read and never
 // written: the object starts empty and a message names the file once.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -75,6 +76,11 @@ private:
     struct Sektion {
         QString name;
         std::vector<Eintrag> eintraege;
+        // Case-folded key -> position in `eintraege` (keys only, never comment lines).
+        QHash<QString, std::size_t> index;
+        const Eintrag* finde(const QString& schluessel) const;
+        Eintrag* finde(const QString& schluessel);
+        void indexAufbauen();
     };
 
     // One change of this object, replayed on the file's current content when saving.
@@ -85,6 +91,9 @@ private:
 
     const Sektion* finde(const QString& sektion) const;
     Sektion* finde(const QString& sektion);
+    // The section of that name, appended when missing.
+    Sektion& sektionAnlegen(const QString& name);
+    void sektionsIndexAufbauen();
     // Reads the file into `kopf_` and `sektionen_` (empty when missing); false, with the file
     // marked unreadable and reported, when it exists but cannot be read or decoded.
     bool einlesen();
@@ -94,6 +103,7 @@ private:
     QString pfad_;
     std::vector<Eintrag> kopf_; // lines before the first section
     std::vector<Sektion> sektionen_;
+    QHash<QString, std::size_t> sektionsIndex_; // case-folded name -> position in `sektionen_`
     std::vector<Aenderung> aenderungen_; // changes not yet saved
     int batch_ = 0;
     bool zuGross_ = false;  // the file is too large: neither read nor written

@@ -1,7 +1,8 @@
 #include "textcodec.h"
 
+#include "sicheredatei.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <optional>
@@ -163,18 +164,7 @@ bool TextDateiZeilenLesen(const QString& pfad, QStringList& zeilen, QString* feh
 }
 
 bool TextDateiSchreiben(const QString& pfad, const QString& text, QString* fehler) {
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (fehler) *fehler = f.errorString();
-        return false;
-    }
-    const QByteArray bytes = TextKodieren(text);
-    if (f.write(bytes) != bytes.size() || !f.commit()) {
-        if (fehler) *fehler = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    return true;
+    return DateiSicherSchreiben(pfad, TextKodieren(text), fehler);
 }
 
 bool TextDateiZeilenSchreiben(const QString& pfad, const QStringList& zeilen, bool crlf,

@@ -377,6 +377,11 @@ bool TStichprobenobjekt::Stichprobenanzahlen() {
     AnzahlLinkszens = StichEin->fNl = anzahl[3];
     AnalyseVorgabe->fZe = Zensierungsart;
     StichEin->fUmfang = NutzAnzahl = anzahl[1] + anzahl[2] + anzahl[3];
+    // The object's values are all in use: the counts by kind that chart titles and the sample
+    // documentation show are this sample's, not those of the sample read before.
+    NutzAusfaelle = anzahl[1];
+    NutzRechtsZens = anzahl[2];
+    NutzLinksZens = anzahl[3];
     if (StichEin->fUmfang >= StiMinimum) return true;
     Fehler(ZuGeringText(StichEin->fUmfang));
     StichDatenGeladen = false;

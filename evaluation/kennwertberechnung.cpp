@@ -874,6 +874,9 @@ Extended KennwerteBerechnung(Integer nr, bool mitGrenzen) {
     } else {
         if (nr >= 20 && nr <= 34 && WertUndefiniert(m.M)) v = UndefiniertWert;
         if (nr >= 35 && nr <= 37 && Reihentyp(typ)) v = UndefiniertWert;
+        // Skewness, excess, the moment ratios and the mode are the parametric fit's; a series
+        // model has none of its own, and those in store belong to the exponential reference.
+        if (nr >= 11 && nr <= 15 && Reihentyp(typ)) v = UndefiniertWert;
         if (std::isnan(v)) v = UndefiniertWert;
         if (!WertUndefiniert(v)) v = AufAnzeigeRunden(nr, v);
         const Integer k = KennwertStellen(nr, v);

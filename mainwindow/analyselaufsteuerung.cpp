@@ -14,6 +14,7 @@
 #include "schaetzschalter.h"
 #include "stichprobeneingabe.h"
 #include "stoppuhr.h"
+#include "stringtabelle.h"
 #include "uhr.h"
 #include "werkzeuge.h"
 
@@ -249,7 +250,7 @@ void AnalyseLaufSteuerung::Abschluss(bool gestartet) {
     Versuchen([&] { fenster_.SkinAnwenden(); });
     Versuchen([&] { ModellAuswahlUebertragen(MyFumarkMerk, false); });
     Versuchen([&] { ProtokollZeile(QStringLiteral("Analyse beendet ") + Jetzt()); });
-    Versuchen([&] { ProtokollZeile(QStringLiteral("Analysedauer: ") + ZeitStoppBericht()); });
+    Versuchen([&] { ProtokollZeile(StringTabellenText("Analysedauer: ") + ZeitStoppBericht()); });
     Versuchen([&] { fenster_.SeitenwechselAusfuehren(); });
     laeuft_ = false;
 }

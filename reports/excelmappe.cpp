@@ -1,11 +1,17 @@
 #include "excelmappe.h"
 
+#include "sicheredatei.h"
+#include "zahlentext.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <xlsxwriter.h>
 
 const TExcelZelle* TExcelBlatt::finde(int zeile, int spalte) const
@@ -233,6 +239,9 @@ bool BlattSchreiben(lxw_workbook* mappe, TFormatSammlung& formate, const TExcelB
         lxw_error e = LXW_NO_ERROR;
         if (!z || z->art == TExcelZelle::Art::Leer)
             e = worksheet_write_blank(ws, r, c, f);
+        else if (z->art == TExcelZelle::Art::Zahl && !std::isfinite(z->zahl))
+            // A number beyond double's range has no number cell: it is the undefined text.
+            e = worksheet_write_string(ws, r, c, TextOhne().toUtf8().constData(), f);
         else if (z->art == TExcelZelle::Art::Zahl)
             e = worksheet_write_number(ws, r, c, z->zahl, f);
         else if (z->art == TExcelZelle::Art::Formel)
@@ -262,6 +271,11 @@ bool ExcelMappeSchreiben(const TExcelMappe& mappe, const QString& datei, QString
 {
     fehler.clear();
     const QFileInfo info(datei);
+    // The workbook replaces the file by a rename, which a write protection would not stop.
+    if (info.exists() && !info.isWritable()) {
+        fehler = DateiSchreibFehlerText(datei, QStringLiteral("die Datei ist schreibgeschützt"));
+        return false;
+    }
     if (!QDir().mkpath(info.absolutePath())) {
         fehler = QStringLiteral("Der Ordner von %1 kann nicht angelegt werden.").arg(datei);
         return false;
@@ -271,7 +285,7 @@ bool ExcelMappeSchreiben(const TExcelMappe& mappe, const QString& datei, QString
     QFile::remove(temp);
     lxw_workbook* wb = workbook_new(QFile::encodeName(temp).constData());
     if (!wb) {
-        fehler = QStringLiteral("%1 kann nicht geschrieben werden.").arg(datei);
+        fehler = DateiSchreibFehlerText(datei, QStringLiteral("die Arbeitsmappe kann nicht angelegt werden"));
         return false;
     }
     bool ok = true;
@@ -288,17 +302,19 @@ bool ExcelMappeSchreiben(const TExcelMappe& mappe, const QString& datei, QString
     const lxw_error e = workbook_close(wb);
     if (ok && e != LXW_NO_ERROR) {
         ok = false;
-        fehler = QString::fromUtf8(lxw_strerror(e));
+        fehler = DateiSchreibFehlerText(datei, QString::fromUtf8(lxw_strerror(e)));
     }
     if (ok && std::rename(QFile::encodeName(temp).constData(),
                           QFile::encodeName(datei).constData()) != 0) {
         ok = false;
-        fehler = QStringLiteral("%1 kann nicht geschrieben werden.").arg(datei);
+        fehler = DateiSchreibFehlerText(datei, QString::fromLocal8Bit(std::strerror(errno)));
     }
     if (!ok) {
         QFile::remove(temp);
         if (fehler.isEmpty())
-            fehler = QStringLiteral("%1 kann nicht geschrieben werden.").arg(datei);
+            fehler = DateiSchreibFehlerText(datei, QStringLiteral("Schreibfehler"));
+        else if (!fehler.contains(datei))
+            fehler = DateiSchreibFehlerText(datei, fehler);
     }
     return ok;
 }

@@ -10,6 +10,7 @@
 #include "optionswerte.h"
 #include "protokoll.h"
 #include "rechenstatus.h"
+#include "stringtabelle.h"
 #include "textbereinigung.h"
 #include "undefiniert.h"
 #include "werkzeuge.h"
@@ -913,7 +914,7 @@ int DBGridToExcel(int r, QSqlQuery& abfrage, const QStringList& titel, const TZe
         gesamt = abfrage.at() + 1;
     }
     RechenStatus = 0;
-    StatusAnzeigen(QStringLiteral("Daten werden gesendet, bitte warten..."));
+    StatusAnzeigen(StringTabellenText("Daten werden gesendet, bitte warten..."));
     const QSqlRecord satz = abfrage.record();
     const int spalten = std::min(satz.count(), ExcelMaxSpalten);
     int zeile = r + 1;

@@ -6,6 +6,7 @@
 #include "grafikexport.h"
 #include "rtfschreiber.h"
 #include "optionswerte.h"
+#include "sicheredatei.h"
 #include "textcodec.h"
 #include "undefiniert.h"
 #include "zahlentext.h"
@@ -20,7 +21,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -109,19 +109,11 @@ Port<bool(const QTextDocument&, const QString&, QString*)> ReportArbeitsmappeSch
 
 namespace {
 
-bool Festschreiben(QSaveFile& datei, QString* fehler) {
-    if (datei.commit()) return true;
-    if (fehler) *fehler = datei.errorString();
+// Keeps the file when nothing failed; otherwise the target stays as it was.
+bool Festschreiben(TSichereDatei& datei, QString* fehler) {
+    if (datei.Festschreiben()) return true;
+    if (fehler) *fehler = datei.Fehler();
     return false;
-}
-
-bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler) {
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size()) {
-        if (fehler) *fehler = datei.errorString();
-        return false;
-    }
-    return Festschreiben(datei, fehler);
 }
 
 // A paint device of 96 pixels per inch for layouts that do not depend on the screen.
@@ -459,17 +451,10 @@ bool BilderSchreiben(const QTextDocument& dokument, const QString& pfad, ReportE
                              : art == ReportExportArt::Tiff ? "tiff"
                              : art == ReportExportArt::Bmp  ? "bmp"
                                                             : "jpeg";
-        QSaveFile ziel(datei);
-        if (!ziel.open(QIODevice::WriteOnly)) {
-            if (fehler) *fehler = ziel.errorString();
-            return false;
-        }
+        TSichereDatei ziel(datei);
+        if (!ziel.Oeffnen()) return Festschreiben(ziel, fehler);
         QImageWriter schreiber(&ziel, format);
-        if (!schreiber.write(bild)) {
-            if (fehler) *fehler = schreiber.errorString();
-            ziel.cancelWriting();
-            return false;
-        }
+        if (!schreiber.write(bild)) ziel.Scheitern(schreiber.errorString());
         if (!Festschreiben(ziel, fehler)) return false;
     }
     return true;
@@ -478,11 +463,8 @@ bool BilderSchreiben(const QTextDocument& dokument, const QString& pfad, ReportE
 bool SvgSchreiben(const QTextDocument& dokument, const QString& pfad, QString* fehler) {
     const TReportExportAnsicht ansicht(dokument);
     const QSizeF seite = TReportExportAnsicht::SeitenGroesse();
-    QSaveFile ziel(pfad);
-    if (!ziel.open(QIODevice::WriteOnly)) {
-        if (fehler) *fehler = ziel.errorString();
-        return false;
-    }
+    TSichereDatei ziel(pfad);
+    if (!ziel.Oeffnen()) return Festschreiben(ziel, fehler);
     {
         QSvgGenerator svg;
         svg.setOutputDevice(&ziel);
@@ -506,11 +488,8 @@ bool SvgSchreiben(const QTextDocument& dokument, const QString& pfad, QString* f
 
 bool ReportPdfSchreiben(const QTextDocument& dokument, const QString& pfad, QString* fehler) {
     const TReportExportAnsicht ansicht(dokument);
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) {
-        if (fehler) *fehler = datei.errorString();
-        return false;
-    }
+    TSichereDatei datei(pfad);
+    if (!datei.Oeffnen()) return Festschreiben(datei, fehler);
     {
         QPdfWriter pdf(&datei);
         pdf.setCreator(QStringLiteral("DUR-MEX"));
@@ -641,10 +620,10 @@ bool ReportExportieren(const QTextDocument& dokument, const QString& pfad, Repor
     switch (art) {
     case A::Pdf: return ReportPdfSchreiben(dokument, pfad, fehler);
     case A::Rtf: return RTFDateiSchreiben(dokument, pfad, fehler);
-    case A::Html: return DateiSchreiben(pfad, ReportHtml(dokument), fehler);
-    case A::Xhtml: return DateiSchreiben(pfad, ReportXhtml(dokument), fehler);
+    case A::Html: return DateiSicherSchreiben(pfad, ReportHtml(dokument), fehler);
+    case A::Xhtml: return DateiSicherSchreiben(pfad, ReportXhtml(dokument), fehler);
     case A::Svg: return SvgSchreiben(dokument, pfad, fehler);
-    case A::Text: return DateiSchreiben(pfad, ReportText(dokument), fehler);
+    case A::Text: return DateiSicherSchreiben(pfad, ReportText(dokument), fehler);
     case A::Excel: return ReportArbeitsmappeSchreiben(dokument, pfad, fehler);
     case A::Png:
     case A::Tiff:

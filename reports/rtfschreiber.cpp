@@ -3,6 +3,7 @@
 #include "grafikelement.h"
 #include "reportdokument.h"
 #include "reporteditorregeln.h"
+#include "sicheredatei.h"
 #include "stilvorlage.h"
 #include "textcodec.h"
 
@@ -10,7 +11,6 @@
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -375,11 +375,5 @@ QByteArray RTFSchreiben(const QTextDocument& dokument, const TRVStyle& stile) {
 }
 
 bool RTFDateiSchreiben(const QTextDocument& dokument, const QString& pfad, QString* fehler) {
-    QSaveFile datei(pfad);
-    const QByteArray rtf = RTFSchreiben(dokument, ReportStile());
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(rtf) != rtf.size() || !datei.commit()) {
-        if (fehler) *fehler = datei.errorString();
-        return false;
-    }
-    return true;
+    return DateiSicherSchreiben(pfad, RTFSchreiben(dokument, ReportStile()), fehler);
 }

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing), then configures and builds.
+# The database servers are installed for the tests only: the tests start private instances on
+# loopback (database/tests/serverstart.h); nothing here starts them.
 # Usage: scripts/setup.sh <build-dir> [extra cmake args...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +12,9 @@ PAKETE=(cmake ninja-build g++ pkg-config ccache
         libqt6sql6-sqlite qt6-tools-dev libfmt-dev libgif-dev qt6-svg-dev
         fonts-dejavu-core xvfb xauth x11-utils imagemagick
         unrtf libxlsxwriter-dev libzip-dev poppler-utils qt6-image-formats-plugins
-        unixodbc libsqliteodbc libqt6sql6-odbc)
+        unixodbc libsqliteodbc libqt6sql6-odbc qt6-translations-l10n
+        mariadb-server libqt6sql6-mysql postgresql libqt6sql6-psql
+        firebird3.0-server-core firebird3.0-utils libqt6sql6-ibase)
 
 fehlend=()
 for p in "${PAKETE[@]}"; do

@@ -164,7 +164,7 @@ QString OhneText() {
 QString TextVoranstellen(const QString& text, const QString& praefix) {
     QString t = text;
     TextTrimmen(t);
-    if (!praefix.isEmpty() && !t.contains(QStringLiteral("ohne")) && !t.contains(praefix))
+    if (!praefix.isEmpty() && !t.contains(QStringLiteral("ohne")) && !t.contains(TextOhne()) && !t.contains(praefix))
         t.prepend(praefix);
     return t;
 }
@@ -249,7 +249,8 @@ Extended TextInWertUndefiniert(const QString& text) {
 }
 
 bool IstNanOderInfText(const QString& text) {
-    return text == QStringLiteral("ohne") || text.contains(QStringLiteral("NAN")) ||
+    // The edition's own word for an undefined value counts as well as the German one.
+    return text == QStringLiteral("ohne") || text == TextOhne() || text.contains(QStringLiteral("NAN")) ||
            text.contains(QStringLiteral("INF"));
 }
 

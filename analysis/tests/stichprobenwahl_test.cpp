@@ -14,13 +14,14 @@
 #include "stichprobenwahl.h"
 #include "stichvorgaben.h"
 #include "testreihenstichprobe.h"
+#include "testdatenbanken.h"
 #include "textcodec.h"
+#include "verbindung.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QLibrary>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -161,45 +162,15 @@ TEST_F(StichprobenWahlTest, ADatabaseTableBecomesASampleWithItsCensoringCodes) {
     QSqlDatabase::removeDatabase(QStringLiteral("probe"));
 }
 
-// The same table through an ODBC data source: the SQLite ODBC driver, registered in
-// configuration files of a temporary folder.
+// The same table through an ODBC data source (the database tests' ODBC engine).
 TEST_F(StichprobenWahlTest, ADatabaseTableThroughOdbcBecomesASample) {
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")))
-        GTEST_SKIP() << "The Qt ODBC driver (QODBC) is not installed.";
-    QString treiber;
-    for (const char* pfad : {"/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so",
-                             "/usr/lib/aarch64-linux-gnu/odbc/libsqlite3odbc.so",
-                             "/usr/lib/odbc/libsqlite3odbc.so", "/usr/local/lib/libsqlite3odbc.so"})
-        if (QFileInfo::exists(QString::fromLatin1(pfad))) treiber = QString::fromLatin1(pfad);
-    if (treiber.isEmpty()) GTEST_SKIP() << "The SQLite ODBC driver (libsqlite3odbc) is not installed.";
-    ASSERT_TRUE(TextDateiZeilenSchreiben(ordner.filePath(QStringLiteral("odbcinst.ini")),
-                                         {QStringLiteral("[SQLite3]"),
-                                          QStringLiteral("Driver=") + treiber}));
-    // The driver manager unloads its configuration library, which keeps what it parsed, after
-    // each use; kept loaded, the sanitizer's leak report can name it (and the system list
-    // leaves it out).
-    QLibrary konfiguration(QStringLiteral("odbcinst"), 2);
-    konfiguration.setLoadHints(QLibrary::PreventUnloadHint);
-    konfiguration.load();
-    ASSERT_TRUE(TextDateiZeilenSchreiben(
-        ordner.filePath(QStringLiteral("odbc.ini")),
-        {QStringLiteral("[durmexprobe]"), QStringLiteral("Driver=SQLite3"),
-         QStringLiteral("Database=") + ordner.filePath(QStringLiteral("odbc.sqlite"))}));
-    const QByteArray sysIniVorher = qgetenv("ODBCSYSINI"), iniVorher = qgetenv("ODBCINI");
-    qputenv("ODBCSYSINI", QFile::encodeName(ordner.path()));
-    qputenv("ODBCINI", QFile::encodeName(ordner.filePath(QStringLiteral("odbc.ini"))));
-    {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QODBC"), QStringLiteral("odbcprobe"));
-        db.setDatabaseName(QStringLiteral("durmexprobe"));
-        const bool offen = db.open();
-        EXPECT_TRUE(offen) << db.lastError().text().toStdString();
-        if (offen) TabellenStichprobePruefen(db, ordner.path(), boxen);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("odbcprobe"));
-    sysIniVorher.isNull() ? qunsetenv("ODBCSYSINI") : qputenv("ODBCSYSINI", sysIniVorher);
-    iniVorher.isNull() ? qunsetenv("ODBCINI") : qputenv("ODBCINI", iniVorher);
+    TTestDatenbank odbc(TTestMaschine::ODBC);
+    DURMEX_TESTDATENBANK_BEREIT(odbc);
+    TVerbindung verbindung(odbc.VerbindungsText);
+    QString fehler;
+    ASSERT_TRUE(verbindung.Oeffnen(fehler)) << fehler.toStdString();
+    QSqlDatabase db = verbindung.Datenbank();
+    TabellenStichprobePruefen(db, ordner.path(), boxen);
 }
 
 } // namespace

@@ -13,8 +13,10 @@
 #include "stichvorgaben.h"
 #include "textcodec.h"
 #include "textstichprobe.h"
+#include "testdatentraeger.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -167,6 +169,95 @@ TEST_F(TextStichprobeTest, BadInputFailsCleanlyOrSkipsTheBadLines) {
             EXPECT_FALSE(StichDatenGeladen) << f.fall;
         }
     }
+}
+
+// The check decodes a file as the reader does: UTF-16 and UTF-32, with or without BOM, read.
+TEST_F(TextStichprobeTest, UnicodeFilesAreCheckedAndReadAlike) {
+    const QString text = QStringLiteral("Prüfstand\r\nLauf\r\nh\r\n1\r\n5:2\r\n#\r\n7\r\n");
+    const struct {
+        const char* fall;
+        QStringConverter::Encoding kodierung;
+        bool bom;
+    } faelle[] = {{"UTF-16LE mit BOM", QStringConverter::Utf16LE, true},
+                  {"UTF-16BE mit BOM", QStringConverter::Utf16BE, true},
+                  {"UTF-16LE ohne BOM", QStringConverter::Utf16LE, false},
+                  {"UTF-32LE mit BOM", QStringConverter::Utf32LE, true},
+                  {"UTF-8 mit BOM", QStringConverter::Utf8, true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QStringEncoder kodierer(f.kodierung, f.bom ? QStringConverter::Flag::WriteBom
+                                                   : QStringConverter::Flag::Default);
+        const QString pfad = ordner.filePath(QStringLiteral("u.txt"));
+        ASSERT_TRUE(TestDateiAnlegen(pfad, kodierer.encode(text)));
+        Stichprobenfile = pfad;
+        ASSERT_TRUE(TextStichprobeEinlesen(false)) << boxen.join(u'|').toStdString();
+        EXPECT_EQ(AktStichKopf.KNam, QStringLiteral("Prüfstand"));
+        EXPECT_EQ(MatrixSpalte(1), (std::vector<Extended>{5, 5}));
+        EXPECT_EQ(MatrixSpalte(2), (std::vector<Extended>{7}));
+    }
+    EXPECT_TRUE(boxen.isEmpty());
+}
+
+// Files that end before a value line are refused with a message that names the file and why.
+TEST_F(TextStichprobeTest, FilesWithoutValuesAreRefusedWithTheFileAndTheReason) {
+    const struct {
+        const char* fall;
+        QByteArray inhalt;
+        const char* grund;
+    } faelle[] = {
+        {"leer", "", "ist leer"},
+        {"nur CR", "\r", "ist leer"},
+        {"drei Zeilen", "a\r\nb\r\nc\r\n", "endet vor der Zensierungsart"},
+        {"binär", "\x89PNG\x01\x02\xff\x07", "endet vor der Zensierungsart"},
+        {"binär mit Nullen", QByteArray("\x89\x00PNG\x00\x00\x01\x02\xff\x00\x07", 12), ""},
+        {"nur Kopf", "a\r\nb\r\nc\r\n0\r\n\r\n", "enthält keinen Wert"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        boxen.clear();
+        const QString pfad = ordner.filePath(QStringLiteral("k.txt"));
+        ASSERT_TRUE(TestDateiAnlegen(pfad, f.inhalt));
+        Stichprobenfile = pfad;
+        EXPECT_FALSE(TextStichprobeEinlesen(false));
+        EXPECT_EQ(RechenStatus, 17);
+        ASSERT_EQ(boxen.size(), 1);
+        EXPECT_TRUE(boxen[0].contains(pfad)) << boxen[0].toStdString();
+        EXPECT_TRUE(boxen[0].contains(QString::fromUtf8(f.grund))) << boxen[0].toStdString();
+    }
+}
+
+TEST_F(TextStichprobeTest, LinesEndedByCarriageReturnsAloneAreRead) {
+    const QString pfad = ordner.filePath(QStringLiteral("cr.txt"));
+    ASSERT_TRUE(TestDateiAnlegen(pfad, "a\rb\rc\r0\r4\r5\r"));
+    Stichprobenfile = pfad;
+    ASSERT_TRUE(TextStichprobeEinlesen(false));
+    EXPECT_EQ(MatrixSpalte(1), (std::vector<Extended>{4, 5}));
+}
+
+TEST_F(TextStichprobeTest, NanAndInfinityAreCountedAmongTheInvalidValues) {
+    Datei({"a", "b", "c", "0", "nan", "-Inf", "infinity:2", "x", "6", "7", "// Kommentar"});
+    ASSERT_TRUE(TextStichprobeEinlesen(false));
+    EXPECT_EQ(MatrixSpalte(1), (std::vector<Extended>{6, 7}));
+    ASSERT_EQ(boxen.size(), 1);
+    EXPECT_TRUE(boxen[0].startsWith(QStringLiteral("Anzahl fehlerhafter Werte")));
+    EXPECT_TRUE(boxen[0].endsWith(QStringLiteral(" : \r\n3"))) << boxen[0].toStdString();
+}
+
+TEST_F(TextStichprobeTest, SavingOnAFullOrReadOnlyDiskShowsTheErrorAndKeepsTheOldFile) {
+    QStringList zeilen{"Bank", "Lauf", "h", "0"};
+    for (int i = 1; i <= 2000; ++i)
+        zeilen << QString::number(i);
+    Datei(zeilen);
+    ASSERT_TRUE(TextStichprobeEinlesen(false));
+    SchreibStoerungenPruefen(QStringLiteral("alt.txt"), "alte Stichprobe\r\n",
+                             [this](const QString& pfad, QString& fehler) {
+                                 boxen.clear();
+                                 Stichprobenfile = pfad;
+                                 const bool ok = StichprobeSpeichern(true);
+                                 fehler = boxen.join(u'|');
+                                 return ok;
+                             });
+    SichereDateiGrenzeSetzen(-1);
 }
 
 TEST_F(TextStichprobeTest, TotalsBeyondTheMatrixAreThinnedNotStored) {

@@ -8,12 +8,12 @@
 #include "reportdokument.h"
 #include "rtfleser.h"
 #include "rtfschreiber.h"
+#include "sicheredatei.h"
 
 #include <QMenu>
 #include <QPageSetupDialog>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -114,9 +114,9 @@ QByteArray TDichteformelnRichTextForm::Rtf() const
 
 bool TDichteformelnRichTextForm::Speichern(const QString& datei)
 {
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly) || f.write(Rtf()) < 0 || !f.commit()) {
-        MeldungImmer(QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht geschrieben werden."), 1);
+    QString fehler;
+    if (!DateiSicherSchreiben(datei, Rtf(), &fehler)) {
+        MeldungImmer(fehler, 1);
         return false;
     }
     return true;

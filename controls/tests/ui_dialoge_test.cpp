@@ -410,6 +410,9 @@ TEST_F(Dialoge, PlattformPumpeErkenntEscUndSetztDenWarteCursor) {
     EXPECT_TRUE(NachrichtenVerarbeitenTaste(27));
     // The key is handed over once.
     EXPECT_FALSE(NachrichtenVerarbeitenTaste(27));
+    // An Esc handled before the work asks (closing a dialog, leaving an edit) stops nothing.
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(NachrichtenVerarbeitenTaste(27));
 
     CursorSetzen(1);
     ASSERT_NE(QApplication::overrideCursor(), nullptr);

@@ -123,6 +123,33 @@ TEST(IniDatei, AenderungenAnderenStandsUndDoppelteSektionen) {
     EXPECT_EQ(text, QStringLiteral("[S]\r\nA=1\r\nB=2\r\nC=3\r\n[T]\r\n"));
 }
 
+// Lookups stay right after keys and sections are deleted and written again; new keys go
+// before a section's trailing blank lines; case is ignored beyond ASCII.
+TEST(IniDatei, SuchenNachLoeschenUndNeuSchreiben) {
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("l.ini"));
+    ASSERT_TRUE(TextDateiSchreiben(
+        pfad, QStringLiteral("[S]\r\nA=1\r\n; Notiz\r\nB=2\r\nC=3\r\n\r\n[Größe]\r\nÄ=4\r\n"
+                             "[T]\r\nX=0\r\n")));
+    TIniDatei ini(pfad);
+    EXPECT_EQ(ini.ReadString("GRÖSSE", "ä", {}), QString()) << "no folding of ß to SS";
+    EXPECT_EQ(ini.ReadString("GRÖßE", "ä", {}), QStringLiteral("4"));
+    EXPECT_TRUE(ini.DeleteKey("s", "b"));
+    EXPECT_EQ(ini.ReadString("S", "C", {}), QStringLiteral("3"));
+    EXPECT_FALSE(ini.ValueExists("S", "B"));
+    EXPECT_TRUE(ini.WriteString("S", "D", "5"));
+    EXPECT_TRUE(ini.WriteString("S", "c", "6"));
+    EXPECT_TRUE(ini.EraseSection("größe"));
+    EXPECT_EQ(ini.ReadString("T", "X", {}), QStringLiteral("0"));
+    EXPECT_TRUE(ini.WriteString("Größe", "Ä", "7"));
+    EXPECT_EQ(ini.ReadString("größe", "ä", {}), QStringLiteral("7"));
+    EXPECT_EQ(ini.ReadSections(), (QStringList{"S", "T", "Größe"}));
+    QString text;
+    ASSERT_TRUE(TextDateiLesen(pfad, text));
+    EXPECT_EQ(text, QStringLiteral("[S]\r\nA=1\r\n; Notiz\r\nC=6\r\nD=5\r\n\r\n[T]\r\nX=0\r\n"
+                                   "[Größe]\r\nÄ=7\r\n"));
+}
+
 // A settings file far beyond any real size is neither read nor written; the program goes on
 // with the defaults and says once which file it left alone.
 TEST(IniDatei, UebergrosseDateiBleibtUnberuehrt) {
