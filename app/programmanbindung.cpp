@@ -10,6 +10,7 @@
 #include "auswertungsanbindung.h"
 #include "auswertungsdienste.h"
 #include "controlsstart.h"
+#include "datenbankstart.h"
 #include "diagrammfensteroeffnen.h"
 #include "dichteformeln.h"
 #include "druckwerkzeuge.h"
@@ -25,6 +26,7 @@
 #include "hauptfenster.h"
 #include "homeordner.h"
 #include "inidatei.h"
+#include "kennwerttabellen.h"
 #include "matrixanzeige.h"
 #include "meldung.h"
 #include "meldungsfenster.h"
@@ -38,6 +40,7 @@
 #include "qtuebersetzung.h"
 #include "rahmenregistry.h"
 #include "rechtebericht.h"
+#include "schaddatenbank.h"
 #include "reportsuistart.h"
 #include "richviewframe.h"
 #include "seldialog.h"
@@ -206,6 +209,11 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
         }
         return ok ? zv->Gesamtgrafik(false, true, 8, 1, 1) : QImage();
     });
+    // The database layer: the damage-database record, the user's terms and the reliability
+    // database's entry; the evaluation's texts name objects by its term.
+    ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
+                             {QStringLiteral("Datenbank"), DatenbankInitialisieren, DatenbankFinalisieren});
+    ObjektBezeichnungMitLeerzeichen.installieren(ObjektBezeichnungMitLeerzeichenText);
     // The project records (defaults, remembered project file) once the settings can be read.
     ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
                              {QStringLiteral("Projekte"), ProjekteInitialisieren, ProjekteFinalisieren});
@@ -238,6 +246,7 @@ void ProgrammLoesen() {
     HauptfensterDiensteLoesen();
     AuswertungDialogeLoesen();
     ErneuHilfeDienst.zuruecksetzen();
+    ObjektBezeichnungMitLeerzeichen.zuruecksetzen();
     AnalyseSchichtLoesen();
     PlattformLoesen();
     MeldungsFensterLoesen();

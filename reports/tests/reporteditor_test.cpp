@@ -270,7 +270,6 @@ TEST_F(ReportExportTest, SvgIsXmlWithBothPages) {
     EXPECT_EQ(hoehe, "0 0 794 2245");
 }
 
-
 TEST_F(ReportExportTest, WorkbookHasALinePerRowAndTablesInCells) {
     RVAddNL(dok, QStringLiteral("Kennwerte"), TextStil::Heading, 0);
     QTextCursor c(&dok.Dokument());
