@@ -8,7 +8,6 @@
 #include "rtfschreiber.h"
 #include "reporttext.h"
 #include "stilvorlage.h"
-#include "zipteil.h"
 
 #include <QDir>
 #include <QFile>
