@@ -41,3 +41,20 @@ function(durmex_add_test name)
             PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
     endif()
 endfunction()
+
+# Test programs are compiled lightly optimised and without debug information: they are half of
+# the build, and the code they exercise lives in the libraries, which keep the build type's
+# optimisation. Walks every folder below <dir> and treats each executable named *_tests.
+function(durmex_testprogramme_leicht dir)
+    get_property(ziele DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(ziel IN LISTS ziele)
+        get_target_property(art ${ziel} TYPE)
+        if(art STREQUAL "EXECUTABLE" AND ziel MATCHES "_tests$")
+            target_compile_options(${ziel} PRIVATE -O1 -g0)
+        endif()
+    endforeach()
+    get_property(unterordner DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(ordner IN LISTS unterordner)
+        durmex_testprogramme_leicht(${ordner})
+    endforeach()
+endfunction()

@@ -160,7 +160,7 @@ TWeibullFrame::TWeibullFrame(QWidget* parent) : QWidget(parent) {
             [this] { AlsGrafikSpeichern(WeibullBitmap(PaintBox1->width(), PaintBox1->height()), QString()); });
     connect(Excel1, &QAction::triggered, this, [this] {
         const QString datei = HomeVerzeichnis() + "/WeibullTemp.bmp";
-        if (WeibullBitmap(PaintBox1->width(), PaintBox1->height()).save(datei, "BMP"))
+        if (AlsGrafikSpeichern(WeibullBitmap(PaintBox1->width(), PaintBox1->height()), datei))
             BildNachExcelDienst(datei, 3);
     });
     connect(Beschreibunganzeigen1, &QAction::toggled, this, [this](bool an) { Panel3->setVisible(an); });
