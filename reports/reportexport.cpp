@@ -3,8 +3,10 @@
 #include "excelmappe.h"
 #include "grafikelement.h"
 #include "grafikexport.h"
+#include "reporteditorregeln.h"
 #include "rtfschreiber.h"
 #include "sicheredatei.h"
+#include "textbereinigung.h"
 #include "textcodec.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -107,9 +109,71 @@ QPaintDevice* Geraet96() {
     return &geraet;
 }
 
-// A copy of the report in which every chart item is a picture of its size.
+// A font name as an XML attribute can hold it: without the characters XML lacks and without
+// quotes and markup characters (the SVG painter writes it unescaped).
+QString XmlSchriftname(const QString& name) {
+    QString n = XmlZeichenBereinigen(name);
+    n.remove(QRegularExpression(QStringLiteral("[\"'<>&\\t\\r\\n]")));
+    return n;
+}
+
+// A link an exported page may keep: web and mail addresses and places in the page itself;
+// local files and scripts are never handed on.
+bool ExportLinkErlaubt(const QString& ziel) {
+    return ReportLinkErlaubt(ziel) || (ziel.startsWith(u'#') && !ziel.contains(u':'));
+}
+
+// Makes a copy of a report fit for the XML-based exports: characters XML lacks leave its
+// text (surrogates without their partner become U+FFFD) and its font names, and links
+// `ExportLinkErlaubt` refuses lose their target.
+void XmlTauglichMachen(QTextDocument& dok) {
+    struct Aenderung {
+        int position, laenge;
+        QString text;
+        QTextCharFormat format;
+        bool textNeu;
+    };
+    std::vector<Aenderung> aenderungen;
+    for (QTextBlock b = dok.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            QTextCharFormat f = fr.charFormat();
+            bool formatNeu = false;
+            const QStringList familien = f.fontFamilies().toStringList();
+            QStringList sauber;
+            for (const QString& name : familien)
+                sauber.append(XmlSchriftname(name));
+            if (sauber != familien) {
+                f.setFontFamilies(sauber);
+                formatNeu = true;
+            }
+            if ((f.isAnchor() || f.hasProperty(QTextFormat::AnchorHref)) &&
+                !ExportLinkErlaubt(f.anchorHref())) {
+                f.setAnchor(false);
+                f.clearProperty(QTextFormat::AnchorHref);
+                formatNeu = true;
+            }
+            const bool objekt = f.objectType() != QTextFormat::NoObject || f.isImageFormat();
+            const QString text = objekt ? fr.text() : XmlZeichenBereinigen(fr.text());
+            const bool textNeu = text != fr.text();
+            if (formatNeu || textNeu)
+                aenderungen.push_back({fr.position(), fr.length(), text, f, textNeu});
+        }
+    QTextCursor c(&dok);
+    for (auto it = aenderungen.rbegin(); it != aenderungen.rend(); ++it) {
+        c.setPosition(it->position);
+        c.setPosition(it->position + it->laenge, QTextCursor::KeepAnchor);
+        if (it->textNeu)
+            c.insertText(it->text, it->format);
+        else
+            c.setCharFormat(it->format);
+    }
+}
+
+// A copy of the report in which every chart item is a picture of its size, fit for XML.
 std::unique_ptr<QTextDocument> BilderKopie(const QTextDocument& dokument) {
     std::unique_ptr<QTextDocument> kopie(dokument.clone());
+    XmlTauglichMachen(*kopie);
     struct Grafik {
         int position;
         QTextCharFormat format;
@@ -166,15 +230,12 @@ QString DatenAdresse(const QTextDocument& dok, const QString& name) {
 
 QString FarbText(const QColor& f) { return f.name(QColor::HexRgb); }
 
-// Characters XML 1.0 does not allow and the editor's object and line marks.
+// Without the characters XML 1.0 does not allow and the editor's object and line marks.
 QString XmlText(const QString& text) {
-    QString t;
-    t.reserve(text.size());
-    for (QChar z : text) {
-        const char16_t u = z.unicode();
-        if (u == 0xFFFC || (u < 0x20 && u != u'\t') || u == 0xFFFE || u == 0xFFFF) continue;
-        t.append(z);
-    }
+    QString t = XmlZeichenBereinigen(text);
+    t.remove(QChar(0xFFFC));
+    t.remove(u'\n');
+    t.remove(u'\r');
     return t;
 }
 
@@ -274,10 +335,10 @@ private:
                 }
                 continue;
             }
-            const bool link = f.isAnchor() && !f.anchorHref().isEmpty();
+            const bool link = f.isAnchor() && ExportLinkErlaubt(f.anchorHref());
             if (link) {
                 xml_.writeStartElement(QStringLiteral("a"));
-                xml_.writeAttribute(QStringLiteral("href"), f.anchorHref());
+                xml_.writeAttribute(QStringLiteral("href"), XmlText(f.anchorHref()));
             }
             xml_.writeStartElement(QStringLiteral("span"));
             xml_.writeAttribute(QStringLiteral("style"), Stil(f));
@@ -296,7 +357,7 @@ private:
         QStringList s;
         const QStringList familien = f.fontFamilies().toStringList();
         if (!familien.isEmpty())
-            s.append(QStringLiteral("font-family:'") + QString(familien.first()).remove(u'\'') + u'\'');
+            s.append(QStringLiteral("font-family:'") + XmlSchriftname(familien.first()) + u'\'');
         if (f.fontPointSize() > 0) s.append(QStringLiteral("font-size:%1pt").arg(f.fontPointSize()));
         if (f.fontWeight() >= QFont::Bold) s.append(QStringLiteral("font-weight:bold"));
         if (f.fontItalic()) s.append(QStringLiteral("font-style:italic"));
@@ -343,7 +404,9 @@ bool BilderSchreiben(const QTextDocument& dokument, const QString& pfad, ReportE
 }
 
 bool SvgSchreiben(const QTextDocument& dokument, const QString& pfad, QString* fehler) {
-    const TReportExportAnsicht ansicht(dokument);
+    const std::unique_ptr<QTextDocument> kopie(dokument.clone());
+    XmlTauglichMachen(*kopie);
+    const TReportExportAnsicht ansicht(*kopie);
     const QSizeF seite = TReportExportAnsicht::SeitenGroesse();
     TSichereDatei ziel(pfad);
     if (!ziel.Oeffnen()) return Festschreiben(ziel, fehler);
@@ -354,7 +417,7 @@ bool SvgSchreiben(const QTextDocument& dokument, const QString& pfad, QString* f
         const QSize groesse(qCeil(seite.width()), qCeil(seite.height() * ansicht.Seiten()));
         svg.setSize(groesse);
         svg.setViewBox(QRect(QPoint(0, 0), groesse));
-        svg.setTitle(QFileInfo(pfad).completeBaseName());
+        svg.setTitle(XmlText(QFileInfo(pfad).completeBaseName()).toHtmlEscaped());
         QPainter maler(&svg);
         for (int s = 0; s < ansicht.Seiten(); ++s) {
             maler.save();

@@ -16,7 +16,10 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
+#include <algorithm>
 #include <array>
+#include <set>
+#include <unordered_map>
 
 namespace {
 
@@ -27,10 +30,12 @@ public:
     TRTFSchreiber(const QTextDocument& doc, const TRVStyle& stile) : doc_(doc), stile_(stile) {}
 
     QByteArray Schreiben() {
-        // The styles' fonts and colours come first in the tables.
-        for (int i = 0; i < stile_.TextStilAnzahl(); ++i) {
+        // The designed styles' fonts and colours come first in the tables.
+        const int entworfen = std::min(stile_.TextStilAnzahl(), int(EntworfeneTextStile().size()));
+        for (int i = 0; i < entworfen; ++i) {
             Schrift(stile_.Text(i).schrift.name);
             FarbeVon(stile_.Text(i).schrift.farbe);
+            benutzt_.insert(i);
         }
         koerper_.reserve(1 << 20);
         Rahmen(doc_.rootFrame());
@@ -41,7 +46,8 @@ public:
             Text(stilblatt, a.name.isEmpty() ? QStringLiteral("Normal") : a.name);
             stilblatt += ";}";
         }
-        for (int i = 0; i < stile_.TextStilAnzahl(); ++i) {
+        // The designed styles and those the document's runs use (the sheet may hold many more).
+        for (const int i : benutzt_) {
             const TTextStil& s = stile_.Text(i);
             stilblatt += "{\\*\\cs" + QByteArray::number(RTFZeichenStilBasis + i) + "\\additive";
             stilblatt += StilWorte(s);
@@ -76,17 +82,15 @@ public:
 private:
     int Schrift(const QString& name) {
         const QString n = name.isEmpty() ? QStringLiteral("Tahoma") : name;
-        const qsizetype i = schriften_.indexOf(n);
-        if (i >= 0) return int(i);
-        schriften_.append(n);
-        return int(schriften_.size() - 1);
+        const auto [it, neu] = schriftNummern_.try_emplace(n, int(schriften_.size()));
+        if (neu) schriften_.append(n);
+        return it->second;
     }
     int FarbeVon(const QColor& f) {
         const QRgb rgb = f.rgb() & 0xFFFFFF;
-        const qsizetype i = farben_.indexOf(rgb);
-        if (i >= 0) return int(i) + 1;
-        farben_.append(rgb);
-        return int(farben_.size());
+        const auto [it, neu] = farbNummern_.try_emplace(rgb, int(farben_.size()) + 1);
+        if (neu) farben_.append(rgb);
+        return it->second;
     }
     // Colour-table index; 0 (automatic) for the window text colour and the default.
     int FarbeVon(TColor f) {
@@ -117,7 +121,9 @@ private:
     // Control words of a run: its style and the look that style gives.
     QByteArray LaufWorte(const QTextCharFormat& f) {
         if (f.hasProperty(TextStilEigenschaft)) {
-            const int nr = f.intProperty(TextStilEigenschaft);
+            int nr = f.intProperty(TextStilEigenschaft);
+            if (nr < 0 || nr >= stile_.TextStilAnzahl()) nr = 0;
+            benutzt_.insert(nr);
             return "\\cs" + QByteArray::number(RTFZeichenStilBasis + nr) + StilWorte(stile_.Text(nr));
         }
         // A run without style number (pasted text): its own look.
@@ -349,6 +355,9 @@ private:
     QByteArray koerper_;
     QStringList schriften_;
     QList<QRgb> farben_;
+    std::unordered_map<QString, int> schriftNummern_; // font-table index by name
+    std::unordered_map<QRgb, int> farbNummern_;       // colour-table index by colour
+    std::set<int> benutzt_;                           // text styles written into the sheet
 };
 
 } // namespace

@@ -16,7 +16,6 @@
 #include <QTextDocumentFragment>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
-#include <zip.h>
 
 namespace {
 
@@ -260,22 +259,6 @@ TEST_F(ReportExportTest, SvgIsXmlWithBothPages) {
     EXPECT_FALSE(xml.hasError());
     // Two A4 pages of 793.7 × 1122.5 pixels (96 per inch) one below the other.
     EXPECT_EQ(hoehe, "0 0 794 2245");
-}
-
-// One entry of a zip file.
-QByteArray ZipTeil(const QString& datei, const char* name) {
-    int fehler = 0;
-    zip_t* z = zip_open(QFile::encodeName(datei).constData(), ZIP_RDONLY, &fehler);
-    if (!z) return {};
-    QByteArray inhalt;
-    if (zip_file_t* f = zip_fopen(z, name, 0)) {
-        char puffer[4096];
-        zip_int64_t n;
-        while ((n = zip_fread(f, puffer, sizeof puffer)) > 0) inhalt.append(puffer, int(n));
-        zip_fclose(f);
-    }
-    zip_close(z);
-    return inhalt;
 }
 
 TEST_F(ReportExportTest, WorkbookHasALinePerRowAndTablesInCells) {

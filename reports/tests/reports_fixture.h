@@ -15,6 +15,7 @@
 #include "statistik_fixture.h"
 #include "stilvorlage.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextFrame>
@@ -22,6 +23,7 @@
 #include <memory>
 #include <ostream>
 #include <vector>
+#include <zip.h>
 
 // Readable texts in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -117,3 +119,19 @@ public:
     int angepasst = 0;
     void YAchseAnpassen() override { ++angepasst; }
 };
+
+// One entry of a zip file (a workbook's XML parts); empty when it is missing.
+inline QByteArray ZipTeil(const QString& datei, const char* name) {
+    int fehler = 0;
+    zip_t* z = zip_open(QFile::encodeName(datei).constData(), ZIP_RDONLY, &fehler);
+    if (!z) return {};
+    QByteArray inhalt;
+    if (zip_file_t* f = zip_fopen(z, name, 0)) {
+        char puffer[4096];
+        zip_int64_t n;
+        while ((n = zip_fread(f, puffer, sizeof puffer)) > 0) inhalt.append(puffer, int(n));
+        zip_fclose(f);
+    }
+    zip_close(z);
+    return inhalt;
+}
