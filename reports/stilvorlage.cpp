@@ -140,9 +140,15 @@ const TAbsatzStil& TRVStyle::Absatz(int nr) const {
     return nr >= 0 && nr < AbsatzStilAnzahl() ? absatzStile_[size_t(nr)] : absatzStile_[0];
 }
 
+// The face name once more as a plain text on formats without a style number: Qt's format
+// table hashes a list of font families by its type only, so looks that differ only in their
+// face would share one hash and every new one would be compared with all before it.
+constexpr int SchriftnamenEigenschaft = QTextFormat::UserProperty + 5;
+
 QTextCharFormat TRVStyle::Zeichenformat(int nr) const {
     if (nr < 0 || nr >= TextStilAnzahl()) nr = 0;
     QTextCharFormat f = Zeichenformat(textStile_[size_t(nr)]);
+    f.clearProperty(SchriftnamenEigenschaft);
     f.setProperty(TextStilEigenschaft, nr);
     return f;
 }
@@ -160,6 +166,7 @@ QTextCharFormat TRVStyle::Zeichenformat(const TTextStil& s) {
     if (s.hintergrund != clNone) f.setBackground(TColorAlsQColor(s.hintergrund));
     if (s.ueberstrichen) f.setFontOverline(true);
     if (s.versalien) f.setFontCapitalization(QFont::AllUppercase);
+    f.setProperty(SchriftnamenEigenschaft, s.schrift.name);
     return f;
 }
 
