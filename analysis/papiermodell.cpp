@@ -71,7 +71,31 @@ int Linienbreite() {
     return std::max(1, RundenGeradeInt(std::min(PapMod.breite, PapMod.hoehe) / 1000.0));
 }
 
-void SeitenGeometrie(int h, int w, bool drucker) {
+namespace {
+
+// Highest top of the shape scales in paper units (normal paper: 40 ticks of 0.569691756).
+constexpr double FormSkalaOben = 40 * 0.569691756;
+// Room between texts, in pixels.
+constexpr int TextAbstand = 4;
+// Width a rotated caption of character height `hc` takes across its lines.
+int GedrehteBreite(int hc) { return static_cast<int>(std::ceil(1.25 * hc)); }
+// Character height of the rotated captions.
+int TitelHoehe(const TPapierTextMasse& m) { return RundenGeradeInt(0.9 * m.hoehe); }
+
+} // namespace
+
+TPapierTextMasse PapierTextMasse(TZeichenflaeche& c) {
+    c.schriftGroesse = static_cast<int>(GrafikSchrifthoehe);
+    c.schriftStil = 0;
+    TPapierTextMasse m;
+    m.hoehe = c.TextHoehe("M");
+    m.linksBreite = c.TextBreite(QString("%1").arg(99.0, 10, 'f', 0));
+    m.linksZiffern = c.TextBreite("99");
+    m.rechtsBreite = c.TextBreite("00.00");
+    return m;
+}
+
+void SeitenGeometrie(int h, int w, bool drucker, const TPapierTextMasse& masse) {
     const int unten = drucker ? h / 10 : h / 15;
     const int rechts = drucker ? w / 40 : w / 45;
     PapMod.hoehe = h - 2 * unten;
@@ -82,9 +106,37 @@ void SeitenGeometrie(int h, int w, bool drucker) {
     PapMod.ObRand = 3 * t0;
     PapMod.xdiff = std::max(1, PapMod.breite - 2 * l0);
     PapMod.ydiff = std::max(1, PapMod.hoehe - 2 * t0);
+    if (masse.hoehe > 0) {
+        const int th = masse.hoehe, hc = TitelHoehe(masse), gedreht = GedrehteBreite(hc);
+        // Left: the caption (from LiRand/2 - hc) ends before the labels' digits begin.
+        const double ziffernAbstand = 0.2 * masse.linksBreite + masse.linksZiffern;
+        PapMod.LiRand = std::max({PapMod.LiRand, 2 * hc,
+                                  static_cast<int>(std::ceil(2 * (ziffernAbstand + gedreht - hc + TextAbstand)))});
+        // Top: the title three text heights above the paper, and the shape scale's top label
+        // (the scales reach up to 22.8 paper units); bottom: the captions 3.5 below.
+        const double skalaUeber = (FormSkalaOben - PapierHoehe) * PapMod.ydiff / PapierHoehe;
+        PapMod.ObRand = std::max({PapMod.ObRand, 3 * th + TextAbstand,
+                                  static_cast<int>(std::ceil(skalaUeber + th / 2.0)) + TextAbstand});
+        const int untenFrei = static_cast<int>(std::ceil(3.5 * th)) + TextAbstand;
+        PapMod.ydiff = std::max(1, std::min(PapMod.ydiff, h - PapMod.ObRand - untenFrei));
+        // Right: scale, labels and caption inside the surface, wherever the caption sits.
+        const double rest = w - PapMod.LiRand - gedreht - TextAbstand;
+        const double mitLabeln = (rest - masse.rechtsBreite - TextAbstand) / ((FormSkalaX + 0.25) / PapierBreite);
+        const double mitVersatz = (rest - PapMod.LiRand / 3 - 14) / (FormSkalaX / PapierBreite);
+        PapMod.xdiff = std::max(1, std::min({PapMod.xdiff, static_cast<int>(std::floor(mitLabeln)),
+                                             static_cast<int>(std::floor(mitVersatz))}));
+    }
     PapMod.scalx = 16.6 / PapMod.xdiff;
     PapMod.scaly = 20.0 / PapMod.ydiff;
     PapMod.yoffset = 20.0;
+}
+
+int FormSkalaTitelX(const TPapierTextMasse& masse) {
+    const double skala = PapMod.LiRand + FormSkalaX / PapMod.scalx;
+    const int spezifisch = RundenGeradeInt(skala + PapMod.LiRand / 3 + 14);
+    if (masse.hoehe <= 0) return spezifisch;
+    const int nachLabeln = RundenGeradeInt(skala + 0.25 / PapMod.scalx + masse.rechtsBreite + TextAbstand);
+    return std::max(spezifisch, nachLabeln);
 }
 
 double PapierU(Integer art, double F) {
@@ -484,7 +536,7 @@ void GitterZeichnen(TZeichenflaeche& c, TWeibullPapierRec& rec, const QString& t
     const Integer art = rec.GitterIvert;
     double sMin, sMax;
     PapierBereich(rec, sMin, sMax);
-    c.schriftGroesse = static_cast<int>(GrafikSchrifthoehe);
+    const TPapierTextMasse masse = PapierTextMasse(c);
     c.stiftStil = StiftDurchgehend;
     c.stiftBreite = Linienbreite();
     c.stiftFarbe = Gitterfarbe;
@@ -550,12 +602,17 @@ void GitterZeichnen(TZeichenflaeche& c, TWeibullPapierRec& rec, const QString& t
     zentriert(GX(8.3), PapMod.ObRand - 3.0 * th, kopf);
     c.schriftStil = 0;
     const int h = RundenGeradeInt(0.9 * th);
-    const int y = PapMod.ydiff - PapMod.ydiff / 4;
-    c.TextGedreht(PapMod.LiRand / 2 - h, y, StringTabellenText("Ausfallwahrscheinlichkeit in [%]"), h, 90);
+    // The rotated captions read upwards from y; a caption longer than the room above y starts
+    // lower, so it is not cut at the top (its characters are a little larger than the grid's).
+    const auto gedrehtY = [&](const QString& text) {
+        return std::max(PapMod.ydiff - PapMod.ydiff / 4, RundenGeradeInt(1.1 * c.TextBreite(text)) + 2);
+    };
+    const QString links = StringTabellenText("Ausfallwahrscheinlichkeit in [%]");
+    c.TextGedreht(PapMod.LiRand / 2 - h, gedrehtY(links), links, h, 90);
     const QString zusatz = art == PapierWeibull ? " Beta "
                          : art == PapierNormal ? " Sigma = Skalenwert * (Faktor F) " : " Sigma ";
-    c.TextGedreht(RundenGeradeInt(GX(FormSkalaX) + PapMod.LiRand / 3 + 14), y,
-                  StringTabellenText("Formparameter") + zusatz, h, 90);
+    const QString rechts = StringTabellenText("Formparameter") + zusatz;
+    c.TextGedreht(FormSkalaTitelX(masse), gedrehtY(rechts), rechts, h, 90);
     const int r = RundenGeradeInt(PapMod.xdiff / 125.0);
     c.Ellipse(RundenGeradeInt(GX(PolX(art))) - r, RundenGeradeInt(GY(0)) - r, RundenGeradeInt(GX(PolX(art))) + r, RundenGeradeInt(GY(0)) + r);
     c.stiftFarbe = 0;

@@ -207,7 +207,7 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
             break;
         }
         }
-        return ok ? zv->Gesamtgrafik(false, true, 8, 0, 1) : QImage();
+        return ok ? zv->Gesamtgrafik(false, true, 8, 1, 1) : QImage();
     });
     // The database layer: the damage-database record, the user's terms and the reliability
     // database's entry; the evaluation's texts name objects by its term.

@@ -1,13 +1,17 @@
 #include "reportexport.h"
 
 #include "excelmappe.h"
+#include "exceltool.h"
 #include "grafikelement.h"
 #include "grafikexport.h"
 #include "reporteditorregeln.h"
 #include "rtfschreiber.h"
+#include "optionswerte.h"
 #include "sicheredatei.h"
 #include "textbereinigung.h"
 #include "textcodec.h"
+#include "undefiniert.h"
+#include "zahlentext.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -23,9 +27,12 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
 #include <QXmlStreamWriter>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -52,10 +59,23 @@ private:
     void Text(int spalte, QString text) {
         text.remove(QChar(0xFFFC));
         text.replace(QChar(QChar::LineSeparator), u'\n');
-        if (text.isEmpty()) return;
+        if (text.trimmed().isEmpty()) return;
         TExcelZelle& z = blatt_.zelle(zeile_, spalte);
-        z.art = TExcelZelle::Art::Text;
-        z.text = text.left(ExcelMaxTextLaenge);
+        // Typed by the kind of the text as the spreadsheet exports type their cells: numbers
+        // become number cells with their format, the rest stays text.
+        const QString t = text.trimmed();
+        if (ExcelAutoFormat) {
+            ExcelZelleSetzen(z, t, ExcelZellArt(t));
+            return;
+        }
+        const Extended x = TextInZahl(t);
+        if (WertUndefiniert(x)) {
+            z.art = TExcelZelle::Art::Text;
+            z.text = text.left(ExcelMaxTextLaenge);
+        } else {
+            z.art = TExcelZelle::Art::Zahl;
+            z.zahl = static_cast<double>(x);
+        }
     }
 
     void Tabelle(const QTextTable& t) {
@@ -193,7 +213,7 @@ std::unique_ptr<QTextDocument> BilderKopie(const QTextDocument& dokument) {
         c.setPosition(it->position + 1, QTextCursor::KeepAnchor);
         c.removeSelectedText();
         const QImage bild = grafik && breite > 0 && hoehe > 0
-                                ? ReportGrafikBild(*grafik, breite, hoehe, 0)
+                                ? ReportGrafikBild(*grafik, breite, hoehe, ReportGrafikSchrift())
                                 : QImage();
         if (bild.isNull()) continue;
         const QString name = QStringLiteral("rvgrafik:%1").arg(it->position);
@@ -210,6 +230,104 @@ std::unique_ptr<QTextDocument> BilderKopie(const QTextDocument& dokument) {
     }
     return kopie;
 }
+
+} // namespace
+
+void BilderEinpassen(QTextDocument& dok, qreal breite) {
+    struct Bild {
+        int position, laenge;
+        QTextCharFormat format;
+    };
+    std::vector<Bild> bilder;
+    for (QTextBlock b = dok.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (f.isImageFormat() || f.objectType() == GrafikObjektTyp)
+                bilder.push_back({it.fragment().position(), it.fragment().length(), f});
+        }
+    QTextCursor c(&dok);
+    for (Bild& b : bilder) {
+        QTextCharFormat& f = b.format;
+        if (f.objectType() == GrafikObjektTyp) {
+            if (f.intProperty(GrafikProzentEigenschaft) > 0) continue;
+            const QSizeF alt(f.doubleProperty(GrafikBreiteEigenschaft), f.doubleProperty(GrafikHoeheEigenschaft));
+            const QSizeF neu = BildEingepasst(alt, breite);
+            if (neu == alt) continue;
+            f.setProperty(GrafikBreiteEigenschaft, neu.width());
+            f.setProperty(GrafikHoeheEigenschaft, neu.height());
+        } else {
+            QTextImageFormat bild = f.toImageFormat();
+            QSizeF alt(bild.width(), bild.height());
+            if (!(alt.width() > 0) || !(alt.height() > 0)) {
+                // Without a size the picture shows at its pixel size.
+                const QVariant r = dok.resource(QTextDocument::ImageResource, QUrl(bild.name()));
+                QImage pixel = r.value<QImage>();
+                if (pixel.isNull() && r.userType() == QMetaType::QByteArray) pixel.loadFromData(r.toByteArray());
+                if (pixel.isNull()) continue;
+                if (!(alt.width() > 0) && !(alt.height() > 0)) alt = pixel.size();
+                else if (!(alt.width() > 0)) alt.setWidth(alt.height() * pixel.width() / pixel.height());
+                else alt.setHeight(alt.width() * pixel.height() / pixel.width());
+            }
+            const QSizeF neu = BildEingepasst(alt, breite);
+            if (neu == alt) continue;
+            bild.setWidth(neu.width());
+            bild.setHeight(neu.height());
+            f = bild;
+        }
+        c.setPosition(b.position);
+        c.setPosition(b.position + b.laenge, QTextCursor::KeepAnchor);
+        c.setCharFormat(f);
+    }
+}
+
+namespace {
+
+// True for a paragraph that holds only pictures or chart items.
+bool NurBilder(const QTextBlock& b) {
+    const QString text = b.text();
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar z) {
+        return z == QChar::ObjectReplacementCharacter;
+    });
+}
+
+// Top of the first line of a paragraph in the laid-out document.
+qreal ZeilenOben(const QTextDocument& dok, const QTextBlock& b, bool letzte) {
+    const qreal oben = dok.documentLayout()->blockBoundingRect(b).top();
+    const QTextLayout* l = b.layout();
+    if (!l || l->lineCount() == 0) return oben;
+    return oben + l->lineAt(letzte ? l->lineCount() - 1 : 0).y();
+}
+
+} // namespace
+
+void KopfMitFolgendem(QTextDocument& dok) {
+    const qreal seite = dok.pageSize().height();
+    if (!(seite > 0)) return;
+    // A line moved to the next page starts there up to the layout's rounding (1/64 pixel).
+    const auto seiteVon = [seite](qreal y) { return static_cast<int>(std::floor((y + 0.5) / seite)); };
+    QTextBlock kopf;
+    for (auto it = dok.rootFrame()->begin(); !it.atEnd(); ++it) {
+        QTextBlock folgend;
+        if (auto* t = qobject_cast<QTextTable*>(it.currentFrame())) {
+            folgend = t->cellAt(0, 0).firstCursorPosition().block();
+        } else if (it.currentBlock().isValid() && NurBilder(it.currentBlock())) {
+            folgend = it.currentBlock();
+        }
+        if (kopf.isValid() && folgend.isValid() &&
+            kopf.blockFormat().pageBreakPolicy() == QTextFormat::PageBreak_Auto &&
+            seiteVon(ZeilenOben(dok, kopf, true)) != seiteVon(ZeilenOben(dok, folgend, false))) {
+            QTextBlockFormat f;
+            f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(kopf).mergeBlockFormat(f);
+        }
+        // Empty paragraphs (the one Qt keeps before a table) leave the heading in place.
+        const QTextBlock b = it.currentFrame() ? QTextBlock() : it.currentBlock();
+        if (b.isValid() && b.text().trimmed().isEmpty()) continue;
+        kopf = b.isValid() && !NurBilder(b) ? b : QTextBlock();
+    }
+}
+
+namespace {
 
 // A picture resource as a data address.
 QString DatenAdresse(const QTextDocument& dok, const QString& name) {
@@ -465,6 +583,8 @@ TReportExportAnsicht::TReportExportAnsicht(const QTextDocument& dokument)
     const QSizeF seite = SeitenGroesse();
     ansicht_->setPageSize(QSizeF(seite.width() - 2 * ReportExportRand,
                                  seite.height() - 2 * ReportExportRand));
+    BilderEinpassen(*ansicht_, ansicht_->pageSize().width());
+    KopfMitFolgendem(*ansicht_);
 }
 
 TReportExportAnsicht::~TReportExportAnsicht() = default;

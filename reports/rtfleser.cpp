@@ -124,6 +124,7 @@ enum class TZiel { Text, Ueberspringen, Schriften, Farben, Stile, Stil, Bild, Fe
 struct TZeichen {
     int schrift = -1, halbpunkte = 24, farbe = 0, unterstrichFarbe = -1, stil = -1;
     bool fett = false, kursiv = false, unter = false, durch = false;
+    int hoch = 0; // 1 superscript, -1 subscript
     quint64 version = 0; // equal versions have equal properties
 };
 
@@ -751,9 +752,9 @@ private:
 
     QTextCharFormat NeuesFormat(const TZeichen& z, int feld) {
         const QString href = feld >= 0 ? felder_[size_t(feld)].ziel : QString();
-        const std::array<int, 7> werte{z.schrift, z.halbpunkte, z.farbe, z.unterstrichFarbe, z.stil,
+        const std::array<int, 8> werte{z.schrift, z.halbpunkte, z.farbe, z.unterstrichFarbe, z.stil,
                                        int(z.fett) | int(z.kursiv) << 1 | int(z.unter) << 2 | int(z.durch) << 3,
-                                       href.isEmpty() ? 0 : 1};
+                                       href.isEmpty() ? 0 : 1, z.hoch};
         const QByteArray schluessel(reinterpret_cast<const char*>(werte.data()), sizeof(werte));
         auto it = stilCache_.constFind(schluessel);
         if (it == stilCache_.constEnd()) {
@@ -784,6 +785,9 @@ private:
             f.setAnchor(true);
             f.setAnchorHref(href);
         }
+        // Raised and lowered text (exponents of formulas) is no part of the style sheet.
+        if (z.hoch != 0)
+            f.setVerticalAlignment(z.hoch > 0 ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignSubScript);
         return f;
     }
 
@@ -1130,6 +1134,9 @@ private:
         else if (k == "ul"_w) z.unter = ein;
         else if (k == "ulnone"_w) z.unter = false;
         else if (k == "strike"_w) z.durch = ein;
+        else if (k == "super"_w) z.hoch = ein ? 1 : 0;
+        else if (k == "sub"_w) z.hoch = ein ? -1 : 0;
+        else if (k == "nosupersub"_w) z.hoch = 0;
         else if (k == "cf"_w) z.farbe = n;
         else if (k == "ulc"_w) z.unterstrichFarbe = n;
         else if (k == "cs"_w) z.stil = n;

@@ -1,8 +1,8 @@
 #include "rtfschreiber.h"
 
 #include "grafikelement.h"
-#include "grafrec.h"
 #include "reportdokument.h"
+#include "reporteditorregeln.h"
 #include "sicheredatei.h"
 #include "stilvorlage.h"
 #include "textcodec.h"
@@ -22,6 +22,9 @@
 #include <unordered_map>
 
 namespace {
+
+// Page width and left and right margins of the written file (A4, twips).
+constexpr int RtfSeitenBreite = 11906, RtfRand = 900;
 
 constexpr char Hex[] = "0123456789abcdef";
 
@@ -73,7 +76,9 @@ public:
             rtf += "\\red" + QByteArray::number(qRed(f)) + "\\green" + QByteArray::number(qGreen(f)) +
                    "\\blue" + QByteArray::number(qBlue(f)) + ';';
         rtf += "}\n" + stilblatt + "}\n{\\*\\generator DUR-MEX;}\n";
-        rtf += "\\paperw11906\\paperh16838\\margl900\\margr900\\margt900\\margb900\n";
+        rtf += "\\paperw" + QByteArray::number(RtfSeitenBreite) + "\\paperh16838\\margl" +
+               QByteArray::number(RtfRand) + "\\margr" + QByteArray::number(RtfRand) +
+               "\\margt900\\margb900\n";
         rtf += koerper_;
         rtf += "}\n";
         return rtf;
@@ -118,8 +123,16 @@ private:
         return w;
     }
 
-    // Control words of a run: its style and the look that style gives.
+    // Control words of a run: its style and the look that style gives, and raised or lowered.
     QByteArray LaufWorte(const QTextCharFormat& f) {
+        const QTextCharFormat::VerticalAlignment lage = f.verticalAlignment();
+        const QByteArray hoch = lage == QTextCharFormat::AlignSuperScript ? QByteArray("\\super")
+                                : lage == QTextCharFormat::AlignSubScript ? QByteArray("\\sub")
+                                                                           : QByteArray();
+        return StilLaufWorte(f) + hoch;
+    }
+
+    QByteArray StilLaufWorte(const QTextCharFormat& f) {
         if (f.hasProperty(TextStilEigenschaft)) {
             int nr = f.intProperty(TextStilEigenschaft);
             if (nr < 0 || nr >= stile_.TextStilAnzahl()) nr = 0;
@@ -281,6 +294,10 @@ private:
     }
 
     void BildDaten(const QByteArray& daten, bool jpeg, QSize pixel, qreal breite, qreal hoehe) {
+        // A picture wider than the text is scaled down to the text width (15 twips a pixel).
+        const QSizeF ziel = BildEingepasst(QSizeF(breite, hoehe), (RtfSeitenBreite - 2 * RtfRand) / 15.0);
+        breite = ziel.width();
+        hoehe = ziel.height();
         koerper_ += jpeg ? "{\\pict\\jpegblip" : "{\\pict\\pngblip";
         koerper_ += "\\picw" + QByteArray::number(pixel.width()) + "\\pich" +
                    QByteArray::number(pixel.height()) + "\\picwgoal" +
@@ -342,7 +359,7 @@ private:
         const int breite = qMax(1, qRound(f.doubleProperty(GrafikBreiteEigenschaft)));
         const int hoehe = qMax(1, qRound(f.doubleProperty(GrafikHoeheEigenschaft)));
         QImage bild;
-        if (const TReportGrafikZeiger g = GrafikVonFormat(f)) bild = ReportGrafikBild(*g, breite, hoehe, FettSchwelle);
+        if (const TReportGrafikZeiger g = GrafikVonFormat(f)) bild = ReportGrafikBild(*g, breite, hoehe, ReportGrafikSchrift());
         if (bild.isNull()) {
             bild = QImage(breite, hoehe, QImage::Format_RGB32);
             bild.fill(Qt::white);

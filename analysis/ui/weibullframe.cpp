@@ -179,8 +179,8 @@ TWeibullFrame::~TWeibullFrame() {
 void TWeibullFrame::PapierMalen(QPainter& p, int h, int w, bool drucker, bool hinzu) {
     if (MyWeibullPapierRec.AbsLi.empty()) return;
     p.setRenderHint(QPainter::Antialiasing, true);
-    SeitenGeometrie(h, w, drucker);
     TMalerFlaeche flaeche(p);
+    SeitenGeometrie(h, w, drucker, PapierTextMasse(flaeche));
     PapierAusgeben(hinzu, flaeche, NurGitter, WeibullZusatztextIntern, MyWeibullPapierRec);
 }
 

@@ -10,6 +10,10 @@
 // scale·Γ(1 + 1/shape) and scale·(-ln(1 - p))^(1/shape).
 #include "analyselauf.h"
 #include "dialoglauf.h"
+#include "dienstoptionen.h"
+#include "zipteil.h"
+#include "grafikzeichner.h"
+#include "grafzeichnen.h"
 #include "hauptdienste.h"
 #include "hauptfenster.h"
 #include "meldung.h"
@@ -59,8 +63,11 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QXmlStreamReader>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 namespace {
@@ -282,6 +289,172 @@ TEST_F(Fensterlauf, ChosenWeibullModelReportChartsAndPdf) {
 }
 
 
+
+
+// The first sheet of a workbook as rows of (type, value) by column letter; shared strings read.
+std::map<int, std::map<QString, std::pair<QString, QString>>> BlattZeilen(const QString& datei) {
+    QStringList texte;
+    {
+        QXmlStreamReader x(ZipTeil(datei, "xl/sharedStrings.xml"));
+        while (!x.atEnd())
+            if (x.readNext() == QXmlStreamReader::StartElement && x.name() == QLatin1String("t"))
+                texte << x.readElementText();
+    }
+    std::map<int, std::map<QString, std::pair<QString, QString>>> zeilen;
+    QXmlStreamReader x(ZipTeil(datei, "xl/worksheets/sheet1.xml"));
+    static const QRegularExpression adresse(QStringLiteral("^([A-Z]+)([0-9]+)$"));
+    QString spalte, typ;
+    int zeile = 0;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == QLatin1String("c")) {
+            const auto m = adresse.match(x.attributes().value("r").toString());
+            spalte = m.captured(1);
+            zeile = m.captured(2).toInt();
+            typ = x.attributes().hasAttribute("t") ? x.attributes().value("t").toString() : QStringLiteral("n");
+        } else if (x.isStartElement() && x.name() == QLatin1String("v")) {
+            QString wert = x.readElementText();
+            if (typ == QLatin1String("s")) wert = texte.value(wert.toInt());
+            zeilen[zeile][spalte] = {typ, wert};
+        }
+    }
+    return zeilen;
+}
+
+// The report of test series 12 with the distribution chart, the composite and the Weibull
+// paper: every chart picture shows its tick labels at least the chart font height (10 pixels,
+// 8 in the composite's quadrants), as the renderer lays them out; no picture is wider than the
+// page's text in PDF or RTF; the spreadsheet holds the characteristic values as numbers.
+TEST_F(Fensterlauf, ReportPicturesAreReadableAndFitThePage) {
+    struct TBild {
+        QSizeF groesse;
+        int schrift;
+        std::vector<TGezeichneterText> texte;
+    };
+    std::vector<TBild> bilder;
+    GrafikMalen.installieren([&bilder](const TGrafikModell& m, QPainter& p, const QRectF& r) {
+        if (m.Links.LabelSchrift.Pixel) bilder.push_back({r.size(), m.Links.LabelSchrift.Groesse, ModellTexte(m, r.size())});
+        return ModellMalen(m, p, r);
+    });
+    struct Zurueck {
+        int breite = DienstOptionen.grafikExportBreite, hoehe = DienstOptionen.grafikExportHoehe;
+        ~Zurueck() {
+            ChartsUiAnschliessen();
+            DienstOptionen.grafikExportBreite = breite;
+            DienstOptionen.grafikExportHoehe = hoehe;
+        }
+    } zurueck;
+    // The export size of the settings' defaults.
+    DienstOptionen.grafikExportBreite = 800;
+    DienstOptionen.grafikExportHoehe = 600;
+    ProbeOeffnen();
+    MaximumLikelihoodOhneLage();
+    panel->MyModellAuswahlFrm->Wahl[3]->click();
+    QComboBox* liste = panel->MyModellAuswahlFrm->ComboBox1;
+    liste->setCurrentIndex(liste->findText(QStringLiteral("Weibull"), Qt::MatchContains));
+    Eintraege({1, 2, 3, 7, 11, 12});
+    Analysieren();
+    EXPECT_EQ(einzel->SeitenTitel(), (QStringList{QStringLiteral("Kennwerte"), QStringLiteral("Verteilung"),
+                                                  QStringLiteral("Komplexgrafik"), QStringLiteral("Weibull-Papier")}));
+    // Only the current page shows; each chart page shows its chart at a usable size.
+    QApplication::processEvents();
+    for (int i = 0; i < einzel->PageControl1->count(); ++i)
+        EXPECT_EQ(einzel->PageControl1->widget(i)->isVisible(), i == einzel->PageControl1->currentIndex())
+            << einzel->PageControl1->tabText(i).toStdString();
+    for (const char* titel : {"Verteilung", "Komplexgrafik"}) {
+        const QImage seite = SeiteZeigenUndSpeichern(QString::fromUtf8(titel),
+                                                     QStringLiteral("durmex_bericht_%1.png").arg(QString::fromUtf8(titel)));
+        EXPECT_GT(seite.height(), 300) << titel;
+        EXPECT_GT(Bedeckt(seite), 0.05) << titel;
+    }
+    SeiteZeigenUndSpeichern(QStringLiteral("Editor"), QStringLiteral("durmex_bericht_editor.png"));
+
+    // The pictures as drawn: the distribution chart 600 x 400 with 10 pixels, the composite's
+    // four quadrants 400 x 300 with 8.
+    static const QRegularExpression zahl(QStringLiteral("^[-+]?[0-9.,]+$"));
+    int einzelbilder = 0, quadranten = 0;
+    for (const TBild& b : bilder) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(b.groesse.width()).arg(b.groesse.height()).toStdString());
+        if (b.groesse == QSizeF(600, 400)) {
+            ++einzelbilder;
+            EXPECT_GE(b.schrift, 10);
+        } else if (b.groesse == QSizeF(400, 300)) {
+            ++quadranten;
+            EXPECT_GE(b.schrift, 8);
+        } else {
+            continue; // pictures of the shown frames, not the report's
+        }
+        int labels = 0;
+        for (const TGezeichneterText& t : b.texte) {
+            const QString text = QString(t.text).remove(QChar(0x200B));
+            if (!zahl.match(text).hasMatch()) continue;
+            ++labels;
+            EXPECT_GE(t.hoehe, b.schrift) << text.toStdString();
+            EXPECT_TRUE(QRectF(QPointF(), b.groesse).contains(t.kasten)) << text.toStdString();
+        }
+        EXPECT_GE(labels, 6);
+    }
+    EXPECT_GE(einzelbilder, 1);
+    EXPECT_EQ(quadranten, 4);
+
+    // RTF: every picture at most as wide as the text between the margins.
+    const QString rtfDatei = QStringLiteral(DURMEX_BAUORDNER "/durmex_bericht.rtf");
+    ASSERT_TRUE(einzel->Exportieren(rtfDatei, ReportExportArt::Rtf));
+    QFile rtf(rtfDatei);
+    ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+    const QString rtfText = QString::fromLatin1(rtf.readAll());
+    static const QRegularExpression seite(QStringLiteral("\\\\paperw(\\d+).*\\\\margl(\\d+)\\\\margr(\\d+)"));
+    const auto s = seite.match(rtfText);
+    ASSERT_TRUE(s.hasMatch());
+    const int textBreite = s.captured(1).toInt() - s.captured(2).toInt() - s.captured(3).toInt();
+    static const QRegularExpression ziel(QStringLiteral("\\\\picwgoal(\\d+)"));
+    int rtfBilder = 0;
+    for (auto it = ziel.globalMatch(rtfText); it.hasNext(); ++rtfBilder)
+        EXPECT_LE(it.next().captured(1).toInt(), textBreite);
+    EXPECT_GE(rtfBilder, 3);
+
+    // xlsx: the characteristic values as number cells.
+    const QString mappe = QStringLiteral(DURMEX_BAUORDNER "/durmex_bericht.xlsx");
+    ASSERT_TRUE(einzel->Exportieren(mappe, ReportExportArt::Excel));
+    const auto zeilen = BlattZeilen(mappe);
+    bool ewGefunden = false;
+    const double ew = Skala * std::tgamma(1 + 1 / Form);
+    for (const auto& [nr, zellen] : zeilen) {
+        if (!zellen.count("D") || zellen.at("D").second != QStringLiteral("EW=Erwartungswert")) continue;
+        ewGefunden = true;
+        for (const char* spalte : {"A", "B", "C"}) {
+            ASSERT_TRUE(zellen.count(spalte)) << spalte;
+            EXPECT_EQ(zellen.at(spalte).first, QStringLiteral("n")) << spalte;
+        }
+        EXPECT_NEAR(zellen.at("B").second.toDouble(), ew, 1e-3 * ew);
+    }
+    EXPECT_TRUE(ewGefunden);
+
+    // PDF pages rendered at 150 dpi: nothing right of the text's right edge.
+    const QString pdf = QStringLiteral(DURMEX_BAUORDNER "/durmex_bericht.pdf");
+    ASSERT_TRUE(einzel->Exportieren(pdf, ReportExportArt::Pdf));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    const QString praefix = QStringLiteral(DURMEX_BAUORDNER "/durmex_bericht_seite");
+    for (const QString& alt : QDir(QStringLiteral(DURMEX_BAUORDNER)).entryList({QStringLiteral("durmex_bericht_seite*.png")}))
+        QFile::remove(QStringLiteral(DURMEX_BAUORDNER "/") + alt);
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), pdf, praefix});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QStringList seiten = QDir(QStringLiteral(DURMEX_BAUORDNER))
+                                   .entryList({QStringLiteral("durmex_bericht_seite*.png")}, QDir::Files, QDir::Name);
+    ASSERT_GE(seiten.size(), 2);
+    for (const QString& name : seiten) {
+        const QImage bild(QStringLiteral(DURMEX_BAUORDNER "/") + name);
+        ASSERT_FALSE(bild.isNull()) << name.toStdString();
+        // 60 of 96 pixels per inch of margin at 150 dpi, less a pixel for rounding.
+        const int rand = bild.width() - 60 * 150 / 96 + 2;
+        int dunkel = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = rand; x < bild.width(); ++x) dunkel += qGray(bild.pixel(x, y)) < 200;
+        EXPECT_EQ(dunkel, 0) << name.toStdString();
+    }
+}
 
 // Qt's own dialogs and buttons speak German in the German edition: the file dialog and the
 // standard buttons of a message box.

@@ -119,16 +119,33 @@ TEST_F(GrafikExportTest, BerichtsBitmapStelltGroessenWiederHer) {
     m.Titel.Schrift.Groesse = 14;
     m.Links.TitelSchrift.Groesse = 11;
     m.Links.LabelSchrift.Groesse = 3;
-    int titelBeimMalen = 0;
+    m.Titel.Zeilen = {QStringLiteral("Zuverlässigkeitsfunktion der Stichprobe und ihre Vertrauensgrenzen")};
+    TGrafikModell beimMalen;
     GrafikMalen.installieren([&](const TGrafikModell& c, QPainter&, const QRectF&) {
-        titelBeimMalen = c.Titel.Schrift.Groesse;
+        beimMalen = c;
         EXPECT_FALSE(c.UnterFuss.Sichtbar);
         return true;
     });
     const QImage bild = GrafikBitmapErstellen(false, false, 10, 300, 200, m);
     EXPECT_EQ(bild.format(), QImage::Format_Indexed8);
     EXPECT_EQ(bild.size(), QSize(300, 200));
-    EXPECT_EQ(titelBeimMalen, 9);
+    // While drawing: texts at the font height in pixels, foot and marks two pixels smaller, the
+    // title wrapped for the picture's width (300 / 8 characters a line).
+    for (const TGrafikSchrift* f : {&beimMalen.Titel.Schrift, &beimMalen.Links.LabelSchrift,
+                                    &beimMalen.Unten.LabelSchrift, &beimMalen.Links.TitelSchrift,
+                                    &beimMalen.Legende.Schrift}) {
+        EXPECT_TRUE(f->Pixel);
+        EXPECT_EQ(f->Groesse, 10);
+    }
+    EXPECT_EQ(beimMalen.Reihen[0].Marken.Schrift.Groesse, 8);
+    EXPECT_TRUE(beimMalen.Reihen[0].Marken.Schrift.Pixel);
+    EXPECT_EQ(beimMalen.Titel.Zeilen,
+              (QStringList{QStringLiteral("Zuverlässigkeitsfunktion der Stichprobe"),
+                           QStringLiteral("und ihre Vertrauensgrenzen")}));
+    EXPECT_EQ(m.Titel.Zeilen.size(), 1);
+    EXPECT_FALSE(m.Titel.Schrift.Pixel);
+    EXPECT_FALSE(m.Links.LabelSchrift.Pixel);
+    EXPECT_FALSE(m.Reihen[1].Marken.Schrift.Pixel);
     EXPECT_EQ(DiagnoseText, QStringLiteral("RVAddTeechart 5"));
     EXPECT_EQ(m.Titel.Schrift.Groesse, 14);
     EXPECT_EQ(m.Links.TitelSchrift.Groesse, 11);
