@@ -514,8 +514,15 @@ bool BilderSchreiben(const QTextDocument& dokument, const QString& pfad, ReportE
                                                             : "jpeg";
         TSichereDatei ziel(datei);
         if (!ziel.Oeffnen()) return Festschreiben(ziel, fehler);
-        QImageWriter schreiber(&ziel, format);
+        // The picture is encoded in memory first: the image libraries give up half-way on a
+        // failing device and leave their buffers behind, while the file's own checks name the
+        // failure.
+        QByteArray daten;
+        QBuffer puffer(&daten);
+        puffer.open(QIODevice::WriteOnly);
+        QImageWriter schreiber(&puffer, format);
         if (!schreiber.write(bild)) ziel.Scheitern(schreiber.errorString());
+        else ziel.write(daten);
         if (!Festschreiben(ziel, fehler)) return false;
     }
     return true;
