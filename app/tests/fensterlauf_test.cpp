@@ -11,7 +11,7 @@
 #include "analyselauf.h"
 #include "dialoglauf.h"
 #include "dienstoptionen.h"
-#include "zipteil.h"
+#include "../../reports/tests/zipteil.h"
 #include "grafikzeichner.h"
 #include "grafzeichnen.h"
 #include "hauptdienste.h"

@@ -2,6 +2,7 @@
 // Resets the globals of the reports around a test (module, chart item, row texts, ports, the
 // statistics core) and reads report documents back as a list of paragraphs and tables.
 
+#include "zipteil.h"
 #include "aktionsmodul.h"
 #include "datenbasis.h"
 #include "dienstoptionen.h"
@@ -23,7 +24,6 @@
 #include <memory>
 #include <ostream>
 #include <vector>
-#include <zip.h>
 
 // Readable texts in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -120,18 +120,3 @@ public:
     void YAchseAnpassen() override { ++angepasst; }
 };
 
-// One entry of a zip file (a workbook's XML parts); empty when it is missing.
-inline QByteArray ZipTeil(const QString& datei, const char* name) {
-    int fehler = 0;
-    zip_t* z = zip_open(QFile::encodeName(datei).constData(), ZIP_RDONLY, &fehler);
-    if (!z) return {};
-    QByteArray inhalt;
-    if (zip_file_t* f = zip_fopen(z, name, 0)) {
-        char puffer[4096];
-        zip_int64_t n;
-        while ((n = zip_fread(f, puffer, sizeof puffer)) > 0) inhalt.append(puffer, int(n));
-        zip_fclose(f);
-    }
-    zip_close(z);
-    return inhalt;
-}

@@ -1,5 +1,6 @@
 #pragma once
-// One entry of a zip file (a written workbook), read through libzip; empty when missing.
+// One entry of a zip file (a written workbook's XML parts), read through libzip; empty when
+// missing. Shared by the report tests and the window tests.
 
 #include <QByteArray>
 #include <QFile>
