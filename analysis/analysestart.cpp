@@ -1,6 +1,7 @@
 #include "analysestart.h"
 
 #include "analyseobjekte.h"
+#include "bestesuche.h"
 #include "erneuerungsausgabe.h"
 #include "ersatzteilplanung.h"
 #include "ergebnistexte.h"
@@ -120,6 +121,9 @@ Integer AnalyseStichprobenBedarf() {
 bool AnalyseStarten(Integer& Schritte, Integer Wert, Integer& OFRS, Integer Versuchsplan,
                     TIntAnzFeld& FuMark, TProjektPanel& ProFrame) {
     LaufGrafikGrenze grenze;
+    // Nothing an earlier run computed may reach this run's report: what this run does not
+    // compute shows as not computed.
+    SchaetzErgebnisseVerwerfen();
     MaximalwertVerwendet = false;
     AnalyseLaeuft = true;
     GrafikZusatztext = ProFrame.GrafikZusatztextEingabe();

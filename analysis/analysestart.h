@@ -17,7 +17,7 @@ class TReportSeiten;
 // 7 two selected samples while "SVO_StichAnzahl" is at most 1, else one; kind 8 one.
 Integer AnalyseStichprobenBedarf();
 
-// Starts a run: run flags, graphic settings of the panel, step count into `Schritte` (1, the
+// Starts a run: the results of earlier runs marked as not computed, run flags, graphic settings of the panel, step count into `Schritte` (1, the
 // ticked distributions of kind 4 or `Wert` for kind 7, plus the entries and 4), the presets by
 // kind (test-plan dialog for kind 5, renewal preparation and `OFRS` for kind 6). False when
 // the run must not go on.

@@ -5,6 +5,7 @@
 #include "auswertungsdienste.h"
 #include "grafikregeln.h"
 #include "optionswerte.h"
+#include "runden.h"
 #include "schaetzschalter.h"
 #include "spezialfunktionen.h"
 #include "stichvorgaben.h"
@@ -22,11 +23,6 @@ TFarbe Gitterfarbe = 0x008000;
 namespace {
 
 constexpr double Ln10 = 2.302585092994045684;
-
-int Runden(double v) {
-    if (!std::isfinite(v) || std::fabs(v) > 2e9) return 0;
-    return static_cast<int>(std::nearbyint(v));
-}
 
 double U0(Integer art) { return art == PapierWeibull ? WeibullU1 : -NormalU99; }
 double U20(Integer art) { return art == PapierWeibull ? WeibullU99 : NormalU99; }
@@ -65,31 +61,83 @@ QString KurzText(double v) { return QString::number(v, 'g', 15); }
 
 } // namespace
 
-int BildX(double x) { return Runden(PapMod.LiRand + x * PapMod.xdiff / 16.6); }
+int BildX(double x) { return RundenGeradeInt(PapMod.LiRand + x * PapMod.xdiff / 16.6); }
 
 int BildY(double y) {
     const double s = PapMod.scaly > 0 ? PapMod.scaly : 1.0;
-    return Runden(PapMod.ObRand + (PapMod.yoffset - y) / s);
+    return RundenGeradeInt(PapMod.ObRand + (PapMod.yoffset - y) / s);
 }
 
 int Linienbreite() {
-    return std::max(1, Runden(std::min(PapMod.breite, PapMod.hoehe) / 1000.0));
+    return std::max(1, RundenGeradeInt(std::min(PapMod.breite, PapMod.hoehe) / 1000.0));
 }
 
-void SeitenGeometrie(int h, int w, bool drucker) {
+namespace {
+
+// Highest top of the shape scales in paper units (normal paper: 40 ticks of 0.569691756).
+constexpr double FormSkalaOben = 40 * 0.569691756;
+// Room between texts, in pixels.
+constexpr int TextAbstand = 4;
+// Width a rotated caption of character height `hc` takes across its lines.
+int GedrehteBreite(int hc) { return static_cast<int>(std::ceil(1.25 * hc)); }
+// Character height of the rotated captions.
+int TitelHoehe(const TPapierTextMasse& m) { return RundenGeradeInt(0.9 * m.hoehe); }
+
+} // namespace
+
+TPapierTextMasse PapierTextMasse(TZeichenflaeche& c) {
+    c.schriftGroesse = static_cast<int>(GrafikSchrifthoehe);
+    c.schriftStil = 0;
+    TPapierTextMasse m;
+    m.hoehe = c.TextHoehe("M");
+    m.linksBreite = c.TextBreite(QString("%1").arg(99.0, 10, 'f', 0));
+    m.linksZiffern = c.TextBreite("99");
+    m.rechtsBreite = c.TextBreite("00.00");
+    return m;
+}
+
+void SeitenGeometrie(int h, int w, bool drucker, const TPapierTextMasse& masse) {
     const int unten = drucker ? h / 10 : h / 15;
     const int rechts = drucker ? w / 40 : w / 45;
     PapMod.hoehe = h - 2 * unten;
     PapMod.breite = w - 2 * rechts;
     const int l0 = drucker ? PapMod.breite / 12 : PapMod.breite / 20;
     const int t0 = drucker ? PapMod.hoehe / 13 : PapMod.hoehe / 25;
-    PapMod.LiRand = Runden(1.4 * l0);
+    PapMod.LiRand = RundenGeradeInt(1.4 * l0);
     PapMod.ObRand = 3 * t0;
     PapMod.xdiff = std::max(1, PapMod.breite - 2 * l0);
     PapMod.ydiff = std::max(1, PapMod.hoehe - 2 * t0);
+    if (masse.hoehe > 0) {
+        const int th = masse.hoehe, hc = TitelHoehe(masse), gedreht = GedrehteBreite(hc);
+        // Left: the caption (from LiRand/2 - hc) ends before the labels' digits begin.
+        const double ziffernAbstand = 0.2 * masse.linksBreite + masse.linksZiffern;
+        PapMod.LiRand = std::max({PapMod.LiRand, 2 * hc,
+                                  static_cast<int>(std::ceil(2 * (ziffernAbstand + gedreht - hc + TextAbstand)))});
+        // Top: the title three text heights above the paper, and the shape scale's top label
+        // (the scales reach up to 22.8 paper units); bottom: the captions 3.5 below.
+        const double skalaUeber = (FormSkalaOben - PapierHoehe) * PapMod.ydiff / PapierHoehe;
+        PapMod.ObRand = std::max({PapMod.ObRand, 3 * th + TextAbstand,
+                                  static_cast<int>(std::ceil(skalaUeber + th / 2.0)) + TextAbstand});
+        const int untenFrei = static_cast<int>(std::ceil(3.5 * th)) + TextAbstand;
+        PapMod.ydiff = std::max(1, std::min(PapMod.ydiff, h - PapMod.ObRand - untenFrei));
+        // Right: scale, labels and caption inside the surface, wherever the caption sits.
+        const double rest = w - PapMod.LiRand - gedreht - TextAbstand;
+        const double mitLabeln = (rest - masse.rechtsBreite - TextAbstand) / ((FormSkalaX + 0.25) / PapierBreite);
+        const double mitVersatz = (rest - PapMod.LiRand / 3 - 14) / (FormSkalaX / PapierBreite);
+        PapMod.xdiff = std::max(1, std::min({PapMod.xdiff, static_cast<int>(std::floor(mitLabeln)),
+                                             static_cast<int>(std::floor(mitVersatz))}));
+    }
     PapMod.scalx = 16.6 / PapMod.xdiff;
     PapMod.scaly = 20.0 / PapMod.ydiff;
     PapMod.yoffset = 20.0;
+}
+
+int FormSkalaTitelX(const TPapierTextMasse& masse) {
+    const double skala = PapMod.LiRand + FormSkalaX / PapMod.scalx;
+    const int spezifisch = RundenGeradeInt(skala + PapMod.LiRand / 3 + 14);
+    if (masse.hoehe <= 0) return spezifisch;
+    const int nachLabeln = RundenGeradeInt(skala + 0.25 / PapMod.scalx + masse.rechtsBreite + TextAbstand);
+    return std::max(spezifisch, nachLabeln);
 }
 
 double PapierU(Integer art, double F) {
@@ -172,13 +220,13 @@ void NormalAchsenEnden(double unten, double oben, double& minExp6, double& maxEx
     };
     const double bu = std::fabs(unten);
     const double pu = groesstePotenz(bu, 0);
-    double lo = pu > 0 ? pu * std::trunc(bu / pu + 1e-14) : 0;
+    double lo = pu > 0 ? pu * Abschneiden(bu / pu + 1e-14) : 0;
     if (unten < -1e-14) lo = -lo;
     const double bo = std::fabs(oben);
     const double po = groesstePotenz(bo, 1);
     double q = bo / po - 1e-14;
     if (q < 0) q -= 1;
-    double hi = po * (std::trunc(q) + 1);
+    double hi = po * (Abschneiden(q) + 1);
     if (oben < -1e-14) hi = -hi;
     if (!std::isfinite(lo) || !std::isfinite(hi) || !(lo < hi)) { lo = 0; hi = 1; }
     minExp6 = lo;
@@ -266,7 +314,7 @@ void TextOutMerken(const QString& text, const TZeichenflaeche& c, TWeibullPapier
 
 void ZeichenlisteAusgeben(TZeichenflaeche& c, const TWeibullPapierRec& rec) {
     size_t l = 0, m = 0, e = 0, t = 0;
-    const int r = Runden(PapMod.xdiff / 125.0);
+    const int r = RundenGeradeInt(PapMod.xdiff / 125.0);
     for (const TZeichenRec& z : rec.ZeichenMerk) {
         c.stiftStil = z.penstyle;
         c.stiftBreite = Linienbreite() + z.penwidth;
@@ -295,7 +343,7 @@ void ZeichenlisteAusgeben(TZeichenflaeche& c, const TWeibullPapierRec& rec) {
         case 3:
             if (t < rec.TextOutMerk.size()) {
                 const TTextOutRec& p = rec.TextOutMerk[t++];
-                c.TextOut(BildX(p.x) - Runden(1.5 * c.TextBreite("MM")),
+                c.TextOut(BildX(p.x) - RundenGeradeInt(1.5 * c.TextBreite("MM")),
                           BildY(p.y) - c.TextHoehe("MM"), p.Text);
             }
             break;
@@ -490,7 +538,7 @@ void GitterZeichnen(TZeichenflaeche& c, TWeibullPapierRec& rec, const QString& t
     const Integer art = rec.GitterIvert;
     double sMin, sMax;
     PapierBereich(rec, sMin, sMax);
-    c.schriftGroesse = static_cast<int>(GrafikSchrifthoehe);
+    const TPapierTextMasse masse = PapierTextMasse(c);
     c.stiftStil = StiftDurchgehend;
     c.stiftBreite = Linienbreite();
     c.stiftFarbe = Gitterfarbe;
@@ -498,11 +546,11 @@ void GitterZeichnen(TZeichenflaeche& c, TWeibullPapierRec& rec, const QString& t
     c.schriftStil = 0;
     const int unten = PapMod.ObRand + PapMod.ydiff;
     auto linie = [&](double x0, double y0, double x1, double y1) {
-        c.MoveTo(Runden(x0), Runden(y0));
-        c.LineTo(Runden(x1), Runden(y1));
+        c.MoveTo(RundenGeradeInt(x0), RundenGeradeInt(y0));
+        c.LineTo(RundenGeradeInt(x1), RundenGeradeInt(y1));
     };
     auto zentriert = [&](double x, double oben, const QString& text) {
-        c.TextOut(Runden(x - c.TextBreite(text) / 2.0), Runden(oben), text);
+        c.TextOut(RundenGeradeInt(x - c.TextBreite(text) / 2.0), RundenGeradeInt(oben), text);
     };
     const int th = c.TextHoehe("M");
     for (int i = 0; i < rec.AZa && i + 1 < static_cast<int>(rec.AbsLi.size()); ++i) {
@@ -535,7 +583,7 @@ void GitterZeichnen(TZeichenflaeche& c, TWeibullPapierRec& rec, const QString& t
             const double wert = art == PapierWeibull ? 0.15 * j / D
                                 : art == PapierNormal ? 1.0 / (0.05 * j)
                                                       : D / (0.15 * j);
-            c.TextOut(Runden(GX(FormSkalaX + 0.25)), Runden(GY(y) - th / 2.0),
+            c.TextOut(RundenGeradeInt(GX(FormSkalaX + 0.25)), RundenGeradeInt(GY(y) - th / 2.0),
                       QString::number(wert, 'f', 2));
         }
     }
@@ -546,8 +594,8 @@ void GitterZeichnen(TZeichenflaeche& c, TWeibullPapierRec& rec, const QString& t
         const double Y = GY(rec.OrdLi[i][1]);
         linie(PapMod.LiRand, Y, PapMod.LiRand + PapMod.xdiff, Y);
         if (mitText) {
-            const QString text = QString("%1").arg(std::nearbyint(rec.OrdLi[i][0] * 100), 10, 'f', 0);
-            c.TextOut(Runden(PapMod.LiRand - 1.2 * c.TextBreite(text)), Runden(Y - th / 2.0), text);
+            const QString text = QString("%1").arg(RundenGerade(rec.OrdLi[i][0] * 100), 10, 'f', 0);
+            c.TextOut(RundenGeradeInt(PapMod.LiRand - 1.2 * c.TextBreite(text)), RundenGeradeInt(Y - th / 2.0), text);
         }
     }
     c.schriftStil = SchriftFett;
@@ -555,15 +603,20 @@ void GitterZeichnen(TZeichenflaeche& c, TWeibullPapierRec& rec, const QString& t
         ? StringTabellenText("Lebensdauernetz ") + VerteilungsName(art) : titel;
     zentriert(GX(8.3), PapMod.ObRand - 3.0 * th, kopf);
     c.schriftStil = 0;
-    const int h = Runden(0.9 * th);
-    const int y = PapMod.ydiff - PapMod.ydiff / 4;
-    c.TextGedreht(PapMod.LiRand / 2 - h, y, StringTabellenText("Ausfallwahrscheinlichkeit in [%]"), h, 90);
+    const int h = RundenGeradeInt(0.9 * th);
+    // The rotated captions read upwards from y; a caption longer than the room above y starts
+    // lower, so it is not cut at the top (its characters are a little larger than the grid's).
+    const auto gedrehtY = [&](const QString& text) {
+        return std::max(PapMod.ydiff - PapMod.ydiff / 4, RundenGeradeInt(1.1 * c.TextBreite(text)) + 2);
+    };
+    const QString links = StringTabellenText("Ausfallwahrscheinlichkeit in [%]");
+    c.TextGedreht(PapMod.LiRand / 2 - h, gedrehtY(links), links, h, 90);
     const QString zusatz = art == PapierWeibull ? " Beta "
                          : art == PapierNormal ? " Sigma = Skalenwert * (Faktor F) " : " Sigma ";
-    c.TextGedreht(Runden(GX(FormSkalaX) + PapMod.LiRand / 3 + 14), y,
-                  StringTabellenText("Formparameter") + zusatz, h, 90);
-    const int r = Runden(PapMod.xdiff / 125.0);
-    c.Ellipse(Runden(GX(PolX(art))) - r, Runden(GY(0)) - r, Runden(GX(PolX(art))) + r, Runden(GY(0)) + r);
+    const QString rechts = StringTabellenText("Formparameter") + zusatz;
+    c.TextGedreht(FormSkalaTitelX(masse), gedrehtY(rechts), rechts, h, 90);
+    const int r = RundenGeradeInt(PapMod.xdiff / 125.0);
+    c.Ellipse(RundenGeradeInt(GX(PolX(art))) - r, RundenGeradeInt(GY(0)) - r, RundenGeradeInt(GX(PolX(art))) + r, RundenGeradeInt(GY(0)) + r);
     c.stiftFarbe = 0;
     c.stiftStil = StiftGestrichelt;
     c.stiftBreite = 2;
@@ -599,7 +652,7 @@ void PapierAusgeben(bool hinzu, TZeichenflaeche& c, bool nurGitter, const QStrin
     const QString zusatz = rec.GitterIvert == PapierNormal
         ? " t, Faktor F=" + QString::number((sMax - sMin) / 10, 'f', 0) : QString(" (t-P3)");
     const int th = c.TextHoehe("M");
-    c.TextOut(Runden(GX(8.3) - c.TextBreite(zusatz) - 20), Runden(PapMod.ObRand + PapMod.ydiff + 2.5 * th),
+    c.TextOut(RundenGeradeInt(GX(8.3) - c.TextBreite(zusatz) - 20), RundenGeradeInt(PapMod.ObRand + PapMod.ydiff + 2.5 * th),
               einheit + zusatz);
     rec.SMinMerk = sMinAlt;
     rec.SMaxMerk = sMaxAlt;

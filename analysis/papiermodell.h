@@ -57,8 +57,22 @@ int BildX(double x);
 int BildY(double y);
 // Pen width of the canvas: round(min(breite, hoehe) / 1000), at least 1.
 int Linienbreite();
-// Geometry for a drawing surface of h x w pixels (screen or bitmap, or a printer page).
-void SeitenGeometrie(int h, int w, bool drucker);
+// Sizes of the paper's texts on a canvas (pixels): the text height, the width of a label of the
+// probability axis as drawn (ten characters, blank-padded) and of its digits, and the width of
+// the widest label of the shape scale.
+struct TPapierTextMasse {
+    int hoehe = 0, linksBreite = 0, linksZiffern = 0, rechtsBreite = 0;
+};
+// The text sizes of the grid's font (the chart font height, plain) on a canvas.
+TPapierTextMasse PapierTextMasse(TZeichenflaeche& c);
+// Geometry for a drawing surface of h x w pixels (screen or bitmap, or a printer page). With
+// text sizes the margins grow where the texts need room: the left axis caption clear of the
+// probability labels, the title above and the axis captions below the paper, the shape scale's
+// labels and caption inside the surface.
+void SeitenGeometrie(int h, int w, bool drucker, const TPapierTextMasse& masse = {});
+// Left edge of the rotated shape-scale caption: its place right of the shape scale, moved
+// right of the scale's labels when they reach it.
+int FormSkalaTitelX(const TPapierTextMasse& masse);
 
 // One drawing entry of the display list.
 struct TZeichenRec {

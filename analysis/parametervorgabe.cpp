@@ -11,6 +11,7 @@
 #include "parametertexte.h"
 #include "dateiwerkzeuge.h"
 #include "rechenstatus.h"
+#include "runden.h"
 #include "schaetzschalter.h"
 #include "stichprobeneingabe.h"
 #include "stichvorgaben.h"
@@ -135,7 +136,7 @@ bool SimulationsParameterDialog(const QString& kontext) {
         ZahlUebernehmen(werte.value(2), v.p3);
         Extended umfang = v.umfang;
         ZahlUebernehmen(werte.value(3), umfang);
-        if (std::fabs(umfang) < 1e9L) v.umfang = static_cast<Integer>(std::llround(umfang));
+        if (std::fabs(umfang) < 1e9L) v.umfang = RundenGeradeInt(umfang);
         LD_MERKMAL = werte.value(4).left(255);
         if (v.umfang >= StiMinimum) return true;
         if (!FrageJaNein(QStringLiteral("Stichprobenumfang muss > ") + QString::number(StiMinimum) +

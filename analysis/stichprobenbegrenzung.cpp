@@ -9,6 +9,7 @@
 #include "nachrichten.h"
 #include "protokoll.h"
 #include "rechenstatus.h"
+#include "runden.h"
 #include "schaetzschalter.h"
 #include "stichprobeneingabe.h"
 #include "stichvorgaben.h"
@@ -165,8 +166,8 @@ bool StichprobeAnpassen(Integer modus) {
         MeldungImmer(QStringLiteral("Fehler bei der Stichprobenanpassung"), 1);
         return false;
     }
-    const auto na = static_cast<Integer>(std::nearbyint(DatenMatrixLesen(1, 0)));
-    const auto nr = static_cast<Integer>(std::nearbyint(DatenMatrixLesen(2, 0)));
+    const Integer na = RundenGeradeInt(DatenMatrixLesen(1, 0));
+    const Integer nr = RundenGeradeInt(DatenMatrixLesen(2, 0));
     std::vector<Extended> ereignisse = Spalte(1, na);
     std::vector<Extended> rechts = Spalte(2, nr);
     Extended grenze = rechts.empty() ? UndefiniertWert

@@ -9,6 +9,7 @@
 #include "nachrichten.h"
 #include "protokoll.h"
 #include "rechenstatus.h"
+#include "runden.h"
 #include "schaetzschalter.h"
 #include "spezialfunktionen.h"
 #include "stichprobendienste.h"
@@ -94,6 +95,19 @@ Integer GruppeNachTrenner(Integer art, Integer spalte) {
     default: return spalte;
     }
 }
+
+} // namespace
+
+Int64 StichReduktionsTeilerFuer(Int64 umfang) {
+    Int64 teiler = 1;
+    // Each division rounds the size already rounded, as the size is counted down step by step.
+    for (Int64 groesse = umfang; groesse > TextStichprobeMax && teiler < 1000000000000000000LL;
+         teiler *= 10)
+        groesse = RundenGeradeInt64(static_cast<Extended>(groesse) / 10);
+    return teiler;
+}
+
+namespace {
 
 // Values the running total of a group keeps when it grows from `vorher` by `n`: every
 // `teiler`-th running value.
@@ -317,9 +331,7 @@ void ASCWerte(bool zaehlen) {
     WerteLesen(text, kopf, art, false, 1, stand, TextStichprobeMax);
     if (stand.uebergross && RechenStatus != 98) {
         const Int64 umfang = stand.summe[1] + stand.summe[2] + stand.summe[3];
-        Int64 teiler = 10;
-        while ((umfang + teiler / 2) / teiler > TextStichprobeMax)
-            teiler *= 10;
+        const Int64 teiler = StichReduktionsTeilerFuer(umfang);
         StichReduktionsTeiler = static_cast<Integer>(std::min<Int64>(teiler, 1000000000));
         StichUmfangVorReduktion = static_cast<Integer>(std::min<Int64>(umfang, 2000000000));
         for (Integer s = 1; s <= 3; ++s) {

@@ -15,6 +15,11 @@ inline constexpr Integer TextStichprobeMax = 10000000;
 extern bool EinheitUmrechnen;
 extern Extended EinheitFaktor;
 
+// The thinning divisor of a sample of `umfang` values above `TextStichprobeMax`: the size is
+// divided by 10, rounded with halves to even, until it is at most `TextStichprobeMax`; the
+// divisor is 10 to the number of divisions (1 for a sample within the limit).
+Int64 StichReduktionsTeilerFuer(Int64 umfang);
+
 // Reads the current sample file (or one the user chooses); notifies the windows on success.
 bool TextStichprobeEinlesen(bool auswaehlen);
 // The reading itself: check, values, classing; false with the status and message of the fault.

@@ -11,6 +11,7 @@
 #include "parametervorgabe.h"
 #include "rechenstatus.h"
 #include "schaetzschalter.h"
+#include "stringtabelle.h"
 #include "undefiniert.h"
 #include "verteilungsgruppen.h"
 #include "zahlentext.h"
@@ -48,9 +49,10 @@ QStringList VerteilungsListenNamen()
 
 QStringList GrafikAusgabeArten()
 {
-    return {QStringLiteral("Verteilung"),     QStringLiteral("Dichte"),       QStringLiteral("Ausfallrate"),
-            QStringLiteral("Zuverl.Funktion"), QStringLiteral("ppm-Rate"),     QStringLiteral("Erneuer.-Fkt."),
-            QStringLiteral("Erneuer.-Dichte")};
+    return {StringTabellenText("Verteilung"),      StringTabellenText("Dichte"),
+            StringTabellenText("Ausfallrate"),     StringTabellenText("Zuverl.Funktion"),
+            StringTabellenText("ppm-Rate"),        StringTabellenText("Erneuer.-Fkt."),
+            StringTabellenText("Erneuer.-Dichte")};
 }
 
 char16_t GrafikAusgabeArt(int ausgabe)
@@ -164,7 +166,7 @@ TKurvenErgebnis GrafikKurveBerechnen(TKurvenliste& liste, const TGrafikEingaben&
 {
     TKurvenErgebnis erg;
     if (e.verteilung <= 0) {
-        erg.fehler = QStringLiteral("Es wurde noch kein Verteilungstyp ausgewählt !");
+        erg.fehler = StringTabellenText("Es wurde noch kein Verteilungstyp ausgewählt !");
         return erg;
     }
     TKurvenKlammer klammer;
@@ -190,7 +192,7 @@ TKurvenErgebnis GrafikKurveBerechnen(TKurvenliste& liste, const TGrafikEingaben&
         LDMerkmalGrafikSetzen(e.einheit, false);
         QString stress = e.stress;
         if (!StressfaktorLesen(stress, stauch)) {
-            erg.fehler = QStringLiteral("Ungültiger Stressfaktor ! (SF muss > 0 sein)");
+            erg.fehler = StringTabellenText("Ungültiger Stressfaktor ! (SF muss > 0 sein)");
             return erg;
         }
         erg.eingabeFehler = GrafikEingabenUebernehmen(e);
@@ -239,7 +241,7 @@ TKurvenErgebnis GrafikKurveBerechnen(TKurvenliste& liste, const TGrafikEingaben&
         if (ParameterSkalieren(1 / stauch)) {
             QString text;
             ParameterText(text);
-            erg.stressZeile += QStringLiteral(" Parameter gestresst: ") + text;
+            erg.stressZeile += StringTabellenText(" Parameter gestresst: ") + text;
         }
         ParaRech->fPar1 = p1;
         ParaRech->fPar2 = p2;

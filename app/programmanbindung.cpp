@@ -11,6 +11,7 @@
 #include "auswertungsanbindung.h"
 #include "auswertungsdienste.h"
 #include "controlsstart.h"
+#include "datenbankstart.h"
 #include "diagrammfensteroeffnen.h"
 #include "dialogdienste.h"
 #include "dichteformeln.h"
@@ -27,6 +28,7 @@
 #include "hauptfenster.h"
 #include "homeordner.h"
 #include "inidatei.h"
+#include "kennwerttabellen.h"
 #include "matrixanzeige.h"
 #include "meldung.h"
 #include "meldungsfenster.h"
@@ -38,8 +40,10 @@
 #include "projektdaten.h"
 #include "projekteanbindung.h"
 #include "protokoll.h"
+#include "qtuebersetzung.h"
 #include "rahmenregistry.h"
 #include "rechtebericht.h"
+#include "schaddatenbank.h"
 #include "reportsuistart.h"
 #include "richviewframe.h"
 #include "seldialog.h"
@@ -59,6 +63,8 @@ void OberflaecheAnbinden() {
     // The message box first: the single-instance check may already need it. Then the pump
     // that notices Esc, the wait cursor and the main-window test.
     MeldungsFensterAnschliessen();
+    // Qt's own buttons and dialogs speak the edition's language.
+    QtUebersetzungLaden();
     // Without a screen nobody could answer a box: its text goes to the error output and the
     // box takes its first button.
     if (QGuiApplication::platformName() == QStringLiteral("offscreen"))
@@ -206,8 +212,13 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
             break;
         }
         }
-        return ok ? zv->Gesamtgrafik(false, true, 8, 0, 1) : QImage();
+        return ok ? zv->Gesamtgrafik(false, true, 8, 1, 1) : QImage();
     });
+    // The database layer: the damage-database record, the user's terms and the reliability
+    // database's entry; the evaluation's texts name objects by its term.
+    ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
+                             {QStringLiteral("Datenbank"), DatenbankInitialisieren, DatenbankFinalisieren});
+    ObjektBezeichnungMitLeerzeichen.installieren(ObjektBezeichnungMitLeerzeichenText);
     // The project records (defaults, remembered project file) once the settings can be read.
     ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
                              {QStringLiteral("Projekte"), ProjekteInitialisieren, ProjekteFinalisieren});
@@ -237,5 +248,7 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
 
 void ProgrammLoesen() {
     AnalyseSchichtLoesen();
+    PlattformLoesen();
+    QtUebersetzungLoesen();
     AllePortsZuruecksetzen();
 }

@@ -11,13 +11,14 @@
 
 namespace {
 
-// An INI text of n keys, `proSektion` keys to a section.
+// An INI text of n keys, `proSektion` keys to a section (1 M keys in one section: 12 MB, below
+// the size limit of settings files).
 QString IniText(qint64 n, qint64 proSektion) {
     QString text;
-    text.reserve(n * 24);
+    text.reserve(n * 14);
     for (qint64 i = 0; i < n; ++i) {
-        if (i % proSektion == 0) text += QStringLiteral("[Sektion%1]\r\n").arg(i / proSektion);
-        text += QStringLiteral("Schluessel%1=%2\r\n").arg(i).arg(i * 7);
+        if (i % proSektion == 0) text += QStringLiteral("[S%1]\r\n").arg(i / proSektion);
+        text += QStringLiteral("K%1=%2\r\n").arg(i).arg(i % 1000);
     }
     return text;
 }
@@ -29,8 +30,8 @@ void IniLesen(benchmark::State& state, qint64 proSektion) {
     TextDateiSchreiben(pfad, IniText(n, proSektion));
     for (auto _ : state) {
         TIniDatei ini(pfad);
-        benchmark::DoNotOptimize(ini.ReadString(QStringLiteral("Sektion0"),
-                                                QStringLiteral("Schluessel0"), QString()));
+        benchmark::DoNotOptimize(ini.ReadString(QStringLiteral("S0"), QStringLiteral("K0"),
+                                                QString()));
     }
     state.SetComplexityN(n);
 }
@@ -44,10 +45,11 @@ BENCHMARK(BM_IniVieleSchluessel)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
+// A million one-key sections pass the size limit of settings files: up to 100,000.
 static void BM_IniVieleSektionen(benchmark::State& state) { IniLesen(state, 1); }
 BENCHMARK(BM_IniVieleSektionen)
     ->RangeMultiplier(10)
-    ->Range(10000, 1000000)
+    ->Range(10000, 100000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

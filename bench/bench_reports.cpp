@@ -1,5 +1,5 @@
 // Speed of the RTF writer and reader, and of the editor's exports, on a report of about 20 MB (300 result tables, 50
-// pictures); run by hand, never by the tests.
+// pictures), and the reader's growth on hostile files; run by hand, never by the tests.
 #include "aktionsmodul.h"
 #include "reportdokument.h"
 #include "reportexport.h"
@@ -18,18 +18,24 @@
 
 namespace {
 
-// The report, built once (documents need a GUI application for their fonts).
-TReportDokument& GrosserBericht() {
+// The GUI application documents need for their fonts, made once.
+void Anwendung() {
     static int argc = 1;
     static char name[] = "durmex_bench";
     static char* argv[] = {name, nullptr};
     static std::unique_ptr<QGuiApplication> app;
-    static std::unique_ptr<TReportDokument> dok;
-    if (dok) return *dok;
+    if (app) return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     app = std::make_unique<QGuiApplication>(argc, argv);
     StatistikInitialisieren();
     ReportsInitialisieren();
+}
+
+// The report, built once.
+TReportDokument& GrosserBericht() {
+    static std::unique_ptr<TReportDokument> dok;
+    if (dok) return *dok;
+    Anwendung();
     dok = std::make_unique<TReportDokument>();
     KopfRec kopf;
     kopf.SpaZa = 8;
@@ -98,5 +104,49 @@ BENCHMARK(BM_ReportExport)
     ->Arg(int(ReportExportArt::Excel))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// Growth of the reader on hostile files (`state.range(0)` their size): many fonts with a run
+// in each, and a row of 64 cells followed by rows of one cell. Ten times the input should
+// take about ten times as long (the fitted complexity reads "N").
+QByteArray FeindlichesRTF(bool schriften, int n) {
+    QByteArray rtf = "{\\rtf1";
+    if (schriften) {
+        rtf += "{\\fonttbl";
+        for (int i = 0; i < n; ++i)
+            rtf += "{\\f" + QByteArray::number(i) + " F" + QByteArray::number(i) + ";}";
+        rtf += '}';
+        for (int i = 0; i < n; ++i)
+            rtf += "{\\f" + QByteArray::number(i) + " x}";
+    } else {
+        rtf += "\\intbl " + QByteArray("a\\cell ").repeated(64) + "\\row" + QByteArray("\\cell\\row").repeated(n);
+    }
+    return rtf + '}';
+}
+
+void BM_RTFLeserWachstum(benchmark::State& state) {
+    Anwendung();
+    const bool schriften = state.range(1) != 0;
+    const QByteArray rtf = FeindlichesRTF(schriften, int(state.range(0)));
+    const int stile = ReportStile().TextStilAnzahl();
+    for (auto _ : state) {
+        TReportDokument gelesen;
+        QTextCursor c(&gelesen.Dokument());
+        QString fehler;
+        if (!RTFEinfuegen(c, rtf, ReportStile(), &fehler)) state.SkipWithError("nicht lesbar");
+        state.PauseTiming();
+        ReportStile().TextStileKuerzen(stile);
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+    state.counters["MB"] = double(rtf.size()) / 1e6;
+}
+BENCHMARK(BM_RTFLeserWachstum)
+    ->ArgsProduct({{4000, 40000}, {1}})
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RTFLeserWachstum)
+    ->ArgsProduct({{10000, 100000}, {0}})
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "formatkopie.h"
 #include "optionswerte.h"
 #include "protokoll.h"
+#include "runden.h"
 #include "undefiniert.h"
 #include "zahlentext.h"
 #include "zahlformat.h"
@@ -31,11 +32,6 @@ L Zehnerpotenz(int e) {
     }();
     if (e < -grenze || e > grenze) return std::pow(10.0L, static_cast<L>(e));
     return tabelle[static_cast<std::size_t>(e + grenze)];
-}
-
-// Rounding of halves to even, as the axis increment wants it.
-L RundenGerade(L x) {
-    return std::nearbyint(x); // default rounding mode: to nearest, ties to even
 }
 
 // Plain number text with the format copy's decimal separator.
@@ -92,7 +88,7 @@ bool ExponentNoetig(double max) {
 QString AchsenFormat(bool mitGanzzahl, double min, double max, double schritt) {
     const QString tMin = Klartext(min), tMax = Klartext(max);
     const QString tSchritt = std::fabs(schritt) < 1000 ? Klartext(schritt)
-                                                        : Klartext(std::round(L(schritt)));
+                                                        : Klartext(RundenGerade(L(schritt)));
     int h = NachkommastellenAutomatisch(max);
     const int l = NachkommastellenAutomatisch(schritt);
     if (h < l && schritt != 0) h = l;
@@ -100,7 +96,7 @@ QString AchsenFormat(bool mitGanzzahl, double min, double max, double schritt) {
     const QChar trenner = AktuelleZahlTrenner().Dezimal;
     const bool ohneTrenner =
         !tMin.contains(trenner) && !tMax.contains(trenner) && !tSchritt.contains(trenner);
-    const bool ganz = Gleich(schritt, std::round(L(schritt)));
+    const bool ganz = Gleich(schritt, RundenGerade(L(schritt)));
     if (ohneTrenner || h < 1 || (mitGanzzahl && ganz && max > 5)) return QStringLiteral("#,##0");
     return QStringLiteral("#,##0.") + QString(std::min(h, 49), u'0');
 }
@@ -125,7 +121,7 @@ double AchsenGrenzeRunden(double& wert) {
     if (AchsenWertUngueltig(wert)) return wert;
     const L w = wert;
     const L b = std::fabs(w) >= 10 ? 10 : 1;
-    const L r = std::round(w / b);
+    const L r = RundenGerade(w / b);
     if (r <= 100 && Gleich(r, w / b)) return wert;
     if (w <= b) return wert;
     int n = 1;
@@ -135,7 +131,7 @@ double AchsenGrenzeRunden(double& wert) {
             ++n;
     }
     const L potenz = Zehnerpotenz(n);
-    L y = std::round(w / potenz) * potenz; // halves away from zero
+    L y = RundenWeg(w / potenz) * potenz; // halves away from zero, as `AufZehnerpotenzRunden`
     const L s = b == 10 ? Zehnerpotenz(n - 1) : 1;
     // Every loop below moves y by s = potenz/10 within a few potenz of w: a handful of turns.
     if (y < w)

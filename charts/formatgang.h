@@ -8,7 +8,9 @@
 #include "zahlformat.h"
 
 #include <QStringList>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 // One walk over every look key, reading or writing: the same code decides order, sections,
 // keys and defaults in both directions.
@@ -27,17 +29,18 @@ public:
         QString t;
         v = lesen(s, k, t) ? (GanzzahlTextLesen(t, n) ? n != 0 : fehlt(s, k, vorgabe)) : vorgabe;
     }
+    // A whole number; a number beyond the 32 bits of `int` is not cut to them but treated as
+    // one that does not convert.
     void Int(const QString& s, const QString& k, int& v, int vorgabe) {
         if (ziel_) return schreiben(s, k, QString::number(v));
         qint64 n = 0;
-        QString t;
-        v = lesen(s, k, t) ? (GanzzahlTextLesen(t, n) ? static_cast<int>(n) : fehlt(s, k, vorgabe))
-                           : vorgabe;
+        v = GanzzahlLesen(s, k, n, INT_MIN, INT_MAX) ? static_cast<int>(n) : vorgabe;
     }
+    // A colour: signed or unsigned 32 bits ($00BBGGRR and the marks above it).
     void Farbe(const QString& s, const QString& k, TFarbe& v, TFarbe vorgabe) {
-        int n = static_cast<int>(v);
-        Int(s, k, n, static_cast<int>(vorgabe));
-        v = static_cast<TFarbe>(n);
+        if (ziel_) return schreiben(s, k, QString::number(static_cast<int>(v)));
+        qint64 n = 0;
+        v = GanzzahlLesen(s, k, n, INT_MIN, UINT32_MAX) ? static_cast<TFarbe>(n) : vorgabe;
     }
     void Float(const QString& s, const QString& k, double& v, double vorgabe) {
         TZahlTrenner trenner;
@@ -47,7 +50,8 @@ public:
         Extended w = 0;
         if (!lesen(s, k, t))
             v = vorgabe;
-        else if (TextInGleit(t, w, dezimal_) && std::isfinite(static_cast<double>(w)))
+        else if ((TextInGleit(t, w, dezimal_) || TextInGleit(t, w, AndererDezimal())) &&
+                 std::isfinite(static_cast<double>(w)))
             v = static_cast<double>(w);
         else
             v = fehlt(s, k, vorgabe);
@@ -97,6 +101,17 @@ private:
         return vorgabe;
     }
     bool lesen(const QString& s, const QString& k, QString& t) const { return quelle_->Lesen(s, k, t); }
+    // Reads a whole number of the range; false when the key is missing or (noted) does not fit.
+    bool GanzzahlLesen(const QString& s, const QString& k, qint64& n, qint64 von, qint64 bis) {
+        QString t;
+        if (!lesen(s, k, t)) return false;
+        if (GanzzahlTextLesen(t, n) && n >= von && n <= bis) return true;
+        fehlt(s, k, 0);
+        return false;
+    }
+    // Files written under another language setting carry the other decimal separator: a
+    // number is read with either.
+    QChar AndererDezimal() const { return dezimal_ == u',' ? u'.' : u','; }
     void schreiben(const QString& s, const QString& k, const QString& t) { ziel_->Schreiben(s, k, t); }
     const TFormatSpeicher* quelle_;
     TFormatSpeicher* ziel_;

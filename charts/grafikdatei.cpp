@@ -11,6 +11,10 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <QtEndian>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <zlib.h>
 
 namespace {
 
@@ -143,7 +147,9 @@ bool PunktLesen(const QString& text, TGrafikPunkt& p) {
     p.X = teile[0].toDouble(&a);
     p.Y = teile[1].toDouble(&b);
     const qint64 farbe = teile[2].toLongLong(&c);
-    if (!a || !b || !c || farbe < 0 || farbe > 0xFFFFFFFFll) return false;
+    if (!a || !b || !c || !std::isfinite(p.X) || !std::isfinite(p.Y) || farbe < 0 ||
+        farbe > 0xFFFFFFFFll)
+        return false;
     if (teile[3] != QStringLiteral("0") && teile[3] != QStringLiteral("1")) return false;
     p.Farbe = static_cast<TFarbe>(farbe);
     p.Null = teile[3] == QStringLiteral("1");
@@ -197,6 +203,55 @@ void ModellGang(TFormatGang& g, TGrafikModell& m) {
     EnumGang(g, sf, QStringLiteral("Stil"), m.Schraffur.Stil, 7);
 }
 
+// Unpacks zlib data in steps of 64 KiB: the size it claims is not trusted, the unpacking stops
+// as soon as the text passes the limit or the claimed size, and a text that ends short of
+// the claimed size is damaged as well.
+bool Entpacken(const QByteArray& gepackt, quint32 groesse, QByteArray& text, QString& meldung) {
+    z_stream strom{};
+    if (inflateInit(&strom) != Z_OK) {
+        meldung = QStringLiteral("Grafikdaten beschädigt");
+        return false;
+    }
+    const qint64 grenze = std::min<qint64>(groesse, GrafikDateiGroesstens);
+    text.clear();
+    text.reserve(qsizetype(std::min<qint64>(grenze, 1 << 20)));
+    const char* ein = gepackt.constData();
+    qint64 rest = gepackt.size();
+    std::array<char, 65536> puffer;
+    QString fehler;
+    int rc = Z_OK;
+    while (fehler.isEmpty() && rc != Z_STREAM_END) {
+        if (strom.avail_in == 0 && rest > 0) {
+            const auto stueck = uInt(std::min<qint64>(rest, 1 << 30));
+            strom.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(ein));
+            strom.avail_in = stueck;
+            ein += stueck;
+            rest -= stueck;
+        }
+        strom.next_out = reinterpret_cast<Bytef*>(puffer.data());
+        strom.avail_out = uInt(puffer.size());
+        rc = inflate(&strom, Z_NO_FLUSH);
+        const qint64 neu = qint64(puffer.size()) - strom.avail_out;
+        if (rc != Z_OK && rc != Z_STREAM_END)
+            fehler = QStringLiteral("gepackte Daten unlesbar");
+        else if (text.size() + neu > grenze)
+            fehler = groesse > GrafikDateiGroesstens || text.size() + neu > GrafikDateiGroesstens
+                         ? QStringLiteral("entpackt größer als 64 MB")
+                         : QStringLiteral("entpackt größer als angegeben");
+        else if (rc == Z_OK && neu == 0 && strom.avail_in == 0 && rest == 0)
+            fehler = QStringLiteral("gepackte Daten abgeschnitten");
+        else
+            text.append(puffer.data(), qsizetype(neu));
+    }
+    inflateEnd(&strom);
+    if (fehler.isEmpty() && text.size() != qsizetype(groesse))
+        fehler = QStringLiteral("entpackt kleiner als angegeben");
+    if (fehler.isEmpty()) return true;
+    text.clear();
+    meldung = QStringLiteral("Grafikdatei beschädigt: ") + fehler;
+    return false;
+}
+
 } // namespace
 
 QByteArray GrafikAlsText(const TGrafikModell& chart) {
@@ -227,6 +282,12 @@ bool GrafikAusText(const QByteArray& bytes, TGrafikModell& chart, QString& meldu
     if (!text.Lesen(QStringLiteral("Grafik"), QStringLiteral("Format"), kopf) || kopf != Kopf ||
         !text.Lesen(QStringLiteral("Grafik"), QStringLiteral("Reihen"), anzahlText)) {
         meldung = QStringLiteral("Keine Grafikdatei");
+        return false;
+    }
+    // Only the version this reader knows: a later one may mean its keys differently.
+    text.Lesen(QStringLiteral("Grafik"), QStringLiteral("Version"), version);
+    if (version.trimmed() != QString::number(Version)) {
+        meldung = QStringLiteral("Grafikdatei beschädigt: Version ") + version;
         return false;
     }
     bool ok = false;
@@ -295,11 +356,8 @@ bool GrafikAusBlob(const QByteArray& blob, TGrafikModell& chart, QString& meldun
         meldung = QStringLiteral("Grafikdaten zu groß");
         return false;
     }
-    const QByteArray text = qUncompress(gepackt);
-    if (text.isEmpty()) {
-        meldung = QStringLiteral("Grafikdaten beschädigt");
-        return false;
-    }
+    QByteArray text;
+    if (!Entpacken(gepackt.mid(4), groesse, text, meldung)) return false;
     return GrafikAusText(text, chart, meldung);
 }
 

@@ -2,14 +2,17 @@
 
 #include "bildschirm.h"
 #include "dienstoptionen.h"
+#include "grafikframeregeln.h"
 #include "grafikregeln.h"
 #include "grafzeichnen.h"
 #include "modellvorgaben.h"
 #include "nachrichten.h"
 #include "optionswerte.h"
 #include "protokoll.h"
+#include "runden.h"
 #include "sicheredatei.h"
 #include "stichprobendienste.h"
+#include "stichprobenliste.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -23,8 +26,8 @@ void GrafikExportMasse(bool drehen, int bilderProSeite, int& breite, int teiler,
     breite = DienstOptionen.grafikExportBreite;
     hoehe = DienstOptionen.grafikExportHoehe;
     if (drehen) std::swap(breite, hoehe);
-    breite = static_cast<int>(std::lround(breite * faktor));
-    hoehe = static_cast<int>(std::lround(hoehe * faktor));
+    breite = RundenGeradeInt(breite * faktor);
+    hoehe = RundenGeradeInt(hoehe * faktor);
     if (teilen && teiler < bilderProSeite && bilderProSeite > 0) {
         breite = teiler * breite / bilderProSeite;
         hoehe = teiler * hoehe / bilderProSeite;
@@ -33,50 +36,75 @@ void GrafikExportMasse(bool drehen, int bilderProSeite, int& breite, int teiler,
 
 QImage GrafikBitmapErstellen(bool /*kleiner*/, bool /*ohneTitel*/, int schrift, int breite,
                              int hoehe, TGrafikModell& chart) {
-    const int s = GrafikExportKlein ? schrift - 2 : schrift - 1;
-    // Remembered sizes.
-    const int titel = chart.Titel.Schrift.Groesse, legende = chart.Legende.Schrift.Groesse;
-    const int fuss = chart.Fuss.Schrift.Groesse, unterFuss = chart.UnterFuss.Schrift.Groesse;
+    // The texts take pixel heights: point sizes would shrink with the picture's resolution
+    // (a report picture at screen resolution showed its labels 5 pixels high).
+    const int s = std::max(1, schrift);
+    const int klein = std::max(1, schrift - 2);
+    // Remembered fonts and title lines.
+    const TGrafikSchrift titel = chart.Titel.Schrift, legende = chart.Legende.Schrift;
+    const TGrafikSchrift fuss = chart.Fuss.Schrift, unterFuss = chart.UnterFuss.Schrift;
+    const QStringList titelZeilen = chart.Titel.Zeilen;
     TGrafikAchse* achsen[] = {&chart.Unten, &chart.Links, &chart.Rechts};
-    int achsTitel[3];
-    for (int i = 0; i < 3; ++i)
-        achsTitel[i] = achsen[i]->TitelSchrift.Groesse;
+    TGrafikSchrift achsTitel[3], achsLabel[3];
+    for (int i = 0; i < 3; ++i) {
+        achsTitel[i] = achsen[i]->TitelSchrift;
+        achsLabel[i] = achsen[i]->LabelSchrift;
+    }
     const bool unterFussSichtbar = chart.UnterFuss.Sichtbar;
+    const auto pixel = [](TGrafikSchrift& f, int groesse) {
+        f.Groesse = groesse;
+        f.Pixel = true;
+    };
     chart.UnterFuss.Sichtbar = false;
-    chart.Titel.Schrift.Groesse = s;
-    chart.Legende.Schrift.Groesse = s;
-    chart.UnterFuss.Schrift.Groesse = s;
-    for (TGrafikAchse* a : achsen)
-        a->TitelSchrift.Groesse = a->LabelSchrift.Groesse = s;
-    chart.Fuss.Schrift.Groesse = schrift - 3;
+    pixel(chart.Titel.Schrift, s);
+    pixel(chart.Legende.Schrift, s);
+    pixel(chart.UnterFuss.Schrift, s);
+    for (TGrafikAchse* a : achsen) {
+        pixel(a->TitelSchrift, s);
+        pixel(a->LabelSchrift, s);
+    }
+    pixel(chart.Fuss.Schrift, klein);
     for (TGrafikReihe& r : chart.Reihen)
-        r.Marken.Schrift.Groesse = schrift - 3;
+        pixel(r.Marken.Schrift, klein);
+    // Title lines too long for the picture are wrapped for its width, as the drawing wraps
+    // the title for the chart's.
+    chart.Titel.Zeilen.clear();
+    for (const QString& zeile : titelZeilen) {
+        QStringList teile;
+        TextZeilenUmbrechen(zeile, teile, TitelBreite(breite));
+        chart.Titel.Zeilen += teile;
+    }
 
     QImage bild(std::max(1, breite), std::max(1, hoehe), QImage::Format_RGB32);
     bild.fill(Qt::white);
     bool gemalt = false;
     {
         QPainter painter(&bild);
+        painter.setRenderHint(QPainter::Antialiasing);
         gemalt = GrafikMalen(chart, painter, QRectF(0, 0, bild.width(), bild.height()));
     }
     chart.UnterFuss.Sichtbar = unterFussSichtbar;
     QImage ergebnis;
     if (gemalt) {
-        ergebnis = bild.convertToFormat(QImage::Format_Indexed8);
+        ergebnis = FarbenReduzieren(bild, 256);
         DiagnoseText = QStringLiteral("RVAddTeechart 5");
     }
-    // Restore: axis labels one point below their title, marks at the last series' size.
-    chart.Titel.Schrift.Groesse = titel;
-    chart.Legende.Schrift.Groesse = legende;
-    chart.Fuss.Schrift.Groesse = fuss;
-    chart.UnterFuss.Schrift.Groesse = unterFuss;
+    // Restore: axis labels one point below their title, the marks of every series at the
+    // point size the marks take in a picture.
+    chart.Titel.Schrift = titel;
+    chart.Titel.Zeilen = titelZeilen;
+    chart.Legende.Schrift = legende;
+    chart.Fuss.Schrift = fuss;
+    chart.UnterFuss.Schrift = unterFuss;
     for (int i = 0; i < 3; ++i) {
-        achsen[i]->TitelSchrift.Groesse = achsTitel[i];
-        achsen[i]->LabelSchrift.Groesse = achsTitel[i] - 1;
+        achsen[i]->TitelSchrift = achsTitel[i];
+        achsen[i]->LabelSchrift = achsLabel[i];
+        achsen[i]->LabelSchrift.Groesse = achsTitel[i].Groesse - 1;
     }
-    const int marken = chart.Reihen.empty() ? 0 : chart.Reihen.back().Marken.Schrift.Groesse;
-    for (TGrafikReihe& r : chart.Reihen)
-        r.Marken.Schrift.Groesse = marken;
+    for (TGrafikReihe& r : chart.Reihen) {
+        r.Marken.Schrift.Groesse = schrift - 3;
+        r.Marken.Schrift.Pixel = false;
+    }
     chart.Rechts.TitelSichtbar = true;
     chart.UnterFuss.Sichtbar = true;
     return ergebnis;
@@ -101,7 +129,7 @@ void BilinearSkalieren(QImage& bild, int breite, int hoehe) {
             for (int k = 0; k < 3; ++k) {
                 const double oben = z0[3 * x0 + k] * (1 - fx) + z0[3 * x1 + k] * fx;
                 const double unten = z1[3 * x0 + k] * (1 - fx) + z1[3 * x1 + k] * fx;
-                aus[3 * x + k] = static_cast<uchar>(std::lround(oben * (1 - fy) + unten * fy));
+                aus[3 * x + k] = static_cast<uchar>(RundenGeradeInt(oben * (1 - fy) + unten * fy));
             }
         }
     }
@@ -116,7 +144,7 @@ std::vector<TFarbe> FarbverlaufFarben(TFarbe farbe1, TFarbe farbe2, int anzahl) 
         for (int k = 0; k < 3; ++k) {
             const int a = static_cast<int>((farbe1 >> (8 * k)) & 0xFF);
             const int b = static_cast<int>((farbe2 >> (8 * k)) & 0xFF);
-            const long c = anzahl == 1 ? a : std::lround(a + d * static_cast<double>(b - a) / (anzahl - 1));
+            const int c = anzahl == 1 ? a : RundenGeradeInt(a + d * static_cast<double>(b - a) / (anzahl - 1));
             f |= static_cast<TFarbe>(c) << (8 * k);
         }
         farben.push_back(f);

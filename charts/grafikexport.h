@@ -15,10 +15,11 @@ class QRect;
 // become teiler x size / bilderProSeite (whole-number division).
 void GrafikExportMasse(bool drehen, int bilderProSeite, int& breite, int teiler, bool teilen,
                        double faktor, int& hoehe);
-// Renders a chart for a report into a `breite` x `hoehe` picture of 256 colours: titles,
-// axis titles, labels, legend and sub-foot at `schrift` - 1 (- 2 with the reduced export
-// size), foot and marks at `schrift` - 3; the sizes are restored afterwards. A null picture
-// when rendering fails. The two flags are not evaluated.
+// Renders a chart for a report into a `breite` x `hoehe` picture of 256 colours (reduced
+// without dithering): titles, axis titles, labels, legend and sub-foot `schrift` pixels high,
+// foot and marks `schrift` - 2; the title wrapped for the picture's width. The fonts and title
+// are restored afterwards (axis labels one point below their title, marks at `schrift` - 3).
+// A null picture when rendering fails. The two flags are not evaluated.
 QImage GrafikBitmapErstellen(bool kleiner, bool ohneTitel, int schrift, int breite, int hoehe,
                              TGrafikModell& chart);
 // Resizes a picture bilinearly to `breite` x `hoehe` (pictures of other formats are converted to

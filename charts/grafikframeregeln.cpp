@@ -6,6 +6,7 @@
 #include "undefiniert.h"
 #include "zahlentext.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,60 @@ QImage SechzehnFarben(const QImage& bild) {
         qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
     return bild.convertToFormat(QImage::Format_RGB32)
         .convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
+}
+
+QImage FarbenReduzieren(const QImage& bild, int anzahl) {
+    if (bild.isNull()) return bild;
+    anzahl = std::clamp(anzahl, 1, 256);
+    const QImage rgb = bild.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, qint64> zaehler;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            ++zaehler[zeile[x] | 0xFF000000u];
+    }
+    std::vector<std::pair<qint64, QRgb>> haeufig;
+    haeufig.reserve(static_cast<std::size_t>(zaehler.size()));
+    for (auto it = zaehler.cbegin(); it != zaehler.cend(); ++it)
+        haeufig.emplace_back(it.value(), it.key());
+    // Commonest first; equal counts by colour value, so the palette does not depend on hashing.
+    std::sort(haeufig.begin(), haeufig.end(),
+              [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+    QList<QRgb> palette;
+    QHash<QRgb, int> index;
+    for (std::size_t i = 0; i < haeufig.size() && palette.size() < anzahl; ++i) {
+        index.insert(haeufig[i].second, static_cast<int>(palette.size()));
+        palette.append(haeufig[i].second);
+    }
+    const auto naechste = [&palette](QRgb farbe) {
+        int beste = 0;
+        long bestAbstand = -1;
+        for (int i = 0; i < palette.size(); ++i) {
+            const long dr = qRed(farbe) - qRed(palette[i]), dg = qGreen(farbe) - qGreen(palette[i]),
+                       db = qBlue(farbe) - qBlue(palette[i]);
+            const long abstand = dr * dr + dg * dg + db * db;
+            if (bestAbstand < 0 || abstand < bestAbstand) {
+                bestAbstand = abstand;
+                beste = i;
+            }
+        }
+        return beste;
+    };
+    QImage ziel(rgb.size(), QImage::Format_Indexed8);
+    ziel.setColorTable(palette);
+    ziel.setDotsPerMeterX(bild.dotsPerMeterX());
+    ziel.setDotsPerMeterY(bild.dotsPerMeterY());
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        uchar* aus = ziel.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb farbe = zeile[x] | 0xFF000000u;
+            auto it = index.constFind(farbe);
+            if (it == index.constEnd()) it = index.insert(farbe, naechste(farbe));
+            aus[x] = static_cast<uchar>(it.value());
+        }
+    }
+    return ziel;
 }
 
 void SchraffurAusDiaRecord(const TDiaRecord& dia, TGrafikModell& chart) {

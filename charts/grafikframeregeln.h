@@ -20,8 +20,12 @@ void EinzelGrafikMasse(int art, bool drehen, int breite, int hoehe, int bilderPr
                        int& renderBreite, int& renderHoehe);
 // A clockwise quarter turn: old pixel (column r, row h-1-c) goes to new (column c, row r).
 void BitmapDrehen(QImage& bild);
-// The picture in at most 16 colours (4 bits per pixel worth, kept as an indexed picture).
+// The picture in at most 16 colours (4 bits per pixel worth, kept as an indexed picture): each
+// pixel takes the nearest colour of the classic 4-bit palette, without dithering.
 QImage SechzehnFarben(const QImage& bild);
+// The picture in at most `anzahl` (1..256) colours without dithering: its own commonest
+// colours, every other pixel the nearest of them; an indexed picture.
+QImage FarbenReduzieren(const QImage& bild, int anzahl);
 
 // Sets the hatched region of the chart from the drawing record: shown when `Rechteck` is set,
 // the first series is active, the second is active too or `dopgraf` is clear, and

@@ -38,7 +38,8 @@ enum class TReihenRolle { Daten, Bezugspunkt, Markierungslinie, Statistik };
 // A font.
 struct TGrafikSchrift {
     QString Name = QStringLiteral("Arial"); // face
-    int Groesse = 10;                       // points
+    int Groesse = 10;                       // points (pixels while `Pixel` is set)
+    bool Pixel = false;                     // `Groesse` is a height in pixels (pictures)
     bool Fett = false, Kursiv = false, Unterstrichen = false, Durchgestrichen = false;
     TFarbe Farbe = FarbeSchwarz;
     bool operator==(const TGrafikSchrift&) const = default;

@@ -4,6 +4,7 @@
 #include "dateiwerkzeuge.h"
 #include "dienstoptionen.h"
 #include "optionswerte.h"
+#include "runden.h"
 #include "undefiniert.h"
 #include "werkzeuge.h"
 
@@ -62,7 +63,7 @@ int BalkenBreite(const TGrafRec& rec) {
     if (!rec.XLesen) return 80;
     const double spanne = std::fabs(rec.XMax - rec.XMin);
     if (!std::isfinite(spanne) || spanne > 100.5) return 20;
-    const long n = std::lround(spanne);
+    const Int64 n = RundenGeradeInt64(spanne);
     if (n >= 1 && n <= 30) return 65;
     if (n >= 31 && n <= 50) return 50;
     if (n >= 51 && n <= 70) return 35;
@@ -111,7 +112,7 @@ void HinweiseTrennen(std::vector<QRectF>& kaesten, double abstand) {
 }
 
 int TitelBreite(int breite) {
-    return SkaliertAufrunden(static_cast<int>(std::lround(breite / 8.0)));
+    return SkaliertAufrunden(RundenGeradeInt(breite / 8.0));
 }
 
 QString ProgrammKennung() {

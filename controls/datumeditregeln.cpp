@@ -3,6 +3,7 @@
 #include "datumsarithmetik.h"
 #include "datumtext.h"
 #include "formatkopie.h"
+#include "stringtabelle.h"
 
 #include <QStringList>
 #include <cmath>
@@ -186,9 +187,9 @@ TSchrittErgebnis DateTimeDlgSchritt(const QString& text, int knoepfe, TIncrement
 bool IncrementGueltig(int wert) { return wert >= 0 && wert <= 32767; }
 
 QString UhrzeitFehler(int stunde, int minute, int sekunde) {
-    if (stunde < 0 || stunde > 23) return QStringLiteral("Ungültige Stunde");
-    if (minute < 0 || minute > 59) return QStringLiteral("Ungültige Minute");
-    if (sekunde < 0 || sekunde > 59) return QStringLiteral("Ungültige Sekunde");
+    if (stunde < 0 || stunde > 23) return StringTabellenText("Ungültige Stunde");
+    if (minute < 0 || minute > 59) return StringTabellenText("Ungültige Minute");
+    if (sekunde < 0 || sekunde > 59) return StringTabellenText("Ungültige Sekunde");
     return QString();
 }
 

@@ -1,6 +1,7 @@
 #include "dialogregeln.h"
 
 #include "dialogtexte.h"
+#include "runden.h"
 
 #include <algorithm>
 
@@ -41,8 +42,8 @@ Word KritErgebnisCode(int index, int anzahl, const std::array<Word, 5>& codes) {
 
 int KritDialogBreite(int groessteTextBreite, int bildschirmBreite, int dpi) {
     const int basis = std::max(groessteTextBreite, 600);
-    const int breite = SkaliertAufrunden(Runden(basis * 1.3L), dpi);
-    if (bildschirmBreite < breite) return Runden(bildschirmBreite * 0.9L);
+    const int breite = SkaliertAufrunden(RundenGeradeInt(basis * 1.3L), dpi);
+    if (bildschirmBreite < breite) return RundenGeradeInt(bildschirmBreite * 0.9L);
     return breite;
 }
 

@@ -1,5 +1,6 @@
 #include "fensterregeln.h"
 
+#include "runden.h"
 #include "skalierung.h"
 #include "stringtabelle.h"
 
@@ -18,7 +19,7 @@ constexpr std::array<std::array<int, 2>, 7> kAufloesungen{{{2560, 1440},
 } // namespace
 
 int WarteSekunden(long long vergangeneMs) {
-    return Runden(static_cast<Extended>(vergangeneMs) / 1000);
+    return RundenGeradeInt(static_cast<Extended>(vergangeneMs) / 1000);
 }
 
 QString WarteSekundenText(int sekunden, const QString& vorgabeText) {

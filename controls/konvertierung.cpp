@@ -1,4 +1,5 @@
 #include "konvertierung.h"
+#include "stringtabelle.h"
 
 namespace {
 
@@ -19,10 +20,10 @@ QString GanzFehlerText(const QString& text) {
     return Zitat(text) + QStringLiteral(" ist kein gültiger Integerwert");
 }
 QString DatumFehlerText(const QString& text) {
-    return Zitat(text) + QStringLiteral(" ist kein gültiges Datum");
+    return Zitat(text) + StringTabellenText(" ist kein gültiges Datum");
 }
 QString ZeitFehlerText(const QString& text) {
-    return Zitat(text) + QStringLiteral(" ist keine gültige Zeit");
+    return Zitat(text) + StringTabellenText(" ist keine gültige Zeit");
 }
 
 bool TextInGanz(const QString& text, int& wert) {

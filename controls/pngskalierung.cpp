@@ -1,5 +1,6 @@
 #include "pngskalierung.h"
 
+#include "runden.h"
 #include "skalierung.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ void PNGGlattSkalieren(TPngBild& bild, int neueBreite, int neueHoehe) {
                                         quelle(c2, r, kanal) * fx * (1 - fy) +
                                         quelle(c, r2, kanal) * (1 - fx) * fy +
                                         quelle(c2, r2, kanal) * fx * fy;
-                    const float gerundet = std::nearbyint(std::clamp(summe, 0.0f, 255.0f));
+                    const double gerundet = RundenGerade(static_cast<double>(std::clamp(summe, 0.0f, 255.0f)));
                     neu.pixel[(static_cast<std::size_t>(y) * neueBreite + x) * k + kanal] =
                         static_cast<std::uint8_t>(gerundet);
                 }
@@ -74,7 +75,7 @@ void PNGGlattSkalieren(TPngBild& bild, int neueBreite, int neueHoehe) {
 
 int BildListenGroesse(int breite, double faktor, bool dpiModus) {
     if (faktor <= 1 || !dpiModus || breite >= 32) return breite;
-    return Runden(breite * static_cast<Extended>(faktor));
+    return RundenGeradeInt(breite * static_cast<Extended>(faktor));
 }
 
 int GlyphZellenGroesse(int dpi) {

@@ -1,6 +1,7 @@
 #include "seitendialog.h"
 
 #include "meldung.h"
+#include "runden.h"
 #include "stringtabelle.h"
 
 #include <QHash>
@@ -36,7 +37,7 @@ int NaechsteSeite(const QList<bool>& tabSichtbar, int aktiv, bool vorwaerts) {
 
 int KreuzDialogKuerzung(int hoehe, int anzahl) {
     if (anzahl >= 6) return 0;
-    return (hoehe - static_cast<int>(std::nearbyint(anzahl / 6.0 * hoehe))) / 2;
+    return (hoehe - RundenGeradeInt(anzahl / 6.0 * hoehe)) / 2;
 }
 
 bool AuswahlMengePruefen(const QString& text, int anzahl) {

@@ -2,6 +2,7 @@
 
 #include "dialogtexte.h"
 #include "inidatei.h"
+#include "runden.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,11 +57,6 @@ bool AnpassungsOptionenLesenSchreiben(TIniDatei& ini, char modus) {
     return ini.BatchEndeMelden();
 }
 
-int Runden(Extended x) {
-    // The default rounding mode of the FPU rounds halves to even.
-    return static_cast<int>(std::nearbyint(x));
-}
-
 bool AnpassungOffen(int tag, TAnpassungsPass pass) {
     if (pass == TAnpassungsPass::Schrift) return tag != 8 && tag != 17;
     return tag != 9 && tag != 17;
@@ -76,7 +72,7 @@ TSteuerelementGeometrie SteuerelementSkalierenRechnen(TSteuerelementGeometrie g,
     }
     if (ohne || ausrichtung == TAusrichtung::Links || ausrichtung == TAusrichtung::Rechts) {
         const Extended faktor = art == TSkalierArt::Knopf ? 0.95L : 1.0L;
-        const int neu = Runden(SkaliertAufrunden(g.breite, dpi) * faktor);
+        const int neu = RundenGeradeInt(SkaliertAufrunden(g.breite, dpi) * faktor);
         if (g.elternBreite < neu)
             DiagnoseText = QString::number(neu);
         else
@@ -95,11 +91,11 @@ TSteuerelementGeometrie SteuerelementSkalierenRechnen(TSteuerelementGeometrie g,
 }
 
 TRechteck FormZentrierenRechnen(TRechteck form, const TRechteck& monitor) {
-    form.breite = std::min(form.breite, Runden(monitor.breite * 0.9L));
-    form.hoehe = std::min(form.hoehe, Runden(monitor.hoehe * 0.9L));
+    form.breite = std::min(form.breite, RundenGeradeInt(monitor.breite * 0.9L));
+    form.hoehe = std::min(form.hoehe, RundenGeradeInt(monitor.hoehe * 0.9L));
     // Offsets of the monitor keep the form on the monitor that shows it.
-    form.links = monitor.links + 10 + Runden((monitor.breite - form.breite) / 2.0L);
-    form.oben = monitor.oben + 10 + Runden((monitor.hoehe - form.hoehe) / 2.0L);
+    form.links = monitor.links + 10 + RundenGeradeInt((monitor.breite - form.breite) / 2.0L);
+    form.oben = monitor.oben + 10 + RundenGeradeInt((monitor.hoehe - form.hoehe) / 2.0L);
     return form;
 }
 
@@ -108,19 +104,19 @@ TRechteck FormGroesseSkalierenRechnen(TRechteck form, const TRechteck& monitor,
     if (!HoheSkalierung(dpi)) return form;
     if (!formSkaliertSelbst) {
         const Extended f = SkalierungsFaktor(dpi);
-        form.hoehe = Runden(form.hoehe * f);
-        form.breite = Runden(form.breite * f);
+        form.hoehe = RundenGeradeInt(form.hoehe * f);
+        form.breite = RundenGeradeInt(form.breite * f);
     }
-    form.hoehe = std::min(form.hoehe, Runden(monitor.hoehe * 0.9L));
-    form.breite = std::min(form.breite, Runden(monitor.breite * 0.9L));
+    form.hoehe = std::min(form.hoehe, RundenGeradeInt(monitor.hoehe * 0.9L));
+    form.breite = std::min(form.breite, RundenGeradeInt(monitor.breite * 0.9L));
     return form;
 }
 
 TRechteck FensterGroesseRelativRechnen(TRechteck form, const TRechteck& monitor,
                                        double breitenAnteil, double hoehenAnteil) {
-    const int b = Runden(monitor.breite * static_cast<Extended>(breitenAnteil));
+    const int b = RundenGeradeInt(monitor.breite * static_cast<Extended>(breitenAnteil));
     if (b < monitor.breite) form.breite = b;
-    const int h = Runden(monitor.hoehe * static_cast<Extended>(hoehenAnteil));
+    const int h = RundenGeradeInt(monitor.hoehe * static_cast<Extended>(hoehenAnteil));
     if (h < monitor.hoehe) form.hoehe = h;
     form.links = std::max(form.links, 20);
     form.oben = std::max(form.oben, 20);

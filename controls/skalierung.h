@@ -48,9 +48,6 @@ void GroessenVorgabenSkalieren(int& zellenEinheit, int& tabellenBreite, int& spa
 int GridPanelMass(const std::vector<int>& masse, int linienBreite, int linienFaktor,
                   int aussenMass = -1, int dpi = FensterDPI);
 
-// Rounding of the adaptation arithmetic: halves to even.
-int Runden(Extended x);
-
 // Tag marks of forms and frames: +9 scaled, +8 fonts applied, 9 excluded, 17 both done.
 enum class TAnpassungsPass { Skalierung, Schrift };
 // True when the pass has not yet been done on a component with this Tag.

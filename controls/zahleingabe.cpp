@@ -1,6 +1,7 @@
 #include "zahleingabe.h"
 
 #include "meldung.h"
+#include "runden.h"
 #include "stringtabelle.h"
 #include "zahlentext.h"
 #include "zahlformat.h"
@@ -73,7 +74,7 @@ bool GanzzahlEingabeAblauf(const TEingabeAbfrage& abfrage, const TJaNeinFrage& f
         Meldung(StringTabellenText("Wert ist außerhalb des zulässigen Bereichs !"), 1);
         return false;
     }
-    wert = static_cast<Integer>(std::nearbyint(zahl));
+    wert = RundenGeradeInt(zahl);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "dienstoptionen.h"
 #include "meldung.h"
+#include "runden.h"
 
 #include <QLocale>
 #include <cmath>
@@ -84,7 +85,7 @@ int SkaliertAufrunden(int wert) {
 }
 
 int SkaliertRunden(int wert, int dpi) {
-    return static_cast<int>(std::nearbyint(Produkt(wert, SkalierungProzent(dpi))));
+    return RundenGeradeInt(Produkt(wert, SkalierungProzent(dpi)));
 }
 int SkaliertRunden(int wert) {
     return SkaliertRunden(wert, AktuelleDPI());
@@ -92,7 +93,8 @@ int SkaliertRunden(int wert) {
 
 int DPIGroesseSkalieren(int groesse, double faktor, int dpi) {
     if (!DPIModusAktiv(dpi)) return groesse;
-    const int s = static_cast<int>(std::lround(static_cast<double>(groesse) * dpi / 96.0));
+    // Integer multiply-divide: to the nearest integer with halves away from zero.
+    const int s = static_cast<int>(RundenWeg(static_cast<double>(groesse) * dpi / 96.0));
     return faktor > 0 ? static_cast<int>(std::ceil(faktor * s)) : s;
 }
 int DPIGroesseSkalieren(int groesse, double faktor) {

@@ -3,6 +3,7 @@
 #include "druckraender.h"
 #include "nachrichten.h"
 #include "protokoll.h"
+#include "runden.h"
 #include "stringtabelle.h"
 #include "uhr.h"
 
@@ -111,11 +112,11 @@ int DruckRandUnten() {
 }
 
 int ZollNachMetrisch(double wert) {
-    return static_cast<int>(std::nearbyint(wert * 2.54));
+    return RundenGeradeInt(wert * 2.54);
 }
 
 int SchriftFaktor(double schriftGroesse) {
-    return static_cast<int>(std::nearbyint(11.0 / schriftGroesse * 60.0));
+    return RundenGeradeInt(11.0 / schriftGroesse * 60.0);
 }
 
 int GroessererWert(int a, int b) {

@@ -181,9 +181,11 @@ void SprachStringRegistrieren(int id, const char* deutsch) {
 }
 
 void SprachStringLaden(int id, QString& text) {
+    // There is no language library: the program's own string table answers.
     const auto it = SprachStrings().constFind(id);
-    text = it == SprachStrings().constEnd() ? QString()
-                                            : StringTabellenText(it->toUtf8().constData()).left(2047);
+    text = (it == SprachStrings().constEnd() ? StringTabellenTextZurId(id)
+                                             : StringTabellenText(it->toUtf8().constData()))
+               .left(2047);
 }
 
 bool SprachBibliothekGeladen() {

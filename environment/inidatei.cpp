@@ -24,6 +24,10 @@ bool GanzzahlTextLesen(const QString& text, qint64& wert) {
 
 namespace {
 
+// Sections of at most this many lines are searched line by line: many small sections need
+// no hash each.
+constexpr std::size_t KurzeSektion = 8;
+
 // Enters `name` (without regard to case) at `stelle` unless it is there; true when entered.
 bool EinfuegenWennNeu(QHash<QString, std::size_t>& index, const QString& name,
                       std::size_t stelle) {
@@ -112,15 +116,29 @@ bool TIniDatei::einlesen() {
             continue;
         }
         // Of a key given twice in one section the first counts, as lookups always found it.
-        if (EinfuegenWennNeu(aktuell->index, schluessel, ziel.size()))
-            ziel.push_back(Eintrag{schluessel, z.mid(gleich + 1), false});
+        if (aktuell->finde(schluessel)) continue;
+        ziel.push_back(Eintrag{schluessel, z.mid(gleich + 1), false});
+        aktuell->gemerkt(ziel.size() - 1);
     }
     return true;
 }
 
 const TIniDatei::Eintrag* TIniDatei::Sektion::finde(const QString& schluessel) const {
+    if (index.isEmpty()) {
+        for (const Eintrag& e : eintraege)
+            if (!e.kommentar && e.schluessel.compare(schluessel, Qt::CaseInsensitive) == 0)
+                return &e;
+        return nullptr;
+    }
     const auto it = index.constFind(schluessel.toCaseFolded());
     return it == index.cend() ? nullptr : &eintraege[*it];
+}
+
+void TIniDatei::Sektion::gemerkt(std::size_t stelle) {
+    if (!index.isEmpty())
+        EinfuegenWennNeu(index, eintraege[stelle].schluessel, stelle);
+    else if (eintraege.size() > KurzeSektion)
+        indexAufbauen();
 }
 
 TIniDatei::Eintrag* TIniDatei::Sektion::finde(const QString& schluessel) {
@@ -129,6 +147,7 @@ TIniDatei::Eintrag* TIniDatei::Sektion::finde(const QString& schluessel) {
 
 void TIniDatei::Sektion::indexAufbauen() {
     index.clear();
+    if (eintraege.size() <= KurzeSektion) return;
     for (std::size_t i = 0; i < eintraege.size(); ++i)
         if (!eintraege[i].kommentar) EinfuegenWennNeu(index, eintraege[i].schluessel, i);
 }
@@ -208,7 +227,7 @@ void TIniDatei::anwenden(const Aenderung& a) {
         --pos;
     const std::size_t stelle = static_cast<std::size_t>(pos - s.eintraege.begin());
     s.eintraege.insert(pos, Eintrag{a.schluessel, a.wert, false});
-    s.index.insert(a.schluessel.toCaseFolded(), stelle);
+    s.gemerkt(stelle);
 }
 
 bool TIniDatei::WriteInteger(const QString& sektion, const QString& schluessel, int wert) {

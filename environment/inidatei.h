@@ -76,10 +76,13 @@ private:
     struct Sektion {
         QString name;
         std::vector<Eintrag> eintraege;
-        // Case-folded key -> position in `eintraege` (keys only, never comment lines).
+        // Case-folded key -> position in `eintraege` (keys only, never comment lines); made
+        // once the section has more lines than a short search handles well.
         QHash<QString, std::size_t> index;
         const Eintrag* finde(const QString& schluessel) const;
         Eintrag* finde(const QString& schluessel);
+        // Takes note of the key just placed at `stelle`.
+        void gemerkt(std::size_t stelle);
         void indexAufbauen();
     };
 

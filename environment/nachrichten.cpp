@@ -3,6 +3,7 @@
 #include "programmlog.h"
 #include "protokoll.h"
 #include "rechenanbindung.h"
+#include "runden.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -158,7 +159,7 @@ void FortschrittAnzeigeMelden(Integer gesamt, Integer erledigt, const QString& t
         FortschrittProzent = 0;
     else
         FortschrittProzent =
-            static_cast<Integer>(std::nearbyint(static_cast<double>(erledigt) / gesamt * 100.0));
+            RundenGeradeInt(static_cast<double>(erledigt) / gesamt * 100.0);
     if (!titel.isEmpty()) *RechenAnbindung.schrittText = titel;
     if (!zaehler) {
         HauptformSenden(Nachricht::Fortschritt);

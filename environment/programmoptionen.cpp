@@ -2,6 +2,7 @@
 
 #include "homeordner.h"
 #include "inidatei.h"
+#include "runden.h"
 
 #include <array>
 #include <charconv>
@@ -66,7 +67,7 @@ bool alsBool(const TOptionsWert& w) {
 long long alsGanzzahl(const TOptionsWert& w) {
     if (const long long* i = std::get_if<long long>(&w)) return *i;
     if (const bool* b = std::get_if<bool>(&w)) return *b ? 1 : 0;
-    if (const Extended* x = std::get_if<Extended>(&w)) return std::llround(*x);
+    if (const Extended* x = std::get_if<Extended>(&w)) return RundenGeradeInt64(*x);
     return 0;
 }
 
@@ -120,7 +121,7 @@ void eintragLesen(const TOptionsEintrag& e, const TIniDatei& ini) {
     if (std::holds_alternative<bool*>(ort)) {
         wert = ini.ReadBool(e.sektion, key, alsBool(vorgabe));
     } else if (e.form == TOptionsForm::Zehntausendstel) {
-        const int def = static_cast<int>(std::llround(alsZahl(vorgabe) * 10000));
+        const int def = RundenGeradeInt(alsZahl(vorgabe) * 10000);
         wert = static_cast<Extended>(ini.ReadInteger(e.sektion, key, def)) / 10000;
     } else if (std::holds_alternative<double*>(ort) || std::holds_alternative<Extended*>(ort)) {
         const QString text = ini.ReadString(e.sektion, key, QString()).trimmed();
@@ -154,7 +155,7 @@ void eintragSchreiben(const TOptionsEintrag& e, TIniDatei& ini) {
                 if (e.form == TOptionsForm::Zehntausendstel)
                     ini.WriteInteger(
                         e.sektion, key,
-                        static_cast<int>(std::llround(static_cast<Extended>(*p) * 10000)));
+                        RundenGeradeInt(static_cast<Extended>(*p) * 10000));
                 else if (e.form == TOptionsForm::Datum)
                     ini.WriteString(e.sektion, key, OptionsDatumText(static_cast<double>(*p)));
                 else

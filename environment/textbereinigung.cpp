@@ -282,3 +282,46 @@ QString ZitatKuerzen(const QString& text, int laenge) {
         if (c == u'\r' || c == u'\n') c = u' ';
     return t;
 }
+
+namespace {
+
+// The cleaned text: unpaired surrogates as U+FFFD, and with `xml` the characters XML 1.0
+// lacks dropped. The text itself when nothing changes.
+QString ZeichenBereinigen(const QString& text, bool xml) {
+    const auto verboten = [xml](char16_t u) {
+        return xml && ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE ||
+                       u == 0xFFFF);
+    };
+    QString t;
+    bool geaendert = false;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar z = text[i];
+        const bool paar = z.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate();
+        const bool falsch = !paar && z.isSurrogate();
+        if (!geaendert) {
+            if (!falsch && !verboten(z.unicode())) {
+                if (paar) ++i;
+                continue;
+            }
+            geaendert = true;
+            t.reserve(n);
+            t.append(QStringView(text).left(i));
+        }
+        if (paar) {
+            t.append(z);
+            t.append(text[++i]);
+        } else if (falsch) {
+            t.append(QChar(QChar::ReplacementCharacter));
+        } else if (!verboten(z.unicode())) {
+            t.append(z);
+        }
+    }
+    return geaendert ? t : text;
+}
+
+} // namespace
+
+QString SurrogatePaaren(const QString& text) { return ZeichenBereinigen(text, false); }
+
+QString XmlZeichenBereinigen(const QString& text) { return ZeichenBereinigen(text, true); }

@@ -39,6 +39,13 @@ QString NullenAuffuellen(Int64 zahl, int breite);
 // Every caption and status text passes through here; returns it unchanged.
 QString AnzeigeText(const QString& text);
 
+// Surrogates without their partner become U+FFFD; the rest stays as it is.
+QString SurrogatePaaren(const QString& text);
+// The text as XML 1.0 allows it (every XML file the program writes passes its texts through
+// here): surrogates without their partner become U+FFFD; control characters other than tab,
+// line feed and carriage return, and U+FFFE and U+FFFF are dropped.
+QString XmlZeichenBereinigen(const QString& text);
+
 // True for a non-empty text of digits with at most one leading sign.
 bool IstGanzzahlText(const QString& text);
 // True when |wert| > 1e10 or the value is not a number.

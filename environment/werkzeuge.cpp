@@ -97,8 +97,12 @@ bool DateiVorhanden(const QString& datei) {
 }
 
 bool UeberschreibenBestaetigen(const QString& datei) {
+    return UeberschreibenBestaetigen(datei, datei);
+}
+
+bool UeberschreibenBestaetigen(const QString& datei, const QString& anzeige) {
     if (!QFileInfo::exists(datei)) return true;
-    return Meldung(QStringLiteral("Datei existiert ! ") + kCrLf + datei +
+    return Meldung(QStringLiteral("Datei existiert ! ") + kCrLf + anzeige +
                        QStringLiteral(" Überschreiben ?"),
                    2) == MeldungsErgebnis::Ja;
 }

@@ -51,6 +51,8 @@ QString InitialDirMerken(const QString& pfad);
 bool DateiVorhanden(const QString& datei);
 // True when the file does not exist or the user agrees to overwrite it.
 bool UeberschreibenBestaetigen(const QString& datei);
+// The same, naming the file in the question as `anzeige`.
+bool UeberschreibenBestaetigen(const QString& datei, const QString& anzeige);
 // Opens `datei` for writing through `ausgabe` (commit to keep it), creating a missing folder;
 // with `frage` an existing file is only overwritten after a Yes. False on refusal or failure.
 bool TextdateiAnlegen(bool frage, const QString& name, QSaveFile& ausgabe);

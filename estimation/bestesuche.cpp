@@ -15,6 +15,7 @@
 #include "quantile.h"
 #include "rechenfehler.h"
 #include "rechenstatus.h"
+#include "runden.h"
 #include "schaetzpunkte.h"
 #include "schaetzschalter.h"
 #include "undefiniert.h"
@@ -94,8 +95,7 @@ Extended SpaltenSumme(Integer spalte, Integer n) {
 }
 
 Integer SpaltenAnzahl(Integer spalte) {
-    return static_cast<Integer>(
-        std::lround(static_cast<double>(DatenMatrix->WertLesen(spalte, 0))));
+    return RundenGeradeInt(DatenMatrix->WertLesen(spalte, 0));
 }
 
 // True when the failures all coincide (largest - smallest < 1e-14).
@@ -499,6 +499,22 @@ bool GruppeParallel(TSuchLauf& lauf, unsigned faeden, std::vector<std::size_t>& 
 
 } // namespace
 
+void SchaetzErgebnisseVerwerfen() {
+    const Extended u = UndefiniertWert;
+    TParaRech& p = *ParaRech;
+    p.fUPar1 = p.fOPar1 = p.fUPar2 = p.fOPar2 = u;
+    p.fEW = p.fStreu = p.fStandAb = p.fVariaKoeff = p.fSchiefe = p.fExzess = u;
+    p.fEta3 = p.fEta4 = p.fModal = u;
+    p.fUGrVer = p.fOGrVer = p.fUGrDi = p.fOGrDi = p.fUGrLam = p.fOGrLam = u;
+    p.fSicherErg = p.fMaxDiff = u;
+    p.fSortBest.fill(0);
+    p.fBestFolge1.fill(2.0);
+    p.fBestFolge2.fill(2.0);
+    TNipaRech& n = *NipaRech;
+    n.fNopEW = n.fNopStreu = n.fNopStandAb = n.fNopVariaKoeff = n.fNopSchiefe = u;
+    ExpoReferenz = {u, u, u, u' ', u' ', u, u};
+}
+
 void BestenRanglisteBilden(Integer sieger) {
     TParaRech& p = *ParaRech;
     auto& rang = p.fSortBest;
@@ -667,6 +683,9 @@ void BesteVerteilungSuchen(Integer art, Integer modell, FunktionsKurvenRecord& /
         p.fBestFolge1[t] = 2.0;
         p.fBestFolge2[t] = 2.0;
     }
+    // A search that ranks nothing (no candidate, none fitted, stopped) names no winner: the
+    // ranking of an earlier search, or of the exponential reference, must not stand for it.
+    p.fSortBest.fill(0);
     Integer besterTyp = 0, besteMethode = 0;
     Extended besterAbstand = 5.0, besterT0 = 0;
     // What the best series candidate fitted on a worker wrote, while it leads.

@@ -52,6 +52,11 @@ void ExpoOhneAusfaelle();
 // Exponential estimate of a test plan (`fVpSch` 1..4: `fPPAus` failures of `fPPAnz` units
 // tested `fPPZeit` each) with its chi-square bounds; status 45 without a test plan.
 void ExpoVersuchsplan();
+// Marks every result of the last fit as not computed, so a report never shows one of an earlier
+// run: the characteristic values and bounds of `ParaRech` (not its parameters, which hold the
+// presets and start values), the fit test, the ranking (no winner, every candidate at 2 = not
+// computed), the series model's values and the exponential reference.
+void SchaetzErgebnisseVerwerfen();
 // The ranking `fSortBest` from `fBestFolge2`: the winner first, then every model with
 // 0 < distance < 1.5 by increasing distance, equal distances by model number.
 void BestenRanglisteBilden(Integer sieger);

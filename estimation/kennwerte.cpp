@@ -4,6 +4,7 @@
 #include "konstanten.h"
 #include "nipaverteilung.h"
 #include "rechenstatus.h"
+#include "runden.h"
 #include "spezialfunktionen.h"
 #include "verteilungen.h"
 #include "verteilungstypen.h"
@@ -291,7 +292,7 @@ bool TypMomente(Integer typ, Extended p1, Extended p2, Extended& modus) {
     }
     case 30: {
         s = 1;
-        const Extended n = std::nearbyint(p1);
+        const Extended n = RundenGerade(p1);
         m[1] = m[3] = m[5] = 0;
         m[2] = p1 / (n - 2);
         m[4] = 3 * p1 * m[2] / (n - 4);

@@ -141,11 +141,6 @@ Extended WeibullMomentenForm(Extended c) {
     return mitte;
 }
 
-Extended ErlangStufen(Extended k) {
-    if (k < 0.500000001L) k = 1;
-    return std::nearbyint(k); // halves to the even integer
-}
-
 } // namespace
 
 bool KQRegelVorhanden(Integer typ) {

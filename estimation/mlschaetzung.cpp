@@ -5,6 +5,7 @@
 #include "empirisch.h"
 #include "konstanten.h"
 #include "mlvorentscheid.h"
+#include "parameterbereiche.h"
 #include "rechenstatus.h"
 #include "schaetzpunkte.h"
 #include "spezialfunktionen.h"
@@ -299,10 +300,7 @@ void Gamma(const TSchaetzpunkte& p, Extended k, bool erlang) {
         return;
     }
     Par1() = mitte;
-    if (erlang) {
-        if (Par1() < 0.500000001L) Par1() = 1;
-        Par1() = std::nearbyint(Par1()); // halves to the even integer
-    }
+    if (erlang) Par1() = ErlangStufen(Par1());
     Par2() = k * Par1() / m.m1;
 }
 

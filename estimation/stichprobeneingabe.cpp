@@ -8,6 +8,7 @@
 #include "meldung.h"
 #include "nachrichten.h"
 #include "rechenstatus.h"
+#include "runden.h"
 #include "schaetzschalter.h"
 #include "stichprobendienste.h"
 #include "stichvorgaben.h"
@@ -67,10 +68,6 @@ Integer BetriebsZeiteinheitIndex(const QString& text, const QString& alternative
     for (Integer i = 0; i < 6; ++i)
         if (text == StringTabellenText(betriebsEinheiten[i])) return i + 1;
     return -1;
-}
-
-Integer Gerundet(Extended x) {
-    return static_cast<Integer>(std::nearbyint(x));
 }
 
 // The classification of one value column within fUGr..fOGr (values sorted ascending).
@@ -437,9 +434,9 @@ bool StichprobeAufbereiten() {
     } else {
         SanduhrSetzen(true);
         StichprobeSortieren(1);
-        se.fNa = Gerundet(DatenMatrixLesen(1, 0));
-        se.fNr = Gerundet(DatenMatrixLesen(2, 0));
-        se.fNl = Gerundet(DatenMatrixLesen(3, 0));
+        se.fNa = RundenGeradeInt(DatenMatrixLesen(1, 0));
+        se.fNr = RundenGeradeInt(DatenMatrixLesen(2, 0));
+        se.fNl = RundenGeradeInt(DatenMatrixLesen(3, 0));
         se.fUmfang = NutzAnzahl = se.fNa + se.fNr + se.fNl;
         LetzterSchritt = QStringLiteral("AnzahlZuweisungN 6");
         se.fUGr = se.fOGr = UndefiniertWert;

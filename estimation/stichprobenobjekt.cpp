@@ -5,6 +5,7 @@
 #include "formatkopie.h"
 #include "nachrichten.h"
 #include "rechenstatus.h"
+#include "runden.h"
 #include "schaetzschalter.h"
 #include "sortzahl.h"
 #include "stichprobendienste.h"
@@ -119,10 +120,6 @@ QString ZuGeringText(Integer umfang) {
     return StringTabellenText("Stichprobenumfang: ") + QString::number(umfang) +
            StringTabellenText(" zu gering !") + crlf + StringTabellenText("Mindestumfang: ") +
            QString::number(StiMinimum);
-}
-
-Integer Gerundet(Extended x) {
-    return static_cast<Integer>(std::nearbyint(x));
 }
 
 } // namespace
@@ -323,7 +320,7 @@ bool TStichprobenobjekt::StichprobeToTextFile(const QString& pfad) {
                           einzeilig(InternStichKopf.Dimension), QString::number(Zensierungsart)};
     Integer anzahl[4] = {0, 0, 0, 0};
     for (Integer spalte = 1; spalte <= 3; ++spalte)
-        anzahl[spalte] = std::max<Integer>(Gerundet(InternMatrix->WertLesen(spalte, 0)), 0);
+        anzahl[spalte] = std::max<Integer>(RundenGeradeInt(InternMatrix->WertLesen(spalte, 0)), 0);
     const auto werteAnfuegen = [this, &zeilen, &anzahl](Integer spalte) {
         for (Integer r = 1; r <= anzahl[spalte]; ++r)
             zeilen.append(StichWertText(InternMatrix->WertLesen(spalte, r)));
@@ -378,6 +375,11 @@ bool TStichprobenobjekt::Stichprobenanzahlen() {
     AnzahlLinkszens = StichEin->fNl = anzahl[3];
     AnalyseVorgabe->fZe = Zensierungsart;
     StichEin->fUmfang = NutzAnzahl = anzahl[1] + anzahl[2] + anzahl[3];
+    // The object's values are all in use: the counts by kind that chart titles and the sample
+    // documentation show are this sample's, not those of the sample read before.
+    NutzAusfaelle = anzahl[1];
+    NutzRechtsZens = anzahl[2];
+    NutzLinksZens = anzahl[3];
     if (StichEin->fUmfang >= StiMinimum) return true;
     Fehler(ZuGeringText(StichEin->fUmfang));
     StichDatenGeladen = false;
@@ -388,7 +390,7 @@ void TStichprobenobjekt::Stichprobengrenzen() {
     TStichEin& se = *StichEin;
     se.fUGr = se.fOGr = UndefiniertWert;
     for (Integer spalte = 1; spalte <= 3; ++spalte) {
-        const Integer n = Gerundet(InternMatrix->WertLesen(spalte, 0));
+        const Integer n = RundenGeradeInt(InternMatrix->WertLesen(spalte, 0));
         for (Integer r = 1; r <= n; ++r) {
             const Extended x = InternMatrix->WertLesen(spalte, r);
             if (WertUndefiniert(x)) continue;
@@ -437,7 +439,7 @@ bool TStichprobenobjekt::Stichprobenkontrolle() {
 bool TStichprobenobjekt::StichprobengrenzenVorgeben(Extended unten, Extended oben) {
     awe = 0;
     for (Integer spalte = 1; spalte <= 3; ++spalte) {
-        const Integer n = Gerundet(InternMatrix->WertLesen(spalte, 0));
+        const Integer n = RundenGeradeInt(InternMatrix->WertLesen(spalte, 0));
         for (Integer r = 1; r <= n; ++r) {
             const Extended x = InternMatrix->WertLesen(spalte, r);
             if (WertUndefiniert(x) || (x >= unten && x <= oben)) continue;
@@ -454,7 +456,7 @@ void TStichprobenobjekt::UnbelegteWerteEntfernen() {
     // One pass per column keeps the defined values in order (the same result as closing each
     // gap in turn, without the quadratic shifting).
     for (Integer spalte = 1; spalte <= 3; ++spalte) {
-        const Integer n = Gerundet(InternMatrix->WertLesen(spalte, 0));
+        const Integer n = RundenGeradeInt(InternMatrix->WertLesen(spalte, 0));
         Integer ziel = 0;
         for (Integer r = 1; r <= n; ++r) {
             const Extended x = InternMatrix->WertLesen(spalte, r);

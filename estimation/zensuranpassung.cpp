@@ -2,6 +2,7 @@
 
 #include "analyseobjekte.h"
 #include "dynmatrix.h"
+#include "runden.h"
 #include "stichprobendienste.h"
 #include "stringtabelle.h"
 
@@ -63,9 +64,9 @@ void StichprobenKennzahlenSetzen(bool alleSchalter) {
     if (alleSchalter)
         g.EreignisseUnten = g.EreignisseOben = g.RechtsZensUnten = g.RechtsZensOben =
             g.LinksZensUnten = g.LinksZensOben = true;
-    se.fNa = static_cast<Integer>(std::nearbyint(DatenMatrixLesen(1, 0)));
-    se.fNr = static_cast<Integer>(std::nearbyint(DatenMatrixLesen(2, 0)));
-    se.fNl = static_cast<Integer>(std::nearbyint(DatenMatrixLesen(3, 0)));
+    se.fNa = RundenGeradeInt(DatenMatrixLesen(1, 0));
+    se.fNr = RundenGeradeInt(DatenMatrixLesen(2, 0));
+    se.fNl = RundenGeradeInt(DatenMatrixLesen(3, 0));
     se.fUmfang = se.fNa + se.fNr + se.fNl;
     const auto anteil = [&se](Integer n) { return static_cast<Extended>(n) / se.fUmfang * 100; };
     if (se.fNa > 0) {

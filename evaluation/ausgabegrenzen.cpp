@@ -6,6 +6,7 @@
 #include "ergebnistexte.h"
 #include "grafikzustand.h"
 #include "meldung.h"
+#include "runden.h"
 #include "undefiniert.h"
 #include "verteilungsgruppen.h"
 #include "zahlentext.h"
@@ -126,9 +127,9 @@ TKlassenPruefung KlassierungPruefen(Extended ugr, Extended ogr, Extended breite,
         return p;
     }
     const Extended spanne = ogr - ugr;
-    const long double anzahl = std::round(spanne / breite);
+    const Extended anzahl = RundenGerade(spanne / breite);
     if (anzahl > 2000) {
-        Extended neu = std::round(spanne / 2000) + 1;
+        Extended neu = RundenGerade(spanne / 2000) + 1;
         // A width that would not lie below the upper limit could never pass.
         if (!(neu < ogr))
             neu = spanne / 2000;
@@ -158,7 +159,7 @@ TKlassenPruefung AusgabeKlassenPruefen(Extended ugr, Extended ogr, Extended brei
         return p;
     }
     const Extended spanne = ogr - ugr;
-    const long double anzahl = breite > 0 ? std::round(spanne / breite) : 0;
+    const Extended anzahl = breite > 0 ? RundenGerade(spanne / breite) : 0;
     if (!(breite > 0) || WertUndefiniert(breite) || anzahl > 2000 || anzahl < 1) {
         p.breite = spanne / 100;
         p.meldung = QStringLiteral("Klassenbreite ungeeignet !\nVorgeschlagene Klassenbreite: ") + Allgemein(p.breite);

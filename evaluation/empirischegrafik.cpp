@@ -9,6 +9,7 @@
 #include "kennwertberechnung.h"
 #include "optionswerte.h"
 #include "parametertexte.h"
+#include "runden.h"
 #include "schaetzschalter.h"
 #include "stichprobeneingabe.h"
 #include "stichzugriff.h"
@@ -273,7 +274,7 @@ void StichprobenZusammensetzungDaten() {
     for (Integer r = 0; r < g.nGroup; ++r) {
         Extended summe = 0;
         for (Integer p = 0; p < g.nPts; ++p) {
-            summe += std::round(zaehler[static_cast<size_t>(p * g.nGroup + r)]);
+            summe += RundenGerade(zaehler[static_cast<size_t>(p * g.nGroup + r)]);
             const Extended v = summe / gesamt;
             Wert(p, r, ProzentDarstellung ? v * 100 : v);
         }

@@ -5,6 +5,7 @@
 #include "erneuerungsrechnung.h"
 #include "parameterbereiche.h"
 #include "rechenstatus.h"
+#include "runden.h"
 #include "spezialfunktionen.h"
 #include "undefiniert.h"
 
@@ -172,7 +173,7 @@ void TErneuerungsRechnung::ErneuerungsLauf() {
         const bool verlaengert = x > Horizont;
         if (verlaengert) {
             Horizont = x;
-            const bool wenige = std::nearbyint(x / d) < 10;
+            const bool wenige = RundenGerade(x / d) < 10;
             ErneuerungsSchritt = x / 200;
             ErneuerungsSchritte = 200;
             VerteilungenVorbereiten();

@@ -6,6 +6,7 @@
 #include "erneuerungshilfen.h"
 #include "protokoll.h"
 #include "rechenstatus.h"
+#include "runden.h"
 #include "spezialfunktionen.h"
 #include "undefiniert.h"
 
@@ -264,7 +265,7 @@ void TErneuerungsRechnung::ErsatzteilReiheRechnen(bool nurMittelwert, Integer an
             wert = er.fStuck;
         }
         // Half to even, as the current rounding mode does.
-        if (stellen >= 0) wert = std::nearbyint(wert * faktor) / faktor;
+        if (stellen >= 0) wert = RundenGerade(wert * faktor) / faktor;
         if (static_cast<size_t>(i) <= ErneuerungsWerte.size())
             ErneuerungsWerte[static_cast<size_t>(i - 1)] = wert;
     }

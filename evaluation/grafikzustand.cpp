@@ -10,6 +10,7 @@
 #include "optionswerte.h"
 #include "parametertexte.h"
 #include "rechenstatus.h"
+#include "runden.h"
 #include "schaetzschalter.h"
 #include "stichprobeneingabe.h"
 #include "undefiniert.h"
@@ -253,7 +254,7 @@ void ZeichengrenzenUebertragen() {
 }
 
 QString DichteFaktorText(Extended faktor) {
-    return QStringLiteral("(Fakt.emp.Werte: ") + QString::number(std::llround(faktor)) +
+    return QStringLiteral("(Fakt.emp.Werte: ") + QString::number(RundenGeradeInt64(faktor)) +
            QStringLiteral(")        ");
 }
 

@@ -2,6 +2,7 @@
 
 #include "analyseobjekte.h"
 #include "rechenstatus.h"
+#include "runden.h"
 #include "spezialfunktionen.h"
 
 #include <algorithm>
@@ -230,7 +231,7 @@ void TInstandhaltung::StrategieKurveRechnen() {
             KeinOptimum() || e.fOptZeit >= 3 * mu || 1 - e.fOptKost / mu <= 0.001L;
         (lohntNicht ? oben : unten) = g;
     }
-    const Extended rA = std::nearbyint(KurvenStufen * (unten + oben) / 2) / KurvenStufen;
+    const Extended rA = RundenGerade(KurvenStufen * (unten + oben) / 2) / KurvenStufen;
     // The same for block replacement.
     unten = 0;
     oben = 1;
@@ -239,7 +240,7 @@ void TInstandhaltung::StrategieKurveRechnen() {
         BlockersatzRechnen(v.fBRepZet, v.fHRepZet, g, 1);
         (KeinOptimum() ? oben : unten) = g;
     }
-    const Extended w = std::nearbyint(KurvenStufen * (unten + oben) / 2);
+    const Extended w = RundenGerade(KurvenStufen * (unten + oben) / 2);
     const Integer lang =
         std::clamp(static_cast<Integer>(std::floor(KurvenStufen * rA + 1e-9L)), 0, KurvenStufen);
     e.fKurvLang = lang;

@@ -16,6 +16,7 @@
 #include "optionswerte.h"
 #include "parameterbereiche.h"
 #include "rechenstatus.h"
+#include "runden.h"
 #include "schaetzschalter.h"
 #include "spezialfunktionen.h"
 #include "stichprobeneingabe.h"
@@ -171,7 +172,7 @@ TIhoptErgebnis IhoptRechnen(Integer art, Extended t) {
         TAnalyseVorgabe& a = *AnalyseVorgabe;
         a.fUGrZeich = StichEin->fUGr;
         a.fOGrZeich = StichEin->fOGr;
-        if (t > StichEin->fOGr) a.fOGrZeich = std::round(2 * t);
+        if (t > StichEin->fOGr) a.fOGrZeich = RundenGerade(2 * t);
         TErsatzteilPlanung planung;
         planung.sicherheit = 0.9L;
         planung.objekte = 1;
@@ -190,7 +191,7 @@ TIhoptErgebnis IhoptRechnen(Integer art, Extended t) {
         case 4:
         case 5:
             planung.frageArt = 6;
-            a.fRekurZeit = WertUndefiniert(t) ? UndefiniertWert : std::round(2 * t);
+            a.fRekurZeit = WertUndefiniert(t) ? UndefiniertWert : RundenGerade(2 * t);
             break;
         case 7:
             planung.frageArt = 5;
@@ -875,6 +876,9 @@ Extended KennwerteBerechnung(Integer nr, bool mitGrenzen) {
     } else {
         if (nr >= 20 && nr <= 34 && WertUndefiniert(m.M)) v = UndefiniertWert;
         if (nr >= 35 && nr <= 37 && Reihentyp(typ)) v = UndefiniertWert;
+        // Skewness, excess, the moment ratios and the mode are the parametric fit's; a series
+        // model has none of its own, and those in store belong to the exponential reference.
+        if (nr >= 11 && nr <= 15 && Reihentyp(typ)) v = UndefiniertWert;
         if (std::isnan(v)) v = UndefiniertWert;
         if (!WertUndefiniert(v)) v = AufAnzeigeRunden(nr, v);
         const Integer k = KennwertStellen(nr, v);

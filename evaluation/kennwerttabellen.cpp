@@ -9,6 +9,7 @@
 #include "nachrichten.h"
 #include "optionswerte.h"
 #include "parametertexte.h"
+#include "runden.h"
 #include "stringtabelle.h"
 #include "undefiniert.h"
 #include "verteilungsgruppen.h"
@@ -64,7 +65,7 @@ QString WertZelle(Integer nr, Integer stellen, Extended v) {
     // is none and the number is formatted like the others.
     if ((ImBereich(nr, 26, 28) || ImBereich(nr, 32, 34)) && !KennwertText.isEmpty())
         return KennwertText;
-    if (nr == 1) return VerteilungsTypKurztext(static_cast<Integer>(std::lround(v)));
+    if (nr == 1) return VerteilungsTypKurztext(RundenGeradeInt(v));
     QString text;
     ErgebnisWertFormatieren(nr, stellen, text, v);
     return text;

@@ -11,9 +11,11 @@
 #include "reportrtf.h"
 #include "reportseiten.h"
 #include "reporttext.h"
+#include "runden.h"
 #include "schaetzschalter.h"
 #include "stichprobeneingabe.h"
 #include "stoppuhr.h"
+#include "stringtabelle.h"
 #include "uhr.h"
 #include "werkzeuge.h"
 
@@ -67,7 +69,7 @@ void AnalyseLaufSteuerung::ProtokollFehler(const QString& text) {
 void AnalyseLaufSteuerung::AnalyseLaufbalken() {
     ++ProgressBarLauf;
     const int prozent = ProgressBarSchritte > 0
-                            ? static_cast<int>(std::lround(100.0 * ProgressBarLauf / ProgressBarSchritte))
+                            ? RundenGeradeInt(100.0L * ProgressBarLauf / ProgressBarSchritte)
                             : 0;
     fenster_.FortschrittSetzen(std::clamp(prozent, 0, 100));
 }
@@ -246,7 +248,7 @@ void AnalyseLaufSteuerung::Abschluss(bool gestartet) {
     Versuchen([&] { fenster_.SkinAnwenden(); });
     Versuchen([&] { ModellAuswahlUebertragen(MyFumarkMerk, false); });
     Versuchen([&] { ProtokollZeile(QStringLiteral("Analyse beendet ") + Jetzt()); });
-    Versuchen([&] { ProtokollZeile(QStringLiteral("Analysedauer: ") + ZeitStoppBericht()); });
+    Versuchen([&] { ProtokollZeile(StringTabellenText("Analysedauer: ") + ZeitStoppBericht()); });
     Versuchen([&] { fenster_.SeitenwechselAusfuehren(); });
     laeuft_ = false;
 }

@@ -1,6 +1,7 @@
 #include "drucklayout.h"
 
 #include "datumtext.h"
+#include "runden.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -101,10 +102,10 @@ TMemoDruck MemoDruckLayout(bool voll, bool neueSeite, const QStringList& memo, i
         return d;
     }
     const int x = seitenBreite / 8;
-    d.operationen.push_back(Text(x, int(std::lround(1.2 * h)), kopfzeile));
-    d.operationen.push_back(Text(x, int(std::lround(2.4 * h)), benutzerZeile));
+    d.operationen.push_back(Text(x, RundenGeradeInt(1.2 * h), kopfzeile));
+    d.operationen.push_back(Text(x, RundenGeradeInt(2.4 * h), benutzerZeile));
     for (int i = 0; i < anzahl; ++i)
-        d.operationen.push_back(Text(x, int(std::lround(1.2 * (i + 3) * h)), DruckText(memo[i])));
+        d.operationen.push_back(Text(x, RundenGeradeInt(1.2 * (i + 3) * h), DruckText(memo[i])));
     return d;
 }
 
@@ -133,8 +134,8 @@ std::vector<TDruckSeite> TabellenDruckLayout(const TZellenTabelle& tabelle, cons
     const int zeilen = tabelle.RowCount();
     if (spalten <= 0 || zeilen <= 0)
         return seiten;
-    const int links = int(std::lround(2.54 * m.liRandMM)) + m.ursprungX;
-    const int oben = int(std::lround(2.54 * m.obRandMM)) + m.ursprungY;
+    const int links = RundenGeradeInt(2.54 * m.liRandMM) + m.ursprungX;
+    const int oben = RundenGeradeInt(2.54 * m.obRandMM) + m.ursprungY;
     const QStringList titelZeilen = titel.split(QStringLiteral("\r\n"));
     const int ersteDaten = std::max(1, m.festeZeilen);
     int zaehler = 0; // line counter of the page

@@ -1,6 +1,7 @@
 #include "excelmappe.h"
 
 #include "sicheredatei.h"
+#include "textbereinigung.h"
 #include "zahlentext.h"
 
 #include <QDir>
@@ -67,6 +68,9 @@ TTabellenAussehen TabellenAussehen(int tabellenFormat)
 
 namespace {
 
+// A text for the workbook's XML parts: without the characters XML lacks.
+QByteArray XmlUtf8(const QString& text) { return XmlZeichenBereinigen(text).toUtf8(); }
+
 // RGB as libxlsxwriter takes it.
 lxw_color_t Farbe(std::uint32_t rgb) { return rgb & 0xFFFFFF; }
 
@@ -108,7 +112,7 @@ public:
             return it->second;
         lxw_format* f = workbook_add_format(mappe_);
         if (!a.zahlformat.isEmpty())
-            format_set_num_format(f, a.zahlformat.toUtf8().constData());
+            format_set_num_format(f, XmlUtf8(a.zahlformat).constData());
         switch (a.horizontal) {
         case TExcelAusrichtung::Links:
             format_set_align(f, LXW_ALIGN_LEFT);
@@ -137,7 +141,7 @@ public:
         }
         if (a.schrift) {
             if (!a.schrift->name.isEmpty())
-                format_set_font_name(f, a.schrift->name.toUtf8().constData());
+                format_set_font_name(f, XmlUtf8(a.schrift->name).constData());
             if (a.schrift->groesse > 0)
                 format_set_font_size(f, a.schrift->groesse);
             if (a.schrift->fett)
@@ -187,7 +191,7 @@ TZellenAussehen Aussehen(const TExcelBlatt& blatt, int zeile, int spalte, const 
 bool BlattSchreiben(lxw_workbook* mappe, TFormatSammlung& formate, const TExcelBlatt& blatt,
                     QString& fehler)
 {
-    lxw_worksheet* ws = workbook_add_worksheet(mappe, blatt.name.toUtf8().constData());
+    lxw_worksheet* ws = workbook_add_worksheet(mappe, XmlUtf8(blatt.name).constData());
     if (!ws) {
         fehler = QStringLiteral("Das Blatt \"%1\" kann nicht angelegt werden.").arg(blatt.name);
         return false;
@@ -208,7 +212,7 @@ bool BlattSchreiben(lxw_workbook* mappe, TFormatSammlung& formate, const TExcelB
     for (const auto& [von, bis] : blatt.verbunden) {
         const TExcelZelle* z = blatt.finde(von.first, von.second);
         lxw_format* f = formate.format(Aussehen(blatt, von.first, von.second, z));
-        const QByteArray text = z && z->art == TExcelZelle::Art::Text ? z->text.toUtf8()
+        const QByteArray text = z && z->art == TExcelZelle::Art::Text ? XmlUtf8(z->text)
                                                                      : QByteArray();
         worksheet_merge_range(ws, lxw_row_t(von.first - 1), lxw_col_t(von.second - 1),
                               lxw_row_t(bis.first - 1), lxw_col_t(bis.second - 1),
@@ -245,9 +249,9 @@ bool BlattSchreiben(lxw_workbook* mappe, TFormatSammlung& formate, const TExcelB
         else if (z->art == TExcelZelle::Art::Zahl)
             e = worksheet_write_number(ws, r, c, z->zahl, f);
         else if (z->art == TExcelZelle::Art::Formel)
-            e = worksheet_write_formula(ws, r, c, z->text.toUtf8().constData(), f);
+            e = worksheet_write_formula(ws, r, c, XmlUtf8(z->text).constData(), f);
         else
-            e = worksheet_write_string(ws, r, c, z->text.toUtf8().constData(), f);
+            e = worksheet_write_string(ws, r, c, XmlUtf8(z->text).constData(), f);
         if (e != LXW_NO_ERROR) {
             fehler = QString::fromUtf8(lxw_strerror(e));
             return false;

@@ -10,6 +10,7 @@
 #include "optionswerte.h"
 #include "protokoll.h"
 #include "rechenstatus.h"
+#include "stringtabelle.h"
 #include "textbereinigung.h"
 #include "undefiniert.h"
 #include "werkzeuge.h"
@@ -103,6 +104,25 @@ bool IstDatumOderZeit(const QString& t)
 
 QString Nullen(int n) { return QString(std::max(0, n), u'0'); }
 
+void ZellText(TExcelZelle& z, const QString& t)
+{
+    z.art = t.isEmpty() ? TExcelZelle::Art::Leer : TExcelZelle::Art::Text;
+    z.text = t.left(ExcelMaxTextLaenge);
+}
+
+// A text after the text-mark rule: marked texts stay texts, whole numbers become numbers, as
+// the spreadsheet takes a value it is given.
+void ZelleMarkiert(TExcelZelle& z, const QString& t)
+{
+    if (!AlsTextMarkieren(t)) {
+        z.art = TExcelZelle::Art::Zahl;
+        z.zahl = t.toDouble();
+        z.text.clear();
+        return;
+    }
+    ZellText(z, t.startsWith(u'\'') ? t.mid(1) : t);
+}
+
 } // namespace
 
 QString GanzzahlFormatCode(bool gruppiert) { return gruppiert ? QStringLiteral("#,##0") : QStringLiteral("0"); }
@@ -125,6 +145,83 @@ QString WaehrungsFormatCode(bool gruppiert)
 QString ExponentFormatCode()
 {
     return QStringLiteral("0.") + Nullen(ExpoLang) + QStringLiteral("E+") + Nullen(ExpoHoch);
+}
+
+char16_t ExcelZellArt(const QString& t)
+{
+    const Extended x = TextInZahl(t);
+    if (t.startsWith(u'0') && (t.size() < 2 || t.at(1) != Dezimal()))
+        return u'T';
+    if (t.startsWith(u'=') || (t.size() > 1 && t.at(1) == u'='))
+        return u'F';
+    if (IstDatumOderZeit(t) || WertUndefiniert(x))
+        return u'T';
+    if (!Waehrung().isEmpty() && t.contains(Waehrung()))
+        return u'G';
+    if (t.contains(u'e') || t.contains(u'E'))
+        return u'X';
+    if (!Dezimal().isNull() && t.contains(Dezimal()))
+        return u'E';
+    return u'I';
+}
+
+bool ExcelZelleSetzen(TExcelZelle& z, const QString& s, char16_t Art)
+{
+    const QString t = s.trimmed();
+    const Extended x = TextInZahl(t);
+    const bool gruppiert = !Tausender().isNull() && t.contains(Tausender());
+    auto zahl = [&](const QString& format) {
+        if (WertUndefiniert(x)) {
+            ZellText(z, TextOhne());
+            return;
+        }
+        z.art = TExcelZelle::Art::Zahl;
+        z.zahl = double(x);
+        z.text.clear();
+        z.zahlformat = format;
+        z.horizontal = TExcelAusrichtung::Rechts;
+    };
+    switch (Art) {
+    case u'D':
+    case u'T':
+        ZelleMarkiert(z, t);
+        break;
+    case u'E':
+        zahl(DezimalFormatCode(gruppiert));
+        break;
+    case u'F':
+        if (t.isEmpty() && z.art == TExcelZelle::Art::Formel)
+            z.horizontal = TExcelAusrichtung::Rechts;
+        else
+            ZellText(z, t); // "n=5" or "T= 100" are texts, not formulas
+        break;
+    case u'G':
+        zahl(WaehrungsFormatCode(gruppiert));
+        break;
+    case u'I': {
+        QString ohne = t;
+        if (!Tausender().isNull())
+            ohne.remove(Tausender());
+        bool ok = false;
+        const double w = ohne.toDouble(&ok);
+        if (!ok) {
+            ZellText(z, ohne);
+            break;
+        }
+        z.art = TExcelZelle::Art::Zahl;
+        z.zahl = w;
+        z.text.clear();
+        z.zahlformat = GanzzahlFormatCode(gruppiert);
+        z.horizontal = TExcelAusrichtung::Rechts;
+        break;
+    }
+    case u'X':
+        zahl(ExponentFormatCode());
+        break;
+    default:
+        return false;
+    }
+    return true;
 }
 
 TOleExcel::TOleExcel() = default;
@@ -280,23 +377,14 @@ QString TOleExcel::GetFormelAt(int Row, int Col) const
 
 void TOleExcel::textSetzen(TExcelZelle& z, const QString& t)
 {
-    z.art = t.isEmpty() ? TExcelZelle::Art::Leer : TExcelZelle::Art::Text;
-    z.text = t.left(ExcelMaxTextLaenge);
+    ZellText(z, t);
     ExportGeaendert = true;
 }
 
-// A text after the text-mark rule: marked texts stay texts, whole numbers become numbers, as
-// the spreadsheet takes a value it is given.
 void TOleExcel::markiertSetzen(TExcelZelle& z, const QString& t)
 {
-    if (!AlsTextMarkieren(t)) {
-        z.art = TExcelZelle::Art::Zahl;
-        z.zahl = t.toDouble();
-        z.text.clear();
-        ExportGeaendert = true;
-        return;
-    }
-    textSetzen(z, t.startsWith(u'\'') ? t.mid(1) : t);
+    ZelleMarkiert(z, t);
+    ExportGeaendert = true;
 }
 
 void TOleExcel::PutStrAt(int Row, int Col, const QString& s) { PutColorStrAt(Row, Col, clWhite, s); }
@@ -325,21 +413,7 @@ void TOleExcel::PutColorStrAt(int Row, int Col, std::uint32_t MyColor, const QSt
         return;
     }
     if (ExcelAutoFormat) {
-        char16_t art = u'I';
-        const Extended x = TextInZahl(t);
-        if (t.startsWith(u'0') && (t.size() < 2 || t.at(1) != Dezimal()))
-            art = u'T';
-        else if (t.startsWith(u'=') || (t.size() > 1 && t.at(1) == u'='))
-            art = u'F';
-        else if (IstDatumOderZeit(t) || WertUndefiniert(x))
-            art = u'T';
-        else if (!Waehrung().isEmpty() && t.contains(Waehrung()))
-            art = u'G';
-        else if (t.contains(u'e') || t.contains(u'E'))
-            art = u'X';
-        else if (!Dezimal().isNull() && t.contains(Dezimal()))
-            art = u'E';
-        PutColorStrAtFormat(Row, Col, englisch_ ? t : s, MyColor, art);
+        PutColorStrAtFormat(Row, Col, englisch_ ? t : s, MyColor, ExcelZellArt(t));
         return;
     }
     if (!ExcelNumberFormat.isEmpty()) {
@@ -362,62 +436,9 @@ void TOleExcel::PutColorStrAtFormat(int Row, int Col, const QString& s, std::uin
 {
     if (!zelleGueltig(Row, Col))
         return;
-    const QString t = s.trimmed();
-    const Extended x = TextInZahl(t);
-    const bool gruppiert = !Tausender().isNull() && t.contains(Tausender());
-    TExcelZelle& z = blatt()->zelle(Row, Col);
-    auto zahl = [&](const QString& format) {
-        if (WertUndefiniert(x)) {
-            textSetzen(z, TextOhne());
-            return;
-        }
-        z.art = TExcelZelle::Art::Zahl;
-        z.zahl = double(x);
-        z.text.clear();
-        z.zahlformat = format;
-        z.horizontal = TExcelAusrichtung::Rechts;
-        ExportGeaendert = true;
-    };
-    switch (Art) {
-    case u'D':
-    case u'T':
-        markiertSetzen(z, t);
-        break;
-    case u'E':
-        zahl(DezimalFormatCode(gruppiert));
-        break;
-    case u'F':
-        if (t.isEmpty() && z.art == TExcelZelle::Art::Formel)
-            z.horizontal = TExcelAusrichtung::Rechts;
-        else
-            textSetzen(z, t); // "n=5" or "T= 100" are texts, not formulas
-        break;
-    case u'G':
-        zahl(WaehrungsFormatCode(gruppiert));
-        break;
-    case u'I': {
-        QString ohne = t;
-        if (!Tausender().isNull())
-            ohne.remove(Tausender());
-        bool ok = false;
-        const double w = ohne.toDouble(&ok);
-        if (!ok) {
-            textSetzen(z, ohne);
-            break;
-        }
-        z.art = TExcelZelle::Art::Zahl;
-        z.zahl = w;
-        z.zahlformat = GanzzahlFormatCode(gruppiert);
-        z.horizontal = TExcelAusrichtung::Rechts;
-        ExportGeaendert = true;
-        break;
-    }
-    case u'X':
-        zahl(ExponentFormatCode());
-        break;
-    default:
+    if (!ExcelZelleSetzen(blatt()->zelle(Row, Col), s, Art))
         return;
-    }
+    ExportGeaendert = true;
     PutColorAt(Row, Col, MyColor);
 }
 
@@ -894,7 +915,7 @@ int DBGridToExcel(int r, QSqlQuery& abfrage, const QStringList& titel, const TZe
         gesamt = abfrage.at() + 1;
     }
     RechenStatus = 0;
-    StatusAnzeigen(QStringLiteral("Daten werden gesendet, bitte warten..."));
+    StatusAnzeigen(StringTabellenText("Daten werden gesendet, bitte warten..."));
     const QSqlRecord satz = abfrage.record();
     const int spalten = std::min(satz.count(), ExcelMaxSpalten);
     int zeile = r + 1;

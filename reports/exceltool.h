@@ -18,6 +18,16 @@ class QSqlQuery;
 // Hands a written workbook file to the desktop. Default: `DateiAnzeigen` (environment).
 extern Port<void(const QString& datei)> ExcelDateiZeigen;
 
+// The kind of a trimmed cell text when cells are typed, with the separators and currency of the
+// running program: 'T' text (a leading zero not followed by the decimal separator, a date or
+// time, no number), 'F' formula, 'G' currency, 'X' exponent form, 'E' decimal, 'I' integer.
+char16_t ExcelZellArt(const QString& t);
+// Writes the text `s` into a cell as kind `art`: 'D'/'T' text after the text-mark rule (whole
+// numbers become numbers), 'E' decimal, 'G' currency, 'X' exponent (numbers right-aligned with
+// their format code, undefined ones as "ohne"), 'I' integer without thousands separators, 'F'
+// a formula kept for an empty text, else text. False for other kinds, which write nothing.
+bool ExcelZelleSetzen(TExcelZelle& z, const QString& s, char16_t art);
+
 // The workbook of the program run and the cell operations on its active sheet.
 class TOleExcel {
 public:

@@ -3,6 +3,7 @@
 #include "achsenanpassung.h"
 #include "grafikexport.h"
 #include "grafzeichnen.h"
+#include "optionswerte.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -16,6 +17,10 @@ Port<QImage(TReportGrafik&, int, int, int)>
                      [](TReportGrafik& grafik, int breite, int hoehe, int schrift) {
                          return grafik.Bild(breite, hoehe, schrift);
                      });
+
+int ReportGrafikSchrift() {
+    return std::max(1, static_cast<int>(GrafikSchrifthoehe));
+}
 
 QImage TReportGrafik::Bild(int breite, int hoehe, int schrift) {
     if (breite < 1 || hoehe < 1) return QImage();

@@ -53,6 +53,9 @@ Q_DECLARE_METATYPE(TReportGrafikZeiger)
 extern Port<QImage(TReportGrafik& grafik, int breite, int hoehe, int schriftGroesse)>
     ReportGrafikBild;
 
+// Height in pixels of the texts of a chart picture in a report: the chart font height.
+int ReportGrafikSchrift();
+
 // Item style number of the chart item.
 inline constexpr int GrafikElementStil = -1001;
 // Object type of the chart item in a document.

@@ -84,3 +84,8 @@ QString ReportDokumentTitel(const QString& dateiname, bool neu) {
     if (neu) titel += QStringLiteral(" (*)");
     return titel;
 }
+
+QSizeF BildEingepasst(const QSizeF& groesse, qreal breite) {
+    if (!(breite > 0) || !(groesse.width() > breite)) return groesse;
+    return QSizeF(breite, groesse.height() * breite / groesse.width());
+}

@@ -4,6 +4,7 @@
 // caption of a document.
 
 #include <QList>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +45,10 @@ QStringList SchriftGroessenListe();
 // True for link targets a report may open: http, https and mailto addresses; never local
 // paths, files or programs.
 bool ReportLinkErlaubt(const QString& ziel);
+
+// The size a picture of `groesse` takes on a page whose text is `breite` wide: scaled down to
+// that width keeping its aspect ratio when it is wider, else as it is.
+QSizeF BildEingepasst(const QSizeF& groesse, qreal breite);
 
 // The frame's caption: the file name without folder, " (*)" for a new document.
 QString ReportDokumentTitel(const QString& dateiname, bool neu);

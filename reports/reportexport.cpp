@@ -1,11 +1,17 @@
 #include "reportexport.h"
 
 #include "excelmappe.h"
+#include "exceltool.h"
 #include "grafikelement.h"
 #include "grafikexport.h"
+#include "reporteditorregeln.h"
 #include "rtfschreiber.h"
+#include "optionswerte.h"
 #include "sicheredatei.h"
+#include "textbereinigung.h"
 #include "textcodec.h"
+#include "undefiniert.h"
+#include "zahlentext.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -21,9 +27,12 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
 #include <QXmlStreamWriter>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -50,10 +59,23 @@ private:
     void Text(int spalte, QString text) {
         text.remove(QChar(0xFFFC));
         text.replace(QChar(QChar::LineSeparator), u'\n');
-        if (text.isEmpty()) return;
+        if (text.trimmed().isEmpty()) return;
         TExcelZelle& z = blatt_.zelle(zeile_, spalte);
-        z.art = TExcelZelle::Art::Text;
-        z.text = text.left(ExcelMaxTextLaenge);
+        // Typed by the kind of the text as the spreadsheet exports type their cells: numbers
+        // become number cells with their format, the rest stays text.
+        const QString t = text.trimmed();
+        if (ExcelAutoFormat) {
+            ExcelZelleSetzen(z, t, ExcelZellArt(t));
+            return;
+        }
+        const Extended x = TextInZahl(t);
+        if (WertUndefiniert(x)) {
+            z.art = TExcelZelle::Art::Text;
+            z.text = text.left(ExcelMaxTextLaenge);
+        } else {
+            z.art = TExcelZelle::Art::Zahl;
+            z.zahl = static_cast<double>(x);
+        }
     }
 
     void Tabelle(const QTextTable& t) {
@@ -108,9 +130,71 @@ QPaintDevice* Geraet96() {
     return &geraet;
 }
 
-// A copy of the report in which every chart item is a picture of its size.
+// A font name as an XML attribute can hold it: without the characters XML lacks and without
+// quotes and markup characters (the SVG painter writes it unescaped).
+QString XmlSchriftname(const QString& name) {
+    QString n = XmlZeichenBereinigen(name);
+    n.remove(QRegularExpression(QStringLiteral("[\"'<>&\\t\\r\\n]")));
+    return n;
+}
+
+// A link an exported page may keep: web and mail addresses and places in the page itself;
+// local files and scripts are never handed on.
+bool ExportLinkErlaubt(const QString& ziel) {
+    return ReportLinkErlaubt(ziel) || (ziel.startsWith(u'#') && !ziel.contains(u':'));
+}
+
+// Makes a copy of a report fit for the XML-based exports: characters XML lacks leave its
+// text (surrogates without their partner become U+FFFD) and its font names, and links
+// `ExportLinkErlaubt` refuses lose their target.
+void XmlTauglichMachen(QTextDocument& dok) {
+    struct Aenderung {
+        int position, laenge;
+        QString text;
+        QTextCharFormat format;
+        bool textNeu;
+    };
+    std::vector<Aenderung> aenderungen;
+    for (QTextBlock b = dok.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            QTextCharFormat f = fr.charFormat();
+            bool formatNeu = false;
+            const QStringList familien = f.fontFamilies().toStringList();
+            QStringList sauber;
+            for (const QString& name : familien)
+                sauber.append(XmlSchriftname(name));
+            if (sauber != familien) {
+                f.setFontFamilies(sauber);
+                formatNeu = true;
+            }
+            if ((f.isAnchor() || f.hasProperty(QTextFormat::AnchorHref)) &&
+                !ExportLinkErlaubt(f.anchorHref())) {
+                f.setAnchor(false);
+                f.clearProperty(QTextFormat::AnchorHref);
+                formatNeu = true;
+            }
+            const bool objekt = f.objectType() != QTextFormat::NoObject || f.isImageFormat();
+            const QString text = objekt ? fr.text() : XmlZeichenBereinigen(fr.text());
+            const bool textNeu = text != fr.text();
+            if (formatNeu || textNeu)
+                aenderungen.push_back({fr.position(), fr.length(), text, f, textNeu});
+        }
+    QTextCursor c(&dok);
+    for (auto it = aenderungen.rbegin(); it != aenderungen.rend(); ++it) {
+        c.setPosition(it->position);
+        c.setPosition(it->position + it->laenge, QTextCursor::KeepAnchor);
+        if (it->textNeu)
+            c.insertText(it->text, it->format);
+        else
+            c.setCharFormat(it->format);
+    }
+}
+
+// A copy of the report in which every chart item is a picture of its size, fit for XML.
 std::unique_ptr<QTextDocument> BilderKopie(const QTextDocument& dokument) {
     std::unique_ptr<QTextDocument> kopie(dokument.clone());
+    XmlTauglichMachen(*kopie);
     struct Grafik {
         int position;
         QTextCharFormat format;
@@ -130,7 +214,7 @@ std::unique_ptr<QTextDocument> BilderKopie(const QTextDocument& dokument) {
         c.setPosition(it->position + 1, QTextCursor::KeepAnchor);
         c.removeSelectedText();
         const QImage bild = grafik && breite > 0 && hoehe > 0
-                                ? ReportGrafikBild(*grafik, breite, hoehe, 0)
+                                ? ReportGrafikBild(*grafik, breite, hoehe, ReportGrafikSchrift())
                                 : QImage();
         if (bild.isNull()) continue;
         const QString name = QStringLiteral("rvgrafik:%1").arg(it->position);
@@ -147,6 +231,104 @@ std::unique_ptr<QTextDocument> BilderKopie(const QTextDocument& dokument) {
     }
     return kopie;
 }
+
+} // namespace
+
+void BilderEinpassen(QTextDocument& dok, qreal breite) {
+    struct Bild {
+        int position, laenge;
+        QTextCharFormat format;
+    };
+    std::vector<Bild> bilder;
+    for (QTextBlock b = dok.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (f.isImageFormat() || f.objectType() == GrafikObjektTyp)
+                bilder.push_back({it.fragment().position(), it.fragment().length(), f});
+        }
+    QTextCursor c(&dok);
+    for (Bild& b : bilder) {
+        QTextCharFormat& f = b.format;
+        if (f.objectType() == GrafikObjektTyp) {
+            if (f.intProperty(GrafikProzentEigenschaft) > 0) continue;
+            const QSizeF alt(f.doubleProperty(GrafikBreiteEigenschaft), f.doubleProperty(GrafikHoeheEigenschaft));
+            const QSizeF neu = BildEingepasst(alt, breite);
+            if (neu == alt) continue;
+            f.setProperty(GrafikBreiteEigenschaft, neu.width());
+            f.setProperty(GrafikHoeheEigenschaft, neu.height());
+        } else {
+            QTextImageFormat bild = f.toImageFormat();
+            QSizeF alt(bild.width(), bild.height());
+            if (!(alt.width() > 0) || !(alt.height() > 0)) {
+                // Without a size the picture shows at its pixel size.
+                const QVariant r = dok.resource(QTextDocument::ImageResource, QUrl(bild.name()));
+                QImage pixel = r.value<QImage>();
+                if (pixel.isNull() && r.userType() == QMetaType::QByteArray) pixel.loadFromData(r.toByteArray());
+                if (pixel.isNull()) continue;
+                if (!(alt.width() > 0) && !(alt.height() > 0)) alt = pixel.size();
+                else if (!(alt.width() > 0)) alt.setWidth(alt.height() * pixel.width() / pixel.height());
+                else alt.setHeight(alt.width() * pixel.height() / pixel.width());
+            }
+            const QSizeF neu = BildEingepasst(alt, breite);
+            if (neu == alt) continue;
+            bild.setWidth(neu.width());
+            bild.setHeight(neu.height());
+            f = bild;
+        }
+        c.setPosition(b.position);
+        c.setPosition(b.position + b.laenge, QTextCursor::KeepAnchor);
+        c.setCharFormat(f);
+    }
+}
+
+namespace {
+
+// True for a paragraph that holds only pictures or chart items.
+bool NurBilder(const QTextBlock& b) {
+    const QString text = b.text();
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar z) {
+        return z == QChar::ObjectReplacementCharacter;
+    });
+}
+
+// Top of the first line of a paragraph in the laid-out document.
+qreal ZeilenOben(const QTextDocument& dok, const QTextBlock& b, bool letzte) {
+    const qreal oben = dok.documentLayout()->blockBoundingRect(b).top();
+    const QTextLayout* l = b.layout();
+    if (!l || l->lineCount() == 0) return oben;
+    return oben + l->lineAt(letzte ? l->lineCount() - 1 : 0).y();
+}
+
+} // namespace
+
+void KopfMitFolgendem(QTextDocument& dok) {
+    const qreal seite = dok.pageSize().height();
+    if (!(seite > 0)) return;
+    // A line moved to the next page starts there up to the layout's rounding (1/64 pixel).
+    const auto seiteVon = [seite](qreal y) { return static_cast<int>(std::floor((y + 0.5) / seite)); };
+    QTextBlock kopf;
+    for (auto it = dok.rootFrame()->begin(); !it.atEnd(); ++it) {
+        QTextBlock folgend;
+        if (auto* t = qobject_cast<QTextTable*>(it.currentFrame())) {
+            folgend = t->cellAt(0, 0).firstCursorPosition().block();
+        } else if (it.currentBlock().isValid() && NurBilder(it.currentBlock())) {
+            folgend = it.currentBlock();
+        }
+        if (kopf.isValid() && folgend.isValid() &&
+            kopf.blockFormat().pageBreakPolicy() == QTextFormat::PageBreak_Auto &&
+            seiteVon(ZeilenOben(dok, kopf, true)) != seiteVon(ZeilenOben(dok, folgend, false))) {
+            QTextBlockFormat f;
+            f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(kopf).mergeBlockFormat(f);
+        }
+        // Empty paragraphs (the one Qt keeps before a table) leave the heading in place.
+        const QTextBlock b = it.currentFrame() ? QTextBlock() : it.currentBlock();
+        if (b.isValid() && b.text().trimmed().isEmpty()) continue;
+        kopf = b.isValid() && !NurBilder(b) ? b : QTextBlock();
+    }
+}
+
+namespace {
 
 // A picture resource as a data address.
 QString DatenAdresse(const QTextDocument& dok, const QString& name) {
@@ -167,15 +349,12 @@ QString DatenAdresse(const QTextDocument& dok, const QString& name) {
 
 QString FarbText(const QColor& f) { return f.name(QColor::HexRgb); }
 
-// Characters XML 1.0 does not allow and the editor's object and line marks.
+// Without the characters XML 1.0 does not allow and the editor's object and line marks.
 QString XmlText(const QString& text) {
-    QString t;
-    t.reserve(text.size());
-    for (QChar z : text) {
-        const char16_t u = z.unicode();
-        if (u == 0xFFFC || (u < 0x20 && u != u'\t') || u == 0xFFFE || u == 0xFFFF) continue;
-        t.append(z);
-    }
+    QString t = XmlZeichenBereinigen(text);
+    t.remove(QChar(0xFFFC));
+    t.remove(u'\n');
+    t.remove(u'\r');
     return t;
 }
 
@@ -275,10 +454,10 @@ private:
                 }
                 continue;
             }
-            const bool link = f.isAnchor() && !f.anchorHref().isEmpty();
+            const bool link = f.isAnchor() && ExportLinkErlaubt(f.anchorHref());
             if (link) {
                 xml_.writeStartElement(QStringLiteral("a"));
-                xml_.writeAttribute(QStringLiteral("href"), f.anchorHref());
+                xml_.writeAttribute(QStringLiteral("href"), XmlText(f.anchorHref()));
             }
             xml_.writeStartElement(QStringLiteral("span"));
             xml_.writeAttribute(QStringLiteral("style"), Stil(f));
@@ -297,7 +476,7 @@ private:
         QStringList s;
         const QStringList familien = f.fontFamilies().toStringList();
         if (!familien.isEmpty())
-            s.append(QStringLiteral("font-family:'") + QString(familien.first()).remove(u'\'') + u'\'');
+            s.append(QStringLiteral("font-family:'") + XmlSchriftname(familien.first()) + u'\'');
         if (f.fontPointSize() > 0) s.append(QStringLiteral("font-size:%1pt").arg(f.fontPointSize()));
         if (f.fontWeight() >= QFont::Bold) s.append(QStringLiteral("font-weight:bold"));
         if (f.fontItalic()) s.append(QStringLiteral("font-style:italic"));
@@ -336,15 +515,24 @@ bool BilderSchreiben(const QTextDocument& dokument, const QString& pfad, ReportE
                                                             : "jpeg";
         TSichereDatei ziel(datei);
         if (!ziel.Oeffnen()) return Festschreiben(ziel, fehler);
-        QImageWriter schreiber(&ziel, format);
+        // The picture is encoded in memory first: the image libraries give up half-way on a
+        // failing device and leave their buffers behind, while the file's own checks name the
+        // failure.
+        QByteArray daten;
+        QBuffer puffer(&daten);
+        puffer.open(QIODevice::WriteOnly);
+        QImageWriter schreiber(&puffer, format);
         if (!schreiber.write(bild)) ziel.Scheitern(schreiber.errorString());
+        else ziel.write(daten);
         if (!Festschreiben(ziel, fehler)) return false;
     }
     return true;
 }
 
 bool SvgSchreiben(const QTextDocument& dokument, const QString& pfad, QString* fehler) {
-    const TReportExportAnsicht ansicht(dokument);
+    const std::unique_ptr<QTextDocument> kopie(dokument.clone());
+    XmlTauglichMachen(*kopie);
+    const TReportExportAnsicht ansicht(*kopie);
     const QSizeF seite = TReportExportAnsicht::SeitenGroesse();
     TSichereDatei ziel(pfad);
     if (!ziel.Oeffnen()) return Festschreiben(ziel, fehler);
@@ -355,7 +543,7 @@ bool SvgSchreiben(const QTextDocument& dokument, const QString& pfad, QString* f
         const QSize groesse(qCeil(seite.width()), qCeil(seite.height() * ansicht.Seiten()));
         svg.setSize(groesse);
         svg.setViewBox(QRect(QPoint(0, 0), groesse));
-        svg.setTitle(QFileInfo(pfad).completeBaseName());
+        svg.setTitle(XmlText(QFileInfo(pfad).completeBaseName()).toHtmlEscaped());
         QPainter maler(&svg);
         for (int s = 0; s < ansicht.Seiten(); ++s) {
             maler.save();
@@ -403,6 +591,8 @@ TReportExportAnsicht::TReportExportAnsicht(const QTextDocument& dokument)
     const QSizeF seite = SeitenGroesse();
     ansicht_->setPageSize(QSizeF(seite.width() - 2 * ReportExportRand,
                                  seite.height() - 2 * ReportExportRand));
+    BilderEinpassen(*ansicht_, ansicht_->pageSize().width());
+    KopfMitFolgendem(*ansicht_);
 }
 
 TReportExportAnsicht::~TReportExportAnsicht() = default;

@@ -22,6 +22,14 @@ inline constexpr int ReportExportRand = 60;
 // false with `fehler` when the file cannot be written.
 bool ReportPdfSchreiben(const QTextDocument& dokument, const QString& pfad, QString* fehler = nullptr);
 
+// Pictures and chart items of a document wider than `breite` (pixels) take that width, keeping
+// their aspect ratio.
+void BilderEinpassen(QTextDocument& dok, qreal breite);
+// In a paginated document, a caption or heading line and the picture or table right below it
+// (empty paragraphs between them aside) stay on one page: where they would part, the heading
+// starts the next page.
+void KopfMitFolgendem(QTextDocument& dok);
+
 // The export view of a report: laid out at 96 pixels per inch on pages of A4 less the margins.
 class TReportExportAnsicht {
 public:

@@ -532,7 +532,7 @@ void RVAddTeechart(int breite, int hoehe, bool titelOben, const QString& titel,
     DiagnoseText = QStringLiteral("RVAddTeechart Anfang");
     if (!grafik) return;
     grafik->YAchseAnpassen();
-    const QImage bild = ReportGrafikBild(*grafik, breite, hoehe, FettSchwelle);
+    const QImage bild = ReportGrafikBild(*grafik, breite, hoehe, ReportGrafikSchrift());
     if (bild.isNull()) return;
     DiagnoseText = QStringLiteral("RVAddTeechart 2");
     BildMitTitel(titelOben, titel, dok, bild, breite, hoehe);

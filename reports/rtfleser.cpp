@@ -4,6 +4,7 @@
 #include "reportdokument.h"
 #include "reporttext.h"
 #include "stilvorlage.h"
+#include "textbereinigung.h"
 #include "textcodec.h"
 
 #include <QBuffer>
@@ -25,6 +26,8 @@
 #include <set>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 QString RTFFehlerText(const QString& datei, const QString& grund) {
@@ -121,6 +124,7 @@ enum class TZiel { Text, Ueberspringen, Schriften, Farben, Stile, Stil, Bild, Fe
 struct TZeichen {
     int schrift = -1, halbpunkte = 24, farbe = 0, unterstrichFarbe = -1, stil = -1;
     bool fett = false, kursiv = false, unter = false, durch = false;
+    int hoch = 0; // 1 superscript, -1 subscript
     quint64 version = 0; // equal versions have equal properties
 };
 
@@ -162,6 +166,21 @@ struct TBildDaten {
     int picw = 0, pich = 0, goalw = 0, goalh = 0, skalaX = 100, skalaY = 100;
     bool metadatei = false;
     int halbesByte = -1;
+};
+
+// A hash of the properties in which the formats of a read document differ (equal formats
+// have equal hashes; unequal ones may share one).
+struct TFormatHash {
+    size_t operator()(const QTextFormat& f) const {
+        const QColor vorne = f.foreground().color(), hinten = f.background().color();
+        return qHashMulti(size_t(f.type()), f.intProperty(TextStilEigenschaft),
+                          f.intProperty(AbsatzStilEigenschaft),
+                          f.stringProperty(QTextFormat::AnchorHref),
+                          f.property(QTextFormat::FontFamilies).toStringList(),
+                          f.doubleProperty(QTextFormat::FontPointSize),
+                          f.intProperty(QTextFormat::FontWeight), vorne.rgba(), hinten.rgba(),
+                          f.intProperty(QTextFormat::BlockAlignment));
+    }
 };
 
 // What was read, kept until the whole file proved readable and then put into the target in
@@ -216,11 +235,9 @@ public:
     void ZeileEnde(const std::vector<std::pair<int, int>>& zellen, const std::vector<QColor>& farben) {
         if (zeile_.empty()) return;
         tabelleOffen_ = true;
+        ZeileAnhaengen();
         TTabelle& t = tabelle_;
-        const int zeile = int(t.zeilen.size());
-        t.spalten = qMax(t.spalten, int(zeile_.size()));
-        t.zeilen.push_back(std::move(zeile_));
-        zeile_.clear();
+        const int zeile = int(t.zeilen.size()) - 1;
         int links = 0;
         for (size_t i = 0; i < zellen.size() && int(i) < t.spalten; ++i) {
             const int rechts = zellen[i].first;
@@ -240,16 +257,8 @@ public:
         if (!tabelleOffen_) return;
         if (bis < 0) bis = int(absaetze_.size());
         tabelleOffen_ = false;
-        if (!zeile_.empty()) {
-            tabelle_.spalten = qMax(tabelle_.spalten, int(zeile_.size()));
-            tabelle_.zeilen.push_back(std::move(zeile_));
-            zeile_.clear();
-        }
-        if (!tabelle_.zeilen.empty()) {
-            eintraege_.push_back({true, int(tabellen_.size())});
-            tabellen_.push_back(std::move(tabelle_));
-        }
-        tabelle_ = TTabelle{};
+        if (!zeile_.empty()) ZeileAnhaengen();
+        TabelleAblegen();
         for (int i = wartend_; i < bis; ++i)
             eintraege_.push_back({false, i});
         wartend_ = bis;
@@ -291,6 +300,36 @@ public:
     }
 
 private:
+    // The row read goes into the table; a row that would pad the table's rows by more than
+    // `RTFZeilenPolster` cells each on average begins a table of its own. The cells the tables
+    // make are counted against `RTFGroessteZellenzahl`.
+    void ZeileAnhaengen() {
+        const auto passt = [this](const TTabelle& t) {
+            const qint64 zeilen = qint64(t.zeilen.size()) + 1;
+            const qint64 spalten = qMax(t.spalten, int(zeile_.size()));
+            return zeilen * spalten <= t.zellen + qint64(zeile_.size()) + RTFZeilenPolster * zeilen;
+        };
+        if (!tabelle_.zeilen.empty() && !passt(tabelle_)) TabelleAblegen();
+        TTabelle& t = tabelle_;
+        const qint64 vorher = qint64(t.zeilen.size()) * t.spalten;
+        t.spalten = qMax(t.spalten, int(zeile_.size()));
+        t.zellen += qint64(zeile_.size());
+        t.zeilen.push_back(std::move(zeile_));
+        zeile_.clear();
+        zellenGesamt_ += qint64(t.zeilen.size()) * t.spalten - vorher;
+        if (zellenGesamt_ > RTFGroessteZellenzahl)
+            throw TRTFFehler{QStringLiteral("Die Tabellen haben mehr als %1 Zellen.").arg(RTFGroessteZellenzahl)};
+    }
+
+    // The table read so far goes into the document, a new one begins.
+    void TabelleAblegen() {
+        if (!tabelle_.zeilen.empty()) {
+            eintraege_.push_back({true, int(tabellen_.size())});
+            tabellen_.push_back(std::move(tabelle_));
+        }
+        tabelle_ = TTabelle{};
+    }
+
     struct TAbsatz {
         QTextBlockFormat bf;
         QTextCharFormat zf; // format of the paragraph mark
@@ -316,6 +355,7 @@ private:
     };
     struct TTabelle {
         int spalten = 1;
+        qint64 zellen = 0; // cells of the file in its rows
         std::vector<std::vector<TZelle>> zeilen;
         QList<QTextLength> breiten;
         int breite = 0;
@@ -388,18 +428,18 @@ private:
         c.setPosition(tabelle->lastPosition() + 1);
     }
 
+    // The commonest format (the first of equally common ones).
     template <typename F>
     static F Haeufigstes(const std::vector<F>& formate) {
-        std::vector<std::pair<F, int>> zaehler;
-        for (const F& f : formate) {
-            auto it = std::find_if(zaehler.begin(), zaehler.end(), [&](const auto& e) { return e.first == f; });
-            if (it == zaehler.end())
-                zaehler.emplace_back(f, 1);
-            else
-                ++it->second;
-        }
-        return std::max_element(zaehler.begin(), zaehler.end(),
-                                [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+        std::unordered_map<F, int, TFormatHash> zaehler;
+        const F* bestes = nullptr;
+        int meiste = 0;
+        for (const F& f : formate)
+            if (const int n = ++zaehler[f]; n > meiste) {
+                meiste = n;
+                bestes = &f;
+            }
+        return bestes ? *bestes : F();
     }
 
     // Gives the n empty cells of a new table (the first at `anfang`) one paragraph format and
@@ -424,19 +464,15 @@ private:
     }
 
     // The format of a cell: the format of its first paragraph mark and its shading.
+    // Equal formats are handed out as one shared copy.
     const QTextCharFormat& Zellformat(const QTextCharFormat& zf, const QColor& farbe) const {
-        const auto schluessel = std::make_pair(zf, farbe.isValid() ? farbe.rgba() : 0u);
-        auto it = std::find_if(zellformate_.begin(), zellformate_.end(),
-                               [&](const auto& e) { return e.first == schluessel; });
-        if (it != zellformate_.end()) return it->second;
         QTextCharFormat f = zf;
         f.setObjectType(QTextFormat::TableCellObject);
         if (farbe.isValid()) f.setBackground(farbe);
-        zellformate_.emplace_back(schluessel, f);
-        return zellformate_.back().second;
+        return *zellformate_.insert(std::move(f)).first;
     }
 
-    mutable std::vector<std::pair<std::pair<QTextCharFormat, QRgb>, QTextCharFormat>> zellformate_;
+    mutable std::unordered_set<QTextCharFormat, TFormatHash> zellformate_;
     std::vector<TAbsatz> absaetze_;
     std::vector<TLauf> laeufe_;
     std::vector<TBild> bilder_;
@@ -445,6 +481,7 @@ private:
     TTabelle tabelle_;              // the table being read
     std::vector<TZelle> zeile_;     // its row being read
     int wartend_ = 0;               // first paragraph not yet placed in a cell
+    qint64 zellenGesamt_ = 0;       // cells the tables read so far make
     bool tabelleOffen_ = false, offen_ = false, seitenumbruch_ = false;
 };
 
@@ -648,6 +685,7 @@ private:
     void Ausgeben() {
         if (puffer_.isEmpty()) return;
         if (!aufbau_.Offen()) AbsatzBeginnen();
+        puffer_ = SurrogatePaaren(puffer_); // half a pair written as \u is no character
         aufbau_.Text(puffer_, Format(pufferZeichen_, pufferFeld_));
     }
 
@@ -714,9 +752,9 @@ private:
 
     QTextCharFormat NeuesFormat(const TZeichen& z, int feld) {
         const QString href = feld >= 0 ? felder_[size_t(feld)].ziel : QString();
-        const std::array<int, 7> werte{z.schrift, z.halbpunkte, z.farbe, z.unterstrichFarbe, z.stil,
+        const std::array<int, 8> werte{z.schrift, z.halbpunkte, z.farbe, z.unterstrichFarbe, z.stil,
                                        int(z.fett) | int(z.kursiv) << 1 | int(z.unter) << 2 | int(z.durch) << 3,
-                                       href.isEmpty() ? 0 : 1};
+                                       href.isEmpty() ? 0 : 1, z.hoch};
         const QByteArray schluessel(reinterpret_cast<const char*>(werte.data()), sizeof(werte));
         auto it = stilCache_.constFind(schluessel);
         if (it == stilCache_.constEnd()) {
@@ -735,13 +773,21 @@ private:
                 }
             }
             if (!href.isEmpty()) s.hyperlink = true;
-            it = stilCache_.insert(schluessel, stile_.Zeichenformat(stile_.TextSuchenOderAnhaengen(s, bevorzugt)));
+            // New looks fill the style sheet only up to its bound; the rest keep their look
+            // without a style, so a file of many looks does not pile them up in the sheet.
+            int nr = stile_.TextSuchen(s, bevorzugt);
+            if (nr < 0 && stile_.TextStilAnzahl() < RTFGroessteStilzahl)
+                nr = stile_.TextSuchenOderAnhaengen(s, bevorzugt);
+            it = stilCache_.insert(schluessel, nr >= 0 ? stile_.Zeichenformat(nr) : TRVStyle::Zeichenformat(s));
         }
         QTextCharFormat f = *it;
         if (!href.isEmpty()) {
             f.setAnchor(true);
             f.setAnchorHref(href);
         }
+        // Raised and lowered text (exponents of formulas) is no part of the style sheet.
+        if (z.hoch != 0)
+            f.setVerticalAlignment(z.hoch > 0 ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignSubScript);
         return f;
     }
 
@@ -808,15 +854,20 @@ private:
                 daten = b.daten;
             }
         }
-        int breite = b.goalw > 0 ? qRound(b.goalw / 15.0) : pixel.width();
-        int hoehe = b.goalh > 0 ? qRound(b.goalh / 15.0) : pixel.height();
-        breite = breite * b.skalaX / 100;
-        hoehe = hoehe * b.skalaY / 100;
-        for (const int seite : {pixel.width(), pixel.height(), breite, hoehe})
+        // In 64 bits: goal sizes and scales of a file may together pass 32 bits.
+        const qint64 breite64 = (b.goalw > 0 ? qRound64(b.goalw / 15.0) : pixel.width()) * b.skalaX / 100;
+        const qint64 hoehe64 = (b.goalh > 0 ? qRound64(b.goalh / 15.0) : pixel.height()) * b.skalaY / 100;
+        for (const qint64 seite : {qint64(pixel.width()), qint64(pixel.height()), breite64, hoehe64})
             if (seite > RTFGroessteBildseite)
                 throw TRTFFehler{QStringLiteral("Ein Bild ist größer als %1 Pixel.").arg(RTFGroessteBildseite)};
-        breite = qMax(1, breite);
-        hoehe = qMax(1, hoehe);
+        // A picture whose pixels pass what an image may take would be drawn blank.
+        const qint64 grenze = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+        if (!daten.isEmpty() && grenze > 0 && qint64(pixel.width()) * pixel.height() * 4 > grenze)
+            throw TRTFFehler{QStringLiteral("Ein Bild hat mit %1 × %2 Pixeln mehr Bildpunkte, als sich zeigen lassen.")
+                                 .arg(pixel.width())
+                                 .arg(pixel.height())};
+        const int breite = int(qMax<qint64>(1, breite64));
+        const int hoehe = int(qMax<qint64>(1, hoehe64));
         if (daten.isEmpty()) {
             // Other kinds of picture: an empty placeholder of their size.
             static const QByteArray leer = QByteArray::fromBase64(
@@ -1007,7 +1058,9 @@ private:
         if (k == "deff"_w) { standardSchrift_ = n; return; }
         if (k == "uc"_w) { z.uc = qBound(0, n, 10); return; }
         if (k == "u"_w) {
-            const char16_t c = char16_t(n < 0 ? n + 65536 : n);
+            // A 16-bit code, written negative above 32767; other numbers name no character.
+            const char16_t c = n >= -32768 && n <= 65535 ? char16_t(n < 0 ? n + 65536 : n)
+                                                         : char16_t(QChar::ReplacementCharacter);
             // Symbol-font codes written as private characters U+F020..U+F0FF.
             const bool symbol = c >= 0xF020 && c <= 0xF0FF && SymbolSchrift();
             Zeichen(symbol ? SymbolSchriftZeichen(uchar(c & 0xFF)) : QChar(c));
@@ -1081,6 +1134,9 @@ private:
         else if (k == "ul"_w) z.unter = ein;
         else if (k == "ulnone"_w) z.unter = false;
         else if (k == "strike"_w) z.durch = ein;
+        else if (k == "super"_w) z.hoch = ein ? 1 : 0;
+        else if (k == "sub"_w) z.hoch = ein ? -1 : 0;
+        else if (k == "nosupersub"_w) z.hoch = 0;
         else if (k == "cf"_w) z.farbe = n;
         else if (k == "ulc"_w) z.unterstrichFarbe = n;
         else if (k == "cs"_w) z.stil = n;

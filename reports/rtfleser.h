@@ -3,7 +3,8 @@
 // words are skipped, fields other than HYPERLINK and embedded objects keep only their shown
 // result text, nothing is fetched, opened or run. A damaged or hostile file (unbalanced
 // braces, groups nested deeper than 1000, binary data beyond the end, a picture above 20000
-// pixels a side, a file above 200 MB) is refused as a whole and the target stays as it was.
+// pixels a side or too large to be shown, tables of more than 500000 cells, a file above
+// 200 MB) is refused as a whole and the target stays as it was.
 // Text in a symbol font is read as the Unicode characters the font shows.
 
 #include <QByteArray>
@@ -19,6 +20,14 @@ class TReportDokument;
 inline constexpr qint64 RTFGroessteDatei = 200LL * 1024 * 1024;
 inline constexpr int RTFGroessteTiefe = 1000;
 inline constexpr int RTFGroessteBildseite = 20000;
+// Most table cells a document may make (a file beyond it is refused), and the empty cells a
+// table may add per row on average to rows shorter than its widest one: a row that would
+// need more begins a table of its own, so the cells made stay within those of the file.
+inline constexpr qint64 RTFGroessteZellenzahl = 500000;
+inline constexpr int RTFZeilenPolster = 8;
+// A read appends new text styles only while the style sheet holds fewer than this many; runs
+// of further looks keep their look without a style number.
+inline constexpr int RTFGroessteStilzahl = 256;
 
 // "Die Datei <name> ist keine lesbare RTF-Datei" and the reason on a second line.
 QString RTFFehlerText(const QString& datei, const QString& grund);

@@ -1,8 +1,8 @@
 #include "rtfschreiber.h"
 
 #include "grafikelement.h"
-#include "grafrec.h"
 #include "reportdokument.h"
+#include "reporteditorregeln.h"
 #include "sicheredatei.h"
 #include "stilvorlage.h"
 #include "textcodec.h"
@@ -16,9 +16,15 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
+#include <algorithm>
 #include <array>
+#include <set>
+#include <unordered_map>
 
 namespace {
+
+// Page width and left and right margins of the written file (A4, twips).
+constexpr int RtfSeitenBreite = 11906, RtfRand = 900;
 
 constexpr char Hex[] = "0123456789abcdef";
 
@@ -27,10 +33,12 @@ public:
     TRTFSchreiber(const QTextDocument& doc, const TRVStyle& stile) : doc_(doc), stile_(stile) {}
 
     QByteArray Schreiben() {
-        // The styles' fonts and colours come first in the tables.
-        for (int i = 0; i < stile_.TextStilAnzahl(); ++i) {
+        // The designed styles' fonts and colours come first in the tables.
+        const int entworfen = std::min(stile_.TextStilAnzahl(), int(EntworfeneTextStile().size()));
+        for (int i = 0; i < entworfen; ++i) {
             Schrift(stile_.Text(i).schrift.name);
             FarbeVon(stile_.Text(i).schrift.farbe);
+            benutzt_.insert(i);
         }
         koerper_.reserve(1 << 20);
         Rahmen(doc_.rootFrame());
@@ -41,7 +49,8 @@ public:
             Text(stilblatt, a.name.isEmpty() ? QStringLiteral("Normal") : a.name);
             stilblatt += ";}";
         }
-        for (int i = 0; i < stile_.TextStilAnzahl(); ++i) {
+        // The designed styles and those the document's runs use (the sheet may hold many more).
+        for (const int i : benutzt_) {
             const TTextStil& s = stile_.Text(i);
             stilblatt += "{\\*\\cs" + QByteArray::number(RTFZeichenStilBasis + i) + "\\additive";
             stilblatt += StilWorte(s);
@@ -67,7 +76,9 @@ public:
             rtf += "\\red" + QByteArray::number(qRed(f)) + "\\green" + QByteArray::number(qGreen(f)) +
                    "\\blue" + QByteArray::number(qBlue(f)) + ';';
         rtf += "}\n" + stilblatt + "}\n{\\*\\generator DUR-MEX;}\n";
-        rtf += "\\paperw11906\\paperh16838\\margl900\\margr900\\margt900\\margb900\n";
+        rtf += "\\paperw" + QByteArray::number(RtfSeitenBreite) + "\\paperh16838\\margl" +
+               QByteArray::number(RtfRand) + "\\margr" + QByteArray::number(RtfRand) +
+               "\\margt900\\margb900\n";
         rtf += koerper_;
         rtf += "}\n";
         return rtf;
@@ -76,17 +87,15 @@ public:
 private:
     int Schrift(const QString& name) {
         const QString n = name.isEmpty() ? QStringLiteral("Tahoma") : name;
-        const qsizetype i = schriften_.indexOf(n);
-        if (i >= 0) return int(i);
-        schriften_.append(n);
-        return int(schriften_.size() - 1);
+        const auto [it, neu] = schriftNummern_.try_emplace(n, int(schriften_.size()));
+        if (neu) schriften_.append(n);
+        return it->second;
     }
     int FarbeVon(const QColor& f) {
         const QRgb rgb = f.rgb() & 0xFFFFFF;
-        const qsizetype i = farben_.indexOf(rgb);
-        if (i >= 0) return int(i) + 1;
-        farben_.append(rgb);
-        return int(farben_.size());
+        const auto [it, neu] = farbNummern_.try_emplace(rgb, int(farben_.size()) + 1);
+        if (neu) farben_.append(rgb);
+        return it->second;
     }
     // Colour-table index; 0 (automatic) for the window text colour and the default.
     int FarbeVon(TColor f) {
@@ -114,10 +123,20 @@ private:
         return w;
     }
 
-    // Control words of a run: its style and the look that style gives.
+    // Control words of a run: its style and the look that style gives, and raised or lowered.
     QByteArray LaufWorte(const QTextCharFormat& f) {
+        const QTextCharFormat::VerticalAlignment lage = f.verticalAlignment();
+        const QByteArray hoch = lage == QTextCharFormat::AlignSuperScript ? QByteArray("\\super")
+                                : lage == QTextCharFormat::AlignSubScript ? QByteArray("\\sub")
+                                                                           : QByteArray();
+        return StilLaufWorte(f) + hoch;
+    }
+
+    QByteArray StilLaufWorte(const QTextCharFormat& f) {
         if (f.hasProperty(TextStilEigenschaft)) {
-            const int nr = f.intProperty(TextStilEigenschaft);
+            int nr = f.intProperty(TextStilEigenschaft);
+            if (nr < 0 || nr >= stile_.TextStilAnzahl()) nr = 0;
+            benutzt_.insert(nr);
             return "\\cs" + QByteArray::number(RTFZeichenStilBasis + nr) + StilWorte(stile_.Text(nr));
         }
         // A run without style number (pasted text): its own look.
@@ -275,6 +294,10 @@ private:
     }
 
     void BildDaten(const QByteArray& daten, bool jpeg, QSize pixel, qreal breite, qreal hoehe) {
+        // A picture wider than the text is scaled down to the text width (15 twips a pixel).
+        const QSizeF ziel = BildEingepasst(QSizeF(breite, hoehe), (RtfSeitenBreite - 2 * RtfRand) / 15.0);
+        breite = ziel.width();
+        hoehe = ziel.height();
         koerper_ += jpeg ? "{\\pict\\jpegblip" : "{\\pict\\pngblip";
         koerper_ += "\\picw" + QByteArray::number(pixel.width()) + "\\pich" +
                    QByteArray::number(pixel.height()) + "\\picwgoal" +
@@ -336,7 +359,7 @@ private:
         const int breite = qMax(1, qRound(f.doubleProperty(GrafikBreiteEigenschaft)));
         const int hoehe = qMax(1, qRound(f.doubleProperty(GrafikHoeheEigenschaft)));
         QImage bild;
-        if (const TReportGrafikZeiger g = GrafikVonFormat(f)) bild = ReportGrafikBild(*g, breite, hoehe, FettSchwelle);
+        if (const TReportGrafikZeiger g = GrafikVonFormat(f)) bild = ReportGrafikBild(*g, breite, hoehe, ReportGrafikSchrift());
         if (bild.isNull()) {
             bild = QImage(breite, hoehe, QImage::Format_RGB32);
             bild.fill(Qt::white);
@@ -349,6 +372,9 @@ private:
     QByteArray koerper_;
     QStringList schriften_;
     QList<QRgb> farben_;
+    std::unordered_map<QString, int> schriftNummern_; // font-table index by name
+    std::unordered_map<QRgb, int> farbNummern_;       // colour-table index by colour
+    std::set<int> benutzt_;                           // text styles written into the sheet
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "stilvorlage.h"
 
 #include <QFont>
+#include <QHashFunctions>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <utility>
@@ -48,9 +49,37 @@ std::vector<TTextStil> EntworfeneTextStile() {
     return s;
 }
 
+namespace {
+
+// Hash of what `GleichesAussehen` compares.
+size_t AussehenHash(const TTextStil& s) {
+    const TSchriftDaten& f = s.schrift;
+    return qHashMulti(0, f.name, f.groesse, f.fett, f.kursiv, f.unterstrichen, f.durchgestrichen,
+                      f.farbe, s.hyperlink, s.unterstrichFarbe, s.hoverFarbe, s.hintergrund,
+                      s.ueberstrichen, s.versalien);
+}
+
+size_t AussehenUndNameHash(const TTextStil& s) { return qHash(s.name, AussehenHash(s)); }
+
+} // namespace
+
 TRVStyle::TRVStyle() : textStile_(EntworfeneTextStile()) {
     absatzStile_.push_back(TAbsatzStil{QString(), Qt::AlignLeft});
     absatzStile_.push_back(TAbsatzStil{QStringLiteral("Centered"), Qt::AlignHCenter});
+    IndexAufbauen();
+}
+
+void TRVStyle::IndexAufbauen() {
+    nachAussehen_.clear();
+    nachAussehenUndName_.clear();
+    for (int i = 0; i < TextStilAnzahl(); ++i)
+        IndexEintragen(i);
+}
+
+void TRVStyle::IndexEintragen(int nr) {
+    const TTextStil& s = textStile_[size_t(nr)];
+    nachAussehen_[AussehenHash(s)].push_back(nr);
+    nachAussehenUndName_[AussehenUndNameHash(s)].push_back(nr);
 }
 
 TRVStyle::~TRVStyle() = default;
@@ -71,7 +100,9 @@ void TRVStyle::TextStileSetzen(const std::vector<std::pair<int, TTextStil>>& sti
         textStile_[static_cast<size_t>(nr)] = stil;
         geaendert = true;
     }
-    if (geaendert) AlleAnwenden();
+    if (!geaendert) return;
+    IndexAufbauen();
+    AlleAnwenden();
 }
 
 int TRVStyle::TextSuchen(const TTextStil& stil, int bevorzugt) const {
@@ -80,7 +111,10 @@ int TRVStyle::TextSuchen(const TTextStil& stil, int bevorzugt) const {
     };
     if (bevorzugt >= 0 && bevorzugt < TextStilAnzahl() && passt(textStile_[size_t(bevorzugt)]))
         return bevorzugt;
-    for (int i = 0; i < TextStilAnzahl(); ++i)
+    const auto& index = stil.name.isEmpty() ? nachAussehen_ : nachAussehenUndName_;
+    const auto it = index.find(stil.name.isEmpty() ? AussehenHash(stil) : AussehenUndNameHash(stil));
+    if (it == index.end()) return -1;
+    for (const int i : it->second)
         if (passt(textStile_[size_t(i)])) return i;
     return -1;
 }
@@ -92,20 +126,34 @@ int TRVStyle::TextSuchenOderAnhaengen(const TTextStil& stil, int bevorzugt) {
     neu.standard = false;
     if (neu.name.isEmpty()) neu.name = QStringLiteral("Style %1").arg(TextStilAnzahl());
     textStile_.push_back(neu);
+    IndexEintragen(TextStilAnzahl() - 1);
     return TextStilAnzahl() - 1;
 }
 
 void TRVStyle::TextStileKuerzen(int anzahl) {
-    if (anzahl >= 8 && anzahl < TextStilAnzahl()) textStile_.resize(size_t(anzahl));
+    if (anzahl < 8 || anzahl >= TextStilAnzahl()) return;
+    textStile_.resize(size_t(anzahl));
+    IndexAufbauen();
 }
 
 const TAbsatzStil& TRVStyle::Absatz(int nr) const {
     return nr >= 0 && nr < AbsatzStilAnzahl() ? absatzStile_[size_t(nr)] : absatzStile_[0];
 }
 
+// The face name once more as a plain text on formats without a style number: Qt's format
+// table hashes a list of font families by its type only, so looks that differ only in their
+// face would share one hash and every new one would be compared with all before it.
+constexpr int SchriftnamenEigenschaft = QTextFormat::UserProperty + 5;
+
 QTextCharFormat TRVStyle::Zeichenformat(int nr) const {
     if (nr < 0 || nr >= TextStilAnzahl()) nr = 0;
-    const TTextStil& s = textStile_[size_t(nr)];
+    QTextCharFormat f = Zeichenformat(textStile_[size_t(nr)]);
+    f.clearProperty(SchriftnamenEigenschaft);
+    f.setProperty(TextStilEigenschaft, nr);
+    return f;
+}
+
+QTextCharFormat TRVStyle::Zeichenformat(const TTextStil& s) {
     QTextCharFormat f;
     f.setFontFamilies(QStringList{s.schrift.name});
     f.setFontPointSize(s.schrift.groesse > 0 ? s.schrift.groesse : 8);
@@ -118,7 +166,7 @@ QTextCharFormat TRVStyle::Zeichenformat(int nr) const {
     if (s.hintergrund != clNone) f.setBackground(TColorAlsQColor(s.hintergrund));
     if (s.ueberstrichen) f.setFontOverline(true);
     if (s.versalien) f.setFontCapitalization(QFont::AllUppercase);
-    f.setProperty(TextStilEigenschaft, nr);
+    f.setProperty(SchriftnamenEigenschaft, s.schrift.name);
     return f;
 }
 

@@ -13,6 +13,7 @@
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextDocument>
+#include <unordered_map>
 #include <vector>
 
 // Properties of the report formats.
@@ -89,6 +90,8 @@ public:
 
     // The character format of text style `nr`, carrying its number.
     QTextCharFormat Zeichenformat(int nr) const;
+    // The character format of a look that has no number in the sheet (it carries none).
+    static QTextCharFormat Zeichenformat(const TTextStil& stil);
     // The block format of paragraph style `nr`, carrying its number.
     QTextBlockFormat Absatzformat(int nr) const;
 
@@ -100,7 +103,12 @@ public:
 
 private:
     void AlleAnwenden();
+    void IndexAufbauen();
+    void IndexEintragen(int nr);
     std::vector<TTextStil> textStile_;
+    // Style numbers by the hash of their look, and of their look and name (ascending): a
+    // search looks at the few styles of one hash instead of the whole sheet.
+    std::unordered_map<size_t, std::vector<int>> nachAussehen_, nachAussehenUndName_;
     std::vector<TAbsatzStil> absatzStile_;
     QList<QPointer<QTextDocument>> dokumente_;
 };

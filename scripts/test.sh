@@ -3,7 +3,7 @@
 #  0. the libraries' link edges against the layer order (scripts/schichten_pruefen.sh);
 #  1. every test binary as one process, shuffled, with three seeds (globals that survive one
 #     case into the next show up here, not in the one-case-per-process CTest run); the database
-#     servers start once for all of these runs (as the CTest fixture "dbserver" does for step 3);
+#     servers start once for the whole script and serve step 3 too;
 #  2. under CI (CI=true) or DURMEX_SANITIZER=1: the libraries without widgets built with
 #     AddressSanitizer + UndefinedBehaviorSanitizer (-DDURMEX_GUI=OFF, own build folder), their
 #     test binaries run whole and shuffled;
@@ -39,11 +39,11 @@ testprogramme() {
     find "$1" -name '*_tests' -type f -perm -u+x -not -path '*/CMakeFiles/*' | sort
 }
 
-# The private database servers of the whole runs: started once, named to the tests through
-# DURMEX_DBSERVER, stopped before CTest starts its own.
+# The private database servers: started once per run and named to the tests through
+# DURMEX_DBSERVER, the file of the CTest fixture "dbserver", whose start finds them running and
+# uses them again, and whose stop ends them after the last case.
 dbserver="$quelle/build/database/durmex_dbserver"
-export DURMEX_DBSERVER
-DURMEX_DBSERVER=$(mktemp -u "${TMPDIR:-/tmp}/durmex_dbserver_XXXXXX.env")
+export DURMEX_DBSERVER="$quelle/build/dbserver.env"
 server_stoppen() { "$dbserver" stop "$DURMEX_DBSERVER" || true; }
 trap server_stoppen EXIT
 "$dbserver" start "$DURMEX_DBSERVER" || echo "durmex_dbserver: a server did not start (its tests fail)"
@@ -67,10 +67,6 @@ if [ "${CI:-}" = "true" ] || [ "${DURMEX_SANITIZER:-}" = "1" ]; then
         ganz_laufen "$programm" 1
     done
 fi
-
-server_stoppen
-trap - EXIT
-unset DURMEX_DBSERVER
 
 cd build
 ctest_status=0

@@ -3,6 +3,7 @@
 #include "analyseobjekte.h"
 #include "randpruefung.h"
 #include "rechenstatus.h"
+#include "runden.h"
 #include "undefiniert.h"
 
 #include <algorithm>
@@ -167,7 +168,7 @@ void StichMatrixKopieren(TDynMatrix& quelle, TDynMatrix& ziel) {
     RechenStatus = 0;
     Integer anzahl[4] = {0, 0, 0, 0};
     for (Integer w = 1; w <= 3; ++w) {
-        const auto n = static_cast<Integer>(std::nearbyint(quelle.WertLesen(w, 0)));
+        const Integer n = RundenGeradeInt(quelle.WertLesen(w, 0));
         anzahl[w] = n;
         ziel.WertSchreiben(w, 0, n);
         ziel.SpalteReservieren(w, n + 1);

@@ -1,6 +1,7 @@
 #include "listmatrix.h"
 
 #include "randpruefung.h"
+#include "runden.h"
 #include "undefiniert.h"
 
 #include <cmath>
@@ -36,7 +37,7 @@ bool GanzzahligDarstellbar(Extended x) {
     // -2^63 and 2^63 are exact in Extended; the rounded value must lie in [-2^63, 2^63).
     constexpr Extended grenze = 9223372036854775808.0L;
     if (!(x > -grenze - 1 && x < grenze)) return false;
-    const Extended r = std::nearbyint(x);
+    const Extended r = RundenGerade(x);
     return r >= -grenze && r < grenze;
 }
 
@@ -50,7 +51,7 @@ bool ListeTypWertSchreiben(ListMatrix& liste, Integer i, Byte typ, Extended wert
     // then keeps the low bits, as the stored lists always did.
     if (typ <= 2 && !RandPruefen(GanzzahligDarstellbar(wert), "Listenwert nicht ganzzahlig darstellbar", ort))
         return false;
-    const Int64 gerundet = typ <= 2 ? static_cast<Int64>(std::nearbyint(wert)) : 0;
+    const Int64 gerundet = typ <= 2 ? static_cast<Int64>(RundenGerade(wert)) : 0;
     if (liste.size() < static_cast<size_t>(i) + 1) liste.resize(static_cast<size_t>(i) + 1);
     TWeClaRecord& e = liste[static_cast<size_t>(i)];
     e.FeldTyp = typ;

@@ -4,6 +4,7 @@
 #include "formatkopie.h"
 #include "optionswerte.h"
 #include "rechenstatus.h"
+#include "runden.h"
 #include "stringtabelle.h"
 #include "zahlentext.h"
 
@@ -142,7 +143,7 @@ Extended ErwartungswertWahl(bool parametrisch) {
 QString RestnutzungQuantilText() {
     const Extended q = AnalyseVorgabe->fQuMRest;
     if (q >= 1) return StringTabellenText("Mittlere ");
-    const double prozent = static_cast<double>(std::llround(q * 1000)) / 10;
+    const double prozent = static_cast<double>(RundenGerade(q * 1000)) / 10;
     QString zahl = QString::number(prozent, 'g', 15);
     zahl.replace(u'.', FormatKopie.DecimalSeparator);
     return zahl + QStringLiteral(" %");

@@ -2,6 +2,7 @@
 
 #include "analyseobjekte.h"
 #include "rechenstatus.h"
+#include "runden.h"
 #include "stringtabelle.h"
 
 #include <cmath>
@@ -10,7 +11,7 @@ namespace {
 
 // Within 1e-9 of the nearest integer (NaN never is).
 bool FastGanzzahlig(Extended x) {
-    return std::fabs(x - std::round(x)) <= 1e-9L;
+    return std::fabs(x - RundenGerade(x)) <= 1e-9L;
 }
 
 // Parameter roles of a type: Par1, Par2, t0.
@@ -261,4 +262,9 @@ bool ParameterSkalieren(Extended faktor) {
     default:
         return false;
     }
+}
+
+Extended ErlangStufen(Extended k) {
+    if (k < 0.500000001L) k = 1;
+    return RundenGerade(k);
 }

@@ -22,3 +22,6 @@ void ParameterBelegung(bool& par1, bool& par2, bool& t0);
 // Rescales the current parameters to a time axis multiplied by `faktor`; t0 is always scaled,
 // the answer is false for a type without a rule (beta II, 0, above 21).
 bool ParameterSkalieren(Extended faktor);
+// The stage count of a fitted Erlang shape: below 0.500000001 one stage, else the nearest
+// integer with halves to even (2.5 -> 2, 3.5 -> 4).
+Extended ErlangStufen(Extended k);

@@ -2,6 +2,7 @@
 
 #include "konstanten.h"
 #include "rechenstatus.h"
+#include "runden.h"
 #include "undefiniert.h"
 
 #include <cfenv>
@@ -214,10 +215,10 @@ Extended InNo(Extended p) {
 Extended AufStellenRunden(Integer a, Extended x) {
     if (a >= 0) return 0;
     const Extended b = ExpRechnen(-a * Ln(10.0L));
-    const Extended q = std::nearbyint(x / b);
+    const Extended q = RundenGerade(x / b);
     // Beyond the 64-bit integer range the value has no digits left to round away.
     if (!std::isfinite(q) || std::fabs(q) > 9.2e18L) return x;
-    return std::nearbyint(b * q);
+    return RundenGerade(b * q);
 }
 
 Integer AutoNachkommastellen(Extended x) {

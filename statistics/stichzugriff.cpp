@@ -3,6 +3,7 @@
 #include "analyseobjekte.h"
 #include "dynmatrix.h"
 #include "rechenstatus.h"
+#include "runden.h"
 #include "undefiniert.h"
 
 #include <algorithm>
@@ -121,7 +122,7 @@ void StichprobeSortieren(Integer richtung) {
     }
     std::vector<Extended> puffer;
     for (Integer spalte = 1; spalte <= 3; ++spalte) {
-        const auto m = static_cast<Integer>(std::nearbyint(StichWert(spalte, 0)));
+        const Integer m = RundenGeradeInt(StichWert(spalte, 0));
         if (m < 2) continue;
         // Sorted in place (rows 1..m): a copy would double the memory of a large sample.
         auto& werte = DatenMatrix->SpalteBearbeiten(spalte, m);

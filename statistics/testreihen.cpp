@@ -1,5 +1,6 @@
 #include "testreihen.h"
 
+#include "runden.h"
 #include "stichvorgaben.h"
 #include "stringtabelle.h"
 
@@ -140,8 +141,7 @@ Extended Testreihenwert(Integer reihe, Integer element, bool zensiert) {
     case 10: {
         const Extended b = Element(basisB, element);
         if (b == TestreiheKeinWert) return b;
-        // nearbyint rounds ties to the even integer in the default rounding mode.
-        return reihe == 9 ? std::nearbyint(b * 798 / 519 + 35) : std::nearbyint(b * 48 / 519 + 2);
+        return reihe == 9 ? RundenGerade(b * 798 / 519 + 35) : RundenGerade(b * 48 / 519 + 2);
     }
     case 11:
         return Element(reihe11, element);

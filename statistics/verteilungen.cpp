@@ -4,6 +4,7 @@
 #include "konstanten.h"
 #include "parameterbereiche.h"
 #include "rechenstatus.h"
+#include "runden.h"
 #include "spezialfunktionen.h"
 
 #include <cmath>
@@ -26,9 +27,9 @@ Extended Phi0(Extended z) {
 // (and j = 5 for the small-x form), so the bound of 100 terms never cuts one short.
 constexpr int kKolmogorowGlieder = 100;
 
-// The integer nearest to x (degrees of freedom).
+// The integer nearest to x (degrees of freedom), halves to even.
 Extended Naechste(Extended x) {
-    return std::round(x);
+    return RundenGerade(x);
 }
 
 } // namespace

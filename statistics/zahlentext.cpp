@@ -1,5 +1,6 @@
 #include "zahlentext.h"
 
+#include "runden.h"
 #include "spezialfunktionen.h"
 
 #include "datumtext.h"
@@ -164,7 +165,7 @@ QString OhneText() {
 QString TextVoranstellen(const QString& text, const QString& praefix) {
     QString t = text;
     TextTrimmen(t);
-    if (!praefix.isEmpty() && !t.contains(QStringLiteral("ohne")) && !t.contains(praefix))
+    if (!praefix.isEmpty() && !t.contains(QStringLiteral("ohne")) && !t.contains(TextOhne()) && !t.contains(praefix))
         t.prepend(praefix);
     return t;
 }
@@ -249,7 +250,8 @@ Extended TextInWertUndefiniert(const QString& text) {
 }
 
 bool IstNanOderInfText(const QString& text) {
-    return text == QStringLiteral("ohne") || text.contains(QStringLiteral("NAN")) ||
+    // The edition's own word for an undefined value counts as well as the German one.
+    return text == QStringLiteral("ohne") || text == TextOhne() || text.contains(QStringLiteral("NAN")) ||
            text.contains(QStringLiteral("INF"));
 }
 
@@ -273,7 +275,7 @@ QString ProzentAufschlag(const QString& text, Extended prozent) {
 Extended ProzentAbweichung(const QString& a, const QString& b) {
     Extended x = 0, y = 0;
     if (!TextInGleit(a, x) || !TextInGleit(b, y) || y == 0) return 0;
-    const Extended r = std::nearbyint((x - y) / y * 100);
+    const Extended r = RundenGerade((x - y) / y * 100);
     return std::isfinite(r) ? r : 0;
 }
 

@@ -144,7 +144,22 @@ TEST_F(PapierTest, BildkoordinatenRundenHalbeZurGeradenUndFangenUngueltigesAb) {
     PapMod.ObRand = 0;
     PapMod.yoffset = 20;
     PapMod.scaly = 0; // treated as 1
-    EXPECT_EQ(BildY(17.5), 2);
+    EXPECT_EQ(BildY(17.5), 2); // 2.5 -> 2
+    EXPECT_EQ(BildY(16.5), 4); // 3.5 -> 4
+    PapMod.scaly = 0.5;        // (20 - y) / 0.5
+    EXPECT_EQ(BildY(19.75), 0); // 0.5 -> 0
+    PapMod.ObRand = 1;
+    EXPECT_EQ(BildY(19.75), 2); // 1.5 -> 2
+    EXPECT_EQ(BildY(18.75), 4); // 3.5 -> 4
+    // The pen width: the smaller side / 1000, halves to even, at least 1.
+    const struct {
+        int breite, hoehe, linie;
+    } linien[] = {{2500, 3000, 2}, {3500, 3600, 4}, {4500, 4500, 4}, {500, 800, 1}, {1500, 1600, 2}};
+    for (const auto& l : linien) {
+        PapMod.breite = l.breite;
+        PapMod.hoehe = l.hoehe;
+        EXPECT_EQ(Linienbreite(), l.linie) << l.breite;
+    }
     EXPECT_EQ(BildX(NAN), 0);
     EXPECT_EQ(BildX(INFINITY), 0);
     EXPECT_EQ(BildY(-INFINITY), 0);
@@ -251,6 +266,35 @@ TEST_F(PapierTest, AlleZeilenErstUeber2000Pixeln) {
             EXPECT_EQ(waagerecht, erwartet) << art << " " << hoehe;
         }
     }
+}
+
+// With the sizes of its texts the margins make room: the left caption (rotated, from
+// LiRand/2 - 0.9 th) ends before the probability labels' digits, the title fits above the
+// paper, the captions below it, and the shape scale with its labels and caption inside the
+// width. Without text sizes the geometry is the one above.
+TEST_F(PapierTest, RaenderAusTextgroessen) {
+    const TPapierTextMasse masse{16, 60, 16, 32}; // height, padded label, its digits, shape label
+    const int hc = static_cast<int>(std::nearbyint(0.9 * masse.hoehe));
+    for (const auto& [h, w] : {std::pair{600, 800}, {300, 420}, {400, 600}, {1200, 1600}, {250, 300}}) {
+        SCOPED_TRACE(w);
+        SeitenGeometrie(h, w, false, masse);
+        const double captionEnde = PapMod.LiRand / 2 - hc + 1.25 * hc;
+        EXPECT_LE(captionEnde, PapMod.LiRand - 0.2 * masse.linksBreite - masse.linksZiffern);
+        EXPECT_GE(PapMod.LiRand / 2 - hc, 0);
+        EXPECT_GE(PapMod.ObRand - 3 * masse.hoehe, 0);
+        EXPECT_GE(PapMod.ObRand - (40 * 0.569691756 - 20) / PapMod.scaly - masse.hoehe / 2.0, 0);
+        EXPECT_LE(PapMod.ObRand + PapMod.ydiff + 3.5 * masse.hoehe, h);
+        const double labelEnde = PapMod.LiRand + (FormSkalaX + 0.25) / PapMod.scalx + masse.rechtsBreite;
+        EXPECT_LE(labelEnde, FormSkalaTitelX(masse));
+        EXPECT_LE(FormSkalaTitelX(masse) + 1.25 * hc, w);
+        EXPECT_DOUBLE_EQ(PapMod.scalx, 16.6 / PapMod.xdiff);
+        EXPECT_DOUBLE_EQ(PapMod.scaly, 20.0 / PapMod.ydiff);
+    }
+    // Where the texts fit, a margin stays as it was: the large picture keeps its left margin.
+    SeitenGeometrie(1200, 1600, false);
+    const TPapierGeometrie ohne = PapMod;
+    SeitenGeometrie(1200, 1600, false, masse);
+    EXPECT_EQ(PapMod.LiRand, ohne.LiRand);
 }
 
 TEST_F(PapierTest, ZeichenlisteSkaliertUndFaerbtNurEineLinieUm) {

@@ -91,6 +91,20 @@ TEST_F(TextStichprobeTest, HugeCountsAreThinnedSoThatSingleValuesStay) {
     EXPECT_EQ(DatenMatrixLesen(1, 1000001), 2) << "the ten single values keep one of them";
 }
 
+// The size is divided by 10 and rounded, halves to even, until it is at most 10,000,000; each
+// step rounds the size the step before left. 100,000,005 / 10 = 10,000,000.5 -> 10,000,000: one
+// division. 100,000,015 / 10 = 10,000,001.5 -> 10,000,002: two. 1,000,000,051 / 10 =
+// 100,000,005.1 -> 100,000,005, / 10 = 10,000,000.5 -> 10,000,000: two (though
+// 1,000,000,051 / 100 would round to 10,000,001).
+TEST_F(TextStichprobeTest, TheThinningDivisorRoundsTheSizeStepByStep) {
+    const std::pair<Int64, Int64> faelle[] = {
+        {10000000, 1},     {10000010, 10},     {100000000, 10},       {100000005, 10},
+        {100000006, 100},  {100000015, 100},   {1000000051, 100},     {1000000050, 100},
+        {1000000150, 1000}};
+    for (const auto& [umfang, teiler] : faelle)
+        EXPECT_EQ(StichReduktionsTeilerFuer(umfang), teiler) << umfang;
+}
+
 TEST_F(TextStichprobeTest, WrittenSamplesReadBackWithHeaderKindAndValues) {
     const struct {
         int art;

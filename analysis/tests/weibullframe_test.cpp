@@ -120,20 +120,45 @@ TEST_F(WeibullFrameTest, PapierAlsBildInZweiGroessen) {
     const QImage klein = frame.WeibullBitmap(800, 600);
     ASSERT_EQ(klein.size(), QSize(800, 600));
     klein.save(QString(DURMEX_TEST_AUSGABE) + "/weibullpapier.png");
+    const QRect papierKlein(PapMod.LiRand, PapMod.ObRand, PapMod.xdiff, PapMod.ydiff);
     EXPECT_EQ(frame.MyWeibullPapierRec.LinienAnzahl, 1);
     ASSERT_GT(frame.MyWeibullPapierRec.ZeichenMerk.size(), 100u);
     const size_t eintraege = frame.MyWeibullPapierRec.ZeichenMerk.size();
-    // Replaying the same list at twice the size: same picture after scaling, no new build.
+    // Replaying the same list at twice the size: no new build, and the paper (grid and curves)
+    // scales exactly; the margins around it follow the texts, which keep their size.
     const QImage gross = frame.WeibullBitmap(1600, 1200);
+    const QRect papierGross(PapMod.LiRand, PapMod.ObRand, PapMod.xdiff, PapMod.ydiff);
     EXPECT_EQ(frame.MyWeibullPapierRec.ZeichenMerk.size(), eintraege);
-    const QImage verkleinert = gross.scaled(800, 600, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    EXPECT_GT(Deckung(klein, verkleinert, FarbeAlsQColor(StichprobenFarbe(1))), 0.97);
-    // The sample's colour is on the paper.
+    const QImage verkleinert = gross.copy(papierGross).scaled(papierKlein.size(), Qt::IgnoreAspectRatio,
+                                                              Qt::SmoothTransformation);
+    const QImage papier = klein.copy(papierKlein);
     const QColor farbe = FarbeAlsQColor(StichprobenFarbe(1));
+    EXPECT_GT(Deckung(papier, verkleinert, farbe), 0.97);
+    EXPECT_GT(Deckung(papier, verkleinert, FarbeAlsQColor(Gitterfarbe)), 0.97);
+    // The sample's colour is on the paper.
     int treffer = 0;
     for (int y = 0; y < klein.height(); ++y)
         for (int x = 0; x < klein.width(); ++x) treffer += klein.pixelColor(x, y) == farbe;
     EXPECT_GT(treffer, 200);
+}
+
+// In a narrow pane and in pictures nothing runs past the edges: the outermost columns and rows
+// stay white.
+TEST_F(WeibullFrameTest, PapierTexteBleibenImBild) {
+    Stichprobe();
+    TWeibullFrame frame;
+    Papier(frame, 1, 4);
+    for (const QSize groesse : {QSize(800, 600), QSize(420, 300), QSize(600, 400)}) {
+        SCOPED_TRACE(groesse.width());
+        const QImage bild = frame.WeibullBitmap(groesse.width(), groesse.height());
+        bild.save(QString(DURMEX_TEST_AUSGABE) + QString("/weibullpapier_%1.png").arg(groesse.width()));
+        const auto weiss = [&bild](int x, int y) { return qGray(bild.pixel(x, y)) > 240; };
+        for (int y = 0; y < bild.height(); ++y) {
+            EXPECT_TRUE(weiss(bild.width() - 1, y) && weiss(bild.width() - 2, y)) << "right, row " << y;
+            EXPECT_TRUE(weiss(0, y)) << "left, row " << y;
+        }
+        for (int x = 0; x < bild.width(); ++x) EXPECT_TRUE(weiss(x, 0)) << "top, column " << x;
+    }
 }
 
 TEST_F(WeibullFrameTest, UnbeaufsichtigtesPapierMitUnbrauchbarenGrenzenKehrtZurueck) {

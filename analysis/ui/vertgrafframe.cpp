@@ -23,6 +23,7 @@
 #include "simulation.h"
 #include "stichprobenwahl.h"
 #include "stichvorgaben.h"
+#include "stringtabelle.h"
 #include "verteilungsgruppen.h"
 #include "zahlentext.h"
 
@@ -264,7 +265,7 @@ void TVerteilungsGrafikFrame::ParameterEdit()
     LabelP2->setVisible(p2);
     Par2Edit->setVisible(p2);
     const bool betaI = typ == 19;
-    LabelP3->setText(betaI ? QStringLiteral("UGr.") : QStringLiteral("tø"));
+    LabelP3->setText(betaI ? StringTabellenText("UGr.") : QStringLiteral("tø"));
     LabelOGr->setVisible(betaI);
     Edit2->setVisible(betaI);
     IntervallHinweis->setVisible(betaI);
@@ -401,7 +402,7 @@ bool TVerteilungsGrafikFrame::EmpirikBtnClick()
     if (!MyFormDia)
         return false;
     TProzentKlammer prozent(Prozentausgabe->isChecked());
-    if (!StichprobeWaehlen(QStringLiteral("Datenquelle für Empirische Verläufe"), 0))
+    if (!StichprobeWaehlen(StringTabellenText("Datenquelle für Empirische Verläufe"), 0))
         return false;
     EmpirTitel = AktStichKopf.KNam + u' ' + AktStichKopf.Komm + u' ' + AktStichKopf.Dimension;
     static const int arten[] = {0, 1, 2, 3};
@@ -421,7 +422,7 @@ void TVerteilungsGrafikFrame::SimulationBtnClick()
                    p3 = TextInZahl(Par3Edit->text());
     QString text;
     ParameterText(text);
-    VerteilungsStichprobeErzeugen(typ, QString(), text + QStringLiteral(" Stressfaktor: ") + Edit3->text(), p1, p2, p3,
+    VerteilungsStichprobeErzeugen(typ, QString(), text + StringTabellenText(" Stressfaktor: ") + Edit3->text(), p1, p2, p3,
                                   QString());
 }
 

@@ -162,7 +162,7 @@ TWeibullFrame::TWeibullFrame(QWidget* parent) : QWidget(parent) {
             [this] { AlsGrafikSpeichern(WeibullBitmap(PaintBox1->width(), PaintBox1->height()), QString()); });
     connect(Excel1, &QAction::triggered, this, [this] {
         const QString datei = HomeVerzeichnis() + "/WeibullTemp.bmp";
-        if (WeibullBitmap(PaintBox1->width(), PaintBox1->height()).save(datei, "BMP"))
+        if (AlsGrafikSpeichern(WeibullBitmap(PaintBox1->width(), PaintBox1->height()), datei))
             BildNachExcelDienst(datei, 3);
     });
     connect(Beschreibunganzeigen1, &QAction::toggled, this, [this](bool an) { Panel3->setVisible(an); });
@@ -182,8 +182,8 @@ TWeibullFrame::~TWeibullFrame() {
 void TWeibullFrame::PapierMalen(QPainter& p, int h, int w, bool drucker, bool hinzu) {
     if (MyWeibullPapierRec.AbsLi.empty()) return;
     p.setRenderHint(QPainter::Antialiasing, true);
-    SeitenGeometrie(h, w, drucker);
     TMalerFlaeche flaeche(p);
+    SeitenGeometrie(h, w, drucker, PapierTextMasse(flaeche));
     PapierAusgeben(hinzu, flaeche, NurGitter, WeibullZusatztextIntern, MyWeibullPapierRec);
 }
 

@@ -11,6 +11,10 @@
 #include "analyselauf.h"
 #include "anbindung.h"
 #include "dialoglauf.h"
+#include "dienstoptionen.h"
+#include "../../reports/tests/zipteil.h"
+#include "grafikzeichner.h"
+#include "grafzeichnen.h"
 #include "hauptdienste.h"
 #include "hauptfenster.h"
 #include "homeordner.h"
@@ -21,12 +25,14 @@
 #include "portpruefung.h"
 #include "programmanbindung.h"
 #include "programmreset.h"
+#include "programmlauf_fixture.h"
 #include "projektpanel.h"
 #include "protokoll.h"
 #include "reportdokument.h"
 #include "richviewframe.h"
 #include "testreihen.h"
 #include "textcodec.h"
+#include "optionswerte.h"
 #include "undefiniert.h"
 #include "zahlentext.h"
 
@@ -34,19 +40,28 @@
 
 #include <QAbstractBarSeries>
 #include <QAction>
+#include <QAbstractButton>
+#include <QTableView>
+#include <QGroupBox>
 #include <QApplication>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -54,8 +69,11 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QXmlStreamReader>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 namespace {
@@ -103,21 +121,8 @@ double Zahl(const QStringList& zeile, int spalte) {
 
 double Quantil(double p) { return Skala * std::pow(-std::log(1 - p), 1 / Form); }
 
-class Fensterlauf : public ::testing::Test {
+class Fensterlauf : public ProgrammLauf {
 protected:
-    // The programs' start-ups once per binary, in their order.
-    static void SetUpTestSuite() {
-        OberflaecheAnbinden();
-        schritte_ = new std::vector<TProgrammSchritt>(ProgrammAnbinden());
-        ProgrammSchritteStarten(*schritte_);
-        ProgrammKoerperStarten({});
-    }
-    static void TearDownTestSuite() {
-        ProgrammSchritteBeenden(*schritte_);
-        ProgrammLoesen();
-        delete schritte_;
-        schritte_ = nullptr;
-    }
     void SetUp() override {
         // Every box and dialog on the way is recorded; boxes take their first button.
         MeldungsFenster.installieren([this](const TMeldungsBox& box) {
@@ -130,12 +135,7 @@ protected:
         });
         ASSERT_TRUE(ordner.isValid());
         // The run settings as a first start has them; the panel shows them.
-        LaufEinstellungenZuruecksetzen();
-        fenster = std::make_unique<TDurMexMain>();
-        fenster->WarteFensterAnzeige = [](const QString&, const QString&) {};
-        fenster->show();
-        QApplication::setActiveWindow(fenster.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+        FensterOeffnen();
         panel = dynamic_cast<TTLX_Pro_Frame*>(fenster->ProjektPanel());
         optionen = dynamic_cast<TOptionsFrame*>(fenster->Rahmen.rahmen(QStringLiteral("MyOptionsFrame")));
         einzel = dynamic_cast<TRichViewFrame*>(fenster->Einzelreport());
@@ -148,8 +148,7 @@ protected:
         panel->GrenzCheckBox->setChecked(true);
     }
     void TearDown() override {
-        if (fenster) fenster->Beenden(false);
-        fenster.reset();
+        FensterSchliessen();
         DialogLauf.zuruecksetzen();
         MeldungsFenster.zuruecksetzen();
     }
@@ -210,16 +209,10 @@ protected:
 
     QStringList meldungen, dialoge;
     QTemporaryDir ordner;
-    std::unique_ptr<TDurMexMain> fenster;
     TTLX_Pro_Frame* panel = nullptr;
     TOptionsFrame* optionen = nullptr;
     TRichViewFrame* einzel = nullptr;
-
-private:
-    static std::vector<TProgrammSchritt>* schritte_;
 };
-
-std::vector<TProgrammSchritt>* Fensterlauf::schritte_ = nullptr;
 
 // Share of a picture's pixels that differ from its corner pixel.
 double Bedeckt(const QImage& bild) {
@@ -302,6 +295,195 @@ TEST_F(Fensterlauf, ChosenWeibullModelReportChartsAndPdf) {
 }
 
 
+
+
+// The first sheet of a workbook as rows of (type, value) by column letter; shared strings read.
+std::map<int, std::map<QString, std::pair<QString, QString>>> BlattZeilen(const QString& datei) {
+    QStringList texte;
+    {
+        QXmlStreamReader x(ZipTeil(datei, "xl/sharedStrings.xml"));
+        while (!x.atEnd())
+            if (x.readNext() == QXmlStreamReader::StartElement && x.name() == QLatin1String("t"))
+                texte << x.readElementText();
+    }
+    std::map<int, std::map<QString, std::pair<QString, QString>>> zeilen;
+    QXmlStreamReader x(ZipTeil(datei, "xl/worksheets/sheet1.xml"));
+    static const QRegularExpression adresse(QStringLiteral("^([A-Z]+)([0-9]+)$"));
+    QString spalte, typ;
+    int zeile = 0;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == QLatin1String("c")) {
+            const auto m = adresse.match(x.attributes().value("r").toString());
+            spalte = m.captured(1);
+            zeile = m.captured(2).toInt();
+            typ = x.attributes().hasAttribute("t") ? x.attributes().value("t").toString() : QStringLiteral("n");
+        } else if (x.isStartElement() && x.name() == QLatin1String("v")) {
+            QString wert = x.readElementText();
+            if (typ == QLatin1String("s")) wert = texte.value(wert.toInt());
+            zeilen[zeile][spalte] = {typ, wert};
+        }
+    }
+    return zeilen;
+}
+
+// The report of test series 12 with the distribution chart, the composite and the Weibull
+// paper: every chart picture shows its tick labels at least the chart font height (10 pixels,
+// 8 in the composite's quadrants), as the renderer lays them out; no picture is wider than the
+// page's text in PDF or RTF; the spreadsheet holds the characteristic values as numbers.
+TEST_F(Fensterlauf, ReportPicturesAreReadableAndFitThePage) {
+    struct TBild {
+        QSizeF groesse;
+        int schrift;
+        std::vector<TGezeichneterText> texte;
+    };
+    std::vector<TBild> bilder;
+    GrafikMalen.installieren([&bilder](const TGrafikModell& m, QPainter& p, const QRectF& r) {
+        if (m.Links.LabelSchrift.Pixel) bilder.push_back({r.size(), m.Links.LabelSchrift.Groesse, ModellTexte(m, r.size())});
+        return ModellMalen(m, p, r);
+    });
+    struct Zurueck {
+        int breite = DienstOptionen.grafikExportBreite, hoehe = DienstOptionen.grafikExportHoehe;
+        ~Zurueck() {
+            ChartsUiAnschliessen();
+            DienstOptionen.grafikExportBreite = breite;
+            DienstOptionen.grafikExportHoehe = hoehe;
+        }
+    } zurueck;
+    // The export size of the settings' defaults.
+    DienstOptionen.grafikExportBreite = 800;
+    DienstOptionen.grafikExportHoehe = 600;
+    ProbeOeffnen();
+    MaximumLikelihoodOhneLage();
+    panel->MyModellAuswahlFrm->Wahl[3]->click();
+    QComboBox* liste = panel->MyModellAuswahlFrm->ComboBox1;
+    liste->setCurrentIndex(liste->findText(QStringLiteral("Weibull"), Qt::MatchContains));
+    Eintraege({1, 2, 3, 7, 11, 12});
+    Analysieren();
+    EXPECT_EQ(einzel->SeitenTitel(), (QStringList{QStringLiteral("Kennwerte"), QStringLiteral("Verteilung"),
+                                                  QStringLiteral("Komplexgrafik"), QStringLiteral("Weibull-Papier")}));
+    // Only the current page shows; each chart page shows its chart at a usable size.
+    QApplication::processEvents();
+    for (int i = 0; i < einzel->PageControl1->count(); ++i)
+        EXPECT_EQ(einzel->PageControl1->widget(i)->isVisible(), i == einzel->PageControl1->currentIndex())
+            << einzel->PageControl1->tabText(i).toStdString();
+    for (const char* titel : {"Verteilung", "Komplexgrafik"}) {
+        const QImage seite = SeiteZeigenUndSpeichern(QString::fromUtf8(titel),
+                                                     QStringLiteral("durmex_bericht_%1.png").arg(QString::fromUtf8(titel)));
+        EXPECT_GT(seite.height(), 300) << titel;
+        EXPECT_GT(Bedeckt(seite), 0.05) << titel;
+    }
+    SeiteZeigenUndSpeichern(QStringLiteral("Editor"), QStringLiteral("durmex_bericht_editor.png"));
+
+    // The pictures as drawn: the distribution chart 600 x 400 with 10 pixels, the composite's
+    // four quadrants 400 x 300 with 8.
+    static const QRegularExpression zahl(QStringLiteral("^[-+]?[0-9.,]+$"));
+    int einzelbilder = 0, quadranten = 0;
+    for (const TBild& b : bilder) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(b.groesse.width()).arg(b.groesse.height()).toStdString());
+        if (b.groesse == QSizeF(600, 400)) {
+            ++einzelbilder;
+            EXPECT_GE(b.schrift, 10);
+        } else if (b.groesse == QSizeF(400, 300)) {
+            ++quadranten;
+            EXPECT_GE(b.schrift, 8);
+        } else {
+            continue; // pictures of the shown frames, not the report's
+        }
+        int labels = 0;
+        for (const TGezeichneterText& t : b.texte) {
+            const QString text = QString(t.text).remove(QChar(0x200B));
+            if (!zahl.match(text).hasMatch()) continue;
+            ++labels;
+            EXPECT_GE(t.hoehe, b.schrift) << text.toStdString();
+            EXPECT_TRUE(QRectF(QPointF(), b.groesse).contains(t.kasten)) << text.toStdString();
+        }
+        EXPECT_GE(labels, 6);
+    }
+    EXPECT_GE(einzelbilder, 1);
+    EXPECT_EQ(quadranten, 4);
+
+    // RTF: every picture at most as wide as the text between the margins.
+    const QString rtfDatei = QStringLiteral(DURMEX_BAUORDNER "/durmex_bericht.rtf");
+    ASSERT_TRUE(einzel->Exportieren(rtfDatei, ReportExportArt::Rtf));
+    QFile rtf(rtfDatei);
+    ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+    const QString rtfText = QString::fromLatin1(rtf.readAll());
+    static const QRegularExpression seite(QStringLiteral("\\\\paperw(\\d+).*\\\\margl(\\d+)\\\\margr(\\d+)"));
+    const auto s = seite.match(rtfText);
+    ASSERT_TRUE(s.hasMatch());
+    const int textBreite = s.captured(1).toInt() - s.captured(2).toInt() - s.captured(3).toInt();
+    static const QRegularExpression ziel(QStringLiteral("\\\\picwgoal(\\d+)"));
+    int rtfBilder = 0;
+    for (auto it = ziel.globalMatch(rtfText); it.hasNext(); ++rtfBilder)
+        EXPECT_LE(it.next().captured(1).toInt(), textBreite);
+    EXPECT_GE(rtfBilder, 3);
+
+    // xlsx: the characteristic values as number cells.
+    const QString mappe = QStringLiteral(DURMEX_BAUORDNER "/durmex_bericht.xlsx");
+    ASSERT_TRUE(einzel->Exportieren(mappe, ReportExportArt::Excel));
+    const auto zeilen = BlattZeilen(mappe);
+    bool ewGefunden = false;
+    const double ew = Skala * std::tgamma(1 + 1 / Form);
+    for (const auto& [nr, zellen] : zeilen) {
+        if (!zellen.count("D") || zellen.at("D").second != QStringLiteral("EW=Erwartungswert")) continue;
+        ewGefunden = true;
+        for (const char* spalte : {"A", "B", "C"}) {
+            ASSERT_TRUE(zellen.count(spalte)) << spalte;
+            EXPECT_EQ(zellen.at(spalte).first, QStringLiteral("n")) << spalte;
+        }
+        EXPECT_NEAR(zellen.at("B").second.toDouble(), ew, 1e-3 * ew);
+    }
+    EXPECT_TRUE(ewGefunden);
+
+    // PDF pages rendered at 150 dpi: nothing right of the text's right edge.
+    const QString pdf = QStringLiteral(DURMEX_BAUORDNER "/durmex_bericht.pdf");
+    ASSERT_TRUE(einzel->Exportieren(pdf, ReportExportArt::Pdf));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    const QString praefix = QStringLiteral(DURMEX_BAUORDNER "/durmex_bericht_seite");
+    for (const QString& alt : QDir(QStringLiteral(DURMEX_BAUORDNER)).entryList({QStringLiteral("durmex_bericht_seite*.png")}))
+        QFile::remove(QStringLiteral(DURMEX_BAUORDNER "/") + alt);
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), pdf, praefix});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QStringList seiten = QDir(QStringLiteral(DURMEX_BAUORDNER))
+                                   .entryList({QStringLiteral("durmex_bericht_seite*.png")}, QDir::Files, QDir::Name);
+    ASSERT_GE(seiten.size(), 2);
+    for (const QString& name : seiten) {
+        const QImage bild(QStringLiteral(DURMEX_BAUORDNER "/") + name);
+        ASSERT_FALSE(bild.isNull()) << name.toStdString();
+        // 60 of 96 pixels per inch of margin at 150 dpi, less a pixel for rounding.
+        const int rand = bild.width() - 60 * 150 / 96 + 2;
+        int dunkel = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = rand; x < bild.width(); ++x) dunkel += qGray(bild.pixel(x, y)) < 200;
+        EXPECT_EQ(dunkel, 0) << name.toStdString();
+    }
+}
+
+// Qt's own dialogs and buttons speak German in the German edition: the file dialog and the
+// standard buttons of a message box.
+TEST_F(Fensterlauf, QtDialogsAndButtonsInGerman) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("x"), QStringLiteral("y"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text(), QStringLiteral("&Nein"));
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    for (const auto modus : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(modus);
+        const auto* knoepfe = dialog.findChild<QDialogButtonBox*>();
+        ASSERT_NE(knoepfe, nullptr);
+        QStringList texte;
+        for (const QAbstractButton* k : knoepfe->buttons()) texte << k->text();
+        texte.sort();
+        EXPECT_EQ(texte, modus == QFileDialog::AcceptOpen ? (QStringList{"&Öffnen", "Abbrechen"})
+                                                          : (QStringList{"Abbrechen", "S&peichern"}))
+            << texte.join(u'|').toStdString();
+    }
+}
 
 // The panel's model choice, output entries and drawing limits decide what the run writes.
 TEST_F(Fensterlauf, PanelChoicesReachTheRun) {
@@ -465,3 +647,274 @@ TEST_F(Fensterlauf, ProgrammResetFromTheRibbonResetsTheSettingsFiles) {
         meldungen[1].contains(QStringLiteral("Initialisierungsdateien wurden zurückgesetzt!")));
     EXPECT_FALSE(QFileInfo::exists(ini));
 }
+namespace {
+
+// ---- Every run's report describes its own sample ----
+
+// A Weibull sample (shape 1.5, scale 1000) of `n` values from a fixed sequence, as text.
+QStringList WeibullWerte(int n) {
+    QStringList werte;
+    quint64 z = 12345;
+    for (int i = 0; i < n; ++i) {
+        z = z * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double u = (double(z >> 11) + 0.5) / double(1ULL << 53);
+        werte << QString::number(1000 * std::pow(-std::log(1 - u), 1 / 1.5), 'f', 3);
+    }
+    return werte;
+}
+
+// The five values of a small sample with decimal commas, mean 24.8.
+const QStringList KleineProbe{"Kleine Probe", "Kommentar", "h", "0", "21,3", "24,7", "18,9", "31,2", "27,9"};
+
+// Twenty complete values (test series 12's first twenty failures).
+QStringList ZwanzigWerte() {
+    QStringList zeilen{"Zwanzig", "vollständig", "h", "0"};
+    for (Integer i = 1; i <= 20; ++i)
+        zeilen << QString::number(static_cast<double>(Testreihenwert(12, i)));
+    return zeilen;
+}
+
+// Whether page `seite` of the report is one the run added (not the editor's own pages).
+bool LaufSeite(TRichViewFrame& bericht, int seite) {
+    return bericht.SeitenTitel().contains(bericht.PageControl1->tabText(seite).trimmed());
+}
+
+// Page `seite` of the report shown, so its charts are drawn.
+void SeiteZeigen(TRichViewFrame& bericht, int seite) {
+    bericht.PageControl1->setCurrentIndex(seite);
+    QApplication::processEvents();
+}
+
+// The cells of the item views on page `seite` of the report, row by row.
+TTabellenText SeitenTabelle(TRichViewFrame& bericht, int seite) {
+    TTabellenText zeilen;
+    for (QTableView* ansicht : bericht.PageControl1->widget(seite)->findChildren<QTableView*>()) {
+        const QAbstractItemModel* m = ansicht->model();
+        if (!m) continue;
+        for (int z = 0; z < m->rowCount(); ++z) {
+            QStringList zeile;
+            for (int s = 0; s < m->columnCount(); ++s)
+                zeile << m->index(z, s).data().toString().trimmed();
+            zeilen.push_back(zeile);
+        }
+    }
+    return zeilen;
+}
+
+// The page titled `titel` of the report; -1 when there is none.
+int SeiteNr(TRichViewFrame& bericht, const QString& titel) {
+    for (int i = 0; i < bericht.PageControl1->count(); ++i)
+        if (bericht.PageControl1->tabText(i).trimmed() == titel) return i;
+    return -1;
+}
+
+// What a report shows, apart from date and time: its tables cell by cell, the titles and
+// series names of its chart pages, and its text.
+QString Abbild(TRichViewFrame& bericht) {
+    QString a;
+    for (const TTabellenText& t : Tabellen(bericht.Bericht().Dokument())) {
+        a += QStringLiteral("Tabelle\n");
+        for (const QStringList& z : t)
+            a += z.join(u'|') + u'\n';
+    }
+    for (int i = 0; i < bericht.PageControl1->count(); ++i) {
+        if (!LaufSeite(bericht, i)) continue;
+        SeiteZeigen(bericht, i);
+        a += QStringLiteral("Seite ") + bericht.PageControl1->tabText(i).trimmed() + u'\n';
+        for (QChartView* v : bericht.PageControl1->widget(i)->findChildren<QChartView*>()) {
+            a += QStringLiteral("Titel ") + v->chart()->title() + u'\n';
+            for (QAbstractSeries* r : v->chart()->series())
+                a += QStringLiteral("Reihe ") + r->name() + u'\n';
+        }
+        for (const QStringList& z : SeitenTabelle(bericht, i))
+            a += z.join(u'|') + u'\n';
+    }
+    QString text = bericht.Bericht().Dokument().toPlainText();
+    text.replace(QRegularExpression(QStringLiteral(R"(\d{1,2}[./-]\d{1,2}[./-]\d{2,4})")), QStringLiteral("<Datum>"));
+    text.replace(QRegularExpression(QStringLiteral(R"(\d{1,2}:\d{2}(:\d{2})?)")), QStringLiteral("<Zeit>"));
+    return a + text;
+}
+
+// The chart titles of the report's pages.
+QStringList GrafikTitel(TRichViewFrame& bericht) {
+    QStringList titel;
+    for (int i = 0; i < bericht.PageControl1->count(); ++i) {
+        if (!LaufSeite(bericht, i)) continue;
+        SeiteZeigen(bericht, i);
+        for (QChartView* v : bericht.PageControl1->widget(i)->findChildren<QChartView*>())
+            titel << v->chart()->title();
+    }
+    return titel;
+}
+
+class LaufZustand : public Fensterlauf {
+protected:
+    void SetUp() override {
+        Fensterlauf::SetUp();
+        umfMax = UmfMax;
+    }
+    void TearDown() override {
+        UmfMax = umfMax;
+        Fensterlauf::TearDown();
+    }
+    Integer umfMax = 0;
+    // Writes the sample text file `name` and opens it as the window opens a file.
+    void Oeffnen(const QString& name, const QStringList& zeilen) {
+        const QString datei = ordner.filePath(name);
+        ASSERT_TRUE(TextDateiZeilenSchreiben(datei, zeilen));
+        fenster->DateiOeffnen(datei, true);
+        meldungen.clear();
+    }
+    // Reads test series `reihe` right-censored through "Stichprobe einlesen" (F3).
+    void TestreiheEinlesen(int reihe) {
+        DialogLauf.installieren([&](QDialog& d) {
+            if (d.objectName() != QStringLiteral("StichAuswahlDialog")) return 2;
+            d.show();
+            // The source "Testdaten", the series and "rechtszensiert".
+            d.findChild<QGroupBox*>(QStringLiteral("RadioGroup1"))->findChildren<QRadioButton*>()[0]->click();
+            d.findChild<QListWidget*>(QStringLiteral("Einzelbox"))->setCurrentRow(reihe - 1);
+            d.findChild<QGroupBox*>(QStringLiteral("RadioGroup2"))->findChildren<QRadioButton*>()[1]->click();
+            QTest::keyClick(&d, Qt::Key_Return);
+            if (d.isVisible()) d.done(2);
+            return d.result();
+        });
+        QTest::keyClick(fenster.get(), Qt::Key_F3);
+        QApplication::setActiveWindow(fenster.get());
+        DialogLauf.installieren([this](QDialog& d) {
+            dialoge << d.windowTitle();
+            return 2;
+        });
+        meldungen.clear();
+    }
+    // The settings of a named run, as a user makes them on the panel and the options page.
+    void Einstellen(const QString& lauf) {
+        MaximumLikelihoodOhneLage();
+        if (lauf == QStringLiteral("beste")) {
+            // A sample above this size is grouped into classes, as a large one is by default.
+            optionen->WertSetzen(QStringLiteral("SpinEditKlassierung"), 100);
+            panel->MyModellAuswahlFrm->Wahl[0]->click();
+            Eintraege({0, 1, 3});
+        } else {
+            panel->MyModellAuswahlFrm->Wahl[3]->click();
+            QComboBox* liste = panel->MyModellAuswahlFrm->ComboBox1;
+            liste->setCurrentIndex(liste->findText(QStringLiteral("Weibull"), Qt::MatchContains));
+            Eintraege({1, 3, 6, 7, 10});
+        }
+    }
+    // The report of run `lauf` on the sample file `datei` alone, made by this test binary in a
+    // fresh process with fresh home folders.
+    QString FrischerLauf(const QString& lauf, const QString& datei) {
+        const QString aus = ordner.filePath(QStringLiteral("frisch.txt"));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DURMEX_FRISCH_LAUF"), lauf);
+        env.insert(QStringLiteral("DURMEX_FRISCH_DATEI"), datei);
+        env.insert(QStringLiteral("DURMEX_FRISCH_AUS"), aus);
+        p.setProcessEnvironment(env);
+        p.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=LaufZustand.DISABLED_FrischerLauf"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+        QFile f(aus);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(f.readAll());
+    }
+};
+
+// The child of `FrischerLauf`: one run on one sample file in a fresh program.
+TEST_F(LaufZustand, DISABLED_FrischerLauf) {
+    const QString lauf = qEnvironmentVariable("DURMEX_FRISCH_LAUF");
+    const QString datei = qEnvironmentVariable("DURMEX_FRISCH_DATEI");
+    if (lauf.isEmpty()) GTEST_SKIP();
+    fenster->DateiOeffnen(datei, true);
+    Einstellen(lauf);
+    Analysieren();
+    QFile aus(qEnvironmentVariable("DURMEX_FRISCH_AUS"));
+    ASSERT_TRUE(aus.open(QIODevice::WriteOnly));
+    aus.write(Abbild(*einzel).toUtf8());
+}
+
+// A large sample (grouped into classes) and then five values with decimal commas, both by the
+// best-distribution search: the second report is that of the five values alone in a fresh
+// program, and the series model that wins the large sample shows no characteristic value it
+// does not have (the exponential reference's skewness 2, excess 6, Eta3 24, Eta4 120).
+TEST_F(LaufZustand, BestDistributionAfterALargeSampleReportsOnlyTheSmallOne) {
+    Oeffnen(QStringLiteral("gross.txt"), QStringList{"Gross", "Weibull", "h", "0"} + WeibullWerte(400));
+    Einstellen(QStringLiteral("beste"));
+    Analysieren();
+    std::vector<TTabellenText> tabellen = Tabellen(einzel->Bericht().Dokument());
+    ASSERT_FALSE(tabellen.empty());
+    const QString sieger = tabellen[0].at(2).value(0);
+    ASSERT_TRUE(sieger.endsWith(QStringLiteral("Trigonometrische Funktionen"))) << sieger.toStdString();
+    const int seite = SeiteNr(*einzel, QStringLiteral("Kennwerte"));
+    ASSERT_GE(seite, 0);
+    const TTabellenText kennwerte = SeitenTabelle(*einzel, seite);
+    for (const char* name : {"Schiefe", "Exzess", "Eta3", "Eta4", "Modalwert"}) {
+        const QStringList z = Zeile({kennwerte}, QString::fromUtf8(name), 1);
+        ASSERT_EQ(z.size(), 5) << name;
+        EXPECT_EQ(z.mid(2), QStringList(3, TextOhne())) << name << ": " << z.join('|').toStdString();
+    }
+
+    Oeffnen(QStringLiteral("klein.txt"), KleineProbe);
+    Einstellen(QStringLiteral("beste"));
+    Analysieren();
+    tabellen = Tabellen(einzel->Bericht().Dokument());
+    const QStringList ew = Zeile(tabellen, QStringLiteral("EW=Erwartungswert"), 3);
+    EXPECT_NEAR(Zahl(ew, 1), 24.8, 1.5) << ew.join('|').toStdString();
+    const QString zweiter = Abbild(*einzel);
+    EXPECT_EQ(zweiter, FrischerLauf(QStringLiteral("beste"), ordner.filePath(QStringLiteral("klein.txt"))));
+    // The same sample once more: the same report.
+    Analysieren();
+    EXPECT_EQ(Abbild(*einzel), zweiter);
+}
+
+// A censored test series read by "Stichprobe einlesen" (F3), then a complete file of twenty
+// values opened: every chart title counts the twenty values, and the report equals the one of
+// the twenty values alone in a fresh program; a second run on them gives the same report.
+TEST_F(LaufZustand, ChartTitlesCountTheSampleOfThisRun) {
+    TestreiheEinlesen(12);
+    Einstellen(QStringLiteral("weibull"));
+    Analysieren();
+    QStringList titel = GrafikTitel(*einzel);
+    ASSERT_FALSE(titel.isEmpty());
+    EXPECT_TRUE(titel.join('\n').contains(QStringLiteral("Unzens:23 Rechtsz.10"))) << titel.join('\n').toStdString();
+
+    Oeffnen(QStringLiteral("zwanzig.txt"), ZwanzigWerte());
+    Einstellen(QStringLiteral("weibull"));
+    Analysieren();
+    titel = GrafikTitel(*einzel);
+    ASSERT_GE(titel.size(), 3);
+    for (const QString& t : titel) {
+        EXPECT_FALSE(t.contains(QStringLiteral("Rechtsz."))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("Unzens:20")) || !t.contains(QStringLiteral("Ges:"))) << t.toStdString();
+    }
+    const QString zweiter = Abbild(*einzel);
+    EXPECT_EQ(zweiter, FrischerLauf(QStringLiteral("weibull"), ordner.filePath(QStringLiteral("zwanzig.txt"))));
+    Analysieren();
+    EXPECT_EQ(Abbild(*einzel), zweiter);
+}
+
+// An Esc pressed before the first run (closing a dialog at the first start, leaving an edit)
+// does not stop the run's table writer: the first "Kenngrößen" table is filled.
+TEST_F(LaufZustand, AnEscBeforeTheFirstRunLeavesItsTablesFilled) {
+    Oeffnen(QStringLiteral("zwanzig.txt"), ZwanzigWerte());
+    Einstellen(QStringLiteral("weibull"));
+    Eintraege({1});
+    QTest::keyClick(panel, Qt::Key_Escape);
+    Analysieren();
+    const std::vector<TTabellenText> tabellen = Tabellen(einzel->Bericht().Dokument());
+    ASSERT_EQ(tabellen.size(), 1u);
+    ASSERT_GT(tabellen[0].size(), 10u);
+    for (size_t z = 2; z < tabellen[0].size(); ++z)
+        EXPECT_FALSE(tabellen[0][z].value(1).isEmpty() || tabellen[0][z].value(3).isEmpty())
+            << z << ": " << tabellen[0][z].join('|').toStdString();
+}
+
+// The output entry list names entry 14 "ppm-Rate Poisson-Prozess" once.
+TEST_F(LaufZustand, TheEntryListNamesThePoissonRateOnce) {
+    ASSERT_GT(panel->CheckListBox1->count(), 14);
+    EXPECT_EQ(panel->CheckListBox1->item(14)->text(), QStringLiteral("ppm-Rate Poisson-Prozess"));
+}
+
+} // namespace

@@ -55,7 +55,11 @@ TEST_F(AchsenRegelnTest, Zehnerexponent) {
 TEST_F(AchsenRegelnTest, GrenzeRunden) {
     const std::pair<double, double> faelle[] = {{347, 350}, {1234.5, 1300}, {5.5, 6},  {15, 17},
                                                 {340, 340}, {7, 7},         {0.37, 0.37},
-                                                {-347, -347}, {10, 10},     {99.5, 100}};
+                                                {-347, -347}, {10, 10},     {99.5, 100},
+                                                // 2.5 and 4.5 tens round half away from zero
+                                                // to 30 (16.7 % over, stepped back to 29) and
+                                                // 50 (10 % over, kept)
+                                                {25, 29}, {45, 50}};
     for (const auto& [ein, aus] : faelle) {
         double w = ein;
         EXPECT_DOUBLE_EQ(AchsenGrenzeRunden(w), aus) << ein;

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <array>
+#include <zlib.h>
 
 namespace {
 
@@ -134,6 +136,92 @@ TEST_F(GrafikDateiTest, BeschaedigteDatenLassenDieGrafik) {
         EXPECT_FALSE(GrafikAusBlob(daten, m, meldung)) << name;
         EXPECT_FALSE(meldung.isEmpty()) << name;
         EXPECT_TRUE(m == vorher) << name;
+    }
+}
+
+// zlib data of `text` followed by `anhang` bytes 'A' (run-length packing: quick to make).
+QByteArray GepacktMitAnhang(const QByteArray& text, qint64 anhang) {
+    z_stream strom{};
+    deflateInit2(&strom, 9, Z_DEFLATED, 15, 9, Z_RLE);
+    QByteArray aus;
+    const QByteArray a(1 << 20, 'A');
+    std::array<char, 1 << 16> puffer;
+    const auto packen = [&](const QByteArray& ein, int flush) {
+        strom.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(ein.constData()));
+        strom.avail_in = uInt(ein.size());
+        do {
+            strom.next_out = reinterpret_cast<Bytef*>(puffer.data());
+            strom.avail_out = uInt(puffer.size());
+            deflate(&strom, flush);
+            aus.append(puffer.data(), qsizetype(puffer.size() - strom.avail_out));
+        } while (strom.avail_out == 0);
+    };
+    packen(text, Z_NO_FLUSH);
+    for (; anhang > 0; anhang -= a.size())
+        packen(a.left(qsizetype(std::min<qint64>(anhang, a.size()))), Z_NO_FLUSH);
+    packen(QByteArray(), Z_FINISH);
+    deflateEnd(&strom);
+    return aus;
+}
+
+// The compressed form with a claimed size of its own choosing.
+QByteArray Blob(quint32 groesse, const QByteArray& gepackt) {
+    QByteArray b = QByteArrayLiteral("DMXG\x01");
+    b.append(char(groesse >> 24)).append(char(groesse >> 16)).append(char(groesse >> 8)).append(char(groesse));
+    return b + gepackt;
+}
+
+// Hostile charts: unpacking stops at the limit or at the claimed size, other versions,
+// non-finite points and numbers beyond 32 bits are refused with the reader's message.
+TEST_F(GrafikDateiTest, FeindlicheDatenWerdenBegrenztAbgewiesen) {
+    const TGrafikModell vorher = Beispiel();
+    const QByteArray text = GrafikAlsText(vorher);
+    const auto ersetzt = [&](const char* alt, const char* neu) {
+        QByteArray t = text;
+        EXPECT_TRUE(t.contains(alt)) << alt;
+        return t.replace(alt, neu);
+    };
+    struct Fall {
+        const char* name;
+        QByteArray daten;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"Bombe über 64 MB", Blob(quint32(GrafikDateiGroesstens), GepacktMitAnhang(text, 65 << 20)),
+         "Grafikdatei beschädigt: entpackt größer als 64 MB"},
+        {"kleine Größe angegeben", Blob(16, GepacktMitAnhang(text, 1 << 20)),
+         "Grafikdatei beschädigt: entpackt größer als angegeben"},
+        {"größere Größe angegeben", Blob(quint32(text.size() + 1), GepacktMitAnhang(text, 0)),
+         "Grafikdatei beschädigt: entpackt kleiner als angegeben"},
+        {"Version", ersetzt("Version=1", "Version=2"), "Grafikdatei beschädigt: Version 2"},
+        {"NaN", ersetzt("P1=1.5;", "P1=nan;"), "Grafikdatei beschädigt: Series0 P1"},
+        {"unendlich", ersetzt("P1=1.5;", "P1=-inf;"), "Grafikdatei beschädigt: Series0 P1"},
+        {"über 32 Bit", ersetzt("Breite=800", "Breite=4294967396"),
+         "Grafikdatei beschädigt: [Chart] Breite"},
+    };
+    for (const Fall& f : faelle) {
+        TGrafikModell m = vorher;
+        QString meldung;
+        EXPECT_FALSE(GrafikAusBlob(f.daten, m, meldung)) << f.name;
+        EXPECT_EQ(meldung, QString::fromUtf8(f.meldung)) << f.name;
+        EXPECT_TRUE(m == vorher) << f.name;
+    }
+    // The packed form made by the writer still reads.
+    TGrafikModell m;
+    QString meldung;
+    EXPECT_TRUE(GrafikAusBlob(Blob(quint32(text.size()), GepacktMitAnhang(text, 0)), m, meldung)) << meldung.toStdString();
+    EXPECT_TRUE(m == vorher);
+}
+
+// A chart-format file written under the other language setting: its decimals still read.
+TEST_F(GrafikDateiTest, FormatDateiLiestBeideDezimaltrenner) {
+    for (const QChar trenner : {u'.', u','}) {
+        TIniText ini;
+        ini.TextLesen(QStringLiteral("[LeftAxisScales]\r\nMinimum=0,25\r\nMaximum=7.5\r\n"));
+        TGrafikModell m;
+        FormatLesen(m, ini, trenner);
+        EXPECT_EQ(m.Links.Min, 0.25) << trenner.toLatin1();
+        EXPECT_EQ(m.Links.Max, 7.5) << trenner.toLatin1();
     }
 }
 

@@ -33,6 +33,13 @@ TEST_F(GrafikExportTest, ExportMasse) {
     GrafikExportMasse(false, 3, b, 1, true, 1, h);
     EXPECT_EQ(b, 266); // 800 / 3 by whole-number division
     EXPECT_EQ(h, 200);
+    // Times the factor to the nearest whole number, halves to even: 801 / 2 = 400.5 -> 400,
+    // 603 / 2 = 301.5 -> 302.
+    DienstOptionen.grafikExportBreite = 801;
+    DienstOptionen.grafikExportHoehe = 603;
+    GrafikExportMasse(false, 1, b, 1, false, 0.5, h);
+    EXPECT_EQ(b, 400);
+    EXPECT_EQ(h, 302);
 }
 
 TEST_F(GrafikExportTest, BilinearVonZweiMalZwei) {
@@ -50,14 +57,16 @@ TEST_F(GrafikExportTest, BilinearVonZweiMalZwei) {
     EXPECT_EQ(b32.pixelColor(1, 0), QColor(25, 0, 0));
     EXPECT_EQ(b32.pixelColor(3, 0), QColor(75, 0, 0));
     EXPECT_EQ(b32.pixelColor(0, 2), QColor(0, 100, 0));
-    // (3, 3): x 0.75, y 0.75: red 75, green 150, blue 40 * 0.5625 = 22.5 -> 23.
-    EXPECT_EQ(b32.pixelColor(3, 3), QColor(75, 150, 23));
+    // (3, 3): x 0.75, y 0.75: red 75, green 150, blue 40 * 0.5625 = 22.5 -> 22 (halves to even).
+    EXPECT_EQ(b32.pixelColor(3, 3), QColor(75, 150, 22));
 }
 
 TEST_F(GrafikExportTest, Farbverlauf) {
     EXPECT_EQ(FarbverlaufFarben(0x0000FF, 0xFF0000, 1), std::vector<TFarbe>{0x0000FFu});
     const std::vector<TFarbe> f = FarbverlaufFarben(0x000000, 0x0A6432, 3);
     EXPECT_EQ(f, (std::vector<TFarbe>{0x000000u, 0x053219u, 0x0A6432u}));
+    // Middle line of three: channels 1 / 2, 5 / 2, 3 / 2 = 0.5, 2.5, 1.5 -> 0, 2, 2 (to even).
+    EXPECT_EQ(FarbverlaufFarben(0x000000, 0x030501, 3)[1], 0x020200u);
     QImage bild(5, 4, QImage::Format_RGB32);
     bild.fill(Qt::white);
     {
@@ -110,16 +119,33 @@ TEST_F(GrafikExportTest, BerichtsBitmapStelltGroessenWiederHer) {
     m.Titel.Schrift.Groesse = 14;
     m.Links.TitelSchrift.Groesse = 11;
     m.Links.LabelSchrift.Groesse = 3;
-    int titelBeimMalen = 0;
+    m.Titel.Zeilen = {QStringLiteral("Zuverlässigkeitsfunktion der Stichprobe und ihre Vertrauensgrenzen")};
+    TGrafikModell beimMalen;
     GrafikMalen.installieren([&](const TGrafikModell& c, QPainter&, const QRectF&) {
-        titelBeimMalen = c.Titel.Schrift.Groesse;
+        beimMalen = c;
         EXPECT_FALSE(c.UnterFuss.Sichtbar);
         return true;
     });
     const QImage bild = GrafikBitmapErstellen(false, false, 10, 300, 200, m);
     EXPECT_EQ(bild.format(), QImage::Format_Indexed8);
     EXPECT_EQ(bild.size(), QSize(300, 200));
-    EXPECT_EQ(titelBeimMalen, 9);
+    // While drawing: texts at the font height in pixels, foot and marks two pixels smaller, the
+    // title wrapped for the picture's width (300 / 8 characters a line).
+    for (const TGrafikSchrift* f : {&beimMalen.Titel.Schrift, &beimMalen.Links.LabelSchrift,
+                                    &beimMalen.Unten.LabelSchrift, &beimMalen.Links.TitelSchrift,
+                                    &beimMalen.Legende.Schrift}) {
+        EXPECT_TRUE(f->Pixel);
+        EXPECT_EQ(f->Groesse, 10);
+    }
+    EXPECT_EQ(beimMalen.Reihen[0].Marken.Schrift.Groesse, 8);
+    EXPECT_TRUE(beimMalen.Reihen[0].Marken.Schrift.Pixel);
+    EXPECT_EQ(beimMalen.Titel.Zeilen,
+              (QStringList{QStringLiteral("Zuverlässigkeitsfunktion der Stichprobe"),
+                           QStringLiteral("und ihre Vertrauensgrenzen")}));
+    EXPECT_EQ(m.Titel.Zeilen.size(), 1);
+    EXPECT_FALSE(m.Titel.Schrift.Pixel);
+    EXPECT_FALSE(m.Links.LabelSchrift.Pixel);
+    EXPECT_FALSE(m.Reihen[1].Marken.Schrift.Pixel);
     EXPECT_EQ(DiagnoseText, QStringLiteral("RVAddTeechart 5"));
     EXPECT_EQ(m.Titel.Schrift.Groesse, 14);
     EXPECT_EQ(m.Links.TitelSchrift.Groesse, 11);

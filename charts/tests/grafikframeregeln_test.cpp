@@ -8,6 +8,8 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 using GrafikFrameRegelnTest = ChartsTest;
@@ -57,6 +59,37 @@ TEST_F(GrafikFrameRegelnTest, SixteenColoursAtMost) {
     EXPECT_EQ(klein.size(), bild.size());
     EXPECT_LE(klein.colorCount(), 16);
     EXPECT_EQ(klein.pixel(0, 0), qRgb(0, 0, 0));
+}
+
+// Reducing colours never dithers: an area of one colour stays one colour (dithering scatters
+// anti-aliased text and grid lines into speckles), and colours of the palette stay exact.
+TEST_F(GrafikFrameRegelnTest, ColourReductionWithoutDithering) {
+    // A light grey backdrop (in no fixed palette), a black and a blue line, and a gradient
+    // of 300 further colours as anti-aliasing leaves them.
+    QImage bild(320, 60, QImage::Format_RGB32);
+    bild.fill(qRgb(236, 236, 236));
+    for (int x = 0; x < 320; ++x) {
+        bild.setPixel(x, 10, qRgb(0, 0, 0));
+        bild.setPixel(x, 20, qRgb(0, 0, 255));
+        for (int y = 40; y < 60; ++y)
+            bild.setPixel(x, y, qRgb(x % 256, (x * 7) % 256, 255 - x % 200));
+    }
+    for (const auto& [name, reduziert, anzahl] :
+         {std::tuple{"256", FarbenReduzieren(bild, 256), 256}, std::tuple{"16", SechzehnFarben(bild), 16}}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(reduziert.format(), QImage::Format_Indexed8);
+        EXPECT_LE(reduziert.colorCount(), anzahl);
+        const QRgb grund = reduziert.pixel(0, 0);
+        for (int y = 0; y < 40; ++y) {
+            if (y == 10 || y == 20) continue;
+            for (int x = 0; x < 320; ++x)
+                ASSERT_EQ(reduziert.pixel(x, y), grund) << x << "," << y;
+        }
+        EXPECT_EQ(reduziert.pixel(5, 10), qRgb(0, 0, 0));
+        EXPECT_EQ(reduziert.pixel(5, 20), qRgb(0, 0, 255));
+    }
+    // The picture's own commonest colours are kept exactly.
+    EXPECT_EQ(FarbenReduzieren(bild, 256).pixel(0, 0), qRgb(236, 236, 236));
 }
 
 TEST_F(GrafikFrameRegelnTest, HatchedRegionNeedsTheSeriesItDependsOn) {

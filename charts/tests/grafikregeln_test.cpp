@@ -55,7 +55,11 @@ TEST_F(GrafikRegelnTest, BalkenUndLinienBreite) {
     g().XLesen = true;
     const std::pair<double, int> faelle[] = {{0, 20},  {1, 65},  {30, 65},  {31, 50}, {50, 50},
                                              {51, 35}, {70, 35}, {71, 25},  {100, 25},
-                                             {101, 20}, {30.4, 65}, {30.6, 50}};
+                                             {101, 20}, {30.4, 65}, {30.6, 50},
+                                             // halves to the even whole number: 30.5 is 30,
+                                             // 50.5 is 50, 70.5 is 70, 100.5 is 100, 31.5 is 32
+                                             {30.5, 65}, {50.5, 50}, {70.5, 35}, {100.5, 25},
+                                             {31.5, 50}};
     for (const auto& [spanne, breite] : faelle) {
         g().XMin = 5;
         g().XMax = 5 + spanne;
@@ -98,7 +102,9 @@ TEST_F(GrafikRegelnTest, ProzentStapelUndTitelBreite) {
     g().nGType = 0;
     EXPECT_FALSE(ProzentStapel(g()));
     EXPECT_EQ(TitelBreite(800), 100);
-    EXPECT_EQ(TitelBreite(804), 101); // 100.5 to the nearest whole number
+    // Width / 8 to the nearest whole number, halves to even: 100.5 -> 100, 101.5 -> 102.
+    EXPECT_EQ(TitelBreite(804), 100);
+    EXPECT_EQ(TitelBreite(812), 102);
 }
 
 TEST_F(GrafikRegelnTest, HinweiseUeberlappenNicht) {

@@ -24,6 +24,8 @@
 #include <QPieSeries>
 #include <QPushButton>
 #include <QTest>
+#include <QRegularExpression>
+#include <tuple>
 
 namespace {
 
@@ -206,6 +208,35 @@ TEST_F(GrafikZeichnerTest, BilderUndZwischenablage) {
     EXPECT_EQ(bericht.format(), QImage::Format_Indexed8);
     EXPECT_EQ(bericht.size(), QSize(600, 400));
     EXPECT_LE(bericht.colorCount(), 256);
+}
+
+// Report pictures at their pixel size: the tick labels as drawn are at least the font height
+// handed in (10 for a chart, 8 for a quadrant of the composite) and lie inside the picture.
+TEST_F(GrafikZeichnerTest, BildTexteHabenDieSchrifthoeheInPixeln) {
+    ChartsUiAnschliessen();
+    TGrafikModell m = Zeichnen(0, 12, 2, true);
+    const QRegularExpression zahl(QStringLiteral("^[-+]?[0-9.,]+$"));
+    for (const auto& [breite, hoehe, schrift] : {std::tuple{600, 400, 10}, std::tuple{400, 300, 8}}) {
+        SCOPED_TRACE(schrift);
+        std::vector<TGezeichneterText> texte;
+        GrafikMalen.installieren([&](const TGrafikModell& c, QPainter& p, const QRectF& r) {
+            texte = ModellTexte(c, r.size());
+            return ModellMalen(c, p, r);
+        });
+        const QImage bild = GrafikBitmapErstellen(false, false, schrift, breite, hoehe, m);
+        ASSERT_EQ(bild.size(), QSize(breite, hoehe));
+        int labels = 0;
+        for (const TGezeichneterText& t : texte) {
+            const QString text = QString(t.text).remove(QChar(0x200B));
+            if (!zahl.match(text).hasMatch()) continue;
+            ++labels;
+            EXPECT_GE(t.hoehe, schrift) << text.toStdString();
+            EXPECT_EQ(t.schrift.pixelSize(), schrift) << text.toStdString();
+            EXPECT_TRUE(QRectF(0, 0, breite, hoehe).contains(t.kasten)) << text.toStdString();
+        }
+        EXPECT_GE(labels, 8);
+    }
+    ChartsUiAnschliessen();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "grafikzeichner.h"
 #include "nachrichten.h"
 #include "protokoll.h"
+#include "textbereinigung.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -67,7 +68,7 @@ void GrafikInZwischenablageMetafile(const TGrafikModell& chart, bool verkleinert
         generator.setOutputDevice(&puffer);
         generator.setSize(QSize(breite, hoehe));
         generator.setViewBox(QRect(0, 0, breite, hoehe));
-        generator.setTitle(chart.Titel.Zeilen.join(u' '));
+        generator.setTitle(XmlZeichenBereinigen(chart.Titel.Zeilen.join(u' ')).toHtmlEscaped());
         QPainter painter(&generator);
         ModellMalen(chart, painter, QRectF(0, 0, breite, hoehe));
     }

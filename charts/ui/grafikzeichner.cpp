@@ -18,6 +18,7 @@
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QHorizontalBarSeries>
 #include <QHorizontalPercentBarSeries>
 #include <QHorizontalStackedBarSeries>
@@ -189,7 +190,10 @@ private:
 
 QFont SchriftAlsFont(const TGrafikSchrift& s) {
     QFont f(s.Name);
-    f.setPointSize(std::max(1, s.Groesse));
+    if (s.Pixel)
+        f.setPixelSize(std::max(1, s.Groesse));
+    else
+        f.setPointSize(std::max(1, s.Groesse));
     f.setBold(s.Fett);
     f.setItalic(s.Kursiv);
     f.setUnderline(s.Unterstrichen);
@@ -769,17 +773,51 @@ void ModellInChart(const TGrafikModell& m, QChart& chart) {
     a.ueber->Setzen();
 }
 
-bool ModellMalen(const TGrafikModell& modell, QPainter& painter, const QRectF& ziel) {
-    if (ziel.width() < 2 || ziel.height() < 2) return false;
-    QGraphicsScene szene;
+namespace {
+
+// The chart of a model laid out in a scene of `groesse`.
+void SzeneAufbauen(const TGrafikModell& modell, QGraphicsScene& szene, const QSizeF& groesse) {
     auto* chart = new QChart;
     szene.addItem(chart);
     ModellInChart(modell, *chart);
-    chart->setGeometry(QRectF(QPointF(0, 0), ziel.size()));
+    chart->setGeometry(QRectF(QPointF(0, 0), groesse));
     chart->layout()->activate();
-    szene.setSceneRect(QRectF(QPointF(0, 0), ziel.size()));
+    szene.setSceneRect(QRectF(QPointF(0, 0), groesse));
+}
+
+} // namespace
+
+bool ModellMalen(const TGrafikModell& modell, QPainter& painter, const QRectF& ziel) {
+    if (ziel.width() < 2 || ziel.height() < 2) return false;
+    QGraphicsScene szene;
+    SzeneAufbauen(modell, szene, ziel.size());
     szene.render(&painter, ziel, szene.sceneRect());
     return true;
+}
+
+std::vector<TGezeichneterText> ModellTexte(const TGrafikModell& modell, const QSizeF& groesse) {
+    std::vector<TGezeichneterText> texte;
+    if (groesse.width() < 2 || groesse.height() < 2) return texte;
+    QGraphicsScene szene;
+    SzeneAufbauen(modell, szene, groesse);
+    for (QGraphicsItem* item : szene.items(Qt::AscendingOrder)) {
+        if (!item->isVisible()) continue;
+        TGezeichneterText t;
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) {
+            t.text = text->toPlainText();
+            t.schrift = text->font();
+        } else if (auto* einfach = dynamic_cast<QGraphicsSimpleTextItem*>(item)) {
+            t.text = einfach->text();
+            t.schrift = einfach->font();
+        } else {
+            continue;
+        }
+        if (t.text.trimmed().isEmpty()) continue;
+        t.kasten = item->sceneBoundingRect();
+        t.hoehe = item->boundingRect().height();
+        texte.push_back(t);
+    }
+    return texte;
 }
 
 QImage ModellBild(const TGrafikModell& modell, int breite, int hoehe) {

@@ -83,4 +83,9 @@ TEST_F(Bild, ListenUndGlyphGroessen) {
     EXPECT_EQ(GlyphZellenGroesse(144), 24);
     EXPECT_EQ(2 * GlyphZellenGroesse(144), 48);
     EXPECT_EQ(GlyphZellenGroesse(96), 16);
+    // Width x factor rounded with halves to even: 15 x 1.5 = 22.5 -> 22, 13 x 1.5 = 19.5 -> 20.
+    EXPECT_EQ(BildListenGroesse(15, 1.5, true), 22);
+    EXPECT_EQ(BildListenGroesse(13, 1.5, true), 20);
+    // The glyph cell is an integer multiply-divide: 16 x 99 / 96 = 16.5 goes away from zero to 17.
+    EXPECT_EQ(GlyphZellenGroesse(99), 17);
 }

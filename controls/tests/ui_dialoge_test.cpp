@@ -7,6 +7,7 @@
 #include "meldungsfenster.h"
 #include "nachrichten.h"
 #include "plattformanbindung.h"
+#include "runden.h"
 #include "seldialog.h"
 #include "stepframe.h"
 #include "ui_fixture.h"
@@ -143,7 +144,7 @@ TEST_F(Dialoge, KritDialogAnzahlUndLangeAntwort) {
     Word ergebnis = 2;
     KritDialogAnzeigen("?", "kurz", QString(400, u'W'), "", "", "", 1, 2, 38, 38, 38, ergebnis, 2);
     EXPECT_EQ(ergebnis, 2);
-    EXPECT_EQ(breite, Runden(bildschirm * 0.9L)) << "90 % of the screen";
+    EXPECT_EQ(breite, RundenGeradeInt(bildschirm * 0.9L)) << "90 % of the screen";
 }
 
 TEST_F(Dialoge, SelDialogZeilenTastenUndDialogText) {
@@ -409,6 +410,9 @@ TEST_F(Dialoge, PlattformPumpeErkenntEscUndSetztDenWarteCursor) {
     QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     EXPECT_TRUE(NachrichtenVerarbeitenTaste(27));
     // The key is handed over once.
+    EXPECT_FALSE(NachrichtenVerarbeitenTaste(27));
+    // An Esc handled before the work asks (closing a dialog, leaving an edit) stops nothing.
+    QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_FALSE(NachrichtenVerarbeitenTaste(27));
 
     CursorSetzen(1);

@@ -6,6 +6,7 @@
 #include "konvertierung.h"
 #include "kxvcalendar.h"
 #include "meldung.h"
+#include "stringtabelle.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -45,7 +46,7 @@ TDateTime Zeitanteil(TDateTime wert) { return std::fabs(wert - std::trunc(wert))
 
 TFormCalendar::TFormCalendar(QWidget* parent) : TBasisDialog(parent) {
     setObjectName(QStringLiteral("FormCalendar"));
-    setWindowTitle(QStringLiteral("Datum auswählen"));
+    setWindowTitle(StringTabellenText("Datum auswählen"));
     auto* lay = new QGridLayout(this);
     SEYear = Spin(this, "SEYear", -5000, 5000);
     CBMonth = new QComboBox(this);
@@ -107,7 +108,7 @@ bool TFormCalendar::eventFilter(QObject* o, QEvent* e) {
 
 TFormClock::TFormClock(QWidget* parent) : TBasisDialog(parent) {
     setObjectName(QStringLiteral("FormClock"));
-    setWindowTitle(QStringLiteral("Zeit auswählen"));
+    setWindowTitle(StringTabellenText("Zeit auswählen"));
     auto* lay = new QGridLayout(this);
     PBClock = new QWidget(this);
     PBClock->setObjectName(QStringLiteral("PBClock"));
@@ -265,7 +266,7 @@ TDateTimeDlg::TDateTimeDlg(QWidget* parent) : QLineEdit(parent) {
         auto* b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(name));
         b->setText(QString::fromUtf8(text));
-        b->setToolTip(QString::fromUtf8(hinweis));
+        b->setToolTip(StringTabellenText(hinweis));
         b->setCursor(Qt::ArrowCursor);
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoRepeat(true);
@@ -293,7 +294,7 @@ void TDateTimeDlg::setButtons(int knoepfe) {
 
 void TDateTimeDlg::setIncrementBy(int n) {
     if (!IncrementGueltig(n)) {
-        MeldungImmer(QStringLiteral("\"Erhöhung\" muss zwischen 0 und 32767 liegen"), 6);
+        MeldungImmer(StringTabellenText("\"Erhöhung\" muss zwischen 0 und 32767 liegen"), 6);
         return;
     }
     inkrement_ = n;
@@ -327,7 +328,7 @@ void TDateTimeDlg::Schritt(bool aufwaerts) {
     QString neu;
     switch (DateTimeDlgSchritt(text(), knoepfe_, IncrementScale, inkrement_, aufwaerts, neu)) {
     case TSchrittErgebnis::Leer:
-        MeldungImmer(QStringLiteral("Datum oder Zeit zuerst auswählen"), 0);
+        MeldungImmer(StringTabellenText("Datum oder Zeit zuerst auswählen"), 0);
         break;
     case TSchrittErgebnis::Unlesbar:
         MeldungImmer((knoepfe_ & btnCalendar) || !(knoepfe_ & btnClock) ? DatumFehlerText(text())
@@ -349,7 +350,7 @@ void TDateTimeDlg::DatumDialog() {
         if (TextInDatumZeit(text(), wert))
             d.SetDateTime(wert);
         else
-            MeldungImmer(text() + QStringLiteral(" ist kein gültiges Datum"), 1);
+            MeldungImmer(text() + StringTabellenText(" ist kein gültiges Datum"), 1);
     }
     DialogLauf(d);
     if (d.SelectedDateTime > 0)
@@ -367,7 +368,7 @@ void TDateTimeDlg::ZeitDialog() {
         if (ok)
             d.SetClkDateTime(wert);
         else
-            MeldungImmer(text() + QStringLiteral(" ist keine gültige Zeit"), 1);
+            MeldungImmer(text() + StringTabellenText(" ist keine gültige Zeit"), 1);
     }
     DialogLauf(d);
     const TDateTime wert = d.GetClkTime();

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <exception>
 
@@ -254,7 +255,10 @@ QString FrameNameLaufend(const QString& praefix, int& zaehler) {
 
 void FrameEinsetzen(QWidget* frame, QWidget* behaelter, bool behaelterZeigen) {
     if (!frame || !behaelter) return;
-    if (behaelterZeigen) behaelter->show();
+    // A page of a tab or stack is shown by its container when it becomes current; shown by
+    // hand it would lie on top of the current page.
+    const bool seite = qobject_cast<QStackedWidget*>(behaelter->parentWidget()) != nullptr;
+    if (behaelterZeigen && !seite) behaelter->show();
     if (frame->parentWidget() != behaelter) frame->setParent(behaelter);
     QLayout* layout = behaelter->layout();
     if (!layout) {

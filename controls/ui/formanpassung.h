@@ -77,7 +77,8 @@ void FrameKomponentenMarkieren(QWidget* frame);
 QString FrameNameNachBehaelter(const QString& praefix, const QWidget* behaelter);
 // Frame name from the unit's prefix and a running number the unit counts.
 QString FrameNameLaufend(const QString& praefix, int& zaehler);
-// Puts a frame on its container, filling the client area.
+// Puts a frame on its container, filling the client area; `behaelterZeigen` shows the container
+// unless it is a page of a tab or stack (the container shows its current page).
 void FrameEinsetzen(QWidget* frame, QWidget* behaelter, bool behaelterZeigen);
 
 // The frame creator every frame unit offers: creates the frame when the variable is empty,

@@ -26,6 +26,9 @@ TEscFilter* EscFilter = nullptr;
 bool WarteCursorGesetzt = false;
 
 bool Pumpen(bool alle, int taste) {
+    // Only an Esc that arrives while the work pumps asks to stop: one pressed before (closing a
+    // dialog, leaving an edit) must not stop the next work that checks for it.
+    if (taste == 27 && EscFilter) EscFilter->gesehen = false;
     if (alle)
         QCoreApplication::processEvents();
     else

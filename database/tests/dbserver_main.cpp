@@ -25,6 +25,15 @@ int main(int argc, char** argv) {
         QFile::remove(datei);
         return 0;
     }
+    // Servers that a whole test run started already (scripts/test.sh) serve CTest too: they
+    // start once per run, and the fixture's "stop" ends them after the last case.
+    {
+        TServerLage laufend;
+        if (LageLesen(datei, laufend) && ServerLaufen(laufend)) {
+            std::printf("servers of %s still running: used again\n", qPrintable(datei));
+            return 0;
+        }
+    }
     const TServerLage lage = ServerStarten(true);
     if (!LageSchreiben(datei, lage)) {
         ServerStoppen(lage);

@@ -357,6 +357,13 @@ void ServerStoppen(const TServerLage& lage) {
     }
 }
 
+bool ServerLaufen(const TServerLage& lage) {
+    if (lage.ordner.isEmpty() || !QFileInfo(lage.ordner).isDir()) return false;
+    for (const qint64 pid : {lage.mariadb.pid, lage.postgresql.pid})
+        if (pid > 0 && !Laeuft(pid_t(pid))) return false;
+    return true;
+}
+
 bool LageSchreiben(const QString& datei, const TServerLage& lage) {
     QString text;
     auto zeile = [&text](const QString& schluessel, const QString& wert) {

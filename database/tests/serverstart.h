@@ -40,6 +40,9 @@ TServerLage ServerStarten(bool abgetrennt);
 // Stops the servers by their process ids (waiting for them to end) and removes the folder.
 void ServerStoppen(const TServerLage& lage);
 
+// True while the folder of `lage` exists and each server it names still runs.
+bool ServerLaufen(const TServerLage& lage);
+
 // The file that hands the servers to the cases (key=value lines, only the owner may read it).
 bool LageSchreiben(const QString& datei, const TServerLage& lage);
 bool LageLesen(const QString& datei, TServerLage& lage);

@@ -1,5 +1,6 @@
 #include "testdatenbanken.h"
 
+#include "dateiverbindung.h"
 #include "serverstart.h"
 
 #include <QFile>
@@ -60,14 +61,6 @@ bool OdbcKonfigurationGeladen() {
         return l;
     }();
     return konfiguration->isLoaded();
-}
-
-// A value for our connection texts: quoted (inner quotes doubled) when it holds ";" or '"'.
-QString TextWert(const QString& wert) {
-    if (!wert.contains(u';') && !wert.contains(u'"')) return wert;
-    QString w = wert;
-    w.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + w + u'"';
 }
 
 bool DateiSchreiben(const QString& datei, const QString& text) {
@@ -168,7 +161,7 @@ TTestDatenbank::TTestDatenbank(TTestMaschine maschine) : Maschine(maschine) {
     switch (maschine) {
     case TTestMaschine::SQLite:
         VerbindungsText = QStringLiteral("Driver=QSQLITE;Database=") +
-                          TextWert(ordner_.filePath(QStringLiteral("test.sqlite")));
+                          VerbindungsTextWertSchreiben(ordner_.filePath(QStringLiteral("test.sqlite")));
         break;
     case TTestMaschine::ODBC: OdbcEinrichten(); break;
     case TTestMaschine::MariaDB:
@@ -185,7 +178,7 @@ TTestDatenbank::TTestDatenbank(TTestMaschine maschine) : Maschine(maschine) {
             Fehler = QStringLiteral("cannot copy the Firebird template database");
             return;
         }
-        VerbindungsText = QStringLiteral("Driver=QIBASE;Database=") + TextWert(datei) +
+        VerbindungsText = QStringLiteral("Driver=QIBASE;Database=") + VerbindungsTextWertSchreiben(datei) +
                           QStringLiteral(";User=SYSDBA");
         break;
     }
@@ -242,7 +235,7 @@ void TTestDatenbank::ServerDatenbankAnlegen() {
                           .arg(maria ? QStringLiteral("QMYSQL") : QStringLiteral("QPSQL"), s.host)
                           .arg(s.port)
                           .arg(name, s.benutzer);
-    if (!s.passwort.isEmpty()) VerbindungsText += QStringLiteral(";Password=") + TextWert(s.passwort);
+    if (!s.passwort.isEmpty()) VerbindungsText += QStringLiteral(";Password=") + VerbindungsTextWertSchreiben(s.passwort);
 }
 
 TTestDatenbank::~TTestDatenbank() {

@@ -19,6 +19,7 @@
 #include "optionswerte.h"
 #include "schriftpass.h"
 #include "sortgrid.h"
+#include "stringtabelle.h"
 #include "textbereinigung.h"
 #include "werkzeuge.h"
 
@@ -664,7 +665,7 @@ void TStringGridSchalterFrame::ZeileLoeschen()
             return;
         }
         if (!FrageJaNein(QStringLiteral("Ausgewählte Zeile: \n") + FrameStringGrid->Cells(0, 0)
-                         + QStringLiteral(" -> ") + FrameStringGrid->Cells(0, r) + QStringLiteral("\n löschen ?")))
+                         + QStringLiteral(" -> ") + FrameStringGrid->Cells(0, r) + u'\n' + StringTabellenText(" löschen ?")))
             return;
     }
     FrameStringGrid->DeleteRow(r);
@@ -678,7 +679,7 @@ void TStringGridSchalterFrame::SpalteLoeschen()
         return;
     }
     if (MemoSichern
-        && !FrageJaNein(QStringLiteral("Spalte: ") + FrameStringGrid->Cells(c, 0) + QStringLiteral(" löschen ?")))
+        && !FrageJaNein(QStringLiteral("Spalte: ") + FrameStringGrid->Cells(c, 0) + StringTabellenText(" löschen ?")))
         return;
     FrameStringGrid->DeleteColumn(c);
 }

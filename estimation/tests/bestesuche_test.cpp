@@ -225,6 +225,35 @@ TEST_F(BesteSucheTest, KeineKandidatenUndVersuchsplanmethode) {
     EXPECT_EQ(AnalyseVorgabe->fPSchaetzVer, 3);
 }
 
+// A search that fits nothing names no winner: the ranking of the exponential reference or of an
+// earlier search does not stand for it. Dropping the results leaves nothing of the fit behind.
+TEST_F(BesteSucheTest, OhneErgebnisKeinSiegerUndVerworfeneErgebnisse) {
+    Stichprobe(Reihe(4));
+    Kandidaten({1, 2});
+    Verteilungsanpassung(0, 0, aus);
+    ASSERT_EQ(Rangliste(), (std::vector<Integer>{2, 1}));
+    Kandidaten({2});
+    AnalyseVorgabe->fPSchaetzVer = 3;
+    Verteilungsanpassung(0, 0, aus);
+    EXPECT_EQ(RechenStatus, 11);
+    EXPECT_TRUE(Rangliste().empty());
+
+    AnalyseVorgabe->fPSchaetzVer = 0;
+    Verteilungsanpassung(0, 0, aus);
+    ASSERT_FALSE(Rangliste().empty());
+    const Extended form = ParaRech->fPar1;
+    SchaetzErgebnisseVerwerfen();
+    EXPECT_TRUE(Rangliste().empty());
+    for (Extended x : {ParaRech->fEW, ParaRech->fStreu, ParaRech->fSchiefe, ParaRech->fModal, ParaRech->fUPar1,
+                       ParaRech->fOPar2, ParaRech->fUGrVer, ParaRech->fSicherErg, ParaRech->fMaxDiff,
+                       NipaRech->fNopEW, ExpoReferenz.Quantil, ExpoReferenz.OGrLam})
+        EXPECT_TRUE(WertUndefiniert(x));
+    for (Integer t = 1; t <= 40; ++t)
+        EXPECT_EQ(ParaRech->fBestFolge1[t], 2.0L) << t;
+    // The parameters stay: they hold the presets and start values.
+    EXPECT_EQ(ParaRech->fPar1, form);
+}
+
 TEST_F(BesteSucheTest, NutzerAbbruchBleibtStehen) {
     Stichprobe(Reihe(4));
     AlleParametrischen();

@@ -8,6 +8,7 @@
 #include "grafikzustand.h"
 #include "undefiniert.h"
 
+#include <QRegularExpression>
 #include <deque>
 #include <gtest/gtest.h>
 #include <optional>
@@ -77,6 +78,46 @@ TEST_F(AusgabegrenzenTest, OutputLimitsRepeatUntilValidAndStoreOnlyThen)
     EXPECT_EQ(gezeigt[0], (QStringList{"0", "48"}));
 }
 
+// Class counts and the proposed minimal width are rounded with halves to even. Limits 0..5000
+// with width 1 give 5000 classes; 5000 / 2000 = 2.5 goes to 2, so the proposal is 2 + 1 = 3 (not
+// 4); 7000 / 2000 = 3.5 goes to 4, proposal 5. A range of 4001 with width 2 is 2000.5 classes,
+// to the even 2000: accepted. In the spare-parts check a count of 0.5 goes to 0 and is refused,
+// 1.5 goes to 2 and passes, and 2000.5 goes to 2000 and passes.
+TEST_F(AusgabegrenzenTest, ClassCountsRoundHalvesToEven)
+{
+    const struct {
+        Extended ogr, breite;
+        bool ok;
+        Extended neueBreite;
+        Integer anzahl;
+    } klassierung[] = {
+        {5000, 1, false, 3, 0}, {7000, 1, false, 5, 0}, {9000, 1, false, 5, 0},
+        {4001, 2, true, 2, 2000}, {4003, 2, false, 3, 0}, {5, 2, true, 2, 2}, {7, 2, true, 2, 4},
+    };
+    for (const auto& f : klassierung) {
+        const TKlassenPruefung p = KlassierungPruefen(0, f.ogr, f.breite, false);
+        EXPECT_EQ(p.ok, f.ok) << double(f.ogr);
+        EXPECT_EQ(p.breite, f.neueBreite) << double(f.ogr);
+        if (f.ok) {
+            EXPECT_EQ(p.anzahl, f.anzahl) << double(f.ogr);
+        }
+    }
+    EXPECT_TRUE(KlassierungPruefen(0, 5000, 1, false).meldung.endsWith("Minimale Breite: 3"));
+
+    const struct {
+        Extended ogr, breite;
+        bool ok;
+        Integer anzahl;
+    } ausgabe[] = {{1, 2, false, 0}, {3, 2, true, 2}, {4001, 2, true, 2000}, {4003, 2, false, 0}};
+    for (const auto& f : ausgabe) {
+        const TKlassenPruefung p = AusgabeKlassenPruefen(0, f.ogr, f.breite, false);
+        EXPECT_EQ(p.ok, f.ok) << double(f.ogr);
+        if (f.ok) {
+            EXPECT_EQ(p.anzahl, f.anzahl) << double(f.ogr);
+        }
+    }
+}
+
 TEST_F(AusgabegrenzenTest, ClassWidthsAreProposedSoTheyCanPass)
 {
     TKlassenPruefung p = KlassierungPruefen(0, 6000, 1, false);
@@ -110,6 +151,17 @@ TEST_F(AusgabegrenzenTest, TheClassDialogStoresTheAcceptedLimits)
     EXPECT_EQ(n, 1500);
     EXPECT_EQ(AnalyseVorgabe->fOGrZeich, 6000);
     EXPECT_EQ(LetzteOGrZeich, 6000);
+
+    // Limits 0..5000 with width 1: the dialog comes back proposing width 3 (2.5 to the even 2,
+    // plus 1).
+    antworten = {QStringList{"0", "5000", "1"}, std::nullopt};
+    gezeigt.clear();
+    meldungen.clear();
+    EXPECT_FALSE(KlassierungsVorgabeDialog(false, u, o, n, b));
+    ASSERT_EQ(gezeigt.size(), 2u);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^3([.,]0*)?$")).match(gezeigt[1].value(2)).hasMatch())
+        << gezeigt[1].value(2).toStdString();
+    EXPECT_TRUE(meldungen.contains("Klassenbreite ungeeignet !\nMinimale Breite: 3"));
 
     antworten = {QStringList{"abc", "", "nan"}, std::nullopt};
     EXPECT_FALSE(AusgabeKlassenDialog(false));

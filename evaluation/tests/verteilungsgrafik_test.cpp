@@ -4,6 +4,7 @@
 #include "grafik_fixture.h"
 
 #include "analyseobjekte.h"
+#include "runden.h"
 #include "schaetzschalter.h"
 #include "vertrauensgrenzen.h"
 #include "verteilungsgrafik.h"
@@ -130,8 +131,19 @@ TEST_F(VerteilungsGrafikTest, EmpiricalDensityGoesToItsOwnAxisOrIsScaledToTheMod
     EXPECT_FALSE(GrafRec->RechteGrafAchsen[emp]);
     EXPECT_GT(DichteSkalierung, 1) << "class shares of 0.1 against a density below 0.01";
     EXPECT_EQ(GrafRec->ZeileU, QStringLiteral("(Fakt.emp.Werte: ") +
-                                   QString::number(std::llround(DichteSkalierung)) +
+                                   QString::number(RundenGeradeInt64(DichteSkalierung)) +
                                    QStringLiteral(")        "));
+}
+
+// The factor in the caption is rounded to an integer with halves to even.
+TEST_F(VerteilungsGrafikTest, DensityFactorCaptionRoundsHalvesToEven) {
+    const std::pair<Extended, const char*> faelle[] = {
+        {2.5L, "2"}, {3.5L, "4"}, {12.5L, "12"}, {2.4L, "2"}, {2.6L, "3"}};
+    for (const auto& [faktor, text] : faelle)
+        EXPECT_EQ(DichteFaktorText(faktor),
+                  QStringLiteral("(Fakt.emp.Werte: ") + QString::fromLatin1(text) +
+                      QStringLiteral(")        "))
+            << double(faktor);
 }
 
 TEST_F(VerteilungsGrafikTest, TheKindDialogDecidesWhenNoKindIsGiven) {

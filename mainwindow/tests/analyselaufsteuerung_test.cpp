@@ -200,7 +200,11 @@ TEST_F(AnalyseLaufTest, ThreeTickedEntriesRunToTheSavedOverallReport) {
     EXPECT_EQ(lauf.ProgressBarSchritte, 8);
     ASSERT_FALSE(fenster.prozente.empty());
     EXPECT_EQ(fenster.prozente.back(), 100);
-    EXPECT_EQ(fenster.prozente[1], 13); // 1 of 8 steps, rounded
+    // Steps of 8 in per cent, rounded with halves to even: 12.5 -> 12, 37.5 -> 38, 62.5 -> 62.
+    ASSERT_GE(fenster.prozente.size(), 6u);
+    EXPECT_EQ(fenster.prozente[1], 12);
+    EXPECT_EQ(fenster.prozente[3], 38);
+    EXPECT_EQ(fenster.prozente[5], 62);
     EXPECT_EQ(schicht.spur, QStringList({"Starten 1 3", "Vorbereiten L", "StichprobenAusgabe", "Schritt 0",
                                          "Schritt 1", "Schritt 7"}));
     EXPECT_EQ(lauf.Kontext().OFRS, 7);

@@ -320,9 +320,8 @@ void TTLX_Pro_Frame::AbfrageAnalyseMethode() {
 void TTLX_Pro_Frame::AnalyseUmfangInit() {
     CheckListBox1->clear();
     for (int i = 0; i < AusgabeEintraege; ++i) {
-        QString text = AusgabeArtText(i);
-        if (i == 14) text += StringTabellenText(" Poisson-Prozess");
-        auto* item = new QListWidgetItem(text, CheckListBox1);
+        // Entry 14's text already ends with " Poisson-Prozess".
+        auto* item = new QListWidgetItem(AusgabeArtText(i), CheckListBox1);
         item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         item->setCheckState(i == 0 || i == 1 || i == 7 ? Qt::Checked : Qt::Unchecked);
     }

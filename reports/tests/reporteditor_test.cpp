@@ -6,6 +6,8 @@
 #include "reportexport.h"
 #include "reportseitenmodell.h"
 #include "rtfschreiber.h"
+#include "reporttext.h"
+#include "stilvorlage.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,10 +15,15 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QFontMetricsF>
+#include <QTextBlock>
+#include <QAbstractTextDocumentLayout>
+#include <QTextTable>
+#include <QStandardPaths>
 #include <QTextDocumentFragment>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
-#include <zip.h>
+#include <map>
 
 namespace {
 
@@ -262,22 +269,6 @@ TEST_F(ReportExportTest, SvgIsXmlWithBothPages) {
     EXPECT_EQ(hoehe, "0 0 794 2245");
 }
 
-// One entry of a zip file.
-QByteArray ZipTeil(const QString& datei, const char* name) {
-    int fehler = 0;
-    zip_t* z = zip_open(QFile::encodeName(datei).constData(), ZIP_RDONLY, &fehler);
-    if (!z) return {};
-    QByteArray inhalt;
-    if (zip_file_t* f = zip_fopen(z, name, 0)) {
-        char puffer[4096];
-        zip_int64_t n;
-        while ((n = zip_fread(f, puffer, sizeof puffer)) > 0) inhalt.append(puffer, int(n));
-        zip_fclose(f);
-    }
-    zip_close(z);
-    return inhalt;
-}
-
 TEST_F(ReportExportTest, WorkbookHasALinePerRowAndTablesInCells) {
     RVAddNL(dok, QStringLiteral("Kennwerte"), TextStil::Heading, 0);
     QTextCursor c(&dok.Dokument());
@@ -290,12 +281,194 @@ TEST_F(ReportExportTest, WorkbookHasALinePerRowAndTablesInCells) {
         << fehler.toStdString();
     const QString texte = QString::fromUtf8(ZipTeil(pfad("r.xlsx"), "xl/sharedStrings.xml"));
     const QString blatt = QString::fromUtf8(ZipTeil(pfad("r.xlsx"), "xl/worksheets/sheet1.xml"));
-    for (const char* text : {"Kennwerte", "Größe", "12,5"})
+    for (const char* text : {"Kennwerte", "Größe"})
         EXPECT_TRUE(texte.contains(QString::fromUtf8(text))) << text;
-    // The heading in A1, the table from the row after it: "Größe" in A2, "12,5" in B3.
+    // The heading in A1, the table from the row after it: "Größe" in A2, 12.5 in B3.
     for (const char* zelle : {"r=\"A1\"", "r=\"A2\"", "r=\"B3\""})
         EXPECT_TRUE(blatt.contains(QString::fromLatin1(zelle))) << zelle;
     EXPECT_FALSE(blatt.contains("r=\"B2\""));
+}
+
+// The cells of a sheet: address -> (type attribute, value or shared-string text, style index).
+struct TBlattZelle {
+    QString typ, wert;
+    int stil = 0;
+};
+std::map<QString, TBlattZelle> BlattZellen(const QString& datei) {
+    QStringList texte;
+    {
+        QXmlStreamReader x(ZipTeil(datei, "xl/sharedStrings.xml"));
+        while (!x.atEnd())
+            if (x.readNext() == QXmlStreamReader::StartElement && x.name() == QLatin1String("t"))
+                texte << x.readElementText();
+    }
+    std::map<QString, TBlattZelle> zellen;
+    QXmlStreamReader x(ZipTeil(datei, "xl/worksheets/sheet1.xml"));
+    QString adresse;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == QLatin1String("c")) {
+            adresse = x.attributes().value("r").toString();
+            zellen[adresse].typ = x.attributes().hasAttribute("t") ? x.attributes().value("t").toString()
+                                                                   : QStringLiteral("n");
+            zellen[adresse].stil = x.attributes().value("s").toInt();
+        } else if (x.isStartElement() && x.name() == QLatin1String("v")) {
+            TBlattZelle& z = zellen[adresse];
+            z.wert = x.readElementText();
+            if (z.typ == QLatin1String("s")) z.wert = texte.value(z.wert.toInt());
+        }
+    }
+    return zellen;
+}
+
+// The report's characteristic-value table in a workbook: numbers as number cells with their
+// value (also with thousands separators), texts and dates as texts, "ohne" as text.
+TEST_F(ReportExportTest, WorkbookCellsAreTypedByTheirText) {
+    RVAddNL(dok, QStringLiteral("Kenngrößen"), TextStil::Heading, 0);
+    const QStringList zeilen[] = {
+        {QStringLiteral("EW=Erwartungswert"), QStringLiteral("1.028,242"), QStringLiteral("1.240,5"), QStringLiteral("ohne")},
+        {QStringLiteral("10 %-Quantil"), QStringLiteral("42"), QStringLiteral("1,5E+03"), QStringLiteral("31.12.2022")},
+        {QStringLiteral("Anzahl"), QStringLiteral("007"), QStringLiteral("-0,25"), QStringLiteral("n=5")}};
+    QTextCursor c(&dok.Dokument());
+    c.movePosition(QTextCursor::End);
+    QTextTable* t = c.insertTable(3, 4);
+    for (int r = 0; r < 3; ++r)
+        for (int s = 0; s < 4; ++s) t->cellAt(r, s).firstCursorPosition().insertText(zeilen[r][s]);
+    QString fehler;
+    ASSERT_TRUE(ReportExportieren(dok.Dokument(), pfad("k.xlsx"), ReportExportArt::Excel, &fehler))
+        << fehler.toStdString();
+    const auto zellen = BlattZellen(pfad("k.xlsx"));
+    const std::pair<const char*, std::pair<const char*, const char*>> erwartet[] = {
+        {"A1", {"s", "Kenngrößen"}}, {"A2", {"s", "EW=Erwartungswert"}}, {"B2", {"n", "1028.242"}},
+        {"C2", {"n", "1240.5"}},     {"D2", {"s", "ohne"}},               {"B3", {"n", "42"}},
+        {"C3", {"n", "1500"}},       {"D3", {"s", "31.12.2022"}},         {"B4", {"s", "007"}},
+        {"C4", {"n", "-0.25"}},      {"D4", {"s", "n=5"}}};
+    for (const auto& [adresse, typWert] : erwartet) {
+        SCOPED_TRACE(adresse);
+        ASSERT_TRUE(zellen.count(QString::fromLatin1(adresse)));
+        const TBlattZelle& z = zellen.at(QString::fromLatin1(adresse));
+        EXPECT_EQ(z.typ, QString::fromLatin1(typWert.first));
+        EXPECT_EQ(z.wert, QString::fromUtf8(typWert.second));
+    }
+    // Numbers carry a number format (a style of their own), texts the default.
+    EXPECT_NE(zellen.at("B2").stil, 0);
+    EXPECT_NE(zellen.at("C3").stil, zellen.at("B2").stil);
+
+    // A spreadsheet library reads the numbers as numbers, where one is installed.
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty()) GTEST_SKIP() << "python3 is not installed";
+    QProcess p;
+    p.start(python, {QStringLiteral("-c"),
+                     QStringLiteral("import sys, openpyxl\n"
+                                    "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                    "print(type(ws['B2'].value).__name__, ws['B2'].value, type(ws['B3'].value).__name__,"
+                                    " type(ws['A2'].value).__name__)"),
+                     pfad("k.xlsx")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    if (p.exitCode() != 0 && p.readAllStandardError().contains("No module named"))
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), QStringLiteral("float 1028.242 int str"));
+}
+
+// Pictures wider than the printable width are scaled to it in the PDF's export view and in the
+// RTF, keeping their aspect ratio; narrower ones keep their size.
+TEST_F(ReportExportTest, WidePicturesFitThePrintableWidth) {
+    QImage breit(800, 600, QImage::Format_RGB32);
+    breit.fill(Qt::red);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 780; x < 800; ++x) breit.setPixel(x, y, qRgb(0, 0, 255));
+    RVAddBild(true, QStringLiteral("Weibull-Papier"), dok, breit);
+    QImage schmal(300, 200, QImage::Format_RGB32);
+    schmal.fill(Qt::green);
+    RVAddBild(true, QStringLiteral("klein"), dok, schmal);
+
+    const TReportExportAnsicht ansicht(dok.Dokument());
+    const QImage seite = ansicht.SeitenBild(0);
+    const int rechts = qRound(TReportExportAnsicht::SeitenGroesse().width()) - ReportExportRand;
+    int blauRechts = -1, rotLinks = seite.width(), rotRechts = -1, gruenBreite = 0;
+    for (int y = 0; y < seite.height(); ++y) {
+        int gruen = 0;
+        for (int x = 0; x < seite.width(); ++x) {
+            const QColor f = seite.pixelColor(x, y);
+            if (f == Qt::blue) blauRechts = std::max(blauRechts, x);
+            if (f == Qt::red) rotLinks = std::min(rotLinks, x), rotRechts = std::max(rotRechts, x);
+            gruen += f == Qt::green;
+        }
+        gruenBreite = std::max(gruenBreite, gruen);
+    }
+    // The picture's right edge (blue) is on the page, inside the margin; the width is that of
+    // the text, the picture keeps its proportions.
+    EXPECT_GT(blauRechts, rechts - 4);
+    EXPECT_LE(blauRechts, rechts);
+    EXPECT_EQ(rotLinks, ReportExportRand);
+    EXPECT_EQ(gruenBreite, 300);
+
+    const QString rtf = QString::fromLatin1(RTFSchreiben(dok.Dokument(), ReportStile()));
+    static const QRegularExpression ziel(QStringLiteral("\\\\picwgoal(\\d+)\\\\pichgoal(\\d+)"));
+    static const QRegularExpression seitenMass(QStringLiteral("\\\\paperw(\\d+).*\\\\margl(\\d+)\\\\margr(\\d+)"));
+    const auto m = seitenMass.match(rtf);
+    ASSERT_TRUE(m.hasMatch());
+    const int textBreite = m.captured(1).toInt() - m.captured(2).toInt() - m.captured(3).toInt();
+    std::vector<std::pair<int, int>> bilder;
+    for (auto it = ziel.globalMatch(rtf); it.hasNext();) {
+        const auto b = it.next();
+        bilder.emplace_back(b.captured(1).toInt(), b.captured(2).toInt());
+    }
+    ASSERT_EQ(bilder.size(), 2u);
+    EXPECT_EQ(bilder[0].first, textBreite);
+    EXPECT_NEAR(bilder[0].second, textBreite * 600.0 / 800.0, 1);
+    EXPECT_EQ(bilder[1], std::make_pair(4500, 3000));
+}
+
+// A heading that would stand alone at the foot of a page moves to the next page with its
+// picture or table.
+TEST_F(ReportExportTest, HeadingStaysWithItsPictureOrTable) {
+    for (const bool tabelle : {false, true}) {
+        SCOPED_TRACE(tabelle);
+        QTextDocument d;
+        QTextCursor c(&d);
+        const QFontMetricsF metrik(d.defaultFont());
+        // Ten lines, then a page that holds the heading below them but not what follows it.
+        c.insertText(QStringLiteral("erste"));
+        for (int i = 0; i < 9; ++i) {
+            c.insertBlock();
+            c.insertText(QStringLiteral("Zeile"));
+        }
+        const qreal hoehe = d.documentLayout()->blockBoundingRect(c.block()).bottom() + 1.4 * metrik.height();
+        c.insertBlock();
+        c.insertText(QStringLiteral("Überschrift"));
+        const QTextBlock kopf = c.block();
+        c.insertBlock();
+        if (tabelle) {
+            c.insertTable(3, 2);
+        } else {
+            QImage bild(200, 150, QImage::Format_RGB32);
+            bild.fill(Qt::red);
+            d.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("b")), bild);
+            QTextImageFormat f;
+            f.setName(QStringLiteral("b"));
+            f.setWidth(200);
+            f.setHeight(150);
+            c.insertImage(f);
+        }
+        d.setPageSize(QSizeF(600, hoehe));
+        const auto seite = [&d, hoehe](const QTextBlock& b) {
+            return int(d.documentLayout()->blockBoundingRect(b).top() / hoehe);
+        };
+        ASSERT_EQ(seite(kopf), 0);
+        KopfMitFolgendem(d);
+        EXPECT_EQ(seite(kopf), 1);
+        EXPECT_EQ(kopf.blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
+        // A heading already with its picture stays where it is.
+        QTextDocument zwei;
+        zwei.setPageSize(QSizeF(600, 400));
+        QTextCursor z(&zwei);
+        z.insertText(QStringLiteral("Überschrift"));
+        z.insertBlock();
+        z.insertTable(2, 2);
+        KopfMitFolgendem(zwei);
+        EXPECT_EQ(zwei.begin().blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_Auto);
+    }
 }
 
 TEST_F(ReportExportTest, FailuresWriteNothingAndSayWhy) {

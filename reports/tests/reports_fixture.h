@@ -2,6 +2,7 @@
 // Resets the globals of the reports around a test (module, chart item, row texts, ports, the
 // statistics core) and reads report documents back as a list of paragraphs and tables.
 
+#include "zipteil.h"
 #include "aktionsmodul.h"
 #include "datenbasis.h"
 #include "dienstoptionen.h"
@@ -15,6 +16,7 @@
 #include "statistik_fixture.h"
 #include "stilvorlage.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextFrame>
@@ -117,3 +119,4 @@ public:
     int angepasst = 0;
     void YAchseAnpassen() override { ++angepasst; }
 };
+

@@ -310,7 +310,7 @@ TEST_F(ReportTextTest, ChartPictureOfReportSize) {
     std::vector<QSize> verlangt;
     ReportGrafikBild.installieren([&](TReportGrafik&, int b, int h, int schrift) {
         verlangt.emplace_back(b, h);
-        EXPECT_EQ(schrift, 6);
+        EXPECT_EQ(schrift, 10); // the chart font height, in pixels
         QImage bild(b, h, QImage::Format_RGB32);
         bild.fill(QColor(30, 120, 200));
         return bild;

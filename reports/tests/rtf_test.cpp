@@ -349,10 +349,24 @@ TEST_F(RTFTest, FormulaTableKeepsItsRowsThroughWritingAndReading) {
     EXPECT_EQ(ReportStile().Text(beta.intProperty(TextStilEigenschaft)).schrift.name, QStringLiteral("Arial"));
     EXPECT_TRUE(ReportStile().Text(beta.intProperty(TextStilEigenschaft)).schrift.kursiv);
 
+    // The raised dot of the formula stays raised, the text after it is level again, also
+    // through writing and reading.
+    const auto hochgestellt = [](const QTextDocument& d) {
+        const QTextTable* tabelle = Eintraege(d).front().tabelle;
+        QString hoch, eben;
+        const QTextBlock b = tabelle->cellAt(1, 2).firstCursorPosition().block();
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            (it.fragment().charFormat().verticalAlignment() == QTextCharFormat::AlignSuperScript ? hoch : eben) +=
+                it.fragment().text();
+        return std::pair{hoch, eben};
+    };
+    EXPECT_EQ(hochgestellt(dok.Dokument()).first, QStringLiteral("."));
+
     TReportDokument wieder;
     ASSERT_TRUE(Lesen(Schreiben(dok), wieder));
     EXPECT_EQ(Kurzform(wieder.Dokument()), soll);
     EXPECT_EQ(Aufbau(wieder.Dokument()), Aufbau(dok.Dokument()));
+    EXPECT_EQ(hochgestellt(wieder.Dokument()), hochgestellt(dok.Dokument()));
 }
 
 TEST_F(RTFTest, SymbolFontTextIsReadAsItsCharacters) {

@@ -194,6 +194,22 @@ TEST_F(OptionenTest, EndeSchreibtVollstaendigUndZweiterStartLiestAllesZurueck) {
     EXPECT_EQ(FormatKopie.TwoDigitYearCenturyWindow, 53);
 }
 
+// The confidence level is written as ten-thousandths rounded with halves to even: 29/32 is
+// 9062.5 (to the even 9062), 31/32 is 9687.5 (to 9688); both levels are exact in binary.
+TEST_F(OptionenTest, SicherheitAlsZehntausendstelGerundet) {
+    DyndatenInit();
+    const struct {
+        Extended stufe;
+        const char* text;
+    } faelle[] = {{29.0L / 32, "9062"}, {31.0L / 32, "9688"}};
+    for (const auto& f : faelle) {
+        AnalyseVorgabe->fSicherVor = f.stufe;
+        ASSERT_TRUE(DyndatenEnde());
+        TIniDatei ini(ProgrammIniDatei());
+        EXPECT_EQ(ini.ReadString("Optionen", "Testsicherheit", {}), QString::fromLatin1(f.text));
+    }
+}
+
 TEST_F(OptionenTest, GespeicherteWerteWerdenBeimLesenGeprueft) {
     struct Fall {
         const char* zeilen;

@@ -132,3 +132,12 @@ TEST_F(ParameterbereicheTest, ZeitachseSkalieren) {
         EXPECT_NEAR(ParaFunktionsWert('V', 3.5L * f.x), vorher, 1e-12) << "Typ " << f.typ;
     }
 }
+
+// A fitted Erlang shape becomes its stage count: below 0.500000001 one stage, else the nearest
+// integer with halves to even.
+TEST_F(ParameterbereicheTest, ErlangStufenAusGeschaetzterForm) {
+    const struct {
+        Extended k, stufen;
+    } faelle[] = {{0.3L, 1}, {0.5L, 1}, {1.5L, 2}, {2.5L, 2}, {3.5L, 4}, {4.5L, 4}, {2.4L, 2}, {2.6L, 3}};
+    for (const auto& f : faelle) EXPECT_EQ(ErlangStufen(f.k), f.stufen) << double(f.k);
+}

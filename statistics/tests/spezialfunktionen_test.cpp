@@ -134,6 +134,12 @@ TEST_F(SpezialfunktionenTest, Rundungen) {
     EXPECT_EQ(AufStellenRunden(-1, 1234.5L), 1230);
     EXPECT_EQ(AufStellenRunden(-2, 1251), 1300);
     EXPECT_EQ(AufStellenRunden(0, 1234.5L), 0);
+    // Tens with halves to even (122.5 -> 122, 123.5 -> 124); tens with halves away from zero.
+    EXPECT_EQ(AufStellenRunden(-1, 1225), 1220);
+    EXPECT_EQ(AufStellenRunden(-1, 1235), 1240);
+    EXPECT_EQ(AufZehnerpotenzRunden(1, 25), 30);
+    EXPECT_EQ(AufZehnerpotenzRunden(1, 35), 40);
+    EXPECT_EQ(AufZehnerpotenzRunden(1, -45), -50);
     EXPECT_EQ(AufZehnerpotenzRunden(1, -25), -30);
     EXPECT_EQ(AufZehnerpotenzRunden(1, 24.9L), 20);
     EXPECT_EQ(AufZehnerpotenzRunden(1, 0), 0);

@@ -205,8 +205,16 @@ TEST_F(VerteilungTest, StudentT) {
         EXPECT_NEAR(StudentVerteilung(1, x), std::atan(x) / kPi + 0.5L, 1e-17) << double(x);
         EXPECT_NEAR(StudentVerteilung(1, x), CauchyVerteilung(0, 1, 0, x), 1e-17);
     }
-    // The nearest integer counts: 4.6 degrees of freedom are 5.
+    // The nearest integer counts: 4.6 degrees of freedom are 5; a half goes to the even
+    // neighbour (2.5 -> 2, 3.5 -> 4, 4.5 -> 4), for the density too.
     EXPECT_EQ(StudentVerteilung(4.6L, 1.3L), StudentVerteilung(5, 1.3L));
+    const struct {
+        Extended n, ganz;
+    } haelften[] = {{2.5L, 2}, {3.5L, 4}, {4.5L, 4}, {1.5L, 2}};
+    for (const auto& h : haelften) {
+        EXPECT_EQ(StudentVerteilung(h.n, 1.3L), StudentVerteilung(h.ganz, 1.3L)) << double(h.n);
+        EXPECT_EQ(StudentDichte(h.n, 1.3L), StudentDichte(h.ganz, 1.3L)) << double(h.n);
+    }
 }
 
 TEST_F(VerteilungTest, DispatcherBuchstabenUndStatus) {

@@ -115,6 +115,11 @@ TEST_F(VorgabenTest, RestnutzungUndWeiBayesTexte) {
     EXPECT_EQ(RestnutzungQuantilText(), QStringLiteral("10 %"));
     AnalyseVorgabe->fQuMRest = 0.125L;
     EXPECT_EQ(RestnutzungQuantilText(), QStringLiteral("12,5 %"));
+    // Per mille rounded with halves to even: 62.5 -> 62, 187.5 -> 188 (both quantiles exact).
+    AnalyseVorgabe->fQuMRest = 0.0625L;
+    EXPECT_EQ(RestnutzungQuantilText(), QStringLiteral("6,2 %"));
+    AnalyseVorgabe->fQuMRest = 0.1875L;
+    EXPECT_EQ(RestnutzungQuantilText(), QStringLiteral("18,8 %"));
     EXPECT_EQ(WeiBayesText(false), QStringLiteral("WeiBayes-Schätzung"));
     ET_MittelWertBerechnung = true;
     EXPECT_EQ(ErsatzstueckzahlArtText(true),

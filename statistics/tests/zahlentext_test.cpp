@@ -181,6 +181,10 @@ TEST_F(ZahlTextTest, ProzentRechnungen) {
     EXPECT_EQ(ProzentAbweichung(QStringLiteral("110"), QStringLiteral("100")), 10);
     EXPECT_EQ(ProzentAbweichung(QStringLiteral("1"), QStringLiteral("3")), -67);
     EXPECT_EQ(ProzentAbweichung(QStringLiteral("1"), QStringLiteral("0")), 0);
+    // 12.5 % and 37.5 % go to the even neighbour: 12 and 38; -12.5 % to -12.
+    EXPECT_EQ(ProzentAbweichung(QStringLiteral("9"), QStringLiteral("8")), 12);
+    EXPECT_EQ(ProzentAbweichung(QStringLiteral("11"), QStringLiteral("8")), 38);
+    EXPECT_EQ(ProzentAbweichung(QStringLiteral("7"), QStringLiteral("8")), -12);
     EXPECT_EQ(ProzentAbweichung(QStringLiteral("x"), QStringLiteral("1")), 0);
 }
 

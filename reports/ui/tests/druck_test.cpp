@@ -222,6 +222,20 @@ TEST_F(DruckTest, TablePrintGoesOnInStripsAndEndsPagesByTheLineCount)
             }
     EXPECT_TRUE(dritteSpalte);
     EXPECT_FALSE(dritteAufErsterSeite) << "the second strip starts on a new page";
+    // The margins are 2.54 x millimetres rounded with halves to even: 75 mm give 190.5 -> 190,
+    // 175 mm give 444.5 -> 444 (and 25 mm 63.5 -> 64); the head line starts there.
+    const struct {
+        int mm, pixel;
+    } raender[] = {{75, 190}, {175, 444}, {25, 64}};
+    for (const auto& r : raender) {
+        m.liRandMM = r.mm;
+        m.obRandMM = r.mm;
+        const auto mitRand = TabellenDruckLayout(tabelle, "Titel", m, [] { return QStringLiteral("Kopf"); }, {});
+        ASSERT_FALSE(mitRand.empty());
+        ASSERT_FALSE(mitRand[0].empty());
+        EXPECT_EQ(mitRand[0][0].text, "Kopf");
+        EXPECT_EQ(mitRand[0][0].rechteck.topLeft(), QPoint(r.pixel, r.pixel)) << r.mm;
+    }
     // Cell texts are cut at 255 characters and control characters print as blanks.
     TTexte lang({{"K"}, {QString(300, 'x') + "\x01"}});
     const auto s2 = TabellenDruckLayout(lang, "T", m, {}, {});
