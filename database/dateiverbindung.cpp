@@ -6,7 +6,8 @@
 
 int OLEProviderStufe = 2;
 
-Port<bool(QString&, QString&)> DatenbankLoginDialog([](QString&, QString&) { return false; });
+Port<bool(QString&, QString&)> DatenbankLoginDialog{
+    "DatenbankLoginDialog", PortBedarf::Vorgabe, [](QString&, QString&) { return false; }};
 
 namespace {
 

@@ -23,6 +23,9 @@
 #include <cmath>
 #include <initializer_list>
 
+Port<QString()> ObjektBezeichnungMitLeerzeichen{"ObjektBezeichnungMitLeerzeichen", PortBedarf::Programm,
+                                                [] { return QStringLiteral(" "); }};
+
 namespace {
 
 QString T(const char* deutsch) {
@@ -211,7 +214,8 @@ QString KennwertBeschreibung(Integer nr) {
     const QString expo = T("berechnet über Exponentialverteilung ");
     const QString mtbf = T("MTBF-Wert(Meen Time between failures) ");
     const QString ereignisse = T("Mittlere Ereignisanzahl pro Betriebsjahr ");
-    const QString ersatz = T("Ersatzstückzahlbedarf pro ") + T(" Flotte ") + QStringLiteral(" ");
+    const QString ersatz =
+        T("Ersatzstückzahlbedarf pro ") + T(" Flotte ") + ObjektBezeichnungMitLeerzeichen();
 
     if (ImBereich(nr, 17, 19))
         return QuantilProzentText(nr - 16) +

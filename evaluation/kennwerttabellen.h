@@ -10,6 +10,9 @@
 
 class TZellenTabelle;
 
+// The object term of the database layer with a blank before and after it. Headless: " ".
+extern Port<QString()> ObjektBezeichnungMitLeerzeichen;
+
 // Fills `tabelle` with the characteristic values: with `alleKennwerte` every selected item
 // 2..86 that is no bound item, else the 24 standard items; bounds in their own columns.
 void KennwerteSeitenTabelle(TZellenTabelle& tabelle, bool alleKennwerte);
