@@ -5,6 +5,7 @@
 #include "sortzahl.h"
 #include "textbereinigung.h"
 #include "textcodec.h"
+#include "textfilter.h"
 #include "undefiniert.h"
 #include "zahlentext.h"
 #include "zahlformat.h"
@@ -170,39 +171,16 @@ void GridSummenbildung(TZellenTabelle& tabelle, int startSpalte)
     tabelle.SpaltenbreitenOptimieren();
 }
 
-bool FilterListePasst(const QString& text, const QStringList& liste, bool teil)
-{
-    for (const QString& roh : liste) {
-        const QString eintrag = roh.trimmed();
-        if (eintrag.isEmpty())
-            continue;
-        if (text.compare(eintrag, Qt::CaseInsensitive) == 0)
-            return true;
-        if (!teil)
-            continue;
-        if (eintrag.contains(u'*') || eintrag.contains(u'?')) {
-            const QRegularExpression muster(
-                QRegularExpression::wildcardToRegularExpression(eintrag, QRegularExpression::UnanchoredWildcardConversion),
-                QRegularExpression::CaseInsensitiveOption);
-            if (muster.match(text).hasMatch())
-                return true;
-        } else if (text.contains(eintrag, Qt::CaseInsensitive)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void GridZeilenFiltern(TZellenTabelle& tabelle, const QStringList& liste, bool teil, int spalte,
                        int summenZeilen)
 {
-    if (std::none_of(liste.begin(), liste.end(), [](const QString& e) { return !e.trimmed().isEmpty(); }))
+    if (StringListeLeer(liste))
         return;
     if (spalte < 0 || spalte >= tabelle.ColCount())
         return;
     bool entfernt = false;
     for (int r = 1; r <= tabelle.RowCount() - summenZeilen - 1;) {
-        if (!FilterListePasst(tabelle.Zelle(spalte, r), liste, teil)) {
+        if (!TextPasstZuFilterliste(tabelle.Zelle(spalte, r), liste, teil)) {
             tabelle.ZeileEntfernen(r);
             entfernt = true;
         } else {

@@ -48,11 +48,9 @@ void GrdAnwenden(TZellenTabelle& tabelle, const TGrdInhalt& inhalt);
 // of `startSpalte` over the data rows; empty cells stay empty and the mean divides by the
 // number of numeric cells.
 void GridSummenbildung(TZellenTabelle& tabelle, int startSpalte);
-// True when `text` passes the filter list: an entry equal to the text (case-insensitive), or
-// with `teil` an entry contained in it or matching it with the wildcards * and ?.
-bool FilterListePasst(const QString& text, const QStringList& liste, bool teil);
-// Removes the data rows whose cell in `spalte` fails the list (nothing when the list has no
-// non-blank entry); the sum rows are rebuilt when rows went.
+// Removes the data rows whose cell in `spalte` fails the filter list (`TextPasstZuFilterliste`,
+// with `teil` also by containment and wildcard pattern; nothing when the list has no non-blank
+// line); the sum rows are rebuilt when rows went.
 void GridZeilenFiltern(TZellenTabelle& tabelle, const QStringList& liste, bool teil, int spalte,
                        int summenZeilen);
 // First data row (below the fixed rows) whose cell in `spalte` equals `wert`

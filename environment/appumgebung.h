@@ -2,7 +2,8 @@
 // Folder environment/: the base every library builds on. Base types (`basistypen.h`), the ports
 // of upward calls and their registry (`port.h`), the string-table interface, text codec, INI
 // files, home and system folders, registry store, program options, protocol and log, numbered
-// messages to the windows (`nachrichten.h`), progress, help, screen scaling arithmetic.
+// messages to the windows (`nachrichten.h`), progress, help, screen scaling arithmetic, filter
+// lists and the one wildcard matcher (`textfilter.h`).
 //
 // The single application-environment object: decides and remembers the per-user home folder
 // (store value "Home" below "Software\KXV Orlenz\<program name>"), tells home-folder-dependent

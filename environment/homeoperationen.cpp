@@ -4,6 +4,7 @@
 
 #include "dateikopie.h"
 #include "meldung.h"
+#include "textfilter.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,42 +25,6 @@ bool IstEchterOrdner(const QFileInfo& fi) {
     return fi.isDir() && !fi.isSymLink();
 }
 
-bool MaskeTeil(const QString& m, qsizetype i, const QString& n, qsizetype j) {
-    while (i < m.size()) {
-        const QChar c = m.at(i);
-        if (c == u'*') {
-            for (qsizetype k = j; k <= n.size(); ++k)
-                if (MaskeTeil(m, i + 1, n, k)) return true;
-            return false;
-        }
-        if (j >= n.size()) return false;
-        if (c == u'[') {
-            const qsizetype ende = m.indexOf(u']', i + 1);
-            if (ende < 0) return false;
-            QString menge = m.mid(i + 1, ende - i - 1);
-            const bool nicht = menge.startsWith(u'!');
-            if (nicht) menge.remove(0, 1);
-            const QChar z = n.at(j).toLower();
-            bool drin = false;
-            for (qsizetype k = 0; k < menge.size(); ++k) {
-                if (k + 2 < menge.size() && menge.at(k + 1) == u'-') {
-                    drin = drin || (z >= menge.at(k).toLower() && z <= menge.at(k + 2).toLower());
-                    k += 2;
-                } else {
-                    drin = drin || z == menge.at(k).toLower();
-                }
-            }
-            if (drin == nicht) return false;
-            i = ende + 1;
-        } else {
-            if (c != u'?' && c.toLower() != n.at(j).toLower()) return false;
-            ++i;
-        }
-        ++j;
-    }
-    return j == n.size();
-}
-
 bool EineMaskePasst(const QStringList& masken, const QString& name) {
     for (const QString& m : masken)
         if (MaskePasst(m, name)) return true;
@@ -77,7 +42,7 @@ const char* const kNichtGeloescht = "%d Dateien oder Verzeichnisse konnten nicht
 
 bool MaskePasst(const QString& maske, const QString& name) {
     if (maske == QLatin1String("*.*") || maske == QLatin1String("*")) return true;
-    return MaskeTeil(maske, 0, name, 0);
+    return PlatzhalterMusterPasst(maske, name, true);
 }
 
 Integer DateiAttribute(const QFileInfo& info) {

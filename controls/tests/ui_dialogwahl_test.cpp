@@ -8,6 +8,7 @@
 #include "listenwahldialog.h"
 #include "registrierung.h"
 #include "ui_fixture.h"
+#include "formatkopie.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -244,6 +245,41 @@ TEST_F(DialogWahlUi, KreuzFrameListenUndWerte) {
     KreuzFrameErzeugen(true, true, 2, frame, &behaelter);
     EXPECT_FALSE(frame->Panel3->isVisible());
     EXPECT_FALSE(frame->AuswahlPanel2->isVisible());
+}
+
+TEST_F(DialogWahlUi, CheckListRoutinesAndTheNumberKeyWithItsTick) {
+    QListWidget liste;
+    for (const char* t : {"a", "b", "c"}) {
+        auto* item = new QListWidgetItem(QString::fromLatin1(t), &liste);
+        item->setCheckState(Qt::Checked);
+    }
+    // Multiple choice, or an entry unticked: the others keep their ticks.
+    CheckListBoxEinzelauswahl(&liste, 1, Qt::Checked, true);
+    CheckListBoxEinzelauswahl(&liste, 1, Qt::Unchecked, false);
+    EXPECT_EQ(liste.item(0)->checkState(), Qt::Checked);
+    CheckListBoxEinzelauswahl(&liste, 1, Qt::Checked, false);
+    EXPECT_EQ(liste.item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(liste.item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(liste.item(2)->checkState(), Qt::Unchecked);
+    CheckListBoxAlleSetzen(&liste, true);
+    CheckListBoxLetztenWaehlen(&liste);
+    EXPECT_EQ(liste.item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(liste.item(1)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(liste.item(2)->checkState(), Qt::Checked);
+    QListWidget leer;
+    CheckListBoxLetztenWaehlen(&leer);
+
+    // The field holds a separator already: a second one is refused, the box ticked all the same.
+    const QChar trenner = FormatKopie.DecimalSeparator;
+    QLineEdit feld(QStringLiteral("1") + trenner + QStringLiteral("5"));
+    QCheckBox haken;
+    QChar taste = trenner;
+    EditZahlTasteFiltern(&feld, taste, &haken);
+    EXPECT_TRUE(taste.isNull());
+    EXPECT_TRUE(haken.isChecked());
+    taste = u'7';
+    EditZahlTasteFiltern(&feld, taste, nullptr);
+    EXPECT_EQ(taste, QChar(u'7'));
 }
 
 TEST_F(DialogWahlUi, MultiWertDialogPrueftDieFelder) {

@@ -105,10 +105,23 @@ void CxCheckListBoxAlleSetzen(QListWidget* liste, bool an) {
     }
 }
 
-void CheckListBoxEinzelauswahl(QListWidget* liste, int index) {
-    if (!liste) return;
+void CheckListBoxAlleSetzen(QListWidget* liste, bool an) { CxCheckListBoxAlleSetzen(liste, an); }
+
+void CheckListBoxEinzelauswahl(QListWidget* liste, int index, Qt::CheckState neu, bool mehrfach) {
+    if (!liste || mehrfach || neu != Qt::Checked) return;
     for (int i = 0; i < liste->count(); ++i)
         if (i != index) liste->item(i)->setCheckState(Qt::Unchecked);
+}
+
+void CheckListBoxLetztenWaehlen(QListWidget* liste) {
+    if (!liste || liste->count() == 0) return;
+    for (int i = 0; i < liste->count(); ++i)
+        liste->item(i)->setCheckState(i == liste->count() - 1 ? Qt::Checked : Qt::Unchecked);
+}
+
+void EditZahlTasteFiltern(const QObject* sender, QChar& taste, QAbstractButton* haken) {
+    ZahlTasteFuerControl(sender, taste);
+    if (haken) haken->setChecked(true);
 }
 
 namespace {
@@ -188,16 +201,16 @@ TKreuzFrame::TKreuzFrame(QWidget* parent) : QWidget(parent) {
         });
         connect(liste, &QListWidget::itemClicked, this, [this, liste, art](QListWidgetItem* item) {
             WahlIndex = liste->row(item);
-            if (!Mehrfach(art) && item->checkState() == Qt::Checked) CheckListBoxEinzelauswahl(liste, WahlIndex);
+            CheckListBoxEinzelauswahl(liste, WahlIndex, item->checkState(), Mehrfach(art));
         });
     }
 }
 
 void TKreuzFrame::HakenGeaendert(QListWidget* liste, int art, int zeile) {
     // Single selection: ticking one entry unticks all others.
-    if (Mehrfach(art) || zeile < 0 || liste->item(zeile)->checkState() != Qt::Checked) return;
+    if (zeile < 0) return;
     const QSignalBlocker sperre(liste);
-    CheckListBoxEinzelauswahl(liste, zeile);
+    CheckListBoxEinzelauswahl(liste, zeile, liste->item(zeile)->checkState(), Mehrfach(art));
 }
 
 void TKreuzFrame::KreuzArtAnpassung() {

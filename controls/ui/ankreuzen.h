@@ -11,6 +11,7 @@
 #include <array>
 #include <vector>
 
+class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -46,8 +47,17 @@ bool KreuzDialogAusfuehren(TKreuzFeld& felder, int anzahl, const QStringList& te
 
 // Ticks or unticks every enabled entry of a check list; disabled entries end unticked.
 void CxCheckListBoxAlleSetzen(QListWidget* liste, bool an);
-// In a single-selection check list: unticks every entry but `index`.
-void CheckListBoxEinzelauswahl(QListWidget* liste, int index);
+// The same for the plain check lists (one list class serves both here).
+void CheckListBoxAlleSetzen(QListWidget* liste, bool an);
+// When `mehrfach` is false and entry `index` was just ticked (`neu`), unticks every other entry.
+void CheckListBoxEinzelauswahl(QListWidget* liste, int index, Qt::CheckState neu, bool mehrfach);
+// Unticks every entry and ticks the last one (nothing for an empty list).
+void CheckListBoxLetztenWaehlen(QListWidget* liste);
+// A key typed into a number field: for a line edit floating-point input with at most one
+// decimal separator in the field, for other controls plain floating-point input (the program's
+// decimal separator; a refused key becomes the null character); then `haken`, when given, is
+// ticked.
+void EditZahlTasteFiltern(const QObject* sender, QChar& taste, QAbstractButton* haken);
 
 class TKreuzFrame : public QWidget {
     Q_OBJECT

@@ -145,10 +145,15 @@ TEST_F(ErgebnisTabelleTest, FilterSearchAndOccupancy)
     TTabelle blank = t;
     GridZeilenFiltern(blank, {" ", ""}, true, 0, 0);
     EXPECT_EQ(blank.RowCount(), 5) << "a list without entries filters nothing";
+    // Without partial matching only equal texts stay; a pattern covers the whole cell.
+    TTabelle gleich = t;
+    GridZeilenFiltern(gleich, {"weib", "normal"}, false, 0, 0);
+    EXPECT_EQ(gleich.spalte(0), (QStringList{"Typ", "Normal"}));
+    TTabelle teil = t;
+    GridZeilenFiltern(teil, {"weib", "Log*"}, true, 0, 0);
+    EXPECT_EQ(teil.spalte(0), (QStringList{"Typ", "Weibull", "Log-Normal"}));
     GridZeilenFiltern(t, {"*normal"}, true, 0, 0);
     EXPECT_EQ(t.spalte(0), (QStringList{"Typ", "Normal", "Log-Normal"}));
-    EXPECT_TRUE(FilterListePasst("Weibull", {"weib"}, true));
-    EXPECT_FALSE(FilterListePasst("Weibull", {"weib"}, false));
 }
 
 TEST_F(ErgebnisTabelleTest, ParetoSortsSharesAndCumulates)

@@ -1,0 +1,61 @@
+// Filter lists and the wildcard matcher that the row filter, the chart filter and the home
+// folder's masks share.
+#include "textfilter.h"
+
+#include <gtest/gtest.h>
+
+TEST(Textfilter, PatternsMatchTheWholeTextWithoutRegardToCase) {
+    struct Fall {
+        const char* muster;
+        const char* text;
+        bool passt;
+    };
+    const Fall faelle[] = {
+        {"w?ibull*", "WEIBULL.txt", true}, {"*.txt", "a.txt.bak", false},
+        {"*.txt", "a.TXT", true},          {"?b", "abb", false},
+        {"a*b*c", "aXXbYc", true},         {"a*b*c", "aXXbY", false},
+        {"*", "", true},                   {"", "", true},
+        {"", "a", false},                  {"?", "", false},
+        {"***a", "bba", true},             {"[a-c]x", "[a-c]x", true}, // no sets in file patterns
+        {"[a-c]x", "bx", false},           {"ä*", "Ärger", true},
+        {"*a*a*a*a*b", "aaaaaaaaaa", false},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(DateiMusterPasst(QString::fromUtf8(f.muster), QString::fromUtf8(f.text)), f.passt)
+            << f.muster << " / " << f.text;
+}
+
+TEST(Textfilter, ManyStarsAgainstALongTextEndInReasonableSteps) {
+    // A backtracking matcher would need some 10^14 steps here; the matcher needs 10^5.
+    EXPECT_FALSE(DateiMusterPasst(QStringLiteral("*a*a*a*a*b"), QString(10000, u'a')));
+    EXPECT_TRUE(DateiMusterPasst(QStringLiteral("*a*a*a*a*b"), QString(10000, u'a') + u'b'));
+}
+
+TEST(Textfilter, SetsOnlyWhereAskedAndAnUnclosedSetMatchesNothing) {
+    EXPECT_TRUE(PlatzhalterMusterPasst(QStringLiteral("[a-c]x"), QStringLiteral("Bx"), true));
+    EXPECT_TRUE(PlatzhalterMusterPasst(QStringLiteral("[!a-c]x"), QStringLiteral("dx"), true));
+    EXPECT_FALSE(PlatzhalterMusterPasst(QStringLiteral("[!a-c]x"), QStringLiteral("ax"), true));
+    EXPECT_FALSE(PlatzhalterMusterPasst(QStringLiteral("*[a"), QStringLiteral("x[a"), true));
+}
+
+TEST(Textfilter, FilterListLinesByEqualityThenByContainmentOrPattern) {
+    const QString weibull = QStringLiteral("Weibull-Verteilung");
+    EXPECT_TRUE(TextPasstZuFilterliste(weibull, {"Filter", "*bull*"}, true));
+    EXPECT_FALSE(TextPasstZuFilterliste(weibull, {"Filter", "*bull*"}, false));
+    // The first line counts like every other line.
+    EXPECT_TRUE(TextPasstZuFilterliste(weibull, {"weibull-verteilung"}, false));
+    EXPECT_TRUE(TextPasstZuFilterliste(weibull, {}, false));
+    // An empty line (a memo ending in a line break) lets nothing more through.
+    EXPECT_TRUE(TextPasstZuFilterliste(weibull, {"Weibull", ""}, true));
+    EXPECT_FALSE(TextPasstZuFilterliste(QStringLiteral("Normal"), {"Weibull", ""}, true));
+    EXPECT_TRUE(TextPasstZuFilterliste(QString(), {"Weibull", ""}, false));
+    EXPECT_FALSE(TextEnthaeltOderPasst(QString(), QStringLiteral("x")));
+    EXPECT_TRUE(TextEnthaeltOderPasst(QStringLiteral("bull"), weibull));
+    EXPECT_FALSE(TextEnthaeltOderPasst(QStringLiteral("*bull"), weibull));
+}
+
+TEST(Textfilter, ListOfBlankLinesIsEmpty) {
+    EXPECT_TRUE(StringListeLeer({}));
+    EXPECT_TRUE(StringListeLeer({"", "  ", "\t"}));
+    EXPECT_FALSE(StringListeLeer({"", " x "}));
+}
