@@ -85,6 +85,9 @@ bool HauptfensterNachrichtVerteilen(Word nummer, THauptfensterAktionen& aktionen
     case N::Diagrammfenster:
         aktion = A::Diagrammfenster;
         break;
+    case N::IniDateiGeaendert:
+        aktion = A::OptionenNeuLesen;
+        break;
     default: return false;
     }
     aktionen.Ausfuehren(aktion);

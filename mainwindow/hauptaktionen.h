@@ -63,6 +63,7 @@ enum class THauptAktion {
     DichteKennwerte,      // Dichtefunktion/Kennwerte with "Kennwerte"
     Kalender,             // shows the Kalender page
     Diagrammfenster,      // the separate chart window of the chart record
+    OptionenNeuLesen,     // the program options read again from the settings file
 };
 
 // The main window as the dispatch sees it; the window implements it, tests record it.

@@ -43,10 +43,7 @@ Port<bool(const QString&, bool)> DateiNachArtOeffnen("DateiNachArtOeffnen", Port
 Port<void()> StichprobeBegrenzen("StichprobeBegrenzen", PortBedarf::Programm, [] {});
 Port<void()> StichprobeSpeichern("StichprobeSpeichern", PortBedarf::Programm, [] {});
 Port<void()> DiagrammFensterZeigen("DiagrammFensterZeigen", PortBedarf::Programm, [] {});
-Port<bool(const QString&, const QString&, const QString&, const QString&)> MailSenden(
-    "MailSenden", PortBedarf::Programm,
-    [](const QString&, const QString&, const QString&, const QString&) { return false; });
-Port<void()> InfoAnzeigen("InfoAnzeigen", PortBedarf::Vorgabe,
+Port<void()> InfoAnzeigen("InfoAnzeigen", PortBedarf::Programm,
                           [] { ProgrammVersionsText(true, true); });
 Port<void(bool)> UpdateSuchen("UpdateSuchen", PortBedarf::Vorgabe, [](bool) {});
 Port<void(int)> HilfeAufrufen("HilfeAufrufen", PortBedarf::Vorgabe,

@@ -23,11 +23,6 @@ extern Port<void()> StichprobeBegrenzen;
 extern Port<void()> StichprobeSpeichern;
 // The separate chart window of the chart record. Headless: nothing.
 extern Port<void()> DiagrammFensterZeigen;
-// Hands a mail with an attachment to the user's mail program (it is shown, never sent
-// silently); false when none could take it. Headless: false.
-extern Port<bool(const QString& an, const QString& betreff, const QString& text,
-                 const QString& anhang)>
-    MailSenden;
 // The about box. Headless: the version text shown as information.
 extern Port<void()> InfoAnzeigen;
 // The update dialog (interactive or at the start). Headless: nothing.
@@ -74,7 +69,7 @@ bool WebAdresseErlaubt(const QString& adresse);
 // The refusal of an address that is not a web address.
 QString WebAdresseAbgelehntText(const QString& adresse);
 
-// The program protocol as mail: subject, body and attachment.
+// The program protocol as mail (`MailSenden`, reports/mail.h): subject, body and attachment.
 struct TProtokollMail {
     QString betreff;
     QString text;

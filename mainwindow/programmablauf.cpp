@@ -8,6 +8,7 @@
 #include "erneuerungsrechnung.h"
 #include "homeordner.h"
 #include "optionswerte.h"
+#include "programmoptionen.h"
 #include "protokoll.h"
 #include "registrierung.h"
 #include "statistik.h"
@@ -115,6 +116,12 @@ void ProgrammBeenden(std::unique_ptr<QLockFile>& sperre) {
         AnalysezeitraumPruefen();
     } catch (...) {
     }
+}
+
+void ProgrammOptionenNeuLesen() {
+    Programm_IniFile(u'R');
+    ProjektZeitraumPruefen();
+    AnalysezeitraumPruefen();
 }
 
 void AnalysezeitraumPruefen() {

@@ -47,6 +47,10 @@ QString StartDatei(const QStringList& argumente);
 // Releases the single-instance lock (errors ignored) and checks the analysis period again.
 void ProgrammBeenden(std::unique_ptr<QLockFile>& sperre);
 
+// Message 1033 (the settings file was saved from the text editor): the general options read
+// again (`Programm_IniFile`), then the period checks of the start.
+void ProgrammOptionenNeuLesen();
+
 // Clears the preset analysis-period limits ("Analysestart", "Analyseende") when the lower
 // limit is not below a positive upper limit.
 void AnalysezeitraumPruefen();

@@ -10,7 +10,7 @@ PAKETE=(cmake ninja-build g++ pkg-config ccache
         libgtest-dev libgmock-dev libbenchmark-dev
         qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
         libqt6sql6-sqlite qt6-tools-dev libfmt-dev libgif-dev qt6-svg-dev
-        fonts-dejavu-core xvfb xauth x11-utils imagemagick
+        fonts-dejavu-core xvfb xauth x11-utils imagemagick xdg-utils
         unrtf libxlsxwriter-dev libzip-dev zlib1g-dev poppler-utils qt6-image-formats-plugins
         unixodbc libsqliteodbc libqt6sql6-odbc qt6-translations-l10n
         mariadb-server libqt6sql6-mysql postgresql libqt6sql6-psql

@@ -6,7 +6,8 @@
 
 // The main window's services: report files, mail, the method text, "Programm Reset".
 void HauptfensterAnbinden();
-// The report editor's program pages: the reliability-graphics and the result-table frame.
+// The report editor's program pages (the reliability-graphics and the result-table frame), the
+// text editor frame of "Textformat" and the about box.
 void ReportSeitenAnbinden();
 // The drawing-limits dialog "Vorgaben für Grafikausgabe" as the chart builders' port.
 void GrafikVorgabeDialogAnschliessen();

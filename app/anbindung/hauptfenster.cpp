@@ -12,5 +12,4 @@ void HauptfensterAnbinden() {
     EinzelreportDateiName.installieren(ProjektEinzelreportDatei);
     // "Programm Reset" asks, then resets the settings files.
     ProgrammResetAusfuehren.installieren([] { ProgrammReset(true); });
-    HauptfensterDiensteAnschliessen();
 }

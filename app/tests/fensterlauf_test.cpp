@@ -8,6 +8,7 @@
 // Weibull maximum-likelihood fit, R survreg(Surv(t, status) ~ 1, dist = "weibull"):
 // shape 1.901358, scale 1398.621. Mean and quantiles from the closed forms
 // scale·Γ(1 + 1/shape) and scale·(-ln(1 - p))^(1/shape).
+#include "aboutbox.h"
 #include "analyselauf.h"
 #include "anbindung.h"
 #include "dialoglauf.h"
@@ -18,6 +19,7 @@
 #include "hauptdienste.h"
 #include "hauptfenster.h"
 #include "homeordner.h"
+#include "mail.h"
 #include "meldung.h"
 #include "modellauswahlframe.h"
 #include "optionsframe.h"
@@ -30,10 +32,14 @@
 #include "protokoll.h"
 #include "reportdokument.h"
 #include "richviewframe.h"
+#include "stichprobeneingabe.h"
+#include "stichvorgaben.h"
+#include "texteditor.h"
 #include "testreihen.h"
 #include "textcodec.h"
 #include "optionswerte.h"
 #include "undefiniert.h"
+#include "werkzeuge.h"
 #include "zahlentext.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +60,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -69,6 +77,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QToolButton>
 #include <QXmlStreamReader>
 #include <QRegularExpression>
 #include <algorithm>
@@ -647,6 +656,117 @@ TEST_F(Fensterlauf, ProgrammResetFromTheRibbonResetsTheSettingsFiles) {
         meldungen[1].contains(QStringLiteral("Initialisierungsdateien wurden zurückgesetzt!")));
     EXPECT_FALSE(QFileInfo::exists(ini));
 }
+// "Textformat" shows a new document with the sample layout; a sample typed there is read in as
+// the current sample; the editor's own keys win over the window's (F3 reads a file into the
+// editor, not a sample); the settings file saved from the editor is in force at once.
+TEST_F(Fensterlauf, TextEditorReadsASampleAndSavesTheSettingsFile) {
+    fenster->SeiteZeigen(Seite::Stichproben, QStringLiteral("Textformat"));
+    auto* editor = dynamic_cast<TEdit_Frame*>(fenster->Rahmen.rahmen(QStringLiteral("MyEdit_Frame")));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Text Editor - [Untitled]"));
+    ASSERT_TRUE(editor->Memo2->isVisible());
+    editor->Memo1->setPlainText(QStringLiteral("Editorprobe\nvom Prüfstand\nh\n0\n21,3\n24,7\n18,9\n31,2\n27,9"));
+    QApplication::processEvents();
+    fenster->grab().save(QStringLiteral(DURMEX_BAUORDNER "/texteditor.png"));
+    editor->SpeedButton1->click();
+    EXPECT_TRUE(editor->stich_eingelesen);
+    EXPECT_TRUE(StichprobeEingelesen());
+    EXPECT_EQ(NutzAnzahl, 5);
+
+    std::vector<bool> dateiDialoge;
+    DialogLauf.installieren([&dateiDialoge](QDialog& d) {
+        dateiDialoge.push_back(qobject_cast<QFileDialog*>(&d) != nullptr);
+        return 2;
+    });
+    editor->Memo1->setFocus();
+    QTest::keyClick(editor->Memo1, Qt::Key_F3);
+    EXPECT_EQ(dateiDialoge, std::vector<bool>{true});
+
+    const QString ini = ProgrammIniDatei();
+    const bool warDa = QFileInfo::exists(ini);
+    QString vorher = QStringLiteral("[Optionen]\r\n");
+    if (warDa)
+        ASSERT_TRUE(TextDateiLesen(ini, vorher));
+    else
+        ASSERT_TRUE(TextDateiSchreiben(ini, vorher));
+    const Integer testreiheVorher = Testreihe;
+    // With the sample layout shown only sample texts are saved: the layout goes first.
+    editor->Aktion(QStringLiteral("StrukturAction"))->trigger();
+    ASSERT_TRUE(editor->DateiLesen(ini, false));
+    QString text = editor->Memo1->toPlainText();
+    static const QRegularExpression zeile(QStringLiteral("(?m)^Testreihe=.*$"));
+    if (text.contains(zeile))
+        text.replace(zeile, QStringLiteral("Testreihe=7"));
+    else
+        text.replace(QStringLiteral("[Optionen]"), QStringLiteral("[Optionen]\nTestreihe=7"));
+    editor->Memo1->setPlainText(text);
+    EXPECT_TRUE(editor->Speichern());
+    EXPECT_EQ(Testreihe, 7);
+    Testreihe = testreiheVorher;
+    if (warDa)
+        ASSERT_TRUE(TextDateiSchreiben(ini, vorher));
+    else
+        QFile::remove(ini);
+}
+
+// "Über DUR-MEX" opens the about box with edition, version and language; "Schließen" closes it.
+TEST_F(Fensterlauf, AboutBoxShowsEditionAndVersionAndCloses) {
+    QString edition, version, sprache, hersteller;
+    bool logo = false;
+    int ergebnis = -1;
+    DialogLauf.installieren([&](QDialog& d) {
+        auto* box = qobject_cast<TAboutBoxDU*>(&d);
+        if (!box) return 2;
+        d.show();
+        QApplication::processEvents();
+        edition = box->Label1->text();
+        version = box->Label4->text();
+        sprache = box->SprachLabel->text();
+        hersteller = box->Memo1->toPlainText();
+        logo = box->Image_TLX->isVisible() && !box->Image_TLX->pixmap().isNull();
+        d.grab().save(QStringLiteral(DURMEX_BAUORDNER "/aboutbox.png"));
+        box->OKButton->click();
+        ergebnis = d.result();
+        return ergebnis;
+    });
+    fenster->Aktion(QStringLiteral("ActionAbout"))->trigger();
+    EXPECT_EQ(edition, QStringLiteral("Standard"));
+    EXPECT_EQ(version, ProgrammVersionsText(true, false));
+    EXPECT_TRUE(sprache.startsWith(QStringLiteral("System: "))) << sprache.toStdString();
+    EXPECT_TRUE(hersteller.startsWith(QStringLiteral("KXV Orlenz")));
+    EXPECT_TRUE(logo);
+    EXPECT_EQ(ergebnis, 1);
+    EXPECT_EQ(AboutBoxDU, nullptr);
+}
+
+// "Protokoll senden" hands the protocol file to the mail program with the support address as
+// recipient; nothing is sent from here.
+TEST_F(Fensterlauf, ProtocolMailGoesToTheMailProgram) {
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    QFile programm(bin.filePath(QStringLiteral("xdg-email")));
+    ASSERT_TRUE(programm.open(QIODevice::WriteOnly));
+    programm.write("#!/bin/sh\nexit 0\n");
+    programm.close();
+    programm.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray pfad = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    std::vector<QStringList> starts;
+    MailProgrammStarten.installieren([&starts](const QString&, const QStringList& a, const std::function<void(int)>&) {
+        starts.push_back(a);
+    });
+    if (!QFileInfo::exists(ProgrammprotokollDatei())) ProgrammprotokollZeile(QStringLiteral("Test"));
+    fenster->Einstellungen.SupportAdresse = QStringLiteral("-support@kxv.de");
+    fenster->Aktion(QStringLiteral("Actionprogrammprotokoll"))->trigger();
+    qputenv("PATH", pfad);
+    MailProgrammStarten.zuruecksetzen();
+    ASSERT_EQ(starts.size(), 1u) << meldungen.join(u'|').toStdString();
+    const QStringList& a = starts[0];
+    EXPECT_EQ(a.value(1), QStringLiteral("Programmprotokoll DUR-MEX"));
+    EXPECT_EQ(a.value(a.indexOf(QStringLiteral("--attach")) + 1), QFileInfo(ProgrammprotokollDatei()).absoluteFilePath());
+    EXPECT_EQ(a.last(), QStringLiteral("mailto:-support@kxv.de"));
+}
+
 namespace {
 
 // ---- Every run's report describes its own sample ----

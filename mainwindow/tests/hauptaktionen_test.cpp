@@ -23,7 +23,8 @@ TEST_F(HauptfensterTest, MessageNumbersBecomeTheirActionsOthersDoNothing) {
         {1127, A::NeuesDatenblatt}, {1128, A::Update},            {1129, A::ProtokollSenden},
         {1130, A::Internet},       {1131, A::VerteilungsGrafik},  {1132, A::Ppm},
         {1133, A::Dichtefunktionen}, {1134, A::DichteKennwerte},  {1135, A::Standardvorgaben},
-        {1136, A::Kalender},       {1152, A::ProgrammReset},      {1251, A::Diagrammfenster}};
+        {1136, A::Kalender},       {1152, A::ProgrammReset},      {1251, A::Diagrammfenster},
+        {1033, A::OptionenNeuLesen}};
     for (const auto& [nummer, aktion] : tabelle) {
         Aufzeichnung r;
         EXPECT_TRUE(HauptfensterNachrichtVerteilen(nummer, r));

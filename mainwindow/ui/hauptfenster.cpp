@@ -8,6 +8,7 @@
 #include "hauptdienste.h"
 #include "homeordner.h"
 #include "inidatei.h"
+#include "mail.h"
 #include "meldung.h"
 #include "nachrichten.h"
 #include "optionswerte.h"
@@ -36,10 +37,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QProgressBar>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
@@ -851,10 +850,10 @@ void TDurMexMain::Ausfuehren(THauptAktion aktion) {
     case A::Info: InfoAnzeigen(); break;
     case A::Update: UpdateSuchen(true); break;
     case A::ProtokollSenden: {
+        // The mail program shows the mail; its failures are shown by the mail routine.
         const TProtokollMail m = ProtokollMail();
-        if (!MailSenden(Einstellungen.SupportAdresse, m.betreff, m.text, m.anhang))
-            MeldungImmer(QStringLiteral("Das Programmprotokoll konnte keinem Mailprogramm übergeben "
-                                        "werden.\r\nDatei: ") + m.anhang, 1);
+        QString fehler;
+        MailSenden(m.anhang, m.betreff, m.text, fehler, Einstellungen.SupportAdresse);
         break;
     }
     case A::Hilfe: HilfeAufrufen(5); break;
@@ -930,18 +929,6 @@ void TDurMexMain::Ausfuehren(THauptAktion aktion) {
     case A::Diagrammfenster:
         if (DiagrammDatenVorhanden()) DiagrammFensterZeigen();
         break;
+    case A::OptionenNeuLesen: ProgrammOptionenNeuLesen(); break;
     }
-}
-
-void HauptfensterDiensteAnschliessen() {
-    // The desktop's mail program gets the mail and shows it; it is never sent from here.
-    MailSenden.installieren([](const QString& an, const QString& betreff, const QString& text,
-                               const QString& anhang) {
-        const QString programm = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
-        if (programm.isEmpty()) return false;
-        QStringList argumente{QStringLiteral("--subject"), betreff, QStringLiteral("--body"), text};
-        if (!anhang.isEmpty()) argumente << QStringLiteral("--attach") << anhang;
-        if (!an.isEmpty()) argumente << an;
-        return QProcess::startDetached(programm, argumente);
-    });
 }

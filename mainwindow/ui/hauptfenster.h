@@ -163,5 +163,3 @@ private:
     bool fragen_ = true;
 };
 
-// Connects the mail handoff to the desktop's mail program.
-void HauptfensterDiensteAnschliessen();

@@ -208,13 +208,28 @@ void MemoDrucken(bool, QPrinter*, int, const QStringList& memo, int, const QStri
     MemoDruckvorschau(titel, memo, schrift);
 }
 
-void MemoMitSeitenkopfDrucken(const QString& titel, const QStringList& memo, const QFont& schrift)
+namespace {
+
+// The memo as a document with the page head line and the title.
+QString MemoMitKopf(const QString& titel, const QStringList& memo)
 {
-    QPrinter drucker(QPrinter::HighResolution);
     QString inhalt = Kopf(titel, true) + QStringLiteral("<pre>");
     for (const QString& z : memo)
         inhalt += Html(z) + u'\n';
-    Vorschau(drucker, inhalt + QStringLiteral("</pre>"), schrift);
+    return inhalt + QStringLiteral("</pre>");
+}
+
+} // namespace
+
+void MemoMitSeitenkopfDrucken(const QString& titel, const QStringList& memo, const QFont& schrift)
+{
+    QPrinter drucker(QPrinter::HighResolution);
+    Vorschau(drucker, MemoMitKopf(titel, memo), schrift);
+}
+
+void MemoAufDruckerDrucken(QPrinter& drucker, const QString& titel, const QStringList& memo, const QFont& schrift)
+{
+    DokumentDrucken(&drucker, MemoMitKopf(titel, memo), schrift);
 }
 
 void BildDruckvorschau(const QString& titel, const QImage& bild)

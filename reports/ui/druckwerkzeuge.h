@@ -37,6 +37,9 @@ void MemoDruckvorschau(const QString& titel, const QStringList& memo, const QFon
 // `MemoDruckvorschau` of the memo; the print dialog, page count and number are not used.
 void MemoDrucken(bool, QPrinter*, int, const QStringList& memo, int, const QString& titel, const QFont& schrift);
 void MemoMitSeitenkopfDrucken(const QString& titel, const QStringList& memo, const QFont& schrift);
+// The memo with the page head line and the title straight onto a printer the caller set up.
+void MemoAufDruckerDrucken(QPrinter& drucker, const QString& titel, const QStringList& memo,
+                           const QFont& schrift);
 // Picture preview with the title and the date and time.
 void BildDruckvorschau(const QString& titel, const QImage& bild);
 // The visible columns of a database grid as a list report: preview or print.
