@@ -4,7 +4,8 @@
 // main window. Each may run again (it replaces what it installed), so a test can wire one
 // subsystem on its own.
 
-// The main window's services: report files, mail, the method text, "Programm Reset".
+// The main window's services: report files, mail, the method text, "Programm Reset"; the tile
+// portal on Home.
 void HauptfensterAnbinden();
 // The report editor's program pages: the reliability-graphics and the result-table frame.
 void ReportSeitenAnbinden();
