@@ -75,6 +75,7 @@ void OberflaecheAnbinden() {
     // Chart pictures for the libraries without widgets, and the theme palettes.
     ChartsUiAnschliessen();
     GrafikVorgabeDialogAnschliessen();
+    GrafikVorgabenAnschliessen();
     GrafikDruckvorschau.installieren([](const QString& titel, const QImage& bild) { BildDruckvorschau(titel, bild); });
     ThemenDateienAnschliessen();
     DiagrammFensterZeigen.installieren([] { DiagrammFensterOeffnen(); });

@@ -16,3 +16,5 @@ void HauptfensterAnbinden();
 void ReportSeitenAnbinden();
 // The drawing-limits dialog "Vorgaben für Grafikausgabe" as the chart builders' port.
 void GrafikVorgabeDialogAnschliessen();
+// The chart presets dialog for table data and the caption dialogs of the table charts.
+void GrafikVorgabenAnschliessen();
