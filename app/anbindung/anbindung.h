@@ -4,7 +4,14 @@
 // main window. Each may run again (it replaces what it installed), so a test can wire one
 // subsystem on its own.
 
-// The main window's services: report files, mail, the method text, "Programm Reset".
+#include "programmablauf.h"
+
+// The database layer's ports (the developer's error list).
+void DatenbankAnbinden();
+// The "Datenbank" step of the life cycle: start-up and exit of the database layer.
+TProgrammSchritt DatenbankSchritt();
+// The main window's services: report files, mail, the method text, "Programm Reset"; the tile
+// portal on Home.
 void HauptfensterAnbinden();
 // The report editor's program pages (the reliability-graphics and the result-table frame), the
 // text editor frame of "Textformat" and the about box.

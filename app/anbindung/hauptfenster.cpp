@@ -3,7 +3,9 @@
 
 #include "hauptdienste.h"
 #include "hauptfenster.h"
+#include "homemetroframe.h"
 #include "programmreset.h"
+#include "rahmenregistry.h"
 #include "projektdaten.h"
 
 void HauptfensterAnbinden() {
@@ -12,4 +14,9 @@ void HauptfensterAnbinden() {
     EinzelreportDateiName.installieren(ProjektEinzelreportDatei);
     // "Programm Reset" asks, then resets the settings files.
     ProgrammResetAusfuehren.installieren([] { ProgrammReset(true); });
+    // The tile portal in the centre of Home.
+    RahmenRegistrieren(QStringLiteral("THomeMetroFrame"), [](QWidget* eltern) -> QWidget* {
+        THomeMetroFrame* frame = nullptr;
+        return HomeMetroFrameAnlegen(frame, eltern);
+    });
 }
