@@ -4,9 +4,15 @@
 // main window. Each may run again (it replaces what it installed), so a test can wire one
 // subsystem on its own.
 
+class QString;
+class TStringGridSchalterFrame;
+
 // The main window's services: report files, mail, the method text, "Programm Reset".
 void HauptfensterAnbinden();
 // The report editor's program pages: the reliability-graphics and the result-table frame.
 void ReportSeitenAnbinden();
 // The drawing-limits dialog "Vorgaben für Grafikausgabe" as the chart builders' port.
 void GrafikVorgabeDialogAnschliessen();
+// The result table's office commands "Powerpoint" and "Word" (slides and a word-processor table
+// of the grid); false for other commands. An error ends the export with a message.
+bool OfficeTabellenBefehl(const QString& befehl, TStringGridSchalterFrame& frame);
