@@ -11,7 +11,6 @@
 #include "auswertungsanbindung.h"
 #include "auswertungsdienste.h"
 #include "controlsstart.h"
-#include "datenbankstart.h"
 #include "diagrammfensteroeffnen.h"
 #include "dialogdienste.h"
 #include "dichteformeln.h"
@@ -28,6 +27,7 @@
 #include "hauptfenster.h"
 #include "homeordner.h"
 #include "inidatei.h"
+#include "kachelportal.h"
 #include "kennwerttabellen.h"
 #include "matrixanzeige.h"
 #include "meldung.h"
@@ -53,8 +53,8 @@
 #include "stichprobenliste.h"
 #include "vergleich.h"
 #include "vertgrafframe.h"
-#include "wordtools.h"
 #include "weibullframe.h"
+#include "wordtools.h"
 #include "zvgrafikframe.h"
 
 #include <QGuiApplication>
@@ -78,6 +78,7 @@ void OberflaecheAnbinden() {
     // Chart pictures for the libraries without widgets, and the theme palettes.
     ChartsUiAnschliessen();
     GrafikVorgabeDialogAnschliessen();
+    GrafikVorgabenAnschliessen();
     GrafikDruckvorschau.installieren([](const QString& titel, const QImage& bild) { BildDruckvorschau(titel, bild); });
     ThemenDateienAnschliessen();
     DiagrammFensterZeigen.installieren([] { DiagrammFensterOeffnen(); });
@@ -228,9 +229,10 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
         return ok ? zv->Gesamtgrafik(false, true, 8, 1, 1) : QImage();
     });
     // The database layer: the damage-database record, the user's terms and the reliability
-    // database's entry; the evaluation's texts name objects by its term.
-    ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
-                             {QStringLiteral("Datenbank"), DatenbankInitialisieren, DatenbankFinalisieren});
+    // database's entry, the provider level, the dataset defaults and the named connections;
+    // the evaluation's texts name objects by its term.
+    ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"), DatenbankSchritt());
+    DatenbankAnbinden();
     ObjektBezeichnungMitLeerzeichen.installieren(ObjektBezeichnungMitLeerzeichenText);
     // The project records (defaults, remembered project file) once the settings can be read.
     ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
@@ -254,6 +256,9 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
     AuswertungDialogeAnschliessen();
     ErneuHilfeDienst.installieren([] { ErneuHilfeZeigen(); });
     HauptfensterAnbinden();
+    // The tile portal's settings are read once the options are and written back at exit.
+    ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
+                             {QStringLiteral("Home"), HomePortalInitialisieren, HomePortalFinalisieren});
     // Last: every port the programs need is installed by now, or named in the protocol.
     schritte.push_back({QStringLiteral("Portpruefung"), [] { PortsPruefen(); }, {}});
     return schritte;
