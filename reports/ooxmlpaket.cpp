@@ -31,7 +31,9 @@ void TXmlTeil::Leer(const char* name, std::initializer_list<std::pair<const char
 void TXmlTeil::Text(const char* name, const QString& text) {
     const QString t = XmlZeichenBereinigen(text);
     w.writeStartElement(QLatin1String(name));
-    if (!t.isEmpty() && (t.front().isSpace() || t.back().isSpace()))
+    // Word drops the edge blanks of a text without the mark; DrawingML texts keep them as they
+    // are and carry no such attribute.
+    if (qstrncmp(name, "w:", 2) == 0 && !t.isEmpty() && (t.front().isSpace() || t.back().isSpace()))
         w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
     w.writeCharacters(t);
     w.writeEndElement();

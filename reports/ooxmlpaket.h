@@ -34,8 +34,8 @@ public:
     // An empty element with its attributes.
     void Leer(const char* name, std::initializer_list<std::pair<const char*, QString>> attribute = {});
     void Ende() { w.writeEndElement(); }
-    // A text element (`name` with `xml:space="preserve"` when the text has edge blanks); the
-    // text passes the XML cleaning first.
+    // A text element (a word-processor text with edge blanks marks them `xml:space="preserve"`);
+    // the text passes the XML cleaning first.
     void Text(const char* name, const QString& text);
     // The finished part.
     QByteArray Fertig();

@@ -61,31 +61,36 @@ protected:
     QStringList gezeigt;
 };
 
-// Converts a written file to PDF with the office suite; false (and the reason) when the suite
-// is missing or the conversion failed.
-inline bool PdfUmwandeln(const QString& datei, const QTemporaryDir& ordner, QString& pdf, QString& grund) {
+// Converts written files to PDF with the office suite in one run; false (and the reason) when
+// the suite is missing or a conversion failed. Copies of the files and their PDFs go beside the
+// test program, to look at.
+inline bool PdfUmwandeln(const QStringList& dateien, const QTemporaryDir& ordner, QStringList& pdf, QString& grund) {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty()) {
         grund = QStringLiteral("soffice fehlt: die Umwandlung in PDF wird nicht geprüft");
         return false;
     }
     QProcess p;
-    p.start(soffice, {QStringLiteral("--headless"),
-                      QStringLiteral("-env:UserInstallation=file://") + ordner.filePath(QStringLiteral("profil")),
-                      QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), ordner.path(), datei});
+    p.start(soffice, QStringList{QStringLiteral("--headless"),
+                                 QStringLiteral("-env:UserInstallation=file://") + ordner.filePath(QStringLiteral("profil")),
+                                 QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), ordner.path()}
+                         + dateien);
     if (!p.waitForFinished(180000) || p.exitCode() != 0) {
         grund = QString::fromLocal8Bit(p.readAllStandardError());
         return false;
     }
-    pdf = ordner.filePath(QFileInfo(datei).completeBaseName() + QStringLiteral(".pdf"));
-    grund = QStringLiteral("kein PDF");
-    if (!QFileInfo::exists(pdf)) return false;
-    // A copy of the file and its PDF beside the test program, to look at.
     const QDir bau(QCoreApplication::applicationDirPath());
-    for (const QString& f : {datei, pdf}) {
-        const QString kopie = bau.filePath(QStringLiteral("umgewandelt_") + QFileInfo(f).fileName());
-        QFile::remove(kopie);
-        QFile::copy(f, kopie);
+    for (const QString& datei : dateien) {
+        pdf << ordner.filePath(QFileInfo(datei).completeBaseName() + QStringLiteral(".pdf"));
+        if (!QFileInfo::exists(pdf.back())) {
+            grund = QStringLiteral("kein PDF für ") + datei;
+            return false;
+        }
+        for (const QString& f : {datei, pdf.back()}) {
+            const QString kopie = bau.filePath(QStringLiteral("umgewandelt_") + QFileInfo(f).fileName());
+            QFile::remove(kopie);
+            QFile::copy(f, kopie);
+        }
     }
     return true;
 }

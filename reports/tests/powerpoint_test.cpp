@@ -398,24 +398,34 @@ TEST_F(PowerpointTest, LargeTablesAndCellsAreWritten) {
     EXPECT_EQ(f[4].tabellen.at(0).zeilen.back().at(0), QStringLiteral("99999"));
 }
 
-TEST_F(PowerpointTest, TheOfficeSuiteConvertsThePagedTable) {
+// One run of the office suite converts a document and a presentation (it starts slowly).
+TEST_F(PowerpointTest, TheOfficeSuiteConvertsTheDocumentAndThePagedTable) {
     TTextGitter g(3, 25, 2);
     g.Nummerieren();
+    TWordDokument* dok = nullptr;
+    ASSERT_TRUE(GridToWordTabelle({}, g, 0, dok, 0, QStringLiteral("Lagerdaten")));
+    ASSERT_TRUE(GridToWordTabelle({}, g, 1, dok, 0, QStringLiteral("Getriebe")));
     TFolienAuswahl a;
     a.Titel = QStringLiteral("Lagerdaten");
     a.Kopfzeilen = 2;
     a.ZeilenProFolie = 10;
     ASSERT_TRUE(TabellenFolien(a, g, nullptr));
+    ASSERT_EQ(gezeigt.size(), 3);
     QTemporaryDir ordner;
-    QString pdf, grund;
-    if (!PdfUmwandeln(gezeigt.last(), ordner, pdf, grund)) {
+    QStringList pdf;
+    QString grund;
+    if (!PdfUmwandeln({gezeigt[0], gezeigt[2]}, ordner, pdf, grund)) {
         if (grund.startsWith(QLatin1String("soffice fehlt"))) GTEST_SKIP() << grund.toStdString();
         FAIL() << grund.toStdString();
     }
-    EXPECT_EQ(PdfSeiten(pdf), 3);
-    const QString text = PopplerAusgabe("pdftotext", pdf);
-    EXPECT_TRUE(text.contains(QLatin1String("Lagerdaten Seite: 3"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QLatin1String("Z24S2")));
+    const QString dokument = PopplerAusgabe("pdftotext", pdf[0]);
+    EXPECT_TRUE(dokument.contains(QLatin1String("Tabelle 1: Lagerdaten"))) << dokument.toStdString();
+    EXPECT_TRUE(dokument.contains(QLatin1String("Tabelle 2: Getriebe")));
+    EXPECT_TRUE(dokument.contains(QLatin1String("Z24S2")));
+    EXPECT_EQ(PdfSeiten(pdf[1]), 3);
+    const QString folien = PopplerAusgabe("pdftotext", pdf[1]);
+    EXPECT_TRUE(folien.contains(QLatin1String("Lagerdaten Seite: 3"))) << folien.toStdString();
+    EXPECT_TRUE(folien.contains(QLatin1String("Z24S2")));
 }
 
 } // namespace

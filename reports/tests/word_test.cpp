@@ -1,6 +1,6 @@
 // Grids as word-processor tables: the written .docx read back (package, paragraphs, styles,
 // captions, cells, head rows), appending to the open document, a document the user changed on
-// disk, a failed write, and the conversion by the office suite.
+// disk, a failed write. The conversion by the office suite is checked with the slides.
 
 #include "exceltool.h"
 #include "office_fixture.h"
@@ -201,6 +201,7 @@ TEST_F(WordTest, BadInputIsRefusedOrCleaned) {
     const auto b = exportieren(g, 0, 0, QStringLiteral("Text\x02"));
     ASSERT_EQ(b.size(), 4u);
     EXPECT_EQ(b[1].zeilen.at(0).at(0), QStringLiteral("  abc  "));
+    EXPECT_TRUE(ZipTeile(gezeigt.last()).value(QStringLiteral("word/document.xml")).contains("<w:t xml:space=\"preserve\">  abc  </w:t>"));
     EXPECT_EQ(b[1].zeilen.at(0).at(1).size(), 100000);
     EXPECT_EQ(b[2].text, QStringLiteral("Tabelle 1: Text"));
     // A file of another origin is not overwritten.
@@ -228,23 +229,6 @@ TEST_F(WordTest, TheSpreadsheetPackagePassesTheSameCheck) {
     QFile::remove(mappen.last());
     ExcelDateiZeigen.zuruecksetzen();
     ExelOleFreigeben();
-}
-
-TEST_F(WordTest, TheOfficeSuiteConvertsTheDocument) {
-    TTextGitter g(3, 3);
-    g.Nummerieren();
-    exportieren(g, 0, 0, QStringLiteral("Lagerdaten"));
-    exportieren(g, 0, 0, QStringLiteral("Getriebe"));
-    QTemporaryDir ordner;
-    QString pdf, grund;
-    if (!PdfUmwandeln(gezeigt.last(), ordner, pdf, grund)) {
-        if (grund.startsWith(QLatin1String("soffice fehlt"))) GTEST_SKIP() << grund.toStdString();
-        FAIL() << grund.toStdString();
-    }
-    const QString text = PopplerAusgabe("pdftotext", pdf);
-    EXPECT_TRUE(text.contains(QLatin1String("Tabelle 1: Lagerdaten"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QLatin1String("Tabelle 2: Getriebe")));
-    EXPECT_TRUE(text.contains(QLatin1String("Z2S1")));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "dateidialoge.h"
 #include "filtersicherung.h"
+#include "formanpassung.h"
 #include "grafikbilder.h"
 #include "grafikmodell.h"
 #include "historycombo.h"
@@ -168,6 +169,11 @@ TPowerPointDialog::~TPowerPointDialog() {
         einstellungen(false);
     } catch (...) {
     }
+}
+
+void TPowerPointDialog::showEvent(QShowEvent* e) {
+    TBasisDialog::showEvent(e);
+    SchriftFormAnpassen(this);
 }
 
 void TPowerPointDialog::einstellungen(bool laden) {

@@ -60,6 +60,10 @@ public:
     static int RadioIndex(const QGroupBox* gruppe);
     static void RadioSetzen(QGroupBox* gruppe, int index);
 
+protected:
+    // Adapts the fonts.
+    void showEvent(QShowEvent* e) override;
+
 private:
     void einstellungen(bool laden);
 };
