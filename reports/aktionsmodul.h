@@ -1,9 +1,11 @@
 #pragma once
 // Folder reports/: report documents (`reportdokument`, `reportseiten` for the pages a run
-// writes), RTF writer and reader, PDF, spreadsheet and picture exports, print layouts, mail to
-// the desktop's mail program (`mail`) and the text editor's rules (`texteditorregeln`); ui/
-// holds the report editor frame `TRichViewFrame`, its shared actions and print previews, the
-// text editor frame `TEdit_Frame` and the about box.
+// writes), RTF writer and reader, PDF, spreadsheet and picture exports, word-processor tables
+// (`wordtools`) and presentation slides (`powerpointexport`) written as OOXML packages
+// (`ooxmlpaket`), print layouts, mail to the desktop's mail program (`mail`) and the text
+// editor's rules (`texteditorregeln`); ui/ holds the report editor frame `TRichViewFrame`, its
+// shared actions and print previews, the slide export dialog (`powerpointdialog`), the text
+// editor frame `TEdit_Frame` and the about box.
 //
 // The module every report editor shares: the style sheet `RVStyle2`, the icons the report
 // builder places into reports, and the language of the editing and chart texts. The editing
