@@ -2,7 +2,7 @@
 // Folder mainwindow/: the main window's rules without widgets at the top (life cycle as a
 // table of start-up steps, commands and message dispatch in `hauptaktionen`, services of other
 // subsystems as ports in `hauptdienste`, the analysis run driver, the tile portal's rules in
-// `kachelportal`); the window, its ribbon, the frame registry and the Home tile portal
+// `kachelportal`, the update's checks in `programmupdate`); the window, its ribbon, the frame registry and the Home tile portal
 // (`homemetroframe`) in ui/. Its contracts with the frames are in rahmen/.
 //
 // The program's main window: the ribbon, the main pages as tabs at the bottom (every tool a
