@@ -185,6 +185,12 @@ void TOfficeDatei::Festlegen(const QString& datei) {
 bool TOfficeDatei::Schreiben(const QByteArray& inhalt, QString& fehler) {
     QString ziel = datei_;
     if (ziel.isEmpty()) {
+        // Never a folder made up from an empty home: that would be the working folder.
+        if (HomeVerzeichnis().isEmpty()) {
+            fehler = QStringLiteral("Es ist kein Home-Verzeichnis bekannt: ") + stamm_ + u'.' + endung_
+                     + QStringLiteral(" wird nicht geschrieben.");
+            return false;
+        }
         const QDir ordner(HomeVerzeichnis());
         for (int n = nummer_ + 1;; ++n) {
             const QString name = ordner.filePath(stamm_ + QString::number(n) + u'.' + endung_);
