@@ -11,7 +11,6 @@
 #include "auswertungsanbindung.h"
 #include "auswertungsdienste.h"
 #include "controlsstart.h"
-#include "datenbankstart.h"
 #include "diagrammfensteroeffnen.h"
 #include "dialogdienste.h"
 #include "dichteformeln.h"
@@ -78,6 +77,7 @@ void OberflaecheAnbinden() {
     // Chart pictures for the libraries without widgets, and the theme palettes.
     ChartsUiAnschliessen();
     GrafikVorgabeDialogAnschliessen();
+    GrafikVorgabenAnschliessen();
     GrafikDruckvorschau.installieren([](const QString& titel, const QImage& bild) { BildDruckvorschau(titel, bild); });
     ThemenDateienAnschliessen();
     DiagrammFensterZeigen.installieren([] { DiagrammFensterOeffnen(); });
@@ -226,9 +226,10 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
         return ok ? zv->Gesamtgrafik(false, true, 8, 1, 1) : QImage();
     });
     // The database layer: the damage-database record, the user's terms and the reliability
-    // database's entry; the evaluation's texts name objects by its term.
-    ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
-                             {QStringLiteral("Datenbank"), DatenbankInitialisieren, DatenbankFinalisieren});
+    // database's entry, the provider level, the dataset defaults and the named connections;
+    // the evaluation's texts name objects by its term.
+    ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"), DatenbankSchritt());
+    DatenbankAnbinden();
     ObjektBezeichnungMitLeerzeichen.installieren(ObjektBezeichnungMitLeerzeichenText);
     // The project records (defaults, remembered project file) once the settings can be read.
     ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),

@@ -2,11 +2,17 @@
 
 #include "datumtext.h"
 #include "formatkopie.h"
+#include "grafikregeln.h"
 #include "grafrec.h"
+#include "textbereinigung.h"
 #include "undefiniert.h"
 #include "zahlentext.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHash>
+#include <QMimeData>
+#include <QXmlStreamWriter>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -255,4 +261,102 @@ void SeiteAusschneiden(TGrafikModell& chart, int seite) {
 
 QString SeitenText(int seite, int seiten) {
     return QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten);
+}
+
+namespace {
+
+// Colour of the series behind data-table column `spalte` as "#RRGGBB".
+QString ReihenHtmlFarbe(const TGrafikModell& chart, int spalte) {
+    const std::size_t reihe = static_cast<std::size_t>(spalte / 3);
+    TFarbe farbe = reihe < chart.Reihen.size() ? chart.Reihen[reihe].Farbe : FarbeStandard;
+    if (farbe == FarbeStandard || farbe == FarbeKeine)
+        farbe = TabellenFarbe(static_cast<int>(reihe));
+    const TFarbe rgb = ((farbe & 0xFF) << 16) | (farbe & 0xFF00) | ((farbe >> 16) & 0xFF);
+    return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0')).toUpper();
+}
+
+QString ReihenDatenText(const TDatenTabelle& tabelle) {
+    QString text;
+    for (int z = 0; z < tabelle.Zeilen(); ++z) {
+        QStringList zeile;
+        for (int s = 0; s < tabelle.Spalten(); ++s)
+            zeile << tabelle.Zelle(z, s);
+        text += zeile.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString ReihenDatenHtml(const TDatenTabelle& tabelle, const TGrafikModell& chart) {
+    QString html = QStringLiteral("<table border=\"1\">\n");
+    for (int z = 0; z < tabelle.Zeilen(); ++z) {
+        html += QStringLiteral("<tr>");
+        for (int s = 0; s < tabelle.Spalten(); ++s) {
+            const QString text = tabelle.Zelle(z, s).toHtmlEscaped();
+            if (z == 0 && s % 3 == 2)
+                html += QStringLiteral("<th style=\"color:%1\">%2</th>").arg(ReihenHtmlFarbe(chart, s), text);
+            else if (z == 0)
+                html += QStringLiteral("<th>") + text + QStringLiteral("</th>");
+            else
+                html += QStringLiteral("<td>") + text + QStringLiteral("</td>");
+        }
+        html += QStringLiteral("</tr>\n");
+    }
+    return html + QStringLiteral("</table>\n");
+}
+
+QString ReihenDatenXml(const TDatenTabelle& tabelle, const TGrafikModell& chart) {
+    QString xml;
+    QXmlStreamWriter w(&xml);
+    w.setAutoFormatting(true);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("chart"));
+    for (int s = 2; s < tabelle.Spalten(); s += 3) {
+        if (!chart.Reihen[static_cast<std::size_t>(s / 3)].Aktiv)
+            continue;
+        w.writeStartElement(QStringLiteral("series"));
+        w.writeAttribute(QStringLiteral("title"), XmlZeichenBereinigen(tabelle.Zelle(0, s)));
+        w.writeAttribute(QStringLiteral("color"), ReihenHtmlFarbe(chart, s));
+        for (int z = 1; z < tabelle.Zeilen(); ++z) {
+            if (tabelle.Zelle(z, s).isEmpty())
+                continue;
+            w.writeStartElement(QStringLiteral("point"));
+            w.writeAttribute(QStringLiteral("label"), XmlZeichenBereinigen(tabelle.Zelle(z, s - 2)));
+            w.writeAttribute(QStringLiteral("x"), tabelle.Zelle(z, s - 1));
+            w.writeAttribute(QStringLiteral("y"), tabelle.Zelle(z, s));
+            w.writeEndElement();
+        }
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+    w.writeEndDocument();
+    return xml;
+}
+
+} // namespace
+
+QMimeData* ReihenDatenMime(int art, const TGrafikModell& chart) {
+    if (art < 0 || art > 3)
+        return nullptr;
+    const TDatenTabelle tabelle(&chart);
+    auto* daten = new QMimeData;
+    if (art == 0 || art == 3)
+        daten->setText(ReihenDatenText(tabelle));
+    if (art == 1) {
+        const QString xml = ReihenDatenXml(tabelle, chart);
+        daten->setData(QStringLiteral("application/xml"), xml.toUtf8());
+        daten->setText(xml);
+    }
+    if (art == 2 || art == 3)
+        daten->setHtml(ReihenDatenHtml(tabelle, chart));
+    return daten;
+}
+
+bool ReihenDatenInZwischenablage(int art, const TGrafikModell& chart) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return false;
+    QMimeData* daten = ReihenDatenMime(art, chart);
+    if (!daten)
+        return false;
+    QGuiApplication::clipboard()->setMimeData(daten);
+    return true;
 }

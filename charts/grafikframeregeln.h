@@ -85,3 +85,12 @@ int SeitenZahl(const TGrafikModell& chart);
 void SeiteAusschneiden(TGrafikModell& chart, int seite);
 // The page number "Seite n von m".
 QString SeitenText(int seite, int seiten);
+
+class QMimeData;
+// The series data of a chart in the layout of its data table (`TDatenTabelle`: labels, a head
+// line, no point index, values in the standard float form) for the clipboard: `art` 0 text
+// with tab separators and no quote character, 1 XML, 2 an HTML table, 3 text and HTML in one
+// (spreadsheets paste either); XML and HTML carry each series' colour. Null for other kinds.
+QMimeData* ReihenDatenMime(int art, const TGrafikModell& chart);
+// Puts `ReihenDatenMime` on the clipboard; false for other kinds or without a clipboard.
+bool ReihenDatenInZwischenablage(int art, const TGrafikModell& chart);

@@ -1,5 +1,6 @@
 #include "sqlnamen.h"
 
+#include "aliasregister.h"
 #include "verbindungsarten.h"
 
 #include <QSqlDriver>

@@ -1,10 +1,8 @@
 #include "verbindung.h"
 
-#include "textbereinigung.h"
 #include "verbindungsarten.h"
 
 #include <QSqlError>
-#include <map>
 
 namespace {
 
@@ -26,23 +24,33 @@ QString PraefixTreiber(const QString& text) {
     return EigeneTreiber().contains(treiber) ? treiber : QString();
 }
 
-std::map<QString, std::unique_ptr<TVerbindung>>& Liste() {
-    static std::map<QString, std::unique_ptr<TVerbindung>> liste;
-    return liste;
-}
-
 } // namespace
 
-QList<TEigenschaft> VerbindungsTextTeile(const QString& text) {
-    QList<TEigenschaft> teile;
+namespace {
+
+// One entry of a connection text with where its value stands in the text.
+struct TTextEintrag {
+    TEigenschaft teil;
+    qsizetype wertAnfang = 0;
+    qsizetype wertEnde = 0;
+    qsizetype eintragAnfang = 0; // the key's first character
+    qsizetype eintragEnde = 0;   // after the ";" that ends the entry
+};
+
+// The entries of a connection text (the rules of `VerbindungsTextTeile`) with their value spans.
+QList<TTextEintrag> TextEintraege(const QString& text) {
+    QList<TTextEintrag> eintraege;
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n) {
+        const qsizetype eintragAnfang = i;
         QString schluessel;
         while (i < n && text[i] != u'=' && text[i] != u';') schluessel += text[i++];
         QString wert;
+        qsizetype anfang = i, ende = i;
         if (i < n && text[i] == u'=') {
             ++i;
+            anfang = i;
             while (i < n && text[i] == u' ') ++i;
             if (i < n && text[i] == u'"') {
                 // Quoted: an inner quote is doubled.
@@ -64,12 +72,60 @@ QList<TEigenschaft> VerbindungsTextTeile(const QString& text) {
                 if (i < n) ++i;
             }
             while (i < n && text[i] != u';') wert += text[i++];
+            ende = i;
         }
         if (i < n) ++i; // the ";"
         schluessel = schluessel.trimmed();
-        if (!schluessel.isEmpty()) teile.append({schluessel, wert.trimmed()});
+        if (!schluessel.isEmpty())
+            eintraege.append({{schluessel, wert.trimmed()}, anfang, ende, eintragAnfang, i});
     }
+    return eintraege;
+}
+
+// The text without its password entries (key and value).
+QString OhnePasswortEintraege(const QString& text) {
+    QString ergebnis = text;
+    const QList<TTextEintrag> eintraege = TextEintraege(text);
+    for (qsizetype k = eintraege.size() - 1; k >= 0; --k)
+        if (IstPasswortSchluessel(eintraege[k].teil.first))
+            ergebnis.remove(eintraege[k].eintragAnfang,
+                            eintraege[k].eintragEnde - eintraege[k].eintragAnfang);
+    return ergebnis;
+}
+
+} // namespace
+
+QList<TEigenschaft> VerbindungsTextTeile(const QString& text) {
+    QList<TEigenschaft> teile;
+    for (const TTextEintrag& e : TextEintraege(text)) teile.append(e.teil);
     return teile;
+}
+
+bool IstPasswortSchluessel(const QString& schluessel) {
+    const QString k = schluessel.trimmed();
+    if (k.compare(QStringLiteral("Password"), Qt::CaseInsensitive) == 0 ||
+        k.compare(QStringLiteral("Pwd"), Qt::CaseInsensitive) == 0)
+        return true;
+    return k.startsWith(QStringLiteral("Jet OLEDB:"), Qt::CaseInsensitive) &&
+           k.contains(QStringLiteral("Password"), Qt::CaseInsensitive);
+}
+
+QString VerbindungsTextOhnePasswort(const QString& text) {
+    QString ergebnis = text;
+    const QList<TTextEintrag> eintraege = TextEintraege(text);
+    // Back to front, so the earlier spans stay where they are.
+    for (qsizetype k = eintraege.size() - 1; k >= 0; --k) {
+        const TTextEintrag& e = eintraege[k];
+        if (IstPasswortSchluessel(e.teil.first) && e.wertEnde > e.wertAnfang)
+            ergebnis.remove(e.wertAnfang, e.wertEnde - e.wertAnfang);
+    }
+    return ergebnis;
+}
+
+QString VerbindungsTextPasswort(const QString& text) {
+    for (const TTextEintrag& e : TextEintraege(text))
+        if (IstPasswortSchluessel(e.teil.first) && !e.teil.second.isEmpty()) return e.teil.second;
+    return {};
 }
 
 QString VerbindungsTextWert(const QList<TEigenschaft>& teile, const QString& schluessel) {
@@ -122,10 +178,12 @@ bool TVerbindung::Oeffnen(QString& fehler) {
     if (treiber.isEmpty()) {
         fehler = QStringLiteral("Für die Datenbankart \"%1\" gibt es hier keinen Treiber.")
                      .arg(ADOVerbindungsTypName(this));
+        LetzterFehler = fehler;
         return false;
     }
     if (!QSqlDatabase::isDriverAvailable(treiber)) {
         fehler = QStringLiteral("Der Qt-Datenbanktreiber %1 ist nicht installiert.").arg(treiber);
+        LetzterFehler = fehler;
         return false;
     }
     if (QSqlDatabase::contains(qtName_)) QSqlDatabase::removeDatabase(qtName_);
@@ -138,14 +196,26 @@ bool TVerbindung::Oeffnen(QString& fehler) {
         }
         return QString();
     };
-    db.setUserName(wert({"User", "User ID", "UID"}));
-    db.setPassword(wert({"Password", "PWD"}));
+    db.setUserName(Benutzer.isEmpty() ? wert({"User", "User ID", "UID"}) : Benutzer);
+    db.setPassword(Passwort.isEmpty() ? VerbindungsTextPasswort(TreiberText()) : Passwort);
+    // Without options of its own the connection waits at most its timeout for the server.
+    QString optionen = wert({"Options"});
+    const QString sekunden = QString::number(std::max<Integer>(ConnectionTimeout, 1));
+    if (optionen.isEmpty()) {
+        if (treiber == QStringLiteral("QMYSQL") || treiber == QStringLiteral("QMARIADB"))
+            optionen = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=") + sekunden;
+        else if (treiber == QStringLiteral("QPSQL"))
+            optionen = QStringLiteral("connect_timeout=") + sekunden;
+        else if (treiber == QStringLiteral("QODBC"))
+            optionen = QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=") + sekunden;
+    }
     if (treiber == QStringLiteral("QODBC")) {
         const QString rest = TreiberText();
         // A complete ODBC text goes to the driver as it is, else the data source's name.
         if (rest.contains(QStringLiteral("DRIVER="), Qt::CaseInsensitive) ||
             rest.contains(QStringLiteral("SERVER="), Qt::CaseInsensitive))
-            db.setDatabaseName(rest);
+            // The driver takes the first of two passwords: only the one set here goes in.
+            db.setDatabaseName(OhnePasswortEintraege(rest));
         else
             db.setDatabaseName(wert({"DSN", "Data Source"}));
     } else {
@@ -153,11 +223,15 @@ bool TVerbindung::Oeffnen(QString& fehler) {
         db.setHostName(wert({"Host", "Server"}));
         const QString port = wert({"Port"});
         if (!port.isEmpty()) db.setPort(port.toInt());
-        db.setConnectOptions(wert({"Options"}));
     }
-    if (db.open()) return true;
+    db.setConnectOptions(optionen);
+    if (db.open()) {
+        LetzterFehler.clear();
+        return true;
+    }
     fehler = db.lastError().text();
     if (fehler.trimmed().isEmpty()) fehler = QStringLiteral("Die Verbindung wurde abgelehnt.");
+    LetzterFehler = fehler;
     return false;
 }
 
@@ -174,22 +248,3 @@ QSqlDatabase TVerbindung::Datenbank() const {
                                            : QSqlDatabase();
 }
 
-QString AliasNameNormieren(const QString& alias) {
-    return SpaltennameBereinigen(alias).toUpper();
-}
-
-TVerbindung* VerbindungAnmelden(std::unique_ptr<TVerbindung> verbindung) {
-    TVerbindung* v = verbindung.get();
-    Liste()[v->Name] = std::move(verbindung);
-    return v;
-}
-
-TVerbindung* ADOAliasVerbindung(const QString& alias) {
-    if (alias.isEmpty() || alias == PlatzhalterText()) return nullptr;
-    const auto it = Liste().find(AliasNameNormieren(alias));
-    return it == Liste().end() ? nullptr : it->second.get();
-}
-
-void AliasListeFreigeben() {
-    Liste().clear();
-}

@@ -4,7 +4,10 @@
 // begin with "Driver=<Qt driver>;" (QSQLITE, QPSQL, QMYSQL, QMARIADB, QIBASE, QODBC); texts
 // without it are the connection texts of the maker's other programs: their kind is read from
 // them, and they open only where they name an ODBC data source.
-// The list of the program's named connections (one per normalised alias) lives here too.
+// A password never stays in a text that is stored or shown: `VerbindungsTextOhnePasswort`
+// empties its value, and a connection keeps the password it was given in memory only.
+
+#include "basistypen.h"
 
 #include <QList>
 #include <QPair>
@@ -21,6 +24,13 @@ using TEigenschaft = QPair<QString, QString>;
 QList<TEigenschaft> VerbindungsTextTeile(const QString& text);
 // The value of the first entry whose key equals `schluessel` (case-insensitive), else empty.
 QString VerbindungsTextWert(const QList<TEigenschaft>& teile, const QString& schluessel);
+// True for the keys whose value is a password: "Password", "Pwd" and the Jet passwords
+// ("Jet OLEDB:Database Password", ...), in any case.
+bool IstPasswortSchluessel(const QString& schluessel);
+// The text with the value of every password entry left out ("Pwd=;"), the rest byte for byte.
+QString VerbindungsTextOhnePasswort(const QString& text);
+// The value of the text's first password entry, else empty.
+QString VerbindungsTextPasswort(const QString& text);
 
 class TVerbindung {
 public:
@@ -34,6 +44,18 @@ public:
     QString ConnectionString;
     // Properties set beside the text (as a driver reports them).
     QList<TEigenschaft> ZusatzEigenschaften;
+    // User and password given at the login (memory only, for the program run); they take the
+    // place of the text's. The password of a text is used when none was given.
+    QString Benutzer;
+    QString Passwort;
+    // Seconds to wait for the server when opening (a driver without the setting waits its
+    // own time), and the command timeout the datasets of the connection report.
+    Integer ConnectionTimeout = 15;
+    Integer CommandTimeout = 30;
+    // The cursor location of the datasets: true on the server (a setting for the texts).
+    bool CursorAufServer = false;
+    // Why the last opening failed (empty after a success).
+    QString LetzterFehler;
 
     // The Qt driver named by the text's "Driver=" prefix, "QODBC" for a text of the maker's
     // other programs that names an ODBC data source, else empty (no driver opens it).
@@ -45,7 +67,8 @@ public:
     // The entries of the text (after our prefix), then the added properties.
     QList<TEigenschaft> Eigenschaften() const;
 
-    // Opens the Qt connection (nothing when already open); false with the reason in `fehler`.
+    // Opens the Qt connection (nothing when already open); false with the reason in `fehler`
+    // (also kept in `LetzterFehler`).
     bool Oeffnen(QString& fehler);
     void Schliessen();
     bool Verbunden() const;
@@ -55,14 +78,3 @@ public:
 private:
     QString qtName_;
 };
-
-// The name of an alias as the name of its connection: the column-name cleaning, upper case.
-QString AliasNameNormieren(const QString& alias);
-// Adds a connection to the program's list under its `Name` (a connection of the same name is
-// replaced); returns it.
-TVerbindung* VerbindungAnmelden(std::unique_ptr<TVerbindung> verbindung);
-// The connection of an alias: none for an empty alias or the placeholder text, else the listed
-// connection whose name is the normalised alias (none when not listed).
-TVerbindung* ADOAliasVerbindung(const QString& alias);
-// Closes and removes every listed connection (exit, and tests).
-void AliasListeFreigeben();

@@ -1,5 +1,6 @@
 #include "verbindungsarten.h"
 
+#include "aliasregister.h"
 #include "protokoll.h"
 
 #include <QDir>

@@ -56,6 +56,82 @@ void Symmetrisch(Extended skala, Extended m1, Extended m2, Extended m4, Extended
     NormMomente[3] = NormMomente[5] = 0;
 }
 
+// The normal distribution truncated at zero (type 8): moments of the standardised variable.
+void AbgeschnitteneNormalMomente(Extended p1, Extended p2, TMomentFeld& m, Extended& s,
+                                 Extended& modus) {
+    s = p2;
+    const Extended t = p1 / p2;
+    const Extended h =
+        kEinsDurchWurzel2Pi * ExpBegrenzt(-t * t / 2) / (1 - StandardNormalVerteilung(-t));
+    const Extended f = h * h, o = t * t;
+    m[1] = t + h;
+    m[2] = 1 - (t + h) * h;
+    m[3] = h * (o - 1 + 3 * t * h + 2 * f);
+    m[4] = 3 - t * h * (o + 3) - f * (4 * o + 2 + 6 * t * h + 3 * f);
+    m[5] = h * (o * o + 4 * o - 7) + t * f * (5 * o + 15) +
+           (10 * o + 10 + 10 * t * h + 4 * f) * h * f;
+    m[6] = 15 - t * h * (o * o + 5 * o + 15) - 3 * f * (2 * o * o + 8 * o + 1) -
+           15 * h * f * t * (o + 3) - 5 * f * f * (4 * o + 5 + 3 * t * h + f);
+    modus = p1 > 0 ? p1 : kUndef;
+}
+
+// The inverse Gaussian (type 9) and its mixture with the reciprocal (type 10), through their
+// cumulants; the mode of type 10 is the root of its cubic, found by bisection.
+void InversGaussMomente(Integer typ, Extended p1, Extended p2, TMomentFeld& m, Extended& s,
+                        Extended& modus) {
+    const Extended v = 1 / (p1 * p2), u = p1 / p2;
+    s = u * v;
+    const int n = typ == 9 ? 6 : 7;
+    Kumulanten[1] = 1 / v;
+    for (int k = 2; k <= n; ++k)
+        Kumulanten[k] = (2 * k - 3) * Kumulanten[k - 1];
+    MomenteAusKumulanten(n, Kumulanten, m);
+    if (typ == 9) {
+        modus = u * (std::sqrt(1 + 2.25L * v * v) - 1.5L * v);
+    } else {
+        for (int k = 1; k <= 6; ++k)
+            m[k] = (m[k] + v * m[k + 1]) * 0.5L;
+        Extended lo = 0, hi = u, w = 0;
+        for (int schritt = 0; schritt < 50; ++schritt) {
+            w = (lo + hi) / 2;
+            const Extended g = p2 * p2 * p2 * w * w * w + (p1 * p2 * p2 + p2) * w * w +
+                               (3 * p1 - p1 * p1 * p2) * w - p1 * p1 * p1;
+            if (g >= 0)
+                hi = w;
+            else
+                lo = w;
+        }
+        modus = w;
+    }
+}
+
+// The extreme-value distribution (type 11): raw moments from its cumulants, then central ones
+// about the mean.
+void ExtremwertMomente(Extended p1, Extended p2, TMomentFeld& m, Extended& s, Extended& modus) {
+    s = p2;
+    static const Extended kKum[7] = {0,          -0.57721567L,  1.64493407L,  -2.40411379L,
+                                     6.4939394L, -24.88626612L, 122.08116743L};
+    TMomentFeld roh{};
+    roh[0] = 1;
+    for (int i = 1; i <= 6; ++i) {
+        Extended summe = kKum[1] * roh[i - 1], c = 1;
+        for (int j = 2; j <= i; ++j) {
+            c = c * (i - j + 1) / (j - 1);
+            summe += c * roh[i - j] * kKum[j];
+        }
+        roh[i] = summe;
+    }
+    const Extended mw = roh[1];
+    m[1] = p1 / p2 - mw;
+    for (int l = 2; l <= 6; ++l) {
+        Extended summe = 0;
+        for (int j = 0; j <= l; ++j)
+            summe += Binomial(l, j) * (j % 2 == 0 ? 1 : -1) * std::pow(mw, l - j) * roh[j];
+        m[l] = summe;
+    }
+    modus = p1;
+}
+
 // Moments and mode of one type before the location; false when the branch stopped the call.
 bool TypMomente(Integer typ, Extended p1, Extended p2, Extended& modus) {
     TMomentFeld& m = NormMomente;
@@ -109,76 +185,16 @@ bool TypMomente(Integer typ, Extended p1, Extended p2, Extended& modus) {
         modus = ExpRechnen(p1) * b;
         break;
     }
-    case 8: {
-        s = p2;
-        const Extended t = p1 / p2;
-        const Extended h =
-            kEinsDurchWurzel2Pi * ExpBegrenzt(-t * t / 2) / (1 - StandardNormalVerteilung(-t));
-        const Extended f = h * h, o = t * t;
-        m[1] = t + h;
-        m[2] = 1 - (t + h) * h;
-        m[3] = h * (o - 1 + 3 * t * h + 2 * f);
-        m[4] = 3 - t * h * (o + 3) - f * (4 * o + 2 + 6 * t * h + 3 * f);
-        m[5] = h * (o * o + 4 * o - 7) + t * f * (5 * o + 15) +
-               (10 * o + 10 + 10 * t * h + 4 * f) * h * f;
-        m[6] = 15 - t * h * (o * o + 5 * o + 15) - 3 * f * (2 * o * o + 8 * o + 1) -
-               15 * h * f * t * (o + 3) - 5 * f * f * (4 * o + 5 + 3 * t * h + f);
-        modus = p1 > 0 ? p1 : kUndef;
+    case 8:
+        AbgeschnitteneNormalMomente(p1, p2, m, s, modus);
         break;
-    }
     case 9:
-    case 10: {
-        const Extended v = 1 / (p1 * p2), u = p1 / p2;
-        s = u * v;
-        const int n = typ == 9 ? 6 : 7;
-        Kumulanten[1] = 1 / v;
-        for (int k = 2; k <= n; ++k)
-            Kumulanten[k] = (2 * k - 3) * Kumulanten[k - 1];
-        MomenteAusKumulanten(n, Kumulanten, m);
-        if (typ == 9) {
-            modus = u * (std::sqrt(1 + 2.25L * v * v) - 1.5L * v);
-        } else {
-            for (int k = 1; k <= 6; ++k)
-                m[k] = (m[k] + v * m[k + 1]) * 0.5L;
-            Extended lo = 0, hi = u, w = 0;
-            for (int schritt = 0; schritt < 50; ++schritt) {
-                w = (lo + hi) / 2;
-                const Extended g = p2 * p2 * p2 * w * w * w + (p1 * p2 * p2 + p2) * w * w +
-                                   (3 * p1 - p1 * p1 * p2) * w - p1 * p1 * p1;
-                if (g >= 0)
-                    hi = w;
-                else
-                    lo = w;
-            }
-            modus = w;
-        }
+    case 10:
+        InversGaussMomente(typ, p1, p2, m, s, modus);
         break;
-    }
-    case 11: {
-        s = p2;
-        static const Extended kKum[7] = {0,          -0.57721567L,  1.64493407L,  -2.40411379L,
-                                         6.4939394L, -24.88626612L, 122.08116743L};
-        TMomentFeld roh{};
-        roh[0] = 1;
-        for (int i = 1; i <= 6; ++i) {
-            Extended summe = kKum[1] * roh[i - 1], c = 1;
-            for (int j = 2; j <= i; ++j) {
-                c = c * (i - j + 1) / (j - 1);
-                summe += c * roh[i - j] * kKum[j];
-            }
-            roh[i] = summe;
-        }
-        const Extended mw = roh[1];
-        m[1] = p1 / p2 - mw;
-        for (int l = 2; l <= 6; ++l) {
-            Extended summe = 0;
-            for (int j = 0; j <= l; ++j)
-                summe += Binomial(l, j) * (j % 2 == 0 ? 1 : -1) * std::pow(mw, l - j) * roh[j];
-            m[l] = summe;
-        }
-        modus = p1;
+    case 11:
+        ExtremwertMomente(p1, p2, m, s, modus);
         break;
-    }
     case 12:
         s = p2;
         for (int k = 1; k <= 6; ++k) {

@@ -379,6 +379,380 @@ struct TMomente {
     Extended M = UndefiniertWert, S = UndefiniertWert, D = UndefiniertWert, V = UndefiniertWert;
 };
 
+// What one characteristic value is computed from: the moments of the current analysis, the
+// fit, the sample and the exponential reference, and the time points of the items at a time.
+struct TKennwertLage {
+    TMomente m;
+    Extended mittel = UndefiniertWert;
+    Integer typ = 0;
+    bool stichprobe = false;
+    const TParaRech& p;
+    const TStichEin& s;
+    const TExpoReferenz& x;
+    Extended zeiten[3] = {UndefiniertWert, UndefiniertWert, UndefiniertWert};
+    Integer ersteZeit = -1;
+    // An item at a time point: 1 when the point is not after the start, 2 when it is undefined.
+    Integer zeitpunktFehlt = 0;
+
+    bool beiZeit(Extended t) {
+        if (WertUndefiniert(t))
+            zeitpunktFehlt = 2;
+        else if (!(t > 0) || WertIstNull(t))
+            zeitpunktFehlt = 1;
+        return zeitpunktFehlt == 0;
+    }
+    void rateBeiZeit(Extended& v, Extended t, bool untere) {
+        if (!beiZeit(t)) return;
+        GrenzenBei(t);
+        v = Rateneinheit(untere ? p.fUGrLam : p.fOGrLam);
+    }
+};
+
+// Items -10 .. 50: sample, moments, quantiles, functions at the mean, parameters, the
+// exponential reference.
+Extended StichprobenUndModellKennwert(TKennwertLage& l, Integer nr) {
+    const TParaRech& p = l.p;
+    const TStichEin& s = l.s;
+    const TExpoReferenz& x = l.x;
+    Extended v = UndefiniertWert;
+    switch (nr) {
+    case -10:
+        v = s.fUGrSchaetz;
+        break;
+    case -9:
+        v = s.fOGrSchaetz;
+        break;
+    case -7:
+        v = EmpirVariationskoeffizient();
+        break;
+    case 1:
+        v = l.typ;
+        break;
+    case 2:
+        v = s.fUGr;
+        break;
+    case 3:
+        v = s.fOGr;
+        break;
+    case 4:
+        v = s.fUmfang;
+        break;
+    case 5:
+        v = s.fNr;
+        break;
+    case 6:
+        v = s.fNl;
+        break;
+    case 7:
+        v = l.m.M;
+        break;
+    case 8:
+        v = l.m.S;
+        break;
+    case 9:
+        v = l.m.D;
+        break;
+    case 10:
+        v = l.m.V;
+        break;
+    case 11:
+        v = p.fSchiefe;
+        break;
+    case 12:
+        v = p.fExzess;
+        break;
+    case 13:
+        v = p.fEta3;
+        break;
+    case 14:
+        v = p.fEta4;
+        break;
+    case 15:
+        v = p.fModal;
+        break;
+    case 16:
+        v = l.stichprobe ? p.fSicherErg : UndefiniertWert;
+        break;
+    case 17:
+        v = AktuellesQuantil(QW1 / 100.0L);
+        break;
+    case 18:
+        v = AktuellesQuantil(QW2 / 100.0L);
+        break;
+    case 19:
+        v = AktuellesQuantil(QW3 / 100.0L);
+        break;
+    case 20:
+        GrenzenBei(l.m.M), v = InFid(p.fUGrLam);
+        break;
+    case 22:
+        GrenzenBei(l.m.M), v = InFid(p.fOGrLam);
+        break;
+    case 21:
+        v = ModellFunktionsWertGeschuetzt(u'I', l.m.M);
+        break;
+    case 23:
+        GrenzenBei(l.m.M), v = Rateneinheit(p.fUGrLam);
+        break;
+    case 25:
+        GrenzenBei(l.m.M), v = Rateneinheit(p.fOGrLam);
+        break;
+    case 24:
+        v = ModellFunktionsWertGeschuetzt(u'A', l.m.M);
+        break;
+    case 26:
+        GrenzenBei(l.m.M), v = Prozent(p.fUGrVer);
+        break;
+    case 28:
+        GrenzenBei(l.m.M), v = Prozent(p.fOGrVer);
+        break;
+    case 27:
+        v = ModellFunktionsWertGeschuetzt(u'V', l.m.M);
+        break;
+    case 29:
+        GrenzenBei(l.m.M), v = p.fUGrDi;
+        break;
+    case 31:
+        GrenzenBei(l.m.M), v = p.fOGrDi;
+        break;
+    case 30:
+        v = ModellFunktionsWertGeschuetzt(u'D', l.m.M);
+        break;
+    case 32:
+        GrenzenBei(l.m.M), v = Prozent(EinsMinus(p.fOGrVer));
+        break;
+    case 34:
+        GrenzenBei(l.m.M), v = Prozent(EinsMinus(p.fUGrVer));
+        break;
+    case 33:
+        v = ModellFunktionsWertGeschuetzt(u'Z', l.m.M);
+        break;
+    case 35:
+        v = p.fPar1;
+        break;
+    case 36:
+        v = p.fPar2;
+        break;
+    case 37: {
+        bool p1 = false, p2 = false, p3 = false;
+        ParameterBelegung(p1, p2, p3);
+        v = p3 ? p.fPar3 : UndefiniertWert;
+        break;
+    }
+    case 38:
+        v = EmpirErwartungswert();
+        break;
+    case 39:
+        v = EmpirStreuung();
+        break;
+    case 40:
+        v = !l.stichprobe ? UndefiniertWert : l.typ == 0 ? p.fBestFolge2[1] : p.fMaxDiff;
+        break;
+    case 43:
+        v = l.stichprobe ? Prozent(AnalyseVorgabe->fSicherVor) : UndefiniertWert;
+        break;
+    case 45:
+        v = x.UGrenze, KennwertGrenzZeichen = x.UArt;
+        break;
+    case 46:
+        v = x.Quantil;
+        break;
+    case 47:
+        v = x.OGrenze, KennwertGrenzZeichen = x.OArt;
+        break;
+    case 48:
+        v = Rateneinheit(x.UGrLam);
+        break;
+    case 49:
+        v = Rateneinheit(ExpoRate());
+        break;
+    case 50:
+        v = Rateneinheit(x.OGrLam);
+        break;
+    default:
+        break;
+    }
+    return v;
+}
+
+// Items 51 .. 86: rates and spare parts at fixed time points, renewal and maintenance figures.
+Extended ZeitpunktKennwert(TKennwertLage& l, Integer nr) {
+    const TStichEin& s = l.s;
+    const TExpoReferenz& x = l.x;
+    Extended v = UndefiniertWert;
+    switch (nr) {
+    case 51:
+    case 54:
+    case 57:
+        l.rateBeiZeit(v, l.zeiten[l.ersteZeit], true);
+        break;
+    case 53:
+    case 56:
+    case 59:
+        l.rateBeiZeit(v, l.zeiten[l.ersteZeit], false);
+        break;
+    case 52:
+    case 55:
+    case 58:
+        if (l.beiZeit(l.zeiten[l.ersteZeit])) v = ModellFunktionsWertGeschuetzt(u'A', l.zeiten[l.ersteZeit]);
+        break;
+    case 60:
+    case 61:
+        if (l.beiZeit(l.zeiten[nr - 60])) v = ErsatzteilAnzahl(PeriodenZeit(GWBeginn), l.zeiten[nr - 60]);
+        break;
+    case 62:
+        if (l.beiZeit(s.fOGr)) v = ErsatzteilAnzahl(0, s.fOGr);
+        break;
+    case 63:
+    case 64:
+    case 65:
+        if (l.beiZeit(l.zeiten[nr - 63])) v = RND_Wert(l.zeiten[nr - 63]);
+        break;
+    case 66:
+        v = s.fNa;
+        break;
+    case 67:
+        v = s.fNr + s.fNl;
+        break;
+    case 68:
+        v = s.fOGr - s.fUGr;
+        break;
+    case 69: {
+        // At the mean life: the program offers no fixed time point for this value.
+        if (l.beiZeit(l.mittel)) v = ErsatzteilAnzahl(0, l.mittel);
+        break;
+    }
+    case 70:
+        if (l.beiZeit(l.mittel)) v = RND_Wert(l.mittel);
+        break;
+    case 71: {
+        const TIhoptErgebnis e = IhoptRechnen(1, l.mittel);
+        v = e.wartArt == u'A' ? 1 : e.wartArt == u'B' ? 2 : e.wartArt == u'E' ? 0 : UndefiniertWert;
+        break;
+    }
+    case 72:
+        IhoptRechnen(1, l.mittel), v = ErneuRech->fOptZeit;
+        break;
+    case 73:
+        IhoptRechnen(1, l.mittel), v = ErneuRech->fOptKost;
+        break;
+    case 74:
+        v = IHOPT_Wert(2, l.mittel);
+        break;
+    case 75:
+        v = IHOPT_Wert(3, l.mittel);
+        break;
+    case 76:
+        v = IHOPT_Wert(6, l.mittel);
+        break;
+    case 77:
+        v = IHOPT_Wert(4, l.mittel);
+        break;
+    case 78:
+        v = IHOPT_Wert(5, l.mittel);
+        break;
+    case 79:
+        v = BewertungsgrenzeWert(true);
+        break;
+    case 80:
+        v = AktuellesQuantil(0.5L);
+        break;
+    case 81:
+        v = EreignisseProJahr(x.UGrLam);
+        break;
+    case 82:
+        v = EreignisseProJahr(ExpoRate());
+        break;
+    case 83:
+        v = EreignisseProJahr(x.OGrLam);
+        break;
+    case 84:
+        v = IHOPT_Wert(7, l.mittel);
+        break;
+    case 85:
+    case 86:
+        v = l.m.M;
+        break;
+    default:
+        break; // text items
+    }
+    return v;
+}
+
+// The confidence bounds of item `nr` with the value `v` (rounded to `k` places); the mean
+// bounds 85 and 86 and the probabilities replace `v`.
+void KennwertGrenzenBestimmen(const TKennwertLage& l, Integer nr, bool empirischeGrenzen, Integer k,
+                              Extended& v) {
+    const TParaRech& p = l.p;
+    const TExpoReferenz& x = l.x;
+    switch (nr) {
+    case 7:
+    case 80:
+    case 85:
+    case 86: {
+        QuantilGrenzen(empirischeGrenzen, VerteilungBei(empirischeGrenzen, v));
+        if (nr == 85 || nr == 86) {
+            // The bound itself becomes the value; its mark stays in the value text.
+            const TKennwertGrenze g = nr == 85 ? UntereGrenze : ObereGrenze;
+            KennwertText = nr == 85 ? UntereGrenzeText : ObereGrenzeText;
+            v = g.wert;
+            KennwertGrenzZeichen = g.marke;
+            GrenzenLeeren();
+        }
+        break;
+    }
+    case 17:
+    case 18:
+    case 19: {
+        const Integer q = nr == 17 ? QW1 : nr == 18 ? QW2 : QW3;
+        QuantilGrenzen(empirischeGrenzen, q / 100.0L);
+        break;
+    }
+    case 38:
+        QuantilGrenzen(empirischeGrenzen, VerteilungBei(true, v));
+        break;
+    case 21:
+        GrenzenBei(l.m.M);
+        GrenzenSetzen(InFid(p.fUGrLam), InFid(p.fOGrLam), k);
+        break;
+    case 49:
+        GrenzenSetzen(Rateneinheit(x.UGrLam), Rateneinheit(x.OGrLam), k);
+        break;
+    case 24:
+        FunktionsGrenzen(u'L', l.m.M, k);
+        break;
+    case 52:
+    case 55:
+    case 58:
+        FunktionsGrenzen(u'L', l.zeiten[l.ersteZeit], k);
+        break;
+    case 27:
+    case 30:
+    case 33: {
+        // Probability and reliability take the value in the unit of their text.
+        const char16_t art = nr == 27 ? u'V' : nr == 30 ? u'D' : u'R';
+        const Extended w = FunktionsGrenzen(art, l.m.M, k);
+        if (nr != 30 && !WertUndefiniert(w)) v = AufAnzeigeRunden(nr, w);
+        break;
+    }
+    case 35:
+        if (Parametrisch(l.typ)) GrenzenSetzen(p.fUPar1, p.fOPar1, k, u' ', u' ', true);
+        break;
+    case 36:
+        if (Parametrisch(l.typ)) GrenzenSetzen(p.fUPar2, p.fOPar2, k, u' ', u' ', true);
+        break;
+    case 46:
+        GrenzenSetzen(x.UGrenze, x.OGrenze, 0);
+        break;
+    case 82:
+        GrenzenSetzen(EreignisseProJahr(x.UGrLam), EreignisseProJahr(x.OGrLam), k);
+        break;
+    default:
+        break;
+    }
+}
+
+
 } // namespace
 
 Integer KennwertStellen(Integer nr, Extended wert) {
@@ -575,306 +949,42 @@ Extended KennwerteBerechnung(Integer nr, bool mitGrenzen) {
     KennwertGrenzZeichen = u' ';
     RechenStatus = 0;
     const bool empirisch = NurEmpirischDienst();
-    const Integer typ = AnalyseVorgabe->fIVert;
+    TKennwertLage l{.m = {}, .p = *ParaRech, .s = *StichEin, .x = ExpoReferenz};
+    l.typ = AnalyseVorgabe->fIVert;
     QChar marke = u' ';
-    TMomente m;
     if (empirisch) {
         if (StichprobeVorhanden()) {
             // The mean's own mark, recorded when the mean is computed.
-            m.M = EmpirErwartungswert();
+            l.m.M = EmpirErwartungswert();
             marke = EmpirRech->fGroeM;
-            m.S = EmpirStreuung();
+            l.m.S = EmpirStreuung();
         }
-    } else if (Parametrisch(typ)) {
-        m = {ParaRech->fEW, ParaRech->fStreu, ParaRech->fStandAb, ParaRech->fVariaKoeff};
+    } else if (Parametrisch(l.typ)) {
+        l.m = {ParaRech->fEW, ParaRech->fStreu, ParaRech->fStandAb, ParaRech->fVariaKoeff};
     } else {
-        m = {NipaRech->fNopEW, NipaRech->fNopStreu, NipaRech->fNopStandAb,
-             NipaRech->fNopVariaKoeff};
+        l.m = {NipaRech->fNopEW, NipaRech->fNopStreu, NipaRech->fNopStandAb,
+               NipaRech->fNopVariaKoeff};
     }
-    const Extended mittel = AktuellerErwartungswert(m.M);
-    const bool stichprobe = StichprobeVorhanden();
-    const TParaRech& p = *ParaRech;
-    const TStichEin& s = *StichEin;
-    const TExpoReferenz& x = ExpoReferenz;
+    l.mittel = AktuellerErwartungswert(l.m.M);
+    l.stichprobe = StichprobeVorhanden();
+    if ((nr == 20 || nr == 22 || nr == 23 || nr == 25) && WertUndefiniert(l.m.M))
+        l.m.M = (l.s.fOGr - l.s.fUGr) / 2;
+    l.ersteZeit = nr >= 51 && nr <= 59 ? (nr - 51) / 3 : -1;
+    l.zeiten[0] = GWEndeZeit();
+    l.zeiten[1] = GrundISZeit();
+    l.zeiten[2] = l.s.fOGr;
+    const Integer typ = l.typ;
 
-    Extended v = UndefiniertWert;
-    // An item at a time point: 1 when the point is not after the start, 2 when it is undefined.
-    Integer zeitpunktFehlt = 0;
-    const auto beiZeit = [&](Extended t) {
-        if (WertUndefiniert(t))
-            zeitpunktFehlt = 2;
-        else if (!(t > 0) || WertIstNull(t))
-            zeitpunktFehlt = 1;
-        return zeitpunktFehlt == 0;
-    };
-    if ((nr == 20 || nr == 22 || nr == 23 || nr == 25) && WertUndefiniert(m.M))
-        m.M = (s.fOGr - s.fUGr) / 2;
-    const auto rateBeiZeit = [&](Extended t, bool untere) {
-        if (!beiZeit(t)) return;
-        GrenzenBei(t);
-        v = Rateneinheit(untere ? p.fUGrLam : p.fOGrLam);
-    };
-    const Integer ersteZeit = nr >= 51 && nr <= 59 ? (nr - 51) / 3 : -1;
-    const Extended zeiten[3] = {GWEndeZeit(), GrundISZeit(), s.fOGr};
+    Extended v = nr <= 50 ? StichprobenUndModellKennwert(l, nr) : ZeitpunktKennwert(l, nr);
 
-    switch (nr) {
-    case -10:
-        v = s.fUGrSchaetz;
-        break;
-    case -9:
-        v = s.fOGrSchaetz;
-        break;
-    case -7:
-        v = EmpirVariationskoeffizient();
-        break;
-    case 1:
-        v = typ;
-        break;
-    case 2:
-        v = s.fUGr;
-        break;
-    case 3:
-        v = s.fOGr;
-        break;
-    case 4:
-        v = s.fUmfang;
-        break;
-    case 5:
-        v = s.fNr;
-        break;
-    case 6:
-        v = s.fNl;
-        break;
-    case 7:
-        v = m.M;
-        break;
-    case 8:
-        v = m.S;
-        break;
-    case 9:
-        v = m.D;
-        break;
-    case 10:
-        v = m.V;
-        break;
-    case 11:
-        v = p.fSchiefe;
-        break;
-    case 12:
-        v = p.fExzess;
-        break;
-    case 13:
-        v = p.fEta3;
-        break;
-    case 14:
-        v = p.fEta4;
-        break;
-    case 15:
-        v = p.fModal;
-        break;
-    case 16:
-        v = stichprobe ? p.fSicherErg : UndefiniertWert;
-        break;
-    case 17:
-        v = AktuellesQuantil(QW1 / 100.0L);
-        break;
-    case 18:
-        v = AktuellesQuantil(QW2 / 100.0L);
-        break;
-    case 19:
-        v = AktuellesQuantil(QW3 / 100.0L);
-        break;
-    case 20:
-        GrenzenBei(m.M), v = InFid(p.fUGrLam);
-        break;
-    case 22:
-        GrenzenBei(m.M), v = InFid(p.fOGrLam);
-        break;
-    case 21:
-        v = ModellFunktionsWertGeschuetzt(u'I', m.M);
-        break;
-    case 23:
-        GrenzenBei(m.M), v = Rateneinheit(p.fUGrLam);
-        break;
-    case 25:
-        GrenzenBei(m.M), v = Rateneinheit(p.fOGrLam);
-        break;
-    case 24:
-        v = ModellFunktionsWertGeschuetzt(u'A', m.M);
-        break;
-    case 26:
-        GrenzenBei(m.M), v = Prozent(p.fUGrVer);
-        break;
-    case 28:
-        GrenzenBei(m.M), v = Prozent(p.fOGrVer);
-        break;
-    case 27:
-        v = ModellFunktionsWertGeschuetzt(u'V', m.M);
-        break;
-    case 29:
-        GrenzenBei(m.M), v = p.fUGrDi;
-        break;
-    case 31:
-        GrenzenBei(m.M), v = p.fOGrDi;
-        break;
-    case 30:
-        v = ModellFunktionsWertGeschuetzt(u'D', m.M);
-        break;
-    case 32:
-        GrenzenBei(m.M), v = Prozent(EinsMinus(p.fOGrVer));
-        break;
-    case 34:
-        GrenzenBei(m.M), v = Prozent(EinsMinus(p.fUGrVer));
-        break;
-    case 33:
-        v = ModellFunktionsWertGeschuetzt(u'Z', m.M);
-        break;
-    case 35:
-        v = p.fPar1;
-        break;
-    case 36:
-        v = p.fPar2;
-        break;
-    case 37: {
-        bool p1 = false, p2 = false, p3 = false;
-        ParameterBelegung(p1, p2, p3);
-        v = p3 ? p.fPar3 : UndefiniertWert;
-        break;
-    }
-    case 38:
-        v = EmpirErwartungswert();
-        break;
-    case 39:
-        v = EmpirStreuung();
-        break;
-    case 40:
-        v = !stichprobe ? UndefiniertWert : typ == 0 ? p.fBestFolge2[1] : p.fMaxDiff;
-        break;
-    case 43:
-        v = stichprobe ? Prozent(AnalyseVorgabe->fSicherVor) : UndefiniertWert;
-        break;
-    case 45:
-        v = x.UGrenze, KennwertGrenzZeichen = x.UArt;
-        break;
-    case 46:
-        v = x.Quantil;
-        break;
-    case 47:
-        v = x.OGrenze, KennwertGrenzZeichen = x.OArt;
-        break;
-    case 48:
-        v = Rateneinheit(x.UGrLam);
-        break;
-    case 49:
-        v = Rateneinheit(ExpoRate());
-        break;
-    case 50:
-        v = Rateneinheit(x.OGrLam);
-        break;
-    case 51:
-    case 54:
-    case 57:
-        rateBeiZeit(zeiten[ersteZeit], true);
-        break;
-    case 53:
-    case 56:
-    case 59:
-        rateBeiZeit(zeiten[ersteZeit], false);
-        break;
-    case 52:
-    case 55:
-    case 58:
-        if (beiZeit(zeiten[ersteZeit])) v = ModellFunktionsWertGeschuetzt(u'A', zeiten[ersteZeit]);
-        break;
-    case 60:
-    case 61:
-        if (beiZeit(zeiten[nr - 60])) v = ErsatzteilAnzahl(PeriodenZeit(GWBeginn), zeiten[nr - 60]);
-        break;
-    case 62:
-        if (beiZeit(s.fOGr)) v = ErsatzteilAnzahl(0, s.fOGr);
-        break;
-    case 63:
-    case 64:
-    case 65:
-        if (beiZeit(zeiten[nr - 63])) v = RND_Wert(zeiten[nr - 63]);
-        break;
-    case 66:
-        v = s.fNa;
-        break;
-    case 67:
-        v = s.fNr + s.fNl;
-        break;
-    case 68:
-        v = s.fOGr - s.fUGr;
-        break;
-    case 69: {
-        // At the mean life: the program offers no fixed time point for this value.
-        if (beiZeit(mittel)) v = ErsatzteilAnzahl(0, mittel);
-        break;
-    }
-    case 70:
-        if (beiZeit(mittel)) v = RND_Wert(mittel);
-        break;
-    case 71: {
-        const TIhoptErgebnis e = IhoptRechnen(1, mittel);
-        v = e.wartArt == u'A' ? 1 : e.wartArt == u'B' ? 2 : e.wartArt == u'E' ? 0 : UndefiniertWert;
-        break;
-    }
-    case 72:
-        IhoptRechnen(1, mittel), v = ErneuRech->fOptZeit;
-        break;
-    case 73:
-        IhoptRechnen(1, mittel), v = ErneuRech->fOptKost;
-        break;
-    case 74:
-        v = IHOPT_Wert(2, mittel);
-        break;
-    case 75:
-        v = IHOPT_Wert(3, mittel);
-        break;
-    case 76:
-        v = IHOPT_Wert(6, mittel);
-        break;
-    case 77:
-        v = IHOPT_Wert(4, mittel);
-        break;
-    case 78:
-        v = IHOPT_Wert(5, mittel);
-        break;
-    case 79:
-        v = BewertungsgrenzeWert(true);
-        break;
-    case 80:
-        v = AktuellesQuantil(0.5L);
-        break;
-    case 81:
-        v = EreignisseProJahr(x.UGrLam);
-        break;
-    case 82:
-        v = EreignisseProJahr(ExpoRate());
-        break;
-    case 83:
-        v = EreignisseProJahr(x.OGrLam);
-        break;
-    case 84:
-        v = IHOPT_Wert(7, mittel);
-        break;
-    case 85:
-    case 86:
-        v = m.M;
-        break;
-    default:
-        break; // text items
-    }
-
-    if (zeitpunktFehlt != 0) {
+    if (l.zeitpunktFehlt != 0) {
         // A count over an interval that ends at or before the start is 0 parts; every other
         // figure at such a point, and any figure at an undefined point, has no value.
-        v = zeitpunktFehlt == 1 && IstStueckzahl(nr) ? 0 : UndefiniertWert;
+        v = l.zeitpunktFehlt == 1 && IstStueckzahl(nr) ? 0 : UndefiniertWert;
         KennwertText.clear();
         GrenzenLeeren();
     } else {
-        if (nr >= 20 && nr <= 34 && WertUndefiniert(m.M)) v = UndefiniertWert;
+        if (nr >= 20 && nr <= 34 && WertUndefiniert(l.m.M)) v = UndefiniertWert;
         if (nr >= 35 && nr <= 37 && Reihentyp(typ)) v = UndefiniertWert;
         // Skewness, excess, the moment ratios and the mode are the parametric fit's; a series
         // model has none of its own, and those in store belong to the exponential reference.
@@ -885,73 +995,9 @@ Extended KennwerteBerechnung(Integer nr, bool mitGrenzen) {
 
         const bool empirischeGrenzen = empirisch || (!Parametrisch(typ) && !Reihentyp(typ));
         const bool grenzen =
-            mitGrenzen && !ParameterVorgegeben() && stichprobe && !WertUndefiniert(v);
+            mitGrenzen && !ParameterVorgegeben() && l.stichprobe && !WertUndefiniert(v);
         if (grenzen) {
-            switch (nr) {
-            case 7:
-            case 80:
-            case 85:
-            case 86: {
-                QuantilGrenzen(empirischeGrenzen, VerteilungBei(empirischeGrenzen, v));
-                if (nr == 85 || nr == 86) {
-                    // The bound itself becomes the value; its mark stays in the value text.
-                    const TKennwertGrenze g = nr == 85 ? UntereGrenze : ObereGrenze;
-                    KennwertText = nr == 85 ? UntereGrenzeText : ObereGrenzeText;
-                    v = g.wert;
-                    KennwertGrenzZeichen = g.marke;
-                    GrenzenLeeren();
-                }
-                break;
-            }
-            case 17:
-            case 18:
-            case 19: {
-                const Integer q = nr == 17 ? QW1 : nr == 18 ? QW2 : QW3;
-                QuantilGrenzen(empirischeGrenzen, q / 100.0L);
-                break;
-            }
-            case 38:
-                QuantilGrenzen(empirischeGrenzen, VerteilungBei(true, v));
-                break;
-            case 21:
-                GrenzenBei(m.M);
-                GrenzenSetzen(InFid(p.fUGrLam), InFid(p.fOGrLam), k);
-                break;
-            case 49:
-                GrenzenSetzen(Rateneinheit(x.UGrLam), Rateneinheit(x.OGrLam), k);
-                break;
-            case 24:
-                FunktionsGrenzen(u'L', m.M, k);
-                break;
-            case 52:
-            case 55:
-            case 58:
-                FunktionsGrenzen(u'L', zeiten[ersteZeit], k);
-                break;
-            case 27:
-            case 30:
-            case 33: {
-                // Probability and reliability take the value in the unit of their text.
-                const char16_t art = nr == 27 ? u'V' : nr == 30 ? u'D' : u'R';
-                const Extended w = FunktionsGrenzen(art, m.M, k);
-                if (nr != 30 && !WertUndefiniert(w)) v = AufAnzeigeRunden(nr, w);
-                break;
-            }
-            case 35:
-                if (Parametrisch(typ)) GrenzenSetzen(p.fUPar1, p.fOPar1, k, u' ', u' ', true);
-                break;
-            case 36:
-                if (Parametrisch(typ)) GrenzenSetzen(p.fUPar2, p.fOPar2, k, u' ', u' ', true);
-                break;
-            case 46:
-                GrenzenSetzen(x.UGrenze, x.OGrenze, 0);
-                break;
-            case 82:
-                GrenzenSetzen(EreignisseProJahr(x.UGrLam), EreignisseProJahr(x.OGrLam), k);
-                break;
-            default:
-                break;
-            }
+            KennwertGrenzenBestimmen(l, nr, empirischeGrenzen, k, v);
         } else {
             GrenzenLeeren();
             if (WertUndefiniert(v)) KennwertText = TextOhne();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite:
-#  0. the libraries' link edges against the layer order (scripts/schichten_pruefen.sh);
+#  0. the libraries' link edges against the layer order (scripts/schichten_pruefen.sh) and no
+#     function above 200 lines outside data tables (scripts/funktionslaengen.py);
 #  1. every test binary as one process, shuffled, with three seeds (globals that survive one
 #     case into the next show up here, not in the one-case-per-process CTest run); the database
 #     servers start once for the whole script and serve step 3 too;
@@ -14,6 +15,7 @@ cd "$(dirname "$0")/.."
 quelle=$PWD
 bash scripts/setup.sh build
 bash scripts/schichten_pruefen.sh build
+python3 scripts/funktionslaengen.py
 
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
 laeufe_gut=0

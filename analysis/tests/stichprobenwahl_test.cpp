@@ -1,13 +1,18 @@
-// The source choice and a sample from a database table (a real SQLite file).
+// The source choice and a sample from a database table (a real SQLite file, and through an
+// alias on every test engine).
 
 #include "analyse_fixture.h"
 
+#include "adovorgaben.h"
+#include "aliasregister.h"
 #include "analyseobjekte.h"
+#include "datenmengenwerkzeuge.h"
 #include "dynmatrix.h"
 #include "matrixspalte.h"
 #include "meldung.h"
 #include "parametervorgabe.h"
 #include "protokoll.h"
+#include "registry.h"
 #include "schaetzschalter.h"
 #include "stichprobendienste.h"
 #include "stichprobeneingabe.h"
@@ -102,11 +107,12 @@ TEST_F(StichprobenWahlTest, TheChoiceIsCheckedAndTheFileShownAsPreview) {
 }
 
 // A table of values with censoring codes (NULLs, texts, codes outside 0..2 among them) read
-// as a sample through the database `db`.
-void TabellenStichprobePruefen(QSqlDatabase& db, const QString& ordnerPfad, QStringList& boxen) {
+// as a sample through the database `db`, by the query `lesen` gives (else a plain one).
+void TabellenStichprobePruefen(QSqlDatabase& db, const QString& ordnerPfad, QStringList& boxen,
+                               const std::function<QSqlQuery()>& lesen = {}) {
     {
         QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE t (wert TEXT, code TEXT)")))
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE t (wert VARCHAR(20), code VARCHAR(20))")))
             << q.lastError().text().toStdString();
         const char* const zeilen[][2] = {{"5", "0"},   {"12", "0"}, {"20", "0"}, {"abc", "0"},
                                          {"30", "1"},  {"40", "2"}, {"15", "x"}, {nullptr, "0"},
@@ -135,8 +141,11 @@ void TabellenStichprobePruefen(QSqlDatabase& db, const QString& ordnerPfad, QStr
         return true;
     });
     QSqlQuery q(db);
-    ASSERT_TRUE(q.exec(QStringLiteral("SELECT wert, code FROM t")));
-    ASSERT_TRUE(DatenbankStichprobeErstellen(q));
+    if (lesen)
+        q = lesen();
+    else
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT wert, code FROM t")));
+    ASSERT_TRUE(DatenbankStichprobeErstellen(q)) << boxen.join(u'\n').toStdString();
     EXPECT_EQ(AktZensArt, 3);
     EXPECT_EQ(MatrixSpalte(1), (std::vector<Extended>{12, 20}));
     EXPECT_EQ(MatrixSpalte(2), (std::vector<Extended>{25.5L, 30}));
@@ -172,5 +181,35 @@ TEST_F(StichprobenWahlTest, ADatabaseTableThroughOdbcBecomesASample) {
     QSqlDatabase db = verbindung.Datenbank();
     TabellenStichprobePruefen(db, ordner.path(), boxen);
 }
+
+class StichprobeAliasTest : public StichprobenWahlTest,
+                            public testing::WithParamInterface<TTestMaschine> {
+protected:
+    void TearDown() override {
+        AliasListeFreigeben();
+        RegistrySpeicherSetzen(QString());
+        ADOVorgabenZuruecksetzen();
+        StichprobenWahlTest::TearDown();
+    }
+};
+
+// The query of a forward-only dataset on an alias: the sample reader still walks it twice.
+TEST_P(StichprobeAliasTest, ATableReadThroughAnAliasBecomesASample) {
+    TTestDatenbank test(GetParam());
+    DURMEX_TESTDATENBANK_BEREIT(test);
+    RegistrySpeicherSetzen(ordner.filePath(QStringLiteral("Registrierung.ini")));
+    ASSERT_TRUE(AliasRegistrieren(QStringLiteral("Proben"), test.VerbindungsText));
+    TVerbindung* v = ADOAliasVerbindung(QStringLiteral("proben"));
+    ASSERT_TRUE(ADOVerbindungOeffnen(v, QStringLiteral("Proben"), false)) << DiagnoseText.toStdString();
+    TDatenmenge abfrage(TDatenmengenArt::Abfrage, QStringLiteral("qProben"));
+    ADOQueryAliasZuweisen(&abfrage, QStringLiteral("Proben"));
+    ADOZugriffsModusSetzen(&abfrage, 1);
+    abfrage.SQL = {QStringLiteral("SELECT wert, code FROM t")};
+    QSqlDatabase db = v->Datenbank();
+    TabellenStichprobePruefen(db, ordner.path(), boxen, [&abfrage] { return abfrage.LeseAbfrage(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Maschinen, StichprobeAliasTest, testing::ValuesIn(AlleTestMaschinen()),
+                         TestMaschinenParameterName);
 
 } // namespace

@@ -4,9 +4,17 @@
 // main window. Each may run again (it replaces what it installed), so a test can wire one
 // subsystem on its own.
 
+#include "programmablauf.h"
+
+// The database layer's ports (the developer's error list).
+void DatenbankAnbinden();
+// The "Datenbank" step of the life cycle: start-up and exit of the database layer.
+TProgrammSchritt DatenbankSchritt();
 // The main window's services: report files, mail, the method text, "Programm Reset".
 void HauptfensterAnbinden();
 // The report editor's program pages: the reliability-graphics and the result-table frame.
 void ReportSeitenAnbinden();
 // The drawing-limits dialog "Vorgaben für Grafikausgabe" as the chart builders' port.
 void GrafikVorgabeDialogAnschliessen();
+// The chart presets dialog for table data and the caption dialogs of the table charts.
+void GrafikVorgabenAnschliessen();

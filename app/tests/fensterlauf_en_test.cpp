@@ -8,6 +8,7 @@
 #include "meldungsfenster.h"
 #include "modellauswahlframe.h"
 #include "papiermodell.h"
+#include "portpruefung.h"
 #include "programmanbindung.h"
 #include "programmlauf_fixture.h"
 #include "projektpanel.h"
@@ -77,6 +78,11 @@ protected:
     QStringList meldungen;
     QTemporaryDir ordner;
 };
+
+// The English program's wiring leaves no needed port uninstalled.
+TEST_F(EnglischesFenster, StartupPortCheckNamesNothing) {
+    EXPECT_EQ(PortsPruefen(), QStringList());
+}
 
 TEST_F(EnglischesFenster, MainWindowAndSampleSourceDialog) {
     ASSERT_TRUE(EnglischeAusgabe());

@@ -6,8 +6,11 @@
 #include "datumtext.h"
 
 #include <QDate>
+#include <QMimeData>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <tuple>
 
 namespace {
@@ -164,6 +167,57 @@ TEST_F(GrafikFrameRegelnTest, DataTableSkipsInactiveSeriesAndNullPoints) {
     const TDatenTabelle leer(nullptr);
     EXPECT_EQ(leer.Zeilen(), 2);
     EXPECT_EQ(leer.Spalten(), 3);
+}
+
+TEST_F(GrafikFrameRegelnTest, SeriesDataForTheClipboardInEveryKind) {
+    TGrafikModell m;
+    m.Reihen.resize(1);
+    m.Reihen[0].Titel = "A";
+    m.Reihen[0].Farbe = 0x0000FF; // red in blue-green-red order
+    m.Reihen[0].Punkte = {{"x", 1, 2}};
+    std::unique_ptr<QMimeData> text(ReihenDatenMime(0, m));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), "Label\tX-Wert\tA\nx\t1\t2\n");
+    EXPECT_FALSE(text->hasHtml());
+
+    // The HTML form is one table whose head row names label, X and the series.
+    std::unique_ptr<QMimeData> html(ReihenDatenMime(2, m));
+    QXmlStreamReader leser(html->html());
+    QStringList kopf, zellen;
+    int tabellen = 0;
+    while (!leser.atEnd()) {
+        if (leser.readNext() != QXmlStreamReader::StartElement) continue;
+        if (leser.name() == QStringLiteral("table")) ++tabellen;
+        else if (leser.name() == QStringLiteral("th")) {
+            if (leser.attributes().value("style") == QStringLiteral("color:#FF0000")) kopf << "(rot)";
+            kopf << leser.readElementText();
+        } else if (leser.name() == QStringLiteral("td")) zellen << leser.readElementText();
+    }
+    EXPECT_FALSE(leser.hasError()) << leser.errorString().toStdString();
+    EXPECT_EQ(tabellen, 1);
+    EXPECT_EQ(kopf, QStringList({"Label", "X-Wert", "(rot)", "A"}));
+    EXPECT_EQ(zellen, QStringList({"x", "1", "2"}));
+
+    std::unique_ptr<QMimeData> beides(ReihenDatenMime(3, m));
+    EXPECT_TRUE(beides->formats().contains("text/plain"));
+    EXPECT_TRUE(beides->formats().contains("text/html"));
+
+    m.Reihen[0].Titel = "A&<B";
+    std::unique_ptr<QMimeData> xml(ReihenDatenMime(1, m));
+    QXmlStreamReader x(xml->data("application/xml"));
+    QString titel, farbe, y;
+    while (!x.atEnd())
+        if (x.readNext() == QXmlStreamReader::StartElement && x.name() == QStringLiteral("series")) {
+            titel = x.attributes().value("title").toString();
+            farbe = x.attributes().value("color").toString();
+        } else if (x.isStartElement() && x.name() == QStringLiteral("point")) {
+            y = x.attributes().value("y").toString();
+        }
+    EXPECT_FALSE(x.hasError());
+    EXPECT_EQ(titel, "A&<B");
+    EXPECT_EQ(farbe, "#FF0000");
+    EXPECT_EQ(y, "2");
+    EXPECT_EQ(ReihenDatenMime(4, m), nullptr);
 }
 
 TEST_F(GrafikFrameRegelnTest, WindowCaptionAndYMaximum) {

@@ -1,6 +1,7 @@
 // Kinds, column types and quoted names on the real engines: SQLite, ODBC, MariaDB, PostgreSQL
 // and Firebird.
 
+#include "aliasregister.h"
 #include "feldtypen.h"
 #include "sqlnamen.h"
 #include "testdatenbanken.h"

@@ -1,5 +1,6 @@
 // Kinds of connections read from their texts, quoted names and column types, without a server.
 
+#include "aliasregister.h"
 #include "feldtypen.h"
 #include "sqlnamen.h"
 #include "verbindungsarten.h"

@@ -9,6 +9,7 @@
 #include "fensteranbindung.h"
 #include "formatkopie.h"
 #include "grafikbilder.h"
+#include "grafikvorgaben.h"
 #include "protokoll.h"
 #include "formanpassung.h"
 #include "gridzwischenablage.h"
@@ -24,6 +25,7 @@
 #include "werkzeuge.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -883,17 +885,35 @@ void TStringGridSchalterFrame::ExcelEinfuegen()
 
 void TStringGridSchalterFrame::EindimensionaleStichprobeErstellen()
 {
+    const int letzteZeile = FrameStringGrid->RowCount() - Zusammenfassungszeilen - 1;
+    QStringList koepfe;
+    for (int c = 0; c < FrameStringGrid->ColCount(); ++c)
+        koepfe << FrameStringGrid->Cells(c, 0);
+    const QStringList texte{StringTabellenText("Werteminimum (0=ohne)"), StringTabellenText("Wertemaximum (0=ohne)"),
+                            StringTabellenText("Von Wert Nr."), StringTabellenText("Bis Wert Nr.")};
+    TVorgabeWerte werte{0, 0, 1, Extended(letzteZeile)};
+    // A row number as the value grid gives it, kept within the range of int.
+    const auto zeile = [](Extended w) { return int(std::clamp<Extended>(w, -1e9L, 1e9L)); };
     TStichprobenAuszug auszug;
-    auszug.spalten = {std::max(0, WahlColF)};
-    auszug.vonZeile = 1;
-    auszug.bisZeile = FrameStringGrid->RowCount() - Zusammenfassungszeilen - 1;
-    // The series dialog of the chart presets is another part's: it sets columns, rows and
-    // limits through the command port; without it the selected column is taken whole.
-    if (TabellenBefehlDienst(QStringLiteral("StichprobenVorgaben"), *this))
-        return;
-    if (!StichprobenAuszugGueltig(zellen_, auszug)) {
+    for (;;) {
+        TVorgabeKreuze kreuze(std::size_t(koepfe.size()), 0);
+        if (!kreuze.empty())
+            kreuze[0] = 1;
+        if (!AusgabereihenWaehlen(QStringLiteral("Vorgaben für Stichprobengenerierung"), texte, werte, koepfe, kreuze))
+            return;
+        auszug.minimum = werte[0];
+        auszug.maximum = werte[1];
+        auszug.vonZeile = zeile(werte[2]);
+        auszug.bisZeile = zeile(werte[3]);
+        auszug.spalten.clear();
+        for (std::size_t c = 0; c < kreuze.size(); ++c)
+            if (kreuze[c] == 1)
+                auszug.spalten.push_back(int(c));
+        if (!auszug.spalten.empty() && StichprobenAuszugGueltig(zellen_, auszug))
+            break;
+        // Again with the limits just entered and the other presets as at the start.
         Meldung(QStringLiteral("Ungültige Ausgabebedingungen !"), 1);
-        return;
+        werte = {werte[0], werte[1], 1, Extended(letzteZeile)};
     }
     const QString datei = DateiDialogMitModus(false, QStringLiteral("Stichprobendatei"),
                                               QStringLiteral("Stichproben (*.txt);;Alle Dateien (*)"),

@@ -136,9 +136,10 @@ TOptionsFrame::TOptionsFrame(QWidget* parent) : QWidget(parent) {
 
 TOptionsFrame::~TOptionsFrame() { OptionsFrames().removeAll(this); }
 
-void TOptionsFrame::Aufbauen() {
-    std::vector<TOptionsZeile>& z = zeilen_;
-    Tabelle t{z, SeiteAllgemein, StringTabellenText("Basiseinstellungen")};
+namespace {
+
+// The settings of the pages "Allgemein" and "Lebensdauer/Stichprobe".
+void AllgemeineZeilen(Tabelle& t) {
     t.haken("AnaZeitCheckBox", "Analysezeitraum speichern", OPT(Analysezeitraum_speichern));
     t.add("JahreSpin", "Rückwärtsjahre ab Jahr 2000", Art::Ganz,
           OPT(TwoDigitYearCenturyWindowVorgabe), 0, 99)
@@ -238,6 +239,10 @@ void TOptionsFrame::Aufbauen() {
     t.add("TagNutz", "Betriebsstunden pro Tag", Art::Zahl, OPT(STU_proTag));
     t.add("NutzJahr", "Nutzungstage pro Jahr", Art::Zahl, OPT(Tage_Pro_Jahr));
 
+}
+
+// The settings of the pages "Modell", "Modellgrafik" and "Systemanalyse".
+void ModellZeilen(Tabelle& t) {
     t.seite = StringTabellenText("Modell");
     t.gruppe.clear();
     t.add("Anpassung", "Anpassungstest", Art::Auswahl, OPT(AnalyseVorgabe->fIAnp), 0, 0, 1,
@@ -331,6 +336,10 @@ void TOptionsFrame::Aufbauen() {
           32).schreiben = [](const QVariant& v) { SystemProzentStellen = std::max(0, v.toInt()); };
     t.haken("SystemExpoAusgabe", "Exponentialformat", OPT(SystemExpoAusgabe));
 
+}
+
+// The settings of the page "Sonstiges".
+void SonstigeZeilen(Tabelle& t) {
     t.seite = StringTabellenText("Sonstiges");
     t.gruppe = StringTabellenText("Vorgaben für Datenanzeige");
     t.add("cxSpinEditGridRowHeight", "Zeilenhöhe für Datentabellen (< 10 automatische Anpassung)",
@@ -404,6 +413,15 @@ void TOptionsFrame::Aufbauen() {
           OPT(ExcelNumberFormat));
     t.add("EditExcelTrennung", "Zeilentrennzeichen für Excel-Export", Art::Text,
           OPT(ExcelZeilenTrennzeichen));
+}
+
+} // namespace
+
+void TOptionsFrame::Aufbauen() {
+    Tabelle t{zeilen_, SeiteAllgemein, StringTabellenText("Basiseinstellungen")};
+    AllgemeineZeilen(t);
+    ModellZeilen(t);
+    SonstigeZeilen(t);
 
     // The pages and their groups.
     auto* haupt = new QVBoxLayout(this);

@@ -1,13 +1,20 @@
 // The result-table frame offscreen: creation and naming, header drawing rule, clicks, the row
 // count prompt, the table text file round trip through the frame, and the Excel paste caps.
 
+#include "ankreuzen.h"
+#include "ausgabevorgabedlg.h"
 #include "ergebnistabelle.h"
 #include "gridschalterframe.h"
 #include "nachrichten.h"
 #include "sortgrid.h"
+#include "textcodec.h"
 #include "ui_fixture.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -31,6 +38,8 @@ protected:
     {
         form.reset();
         TabellenBefehlDienst.zuruecksetzen();
+        GrafikVorgabenZeigen.zuruecksetzen();
+        DialogLauf.zuruecksetzen();
         UiTest::TearDown();
     }
     void fuellen(TStringGridSchalterFrame& f, const std::vector<QStringList>& zeilen)
@@ -169,6 +178,57 @@ TEST_F(GridSchalterFrameTest, HiddenCommandsFollowTheSwitches)
     EXPECT_FALSE(f->GridSchalterToolBar->isVisibleTo(f));
     f->KumulationAktivieren(1, 0, 0);
     EXPECT_TRUE(f->Befehl("Zeilenwertekumulieren1")->isVisible());
+}
+
+TEST_F(GridSchalterFrameTest, OneDimensionalSampleTakesTheTickedColumnsAndRows)
+{
+    TStringGridSchalterFrame* f = nullptr;
+    GridSchalterFrameAnlegen("Stichprobe", f, seite, false);
+    fuellen(*f, {{"Nr", "A", "B"}, {"1", "1,5", "10"}, {"2", "x", "20"}, {"3", "3", "30"}});
+    GrafikVorgabenZeigen.installieren(GrafikVorgabenDialog);
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath("s.txt");
+    int vorgaben = 0;
+    DialogLauf.installieren([&](QDialog& d) -> int {
+        if (auto* datei_d = qobject_cast<QFileDialog*>(&d)) {
+            datei_d->selectFile(datei);
+            return QDialog::Accepted;
+        }
+        if (auto* text = qobject_cast<QInputDialog*>(&d)) {
+            text->setTextValue(text->labelText() == "Einheit" ? "h" : text->labelText());
+            return QDialog::Accepted;
+        }
+        auto& dlg = dynamic_cast<TGrafikVorgabeDlg&>(d);
+        QTableWidget* werte = dlg.MyKreuzFrame->StringAlignGrid1;
+        QListWidget* spalten = dlg.MyKreuzFrame->CheckListBox1;
+        if (++vorgaben == 1) {
+            EXPECT_EQ(dlg.windowTitle(), "Vorgaben für Stichprobengenerierung");
+            EXPECT_EQ(werte->item(3, 0)->text(), "Von Wert Nr.");
+            EXPECT_EQ(werte->item(4, 1)->text(), "3");
+            EXPECT_EQ(spalten->count(), 3);
+            EXPECT_EQ(spalten->item(0)->checkState(), Qt::Checked);
+            werte->item(1, 1)->setText("2");
+            werte->item(4, 1)->setText("4"); // beyond the last row
+            spalten->item(2)->setCheckState(Qt::Checked);
+            return 1;
+        }
+        // Again: the minimum kept, the rows and ticks as at the start.
+        EXPECT_EQ(werte->item(1, 1)->text(), "2");
+        EXPECT_EQ(werte->item(4, 1)->text(), "3");
+        EXPECT_EQ(spalten->item(2)->checkState(), Qt::Unchecked);
+        spalten->item(0)->setCheckState(Qt::Unchecked);
+        spalten->item(1)->setCheckState(Qt::Checked);
+        spalten->item(2)->setCheckState(Qt::Checked);
+        return 1;
+    });
+    f->EindimensionaleStichprobeErstellen();
+    EXPECT_EQ(vorgaben, 2);
+    ASSERT_FALSE(dienste.boxen.empty());
+    EXPECT_EQ(dienste.boxen.front().text, "Ungültige Ausgabebedingungen !");
+    QStringList zeilen;
+    ASSERT_TRUE(TextDateiZeilenLesen(datei, zeilen));
+    // A: 1,5 lies below the minimum, "x" is no number; B whole.
+    EXPECT_EQ(zeilen, (QStringList{"Bezeichnung", "Kommentar", "h", "0", "3", "10", "20", "30"}));
 }
 
 } // namespace
