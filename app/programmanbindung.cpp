@@ -27,6 +27,7 @@
 #include "hauptfenster.h"
 #include "homeordner.h"
 #include "inidatei.h"
+#include "kachelportal.h"
 #include "kennwertframe.h"
 #include "kennwerttabellen.h"
 #include "matrixanzeige.h"
@@ -253,6 +254,9 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
     AuswertungDialogeAnschliessen();
     ErneuHilfeDienst.installieren([] { ErneuHilfeZeigen(); });
     HauptfensterAnbinden();
+    // The tile portal's settings are read once the options are and written back at exit.
+    ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
+                             {QStringLiteral("Home"), HomePortalInitialisieren, HomePortalFinalisieren});
     // Last: every port the programs need is installed by now, or named in the protocol.
     schritte.push_back({QStringLiteral("Portpruefung"), [] { PortsPruefen(); }, {}});
     return schritte;

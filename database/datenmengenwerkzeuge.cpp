@@ -1,6 +1,7 @@
 #include "datenmengenwerkzeuge.h"
 
 #include "adovorgaben.h"
+#include "katalog.h"
 #include "aliasregister.h"
 #include "ausnahme.h"
 #include "meldung.h"
@@ -11,7 +12,6 @@
 #include "verbindungsarten.h"
 #include "werkzeuge.h"
 
-#include <QSqlRecord>
 
 Port<bool(const QString&)> FehlerListeDialog{"FehlerListeDialog", PortBedarf::Programm,
                                              [](const QString&) { return false; }};
@@ -34,28 +34,6 @@ QString NameFuer(const TDatenmenge* d, const QString& name) {
 QString AnzeigeVerbindungstext(const TDatenmenge* d) {
     const TVerbindung* v = d->Verbindung();
     return VerbindungsTextOhnePasswort(v ? v->ConnectionString : d->ConnectionString);
-}
-
-// The fields of a comma list, trimmed.
-QStringList FeldListe(const QString& felder) {
-    QStringList liste;
-    for (const QString& f : felder.split(u',')) liste.append(f.trimmed());
-    return liste;
-}
-
-// Every field of the list in the table's record (names compared without case).
-bool FelderImSatz(TVerbindung* v, const QString& tabelle, const QString& felder) {
-    QString fehler;
-    if (!v || tabelle.isEmpty() || !v->Oeffnen(fehler)) return false;
-    const QSqlRecord satz = v->Datenbank().record(TabellennameOhneSchema(tabelle));
-    if (satz.isEmpty()) return false;
-    for (const QString& f : FeldListe(felder)) {
-        bool gefunden = false;
-        for (int i = 0; i < satz.count() && !gefunden; ++i)
-            gefunden = satz.fieldName(i).compare(TabellennameOhneSchema(f), Qt::CaseInsensitive) == 0;
-        if (!gefunden) return false;
-    }
-    return true;
 }
 
 // The save of `ADOAenderungenSpeichern` itself; raises only on unexpected errors.
@@ -199,27 +177,7 @@ bool DataSetFeldVorhanden(TDatenmenge* d, const QString& alias, const QString& t
     if (f.isEmpty()) return false;
     bool ergebnis = false;
     try {
-        if (!alias.isEmpty() && !tabelle.isEmpty()) {
-            TDatenmenge struktur(TDatenmengenArt::Abfrage, QStringLiteral("Feldtest"));
-            ADOVorgabenZuweisen(&struktur);
-            ADOQueryAliasZuweisen(&struktur, alias);
-            struktur.SQL = {QStringLiteral("SELECT ") + AliasNameSQL(alias, f),
-                            QStringLiteral(" FROM ") + AliasTabellennameSQL(alias, tabelle),
-                            QStringLiteral(" WHERE  (1=2) ")};
-            try {
-                struktur.Open();
-                // SQLite reads a quoted name it does not know as a text: the columns must be
-                // the fields asked for, and on SQLite the table's own.
-                ergebnis = struktur.Active();
-                for (const QString& feld : FeldListe(f))
-                    ergebnis = ergebnis && struktur.FeldNamen().contains(TabellennameOhneSchema(feld),
-                                                                         Qt::CaseInsensitive);
-                if (ergebnis && IstSQLite(struktur.Connection))
-                    ergebnis = FelderImSatz(struktur.Connection, tabelle, f);
-            } catch (const EDatenbankFehler&) {
-                ergebnis = false;
-            }
-        }
+        if (!alias.isEmpty() && !tabelle.isEmpty()) ergebnis = FelderAbfragbar(alias, tabelle, f);
         if (!ergebnis && d) {
             if (d->Art == TDatenmengenArt::Abfrage && !d->SQL.isEmpty() && !d->Active()) {
                 try {
@@ -234,7 +192,7 @@ bool DataSetFeldVorhanden(TDatenmenge* d, const QString& alias, const QString& t
                         name.toUpper() == TabellennameOhneSchema(f).toUpper())
                         ergebnis = true;
         }
-        if (!ergebnis) ergebnis = FelderImSatz(ADOAliasVerbindung(alias), tabelle, f);
+        if (!ergebnis) ergebnis = ADOFeldVorhanden(alias, tabelle, f);
     } catch (...) {
         ergebnis = false;
     }

@@ -2,7 +2,9 @@
 // Folder database/: connections and their kinds (`verbindung`, `verbindungsarten`), the named
 // connections in the maker-wide store with login and alias editing (`aliasregister`), the
 // dataset `TDatenmenge` (`datenmenge`), its defaults and modes (`adovorgaben`), the block reading
-// with Esc (`adoobjekt`), the shared dataset routines (`datenmengenwerkzeuge`), quoting of
+// with Esc (`adoobjekt`), the shared dataset routines (`datenmengenwerkzeuge`), the catalog
+// (tables, views, fields, indexes, row counts: `katalog`), the no-DAO path of the Access
+// descriptions (`daobeschreibung`), quoting of
 // names (`sqlnamen`), column types (`feldtypen`) and the result table without widgets (this
 // header); the result-table frame `TStringGridSchalterFrame` is in ui/; tests/ starts private
 // database servers for the tests (`durmex_dbserver`).

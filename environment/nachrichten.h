@@ -58,7 +58,14 @@ enum Nummer : Word {
     KachelDichteKennwerte = 1134,
     KachelStandardvorgaben = 1135,
     KachelKalender = 1136,
+    KachelLayoutZurueckgesetzt = 1141, // the tile portal's layout file was deleted (no handler)
     ProgrammReset = 1152,        // "Programm Reset"
+    KachelFehlerbaum = 1183,     // tiles of parts not in this build (no handler)
+    KachelKwb = 1184,
+    KachelLebenszykluskosten = 1186,
+    KachelTestversion = 1187,
+    KachelOlap = 1189,
+    KachelHilfe = 1195,          // the help tile (no handler)
     StichprobeBearbeitet = 1196, // the sample limits were edited
     IndexZelleGewaehlt = 1199,   // a result table's index cell in `NachrichtZellWert`
     MeldungOeffnet = 1246,       // a message box opens

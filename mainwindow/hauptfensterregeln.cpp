@@ -100,6 +100,8 @@ void EinstellungenLesenSchreiben(TIniDatei& ini, char modus, THauptfensterEinste
         const int seite = ini.ReadInteger(Optionen, QStringLiteral("DU_ActivePageIndex"), 0);
         e.DU_ActivePageIndex = SeiteGueltig(seite) ? seite : Seite::Home;
         e.WebAdresse = ini.ReadString(Optionen, QStringLiteral("WebAdresse"), e.WebAdresse);
+        e.FacebookAdresse = ini.ReadString(Optionen, QStringLiteral("FacebookAdresse"), e.FacebookAdresse);
+        e.NeuigkeitenAdresse = ini.ReadString(Optionen, QStringLiteral("NeuigkeitenAdresse"), e.NeuigkeitenAdresse);
         e.SupportAdresse =
             ini.ReadString(Optionen, QStringLiteral("SupportMailAdresse"), e.SupportAdresse);
         const auto dateien = GespeicherteDateien(ini, true);
@@ -112,6 +114,8 @@ void EinstellungenLesenSchreiben(TIniDatei& ini, char modus, THauptfensterEinste
     ini.WriteString(Optionen, QStringLiteral("StandardSkin"), e.StandardSkin);
     ini.WriteInteger(Optionen, QStringLiteral("DU_ActivePageIndex"), e.DU_ActivePageIndex);
     ini.WriteString(Optionen, QStringLiteral("WebAdresse"), e.WebAdresse);
+    ini.WriteString(Optionen, QStringLiteral("FacebookAdresse"), e.FacebookAdresse);
+    ini.WriteString(Optionen, QStringLiteral("NeuigkeitenAdresse"), e.NeuigkeitenAdresse);
     ini.WriteString(Optionen, QStringLiteral("SupportMailAdresse"), e.SupportAdresse);
     int n = 0;
     for (const QString& datei : e.LetzteDateien)
@@ -121,6 +125,13 @@ void EinstellungenLesenSchreiben(TIniDatei& ini, char modus, THauptfensterEinste
         if (nummer > n) ini.DeleteKey(Optionen, DateiSchluessel + QString::number(nummer));
     ini.WriteInteger(Optionen, AnzahlSchluessel, n);
     ini.BatchEnde();
+}
+
+QString WebAdresseEinstellung(const THauptfensterEinstellungen& e, const QString& schluessel) {
+    if (schluessel == QStringLiteral("WebAdresse")) return e.WebAdresse;
+    if (schluessel == QStringLiteral("FacebookAdresse")) return e.FacebookAdresse;
+    if (schluessel == QStringLiteral("NeuigkeitenAdresse")) return e.NeuigkeitenAdresse;
+    return {};
 }
 
 int StartSeite(int gespeichert) {

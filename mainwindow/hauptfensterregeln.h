@@ -53,6 +53,8 @@ struct THauptfensterEinstellungen {
     QStringList LetzteDateien;                                 // recent files, top first
     QString FFileName;                                         // file last put on the list
     QString WebAdresse;                                        // the maker's web site
+    QString FacebookAdresse;                                   // the maker's social-network page
+    QString NeuigkeitenAdresse;                                // the maker's news page
     QString SupportAdresse;                                    // the maker's support mail
 };
 
@@ -63,10 +65,14 @@ bool LetzteDateiMerken(THauptfensterEinstellungen& e, const QString& datei);
 // Mode 'R' reads, any other mode writes the settings in section "Optionen": "StandardSkin"
 // (an unknown name reads as the default skin), "DU_ActivePageIndex" (outside 0..13 or not a
 // number reads 0), then the recent files "Ribbon_Datei1".."n" (entry 1 on top) and their count
-// "Ribbon_DateiAnzahl", and the maker's addresses "WebAdresse" and "SupportMailAdresse".
+// "Ribbon_DateiAnzahl", and the maker's addresses "WebAdresse", "FacebookAdresse",
+// "NeuigkeitenAdresse" and "SupportMailAdresse".
 // Reading takes every entry through `LetzteDateiMerken`; only keys that
 // exist are read, whatever count is stored. Writing stores the entries whose file still exists.
 void EinstellungenLesenSchreiben(TIniDatei& ini, char modus, THauptfensterEinstellungen& e);
+// The web address kept under a setting's key ("WebAdresse", "FacebookAdresse",
+// "NeuigkeitenAdresse"); empty for any other key.
+QString WebAdresseEinstellung(const THauptfensterEinstellungen& e, const QString& schluessel);
 
 // The page shown at the first showing for a stored index: 7..10 and anything outside 0..13
 // give Home, every other index itself.

@@ -2,6 +2,7 @@
 
 #include "analyseobjekte.h"
 #include "formatkopie.h"
+#include "homeordner.h"
 #include "modellvorgaben.h"
 #include "optionstexte.h"
 #include "optionswerte.h"
@@ -20,11 +21,6 @@ std::array<Extended, 2> GemerkteZeichenGrenzen{};
 std::array<Extended, 2> GrafikZeichenGrenzen{};
 
 namespace {
-
-// Build identity.
-const char* const BuildDatum = "31.03.2022";
-const char* const BuildZeit = "11:59:20";
-const char* const BuildNummer = "34764";
 
 QString T(const char* deutsch) {
     return StringTabellenText(deutsch);

@@ -10,7 +10,8 @@
 void DatenbankAnbinden();
 // The "Datenbank" step of the life cycle: start-up and exit of the database layer.
 TProgrammSchritt DatenbankSchritt();
-// The main window's services: report files, mail, the method text, "Programm Reset".
+// The main window's services: report files, mail, the method text, "Programm Reset"; the tile
+// portal on Home.
 void HauptfensterAnbinden();
 // The report editor's program pages: the reliability-graphics and the result-table frame.
 void ReportSeitenAnbinden();

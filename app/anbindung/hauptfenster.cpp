@@ -3,7 +3,9 @@
 
 #include "hauptdienste.h"
 #include "hauptfenster.h"
+#include "homemetroframe.h"
 #include "programmreset.h"
+#include "rahmenregistry.h"
 #include "projektdaten.h"
 
 void HauptfensterAnbinden() {
@@ -13,4 +15,9 @@ void HauptfensterAnbinden() {
     // "Programm Reset" asks, then resets the settings files.
     ProgrammResetAusfuehren.installieren([] { ProgrammReset(true); });
     HauptfensterDiensteAnschliessen();
+    // The tile portal in the centre of Home.
+    RahmenRegistrieren(QStringLiteral("THomeMetroFrame"), [](QWidget* eltern) -> QWidget* {
+        THomeMetroFrame* frame = nullptr;
+        return HomeMetroFrameAnlegen(frame, eltern);
+    });
 }

@@ -23,6 +23,7 @@
 #include "grafikframe.h"
 #include "hauptfenster.h"
 #include "hauptfensterregeln.h"
+#include "homemetroframe.h"
 #include "kennwertframe.h"
 #include "nachrichten.h"
 #include "ppmframe.h"
@@ -30,6 +31,8 @@
 #include "stichumfangframe.h"
 #include "vertgrafframe.h"
 #include "homeordner.h"
+#include "inidatei.h"
+#include "kachelportal.h"
 #include "meldung.h"
 #include "modellauswahlframe.h"
 #include "optionsframe.h"
@@ -46,6 +49,7 @@
 #include "textcodec.h"
 #include "optionswerte.h"
 #include "undefiniert.h"
+#include "werkzeuge.h"
 #include "zahlentext.h"
 #include "zahlformat.h"
 #include "datumtext.h"
@@ -68,6 +72,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QScrollArea>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -629,6 +636,95 @@ TEST_F(Fensterlauf, SampleClassesAndHistogram) {
 }
 
 } // namespace
+
+// The Home page's tile portal in the real window: readable tiles where the placeholder stood,
+// the tiles doing what their commands do, a dragged order kept for the next window, the
+// portal's settings written at the end, and "Exit" closing through the closing question.
+TEST_F(Fensterlauf, HomeTilesStartTheirCommandsAndKeepTheirOrder) {
+    QFile::remove(KachelLayoutDatei());
+    const auto portal = [this] {
+        return dynamic_cast<THomeMetroFrame*>(fenster->Rahmen.rahmen(QStringLiteral("MyHomeMetroFrame")));
+    };
+    fenster->resize(1280, 800);
+    fenster->SeiteZeigen(Seite::Home);
+    QApplication::processEvents();
+    THomeMetroFrame* home = portal();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(home->isVisible());
+    QImage bild(fenster->size(), QImage::Format_RGB32);
+    bild.fill(fenster->palette().color(QPalette::Window));
+    fenster->render(&bild);
+    bild.save(QStringLiteral(DURMEX_BAUORDNER "/durmex_fensterlauf_home.png"));
+    // Every offered tile lies whole inside the visible tile page, its caption at a readable size.
+    const QRect sichtbar = home->Kachelseite->viewport()->rect();
+    for (const TKachel& k : Kacheln()) {
+        TKachelKnopf* knopf = home->Kachel(k.name);
+        ASSERT_NE(knopf, nullptr);
+        EXPECT_EQ(knopf->isVisible(), k.angeboten) << k.name.toStdString();
+        if (!k.angeboten) continue;
+        const QRect lage(knopf->mapTo(home->Kachelseite->viewport(), QPoint(0, 0)), knopf->size());
+        EXPECT_TRUE(sichtbar.contains(lage)) << k.name.toStdString();
+        EXPECT_GE(knopf->Schrift().pixelSize(), 10) << k.name.toStdString();
+    }
+
+    // "Projekt öffnen oder erstellen" runs the analysis as F9 does; "Analyse-Vorgaben" shows
+    // the Vorgaben page; the help tile changes nothing; an empty address is refused.
+    ProbeOeffnen();
+    MaximumLikelihoodOhneLage();
+    Eintraege({1});
+    QTest::mouseClick(home->Kachel(QStringLiteral("AnalysePanel")), Qt::LeftButton);
+    const QString protokoll = fenster->ProtokollRichViewEdit->toPlainText();
+    EXPECT_TRUE(protokoll.contains(QStringLiteral("Report speichern"))) << protokoll.toStdString();
+    EXPECT_FALSE(protokoll.contains(QStringLiteral("Analysefehler"))) << protokoll.toStdString();
+    EXPECT_EQ(Tabellen(einzel->Bericht().Dokument()).size(), 1u);
+    fenster->SeiteZeigen(Seite::Home);
+    QTest::mouseClick(home->Kachel(QStringLiteral("EinstellungenPanel")), Qt::LeftButton);
+    EXPECT_EQ(fenster->AktiveSeite(), Seite::Vorgaben);
+    fenster->SeiteZeigen(Seite::Home);
+    meldungen.clear();
+    QTest::mouseClick(home->Kachel(QStringLiteral("dxTileControl1Itemhelp")), Qt::LeftButton);
+    EXPECT_EQ(fenster->AktiveSeite(), Seite::Home);
+    EXPECT_TRUE(meldungen.isEmpty());
+    QTest::mouseClick(home->Kachel(QStringLiteral("FacebookPanel")), Qt::LeftButton);
+    EXPECT_EQ(meldungen, QStringList{WebAdresseAbgelehntText(QString())});
+
+    // A tile dropped on another takes its place; the next window shows the new order.
+    QMimeData daten;
+    daten.setData(TKachelFeld::MimeTyp(), QByteArrayLiteral("FehleranteilePanel"));
+    QDropEvent fallen(home->Kachel(QStringLiteral("EinstellungenPanel"))->geometry().center(), Qt::MoveAction,
+                      &daten, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject*>(home->dxTileControl1)->event(&fallen); // as a real drag hands it over
+    const std::vector<TKachelLage> neu = home->Lage;
+    EXPECT_EQ(neu.front().name, QStringLiteral("FehleranteilePanel"));
+    FensterSchliessen();
+    FensterOeffnen();
+    home = portal();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->Lage, neu);
+    QFile::remove(KachelLayoutDatei());
+
+    // The settings panel's choices are the keys written at the end.
+    QTest::mouseDClick(home->dxTileControl1, Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_TRUE(home->Einstellungspanel->isVisible());
+    home->HorizontalAnordnen->click();
+    home->FesteKachelgroesse->click();
+    HomePortalFinalisieren();
+    MetroEinstellungen = {};
+    {
+        TIniDatei ini(ProgrammIniDatei());
+        EXPECT_EQ(ini.ReadInteger(QStringLiteral("Optionen"), QStringLiteral("MetroGruppenanordnung"), -1), 1);
+        EXPECT_TRUE(ini.ReadBool(QStringLiteral("Optionen"), QStringLiteral("MetroKachelBreiteFest"), false));
+    }
+    HomePortalFinalisieren();
+
+    // "Exit" on the action bar asks the closing question, whose first button closes.
+    meldungen.clear();
+    QTest::mouseClick(home->dxTileControl1, Qt::RightButton, {}, QPoint(2, 2));
+    ASSERT_TRUE(home->ExitKnopf->isVisible());
+    home->ExitKnopf->click();
+    EXPECT_EQ(meldungen, QStringList{ProduktName + QStringLiteral("\r\n beenden ?")});
+    EXPECT_FALSE(fenster->isVisible());
+}
 
 // The start-up check after the programs' wiring names nothing; a needed port that is taken
 // away is named by the check and in the start-up protocol, and the subsystem's wiring brings

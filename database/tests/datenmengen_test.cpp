@@ -1,8 +1,7 @@
 // Aliases, datasets, posting and batch saving on the real engines: SQLite, ODBC, MariaDB,
 // PostgreSQL and Firebird; the login and the question after a wrong password on MariaDB.
 
-#include "adovorgaben.h"
-#include "aliasregister.h"
+#include "aliasmaschinen.h"
 #include "dateiverbindung.h"
 #include "datenmengenwerkzeuge.h"
 #include "dienstattrappen.h"
@@ -20,21 +19,8 @@
 
 namespace {
 
-class DatenmengenTest : public testing::TestWithParam<TTestMaschine> {
+class DatenmengenTest : public AliasMaschinenTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(ordner.isValid());
-        RegistrySpeicherSetzen(ordner.filePath(QStringLiteral("Registrierung.ini")));
-        ADOVorgabenZuruecksetzen();
-    }
-    void TearDown() override {
-        AliasListeFreigeben();
-        RegistrySpeicherSetzen(QString());
-        ADOVorgabenZuruecksetzen();
-        DiagnoseText.clear();
-        AllePortsZuruecksetzen();
-    }
-
     // The alias "werk" on the test database, opened; null (the failure reported) otherwise.
     static TVerbindung* Werk(const TTestDatenbank& db) {
         if (!AliasRegistrieren(QStringLiteral("werk"), db.VerbindungsText)) {
@@ -85,9 +71,6 @@ protected:
             if (t.Wert(QStringLiteral("nr")).toInt() == nr) return true;
         return false;
     }
-
-    QTemporaryDir ordner;
-    DienstAttrappen dienste;
 };
 
 TEST_P(DatenmengenTest, ATableThroughAnAliasIsReadEditedAndSaved) {

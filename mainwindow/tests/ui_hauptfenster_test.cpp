@@ -194,6 +194,28 @@ TEST_F(Hauptfenster, PagesFramesAndPlaceholders) {
     EXPECT_TRUE(entwickler->cxPageControl1->isTabVisible(Seite::Programmstatus));
 }
 
+// The quick-access bar's menu: its five entries, only "Ribbon minimieren" enabled, which
+// hides and shows the tab groups.
+TEST_F(Hauptfenster, QuickAccessMenuMinimisesTheRibbon) {
+    auto f = Fenster();
+    QMenu* menue = f->dxRibbon1->SchnellzugriffMenue;
+    QStringList texte;
+    for (QAction* a : menue->actions())
+        texte << a->text() + (a->isEnabled() ? "" : " (aus)");
+    EXPECT_EQ(texte, QStringList({"Schnellzugriffsleiste konfigurieren (aus)",
+                                  "Schellzugriffsleiste unter Ribbon anzeigen (aus)",
+                                  "Schellzugriffsleiste über Ribbon anzeigen (aus)", "Ribbon minimieren",
+                                  "Weitere Befehle... (aus)"}));
+    ASSERT_TRUE(f->dxRibbon1->GruppenSichtbar());
+    emit menue->aboutToShow();
+    menue->actions().at(3)->trigger();
+    EXPECT_FALSE(f->dxRibbon1->GruppenSichtbar());
+    emit menue->aboutToShow();
+    EXPECT_TRUE(menue->actions().at(3)->isChecked());
+    menue->actions().at(3)->trigger();
+    EXPECT_TRUE(f->dxRibbon1->GruppenSichtbar());
+}
+
 TEST_F(Hauptfenster, StoredPageOpensUnlessItIsAToolPageOrHidden) {
     for (const auto& [gespeichert, seite] :
          std::vector<std::pair<int, int>>{{12, 12}, {3, 3}, {6, 6}, {8, 0}, {10, 0}, {11, 0}, {13, 0}}) {

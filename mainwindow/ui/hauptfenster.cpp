@@ -731,6 +731,17 @@ bool TDurMexMain::SchliessenAbfrage() {
     return true;
 }
 
+void TDurMexMain::WebAdresseOeffnen(const QString& adresse) {
+    const QString a = adresse.trimmed();
+    if (!WebAdresseErlaubt(a)) {
+        MeldungImmer(WebAdresseAbgelehntText(a), 1);
+        return;
+    }
+    SanduhrAn();
+    QDesktopServices::openUrl(QUrl(a));
+    SanduhrAus();
+}
+
 TDatenblattRahmenDienst& TDurMexMain::DatenblattSeite() {
     SeiteZeigen(Seite::Stichproben, QStringLiteral("Excelformat"));
     return dienst<TDatenblattRahmenDienst>("MyFeaturesMainForm");
@@ -768,17 +779,7 @@ void TDurMexMain::Ausfuehren(THauptAktion aktion) {
     case A::Ppm: SeiteZeigen(Seite::Kennwerte); break;
     case A::Dichtefunktionen: SeiteZeigen(Seite::DichteKennwerte, QStringLiteral("Dichtefunktionen")); break;
     case A::DichteKennwerte: SeiteZeigen(Seite::DichteKennwerte, QStringLiteral("Kennwerte")); break;
-    case A::Internet: {
-        const QString adresse = Einstellungen.WebAdresse.trimmed();
-        if (!WebAdresseErlaubt(adresse)) {
-            MeldungImmer(WebAdresseAbgelehntText(adresse), 1);
-            break;
-        }
-        SanduhrAn();
-        QDesktopServices::openUrl(QUrl(adresse));
-        SanduhrAus();
-        break;
-    }
+    case A::Internet: WebAdresseOeffnen(Einstellungen.WebAdresse); break;
     case A::Ende: close(); break;
     case A::StichprobeEinlesen:
         DatenblattSeite();

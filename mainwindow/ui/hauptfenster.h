@@ -1,8 +1,9 @@
 #pragma once
 // Folder mainwindow/: the main window's rules without widgets at the top (life cycle as a
 // table of start-up steps, commands and message dispatch in `hauptaktionen`, services of other
-// subsystems as ports in `hauptdienste`, the analysis run driver); the window, its ribbon and
-// the frame registry in ui/. Its contracts with the frames are in rahmen/.
+// subsystems as ports in `hauptdienste`, the analysis run driver, the tile portal's rules in
+// `kachelportal`, the update's checks in `programmupdate`); the window, its ribbon, the frame registry and the Home tile portal
+// (`homemetroframe`) in ui/. Its contracts with the frames are in rahmen/.
 //
 // The program's main window: the ribbon, the main pages as tabs at the bottom (every tool a
 // frame from the frame registry, a placeholder until its subsystem registers it), the status
@@ -95,6 +96,9 @@ public:
     void HilfekontextSetzen();
     // Applies a skin by name (unknown names are ignored).
     void SkinSetzen(const QString& name);
+    // Opens a web address of the maker in the browser (hourglass meanwhile); an address that is
+    // not http or https with a host is refused with a message.
+    void WebAdresseOeffnen(const QString& adresse);
     // Closes the window; without `fragen` the closing question is skipped (session end).
     void Beenden(bool fragen);
     // Loads (true) or saves the reports and the workbook.

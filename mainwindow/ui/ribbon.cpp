@@ -65,6 +65,22 @@ TRibbon::TRibbon(const QHash<QString, QAction*>& aktionen, QWidget* eltern)
         schnell->addWidget(k);
     }
     kopfZeile->addWidget(Schnellzugriff);
+    // The quick-access bar's menu; only "Ribbon minimieren" is carried out by this ribbon.
+    SchnellzugriffMenue = new QMenu(Schnellzugriff);
+    SchnellzugriffMenue->setObjectName(QStringLiteral("SchnellzugriffMenue"));
+    for (const char* text : {"Schnellzugriffsleiste konfigurieren", "Schellzugriffsleiste unter Ribbon anzeigen",
+                             "Schellzugriffsleiste über Ribbon anzeigen", "Ribbon minimieren", "Weitere Befehle..."}) {
+        QAction* a = SchnellzugriffMenue->addAction(QString::fromUtf8(text));
+        a->setEnabled(false);
+    }
+    QAction* minimieren = SchnellzugriffMenue->actions().at(3);
+    minimieren->setEnabled(true);
+    minimieren->setCheckable(true);
+    connect(SchnellzugriffMenue, &QMenu::aboutToShow, this, [this, minimieren] { minimieren->setChecked(!GruppenSichtbar()); });
+    connect(minimieren, &QAction::triggered, this, [this](bool an) { GruppenZeigen(!an); });
+    Schnellzugriff->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Schnellzugriff, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { SchnellzugriffMenue->popup(Schnellzugriff->mapToGlobal(p)); });
 
     Tabs = new QTabBar(kopf);
     Tabs->setObjectName(QStringLiteral("RibbonTabs"));

@@ -37,6 +37,7 @@ public:
     QToolButton* AnwendungsKnopf;  // opens the application menu
     QMenu* AnwendungsMenue;        // commands and the recent files
     QWidget* Schnellzugriff;       // quick-access bar "DUR-MEX"
+    QMenu* SchnellzugriffMenue;    // its context menu
     QTabBar* Tabs;                 // "Analyse", "Stichprobe", "Sonstiges"
     QStackedWidget* Gruppen;       // one row of groups per tab
     QLabel* Dokumentname;          // the document name
