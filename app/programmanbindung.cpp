@@ -36,6 +36,7 @@
 #include "modellauswahlframe.h"
 #include "modellvorgaben.h"
 #include "plattformanbindung.h"
+#include "powerpointdialog.h"
 #include "portpruefung.h"
 #include "programmreset.h"
 #include "projektdaten.h"
@@ -55,6 +56,7 @@
 #include "vergleich.h"
 #include "vertgrafframe.h"
 #include "weibullframe.h"
+#include "wordtools.h"
 #include "zvgrafikframe.h"
 
 #include <QGuiApplication>
@@ -138,6 +140,15 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
                                   ProgrammprotokollSchritt(QStringLiteral("exeltool - nach ExelOleAnlegen"));
                               },
                               ExelOleFreigeben});
+    // The open presentation and document of the office exports; the slide presets are read at
+    // the start and written back at the end.
+    ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
+                             {QStringLiteral("Powerpoint"), PowerpointInitialisieren, [] {
+                                  PowerpointDialogFreigeben();
+                                  PowerpointFinalisieren();
+                              }});
+    ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
+                             {QStringLiteral("Wordtools"), WordToolsInitialisieren, WordToolsFinalisieren});
     GrafikBildInTabelle.installieren([](const QString& datei) { return BildToExcel(datei, 0) > 0; });
     TabelleMitTitelExportieren.installieren(
         [](const TZellenTabelle& tabelle, const QString& titel) { return GridToExcelMitTitel(0, tabelle, titel) > 0; });
@@ -149,8 +160,10 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
         const Integer i = StichprobenIndex(name);
         return i >= 0 && StichprobeTextLesen(Stichprobenliste[size_t(i)]->Textdateiname);
     });
-    // The result tables print through the print routines.
+    // The result tables print through the print routines and export to office files.
     TabellenBefehlDienst.installieren([](const QString& befehl, TStringGridSchalterFrame& frame) {
+        if (OfficeTabellenBefehl(befehl, frame))
+            return true;
         if (befehl == QStringLiteral("Druckvorschau") || befehl == QStringLiteral("SeiteEinrichten")) {
             GridDruckvorschau(frame.Analysetext, frame.FrameStringGrid);
             return true;

@@ -13,6 +13,14 @@ int ErsterHaken(const TVorgabeKreuze& kreuze) {
     return it == kreuze.end() ? -1 : static_cast<int>(it - kreuze.begin());
 }
 
+std::vector<int> GewaehlteEintraege(const TVorgabeKreuze& kreuze) {
+    std::vector<int> liste;
+    for (std::size_t i = 0; i < kreuze.size(); ++i)
+        if (kreuze[i] == 1)
+            liste.push_back(static_cast<int>(i));
+    return liste;
+}
+
 bool AuswahlVonEintrag(const QStringList& eintraege, const TVorgabeKreuze& kreuze, const QString& name) {
     const qsizetype i = eintraege.indexOf(name);
     return i >= 0 && static_cast<std::size_t>(i) < kreuze.size() && kreuze[static_cast<std::size_t>(i)] == 1;

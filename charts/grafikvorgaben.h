@@ -46,6 +46,8 @@ extern Port<bool(TGrafikVorgabe& vorgabe, const TVorgabePruefung& pruefung)> Gra
 
 // Index of the first ticked entry, -1 when none.
 int ErsterHaken(const TVorgabeKreuze& kreuze);
+// Indexes of the ticked entries in order.
+std::vector<int> GewaehlteEintraege(const TVorgabeKreuze& kreuze);
 // The tick of the first entry whose text equals `name` exactly; false when none does.
 bool AuswahlVonEintrag(const QStringList& eintraege, const TVorgabeKreuze& kreuze, const QString& name);
 

@@ -2,9 +2,9 @@
 // Folder charts/: the chart record `TGrafRec` that every chart computation fills, the headless
 // chart model `TGrafikModell` it is drawn into (`grafzeichnen`), axes, looks and themes, chart
 // and chart-format files, export pictures, the chart presets for table data (`grafikvorgaben`),
-// charts from table cells (`tabellengrafik`) and data sets over Qt Sql (`datensatz`); ui/ draws a
-// model with Qt Charts and holds the chart frame, windows, limits and presets dialogs. Nothing in
-// charts/ knows the evaluation above it.
+// charts from table cells (`tabellengrafik`), row, data-set and free charts (`zeilengrafik`) and
+// data sets over Qt Sql (`datensatz`); ui/ draws a model with Qt Charts and holds the chart
+// frame, windows, limits and presets dialogs. Nothing in charts/ knows the evaluation above it.
 //
 // The one chart record that every chart computation fills and the chart frame draws, the
 // module switches of the charts, and the routines that reset the record, set point labels and

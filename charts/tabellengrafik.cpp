@@ -69,25 +69,6 @@ QString KopfTexte(const TZellenTabelle& grid, const std::vector<int>& spalten) {
     return teile.join(QLatin1Char('|'));
 }
 
-std::vector<int> Gewaehlt(const TVorgabeKreuze& kreuze) {
-    std::vector<int> spalten;
-    for (std::size_t i = 0; i < kreuze.size(); ++i)
-        if (kreuze[i] == 1)
-            spalten.push_back(static_cast<int>(i));
-    return spalten;
-}
-
-// The record as both table charts start it.
-void RecordVorbereiten(TGrafRec& g, const QString& titel) {
-    GrafRecInit();
-    GrafikGefuellt = true;
-    g.NuA = true;
-    GrafTypAusVorgabe();
-    g.nStyle = g.nstats = g.XTicks = g.XLab = g.YMode = g.YTicks = g.YLab = 0;
-    g.XMax = g.XMin = g.YMax = g.YMin = 0;
-    g.Title = titel;
-}
-
 // Reads the rows von..bis of the chosen columns into the record, point after point, until a
 // limit stops it, and finishes the X axis.
 void TabellenZeilenLesen(const TZellenTabelle& grid, const std::vector<int>& werteSpalten,
@@ -152,6 +133,18 @@ void TabellenZeilenLesen(const TZellenTabelle& grid, const std::vector<int>& wer
 
 } // namespace
 
+void TabellenRecordVorbereiten(const QString& titel) {
+    TGrafRec& g = *GrafRec;
+    GrafRecInit();
+    GrafikGefuellt = true;
+    g.NuA = true;
+    g.nGType = 3;
+    GrafTypAusVorgabe();
+    g.nStyle = g.nstats = g.XTicks = g.XLab = g.YMode = g.YTicks = g.YLab = 0;
+    g.XMax = g.XMin = g.YMax = g.YMin = 0;
+    g.Title = titel;
+}
+
 QString GrenzeUeberschrittenText(const QString& was, int grenze) {
     return QStringLiteral("Maximal darstellbare \n") + was + QString::number(grenze) +
            QStringLiteral("\n überschritten !");
@@ -173,13 +166,10 @@ bool TabellenGrafik(const TZellenTabelle& grid, const QString& titel) {
     } while (!ZeilenBereich(werte, von, bis));
     bis = std::min(bis, grid.RowCount() - 1);
     TGrafRec& g = *GrafRec;
-    RecordVorbereiten(g, titel);
-    g.nGType = 3;
-    g.nStyle = 0;
-    GrafTypAusVorgabe();
+    TabellenRecordVorbereiten(titel);
     g.XMax = grid.RowCount() - 1;
     g.XMin = 1;
-    const std::vector<int> labelSpalten = Gewaehlt(labelKreuze), werteSpalten = Gewaehlt(werteKreuze);
+    const std::vector<int> labelSpalten = GewaehlteEintraege(labelKreuze), werteSpalten = GewaehlteEintraege(werteKreuze);
     g.TitleX = KopfTexte(grid, labelSpalten);
     g.TitleY = werteSpalten.size() > 1 ? QStringLiteral("Werte") : KopfTexte(grid, werteSpalten);
     TabellenZeilenLesen(grid, werteSpalten, labelSpalten, von, bis, werte[0], werte[1]);
@@ -191,7 +181,7 @@ bool ZweiSpaltenGrafik(const QString& titel, const TZellenTabelle& grid, int zei
     if (!GrafRec)
         return false;
     TGrafRec& g = *GrafRec;
-    RecordVorbereiten(g, titel);
+    TabellenRecordVorbereiten(titel);
     const int fest = grid.FixedRows();
     TVorgabeWerte werte{0, 0, 1, static_cast<Extended>(zeilen > 0 ? zeilen : grid.RowCount() - fest)};
     int x = -1, y = -1, von = 1, bis = 0;

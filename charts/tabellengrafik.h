@@ -24,6 +24,9 @@ extern Port<bool(int anzahl, const QString& titel, QStringList& werte, const QSt
 // "Werteanzahl von "), the limit, line break, " überschritten !".
 QString GrenzeUeberschrittenText(const QString& was, int grenze);
 
+// Starts the record of a chart from table data (the record must exist): reset, new-chart flag,
+// `NuA`, kind 3 and then the option's kind, style, statistics and axis fields 0, the title.
+void TabellenRecordVorbereiten(const QString& titel);
 // Fills the record from value and label columns the user chooses in the column choice, with
 // minimum, maximum and row range; false when the user cancels.
 bool TabellenGrafik(const TZellenTabelle& grid, const QString& titel);

@@ -3,6 +3,7 @@
 #include "protokoll.h"
 #include "schaddatenbank.h"
 #include "systemtabellen.h"
+#include "tabellenwerkzeuge.h"
 
 void DatenbankInitialisieren() {
     StoerFelderAnlegen();
@@ -11,6 +12,9 @@ void DatenbankInitialisieren() {
     ProgrammprotokollSchritt(QStringLiteral("ZuvDatenbankConst initialization"));
     ZuvTexte = {};
     ZuvKWRecordLeeren();
+    ProgrammprotokollSchritt(QStringLiteral("DbtableTool initialization"));
+    ProgrammprotokollSchritt(QStringLiteral("dbtool2 initialization"));
+    MaxSpaltenbreite = 30;
 }
 
 void DatenbankFinalisieren() {

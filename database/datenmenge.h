@@ -13,6 +13,7 @@
 #include "verbindung.h"
 
 #include <QList>
+#include <QMap>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -29,6 +30,13 @@ enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
 enum TUpdateStatus { usUnmodified, usModified, usInserted, usDeleted };
 // A query (SQL text), a table (table name) or a plain dataset (a command text of its own).
 enum class TDatenmengenArt { Abfrage, Tabelle, Datenmenge };
+
+// How a grid shows a field of the dataset: its display format (",0.00"), visibility and label.
+struct TFeldAnzeige {
+    QString DisplayFormat;
+    bool Visible = true;
+    QString DisplayLabel;
+};
 
 // The modes of a dataset, as a new query has them.
 struct TDatenmengeModus {
@@ -72,6 +80,8 @@ public:
     // The master fields of a table bound to a master dataset (empty without one).
     QString MasterFields;
     TDatenmengeModus Modus;
+    // The field record: how grids show the fields, by field name (kept across openings).
+    QMap<QString, TFeldAnzeige> Felder;
     // Asynchronous fetch: called after every block of `CacheSize` records (false stops the
     // reading, the records so far stay), and once when the reading ended.
     std::function<bool(TDatenmenge&)> OnFetchProgress;

@@ -4,7 +4,8 @@
 // dataset `TDatenmenge` (`datenmenge`), its defaults and modes (`adovorgaben`), the block reading
 // with Esc (`adoobjekt`), the shared dataset routines (`datenmengenwerkzeuge`), the catalog
 // (tables, views, fields, indexes, row counts: `katalog`), the no-DAO path of the Access
-// descriptions (`daobeschreibung`), quoting of
+// descriptions (`daobeschreibung`), new tables from column headers and views told from tables
+// (`tabellenanlage`), decimals and row counts (`tabellenwerkzeuge`), quoting of
 // names (`sqlnamen`), column types (`feldtypen`) and the result table without widgets (this
 // header); the result-table frame `TStringGridSchalterFrame` is in ui/; tests/ starts private
 // database servers for the tests (`durmex_dbserver`).

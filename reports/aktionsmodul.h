@@ -1,7 +1,9 @@
 #pragma once
 // Folder reports/: report documents (`reportdokument`, `reportseiten` for the pages a run
-// writes), RTF writer and reader, PDF, spreadsheet and picture exports, print layouts; ui/ holds
-// the report editor frame `TRichViewFrame`, its shared actions and print previews.
+// writes), RTF writer and reader, PDF, spreadsheet and picture exports, word-processor tables
+// (`wordtools`) and presentation slides (`powerpointexport`) written as OOXML packages
+// (`ooxmlpaket`), print layouts; ui/ holds the report editor frame `TRichViewFrame`, its shared
+// actions and print previews, and the slide export dialog (`powerpointdialog`).
 //
 // The module every report editor shares: the style sheet `RVStyle2`, the icons the report
 // builder places into reports, and the language of the editing and chart texts. The editing

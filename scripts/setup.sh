@@ -15,6 +15,9 @@ PAKETE=(cmake ninja-build g++ pkg-config ccache
         unixodbc libsqliteodbc libqt6sql6-odbc qt6-translations-l10n
         mariadb-server libqt6sql6-mysql postgresql libqt6sql6-psql
         firebird3.0-server-core firebird3.0-utils libqt6sql6-ibase)
+# Extra packages a caller asks for (scripts/test.sh: the office suite of the conversion checks).
+read -r -a zusatz <<< "${DURMEX_ZUSATZPAKETE:-}"
+PAKETE+=("${zusatz[@]}")
 
 fehlend=()
 for p in "${PAKETE[@]}"; do

@@ -13,7 +13,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 quelle=$PWD
-bash scripts/setup.sh build
+# The office suite converts the written word-processor and presentation files to PDF in the
+# report tests (which skip that check without it); it is installed for the tests only.
+DURMEX_ZUSATZPAKETE="libreoffice-writer-nogui libreoffice-impress-nogui" bash scripts/setup.sh build
 bash scripts/schichten_pruefen.sh build
 python3 scripts/funktionslaengen.py
 

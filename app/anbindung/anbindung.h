@@ -6,6 +6,9 @@
 
 #include "programmablauf.h"
 
+class QString;
+class TStringGridSchalterFrame;
+
 // The database layer's ports (the developer's error list).
 void DatenbankAnbinden();
 // The "Datenbank" step of the life cycle: start-up and exit of the database layer.
@@ -19,3 +22,6 @@ void ReportSeitenAnbinden();
 void GrafikVorgabeDialogAnschliessen();
 // The chart presets dialog for table data and the caption dialogs of the table charts.
 void GrafikVorgabenAnschliessen();
+// The result table's office commands "Powerpoint" and "Word" (slides and a word-processor table
+// of the grid); false for other commands. An error ends the export with a message.
+bool OfficeTabellenBefehl(const QString& befehl, TStringGridSchalterFrame& frame);

@@ -26,6 +26,20 @@ protected:
         AllePortsZuruecksetzen();
     }
 
+    // The alias "werk" on the test database, opened; null (the failure reported) otherwise.
+    static TVerbindung* Werk(const TTestDatenbank& db) {
+        if (!AliasRegistrieren(QStringLiteral("werk"), db.VerbindungsText)) {
+            ADD_FAILURE() << "not registered";
+            return nullptr;
+        }
+        TVerbindung* v = ADOAliasVerbindung(QStringLiteral("WERK"));
+        if (!ADOVerbindungOeffnen(v, QStringLiteral("werk"), false)) {
+            ADD_FAILURE() << DiagnoseText.toStdString();
+            return nullptr;
+        }
+        return v;
+    }
+
     QTemporaryDir ordner;
     DienstAttrappen dienste;
 };

@@ -21,20 +21,6 @@ namespace {
 
 class DatenmengenTest : public AliasMaschinenTest {
 protected:
-    // The alias "werk" on the test database, opened; null (the failure reported) otherwise.
-    static TVerbindung* Werk(const TTestDatenbank& db) {
-        if (!AliasRegistrieren(QStringLiteral("werk"), db.VerbindungsText)) {
-            ADD_FAILURE() << "not registered";
-            return nullptr;
-        }
-        TVerbindung* v = ADOAliasVerbindung(QStringLiteral("WERK"));
-        if (!ADOVerbindungOeffnen(v, QStringLiteral("werk"), false)) {
-            ADD_FAILURE() << DiagnoseText.toStdString();
-            return nullptr;
-        }
-        return v;
-    }
-
     // Creates a table (nr integer key, name text not null) with the given rows.
     static void TabelleAnlegen(TVerbindung* v, const QString& tabelle,
                                const QList<QPair<int, QString>>& zeilen) {

@@ -67,9 +67,8 @@ using KatalogTest = AliasMaschinenTest;
 TEST_P(KatalogTest, TablesViewsFieldsIndexesAndRowCounts) {
     TTestDatenbank db(GetParam());
     DURMEX_TESTDATENBANK_BEREIT(db);
-    ASSERT_TRUE(AliasRegistrieren(QStringLiteral("werk"), db.VerbindungsText));
-    TVerbindung* v = ADOAliasVerbindung(QStringLiteral("werk"));
-    ASSERT_TRUE(ADOVerbindungOeffnen(v, QStringLiteral("werk"), false)) << DiagnoseText.toStdString();
+    TVerbindung* v = Werk(db);
+    ASSERT_NE(v, nullptr);
     const QString ganz = SQLFeldTypVonFeldDef(v, {QStringLiteral("a"), ftInteger, 0});
     const QString text = SQLFeldTypVonFeldDef(v, {QStringLiteral("b"), ftString, 20});
     auto n = [v](const char* name) { return NameSQL(v, QString::fromLatin1(name)); };

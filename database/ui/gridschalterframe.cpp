@@ -905,10 +905,7 @@ void TStringGridSchalterFrame::EindimensionaleStichprobeErstellen()
         auszug.maximum = werte[1];
         auszug.vonZeile = zeile(werte[2]);
         auszug.bisZeile = zeile(werte[3]);
-        auszug.spalten.clear();
-        for (std::size_t c = 0; c < kreuze.size(); ++c)
-            if (kreuze[c] == 1)
-                auszug.spalten.push_back(int(c));
+        auszug.spalten = GewaehlteEintraege(kreuze);
         if (!auszug.spalten.empty() && StichprobenAuszugGueltig(zellen_, auszug))
             break;
         // Again with the limits just entered and the other presets as at the start.
