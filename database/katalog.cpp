@@ -11,6 +11,7 @@
 #include <QSqlIndex>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -336,4 +337,105 @@ Integer ZeilenAnzahl(TDatenmenge* d, const QString& alias, const QString& tabell
 
 Integer TabellenZeilenAnzahl(TDatenmenge* d, const QString& alias, const QString& tabelle) {
     return ZeilenAnzahl(d, alias, tabelle, 0);
+}
+
+QList<TSchemaKnoten> ADOSchemaBaumFuellen(TVerbindung* v) {
+    QList<TSchemaKnoten> baum;
+    SanduhrAn();
+    StatusAnzeigen(QStringLiteral("Tabellen werden ausgelesen, bitte warten..."));
+    const bool oracle = IstOracle(v);
+    for (const QString& eintrag : ADOTabellenListe(v)) {
+        const bool sicht = eintrag.startsWith(u'|');
+        const QString name = sicht ? eintrag.mid(1) : eintrag;
+        if (oracle && IstOracleSystemname(name)) continue;
+        baum.append({name, sicht, {}});
+    }
+    std::sort(baum.begin(), baum.end(), [](const TSchemaKnoten& a, const TSchemaKnoten& b) {
+        return QString::localeAwareCompare(a.Name, b.Name) < 0;
+    });
+    SanduhrAus();
+    return baum;
+}
+
+bool TabellenFelderInBaum(TSchemaKnoten& knoten, TVerbindung* v) {
+    if (!v || !knoten.Kinder.isEmpty()) return false;
+    SanduhrAn();
+    // The connection's own name resolves to it; a connection not listed gives its text.
+    const QString alias = ADOAliasVerbindung(v->Name) == v ? v->Name : v->ConnectionString;
+    for (const QString& feld : ADOFeldliste(alias, TabellenNameAusDatei(knoten.Name)))
+        knoten.Kinder.append({feld, false, {}});
+    SanduhrAus();
+    return !knoten.Kinder.isEmpty();
+}
+
+TKatalogAbfrage OracleFeldBeschreibungSQL(const QString& tabelle) {
+    return {{QStringLiteral("select "),
+             QStringLiteral("K.COLUMN_ID, COLUMN_NAME,K.NULLABLE, K.DATA_TYPE , K.DATA_LENGTH,K.DATA_PRECISION,"
+                            "K.DATA_SCALE,C.COMMENTS"),
+             QStringLiteral("from user_col_comments C join user_tab_cols K"),
+             QStringLiteral("using(TABLE_NAME,COLUMN_NAME)"), QStringLiteral("where table_name =  ?"),
+             QStringLiteral("order by TABLE_NAME, K.COLUMN_ID")},
+            {tabelle.toUpper()}};
+}
+
+TKatalogAbfrage SQLServerTabellenBeschreibungSQL(const QString& tabelle) {
+    return {{QStringLiteral("Select Distinct TableName = tbl.table_name,TableDescription = prop.value"),
+             QStringLiteral("FROM information_schema.tables tbl INNER JOIN information_schema.columns col"),
+             QStringLiteral("ON col.table_name = tbl.table_name LEFT JOIN sys.extended_properties prop"),
+             QStringLiteral("ON prop.major_id = object_id(tbl.table_schema+'.'+tbl.table_name)"),
+             QStringLiteral("AND prop.minor_id = 0 AND prop.name = 'MS_Description'"),
+             QStringLiteral("WHERE (tbl.table_type = 'base table') AND (tbl.table_name=?)")},
+            {tabelle}};
+}
+
+TKatalogAbfrage SQLServerFeldBeschreibungSQL(const QString& tabelle) {
+    return {{QStringLiteral("SELECT T1.OBJECT_ID, T2.minor_id, T1.Name, T2.Name, C.Name as Feldname, T2.value "
+                            "as Feldbeschreibung"),
+             QStringLiteral("FROM sys.tables as T1 INNER JOIN sys.extended_properties as T2"),
+             QStringLiteral("on T1.OBJECT_ID = t2.major_id INNER JOIN sys.columns as C"),
+             QStringLiteral("on t1.OBJECT_ID = c.OBJECT_ID and t2.minor_id = c.column_id"),
+             QStringLiteral("WHERE(T2.minor_id <> 0 and T2.NAME = 'MS_Description')"),
+             QStringLiteral("and (T1.Name = ?)")},
+            {tabelle}};
+}
+
+namespace {
+
+// Loads a description statement into the caller's query and opens it; false (the statement
+// to the protocol under `name`, the error shown to developers) when it fails.
+bool BeschreibungLaden(const QString& name, const QString& alias, TDatenmenge* abfrage,
+                       const TKatalogAbfrage& a, bool mitZeile) {
+    abfrage->Close();
+    ADOQueryAliasZuweisen(abfrage, alias);
+    abfrage->SQL = a.zeilen;
+    abfrage->Filter.clear();
+    abfrage->FilterWerte = a.werte;
+    try {
+        abfrage->Open();
+        if (!mitZeile || !abfrage->IsEmpty()) return true;
+    } catch (const EDatenbankFehler& e) {
+        if (Entwicklerbetrieb) DatenbankFehlerZeigen(e.Message());
+    }
+    ProtokollListe(name, a.zeilen);
+    return false;
+}
+
+} // namespace
+
+bool ORACLE_FeldBeschreibung(const QString& alias, TDatenmenge* abfrage, const QString& tabelle) {
+    if (!abfrage || tabelle.isEmpty() || !IstOracle(ADOAliasVerbindung(alias))) return false;
+    return BeschreibungLaden(QStringLiteral("ORACLE_FeldBeschreibung abfragen"), alias, abfrage,
+                             OracleFeldBeschreibungSQL(tabelle), true);
+}
+
+bool SQLServer_TabellenBeschreibung(const QString& alias, TDatenmenge* abfrage, const QString& tabelle) {
+    if (!abfrage || tabelle.isEmpty() || !IstSQLServer(ADOAliasVerbindung(alias))) return false;
+    return BeschreibungLaden(QStringLiteral("SQLServer_TabellenBeschreibung"), alias, abfrage,
+                             SQLServerTabellenBeschreibungSQL(tabelle), false);
+}
+
+bool SQLServer_FeldBeschreibung(const QString& alias, TDatenmenge* abfrage, const QString& tabelle) {
+    if (!abfrage || tabelle.isEmpty() || !IstSQLServer(ADOAliasVerbindung(alias))) return false;
+    return BeschreibungLaden(QStringLiteral("SQLServer_FeldBeschreibung"), alias, abfrage,
+                             SQLServerFeldBeschreibungSQL(tabelle), false);
 }

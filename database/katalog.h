@@ -50,3 +50,27 @@ Integer TabellenZeilenAnzahl(TDatenmenge* datenmenge, const QString& alias, cons
 // table (on SQLite also a column of the table itself, which reads unknown quoted names as
 // texts).
 bool FelderAbfragbar(const QString& alias, const QString& tabelle, const QString& felder);
+
+// A node of the explorer's schema tree: a table or view (top level) or a field.
+struct TSchemaKnoten {
+    QString Name;
+    bool Sicht = false;
+    QList<TSchemaKnoten> Kinder;
+};
+// The tables and views of the connection as top-level nodes, sorted by name (the bar of a view
+// removed, the node marked), with the status text "Tabellen werden ausgelesen, bitte warten...".
+QList<TSchemaKnoten> ADOSchemaBaumFuellen(TVerbindung* verbindung);
+// Adds the fields of a top-level node without children as its children; false when nothing
+// was added.
+bool TabellenFelderInBaum(TSchemaKnoten& knoten, TVerbindung* verbindung);
+
+// The column comments of an Oracle table, the description of a SQL Server table and the
+// column descriptions of a SQL Server table (table names bound).
+TKatalogAbfrage OracleFeldBeschreibungSQL(const QString& tabelle);
+TKatalogAbfrage SQLServerTabellenBeschreibungSQL(const QString& tabelle);
+TKatalogAbfrage SQLServerFeldBeschreibungSQL(const QString& tabelle);
+// Load those statements into the query (bound to the alias) and open it: Oracle only, with at
+// least one row; SQL Server only (never MySQL). False for an empty table name.
+bool ORACLE_FeldBeschreibung(const QString& alias, TDatenmenge* abfrage, const QString& tabelle);
+bool SQLServer_TabellenBeschreibung(const QString& alias, TDatenmenge* abfrage, const QString& tabelle);
+bool SQLServer_FeldBeschreibung(const QString& alias, TDatenmenge* abfrage, const QString& tabelle);

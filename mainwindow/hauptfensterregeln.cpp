@@ -100,6 +100,7 @@ void EinstellungenLesenSchreiben(TIniDatei& ini, char modus, THauptfensterEinste
         const int seite = ini.ReadInteger(Optionen, QStringLiteral("DU_ActivePageIndex"), 0);
         e.DU_ActivePageIndex = SeiteGueltig(seite) ? seite : Seite::Home;
         e.WebAdresse = ini.ReadString(Optionen, QStringLiteral("WebAdresse"), e.WebAdresse);
+        e.UpdateOrdner = ini.ReadString(Optionen, QStringLiteral("UpdateOrdner"), e.UpdateOrdner);
         e.FacebookAdresse = ini.ReadString(Optionen, QStringLiteral("FacebookAdresse"), e.FacebookAdresse);
         e.NeuigkeitenAdresse = ini.ReadString(Optionen, QStringLiteral("NeuigkeitenAdresse"), e.NeuigkeitenAdresse);
         e.SupportAdresse =
@@ -114,6 +115,7 @@ void EinstellungenLesenSchreiben(TIniDatei& ini, char modus, THauptfensterEinste
     ini.WriteString(Optionen, QStringLiteral("StandardSkin"), e.StandardSkin);
     ini.WriteInteger(Optionen, QStringLiteral("DU_ActivePageIndex"), e.DU_ActivePageIndex);
     ini.WriteString(Optionen, QStringLiteral("WebAdresse"), e.WebAdresse);
+    ini.WriteString(Optionen, QStringLiteral("UpdateOrdner"), e.UpdateOrdner);
     ini.WriteString(Optionen, QStringLiteral("FacebookAdresse"), e.FacebookAdresse);
     ini.WriteString(Optionen, QStringLiteral("NeuigkeitenAdresse"), e.NeuigkeitenAdresse);
     ini.WriteString(Optionen, QStringLiteral("SupportMailAdresse"), e.SupportAdresse);

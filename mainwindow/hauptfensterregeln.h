@@ -53,6 +53,7 @@ struct THauptfensterEinstellungen {
     QStringList LetzteDateien;                                 // recent files, top first
     QString FFileName;                                         // file last put on the list
     QString WebAdresse;                                        // the maker's web site
+    QString UpdateOrdner;                                      // update folder; empty: no update check
     QString FacebookAdresse;                                   // the maker's social-network page
     QString NeuigkeitenAdresse;                                // the maker's news page
     QString SupportAdresse;                                    // the maker's support mail
@@ -65,7 +66,7 @@ bool LetzteDateiMerken(THauptfensterEinstellungen& e, const QString& datei);
 // Mode 'R' reads, any other mode writes the settings in section "Optionen": "StandardSkin"
 // (an unknown name reads as the default skin), "DU_ActivePageIndex" (outside 0..13 or not a
 // number reads 0), then the recent files "Ribbon_Datei1".."n" (entry 1 on top) and their count
-// "Ribbon_DateiAnzahl", and the maker's addresses "WebAdresse", "FacebookAdresse",
+// "Ribbon_DateiAnzahl", and the maker's addresses "WebAdresse", "UpdateOrdner", "FacebookAdresse",
 // "NeuigkeitenAdresse" and "SupportMailAdresse".
 // Reading takes every entry through `LetzteDateiMerken`; only keys that
 // exist are read, whatever count is stored. Writing stores the entries whose file still exists.

@@ -35,6 +35,9 @@ TEST(KatalogSQL, NamesAreBoundAndTheStatementsStayAsTheyAre) {
     EXPECT_EQ(IndexListeSQL(ctMSSqlServer, QStringLiteral("Teile")).zeilen.last(),
               QStringLiteral("AND i.object_id = OBJECT_ID(?)"));
     EXPECT_EQ(TabellenListeSQL(ctOracle, true).zeilen.size(), 4);
+    EXPECT_EQ(OracleFeldBeschreibungSQL(QStringLiteral("Kosten")).werte, QVariantList{QStringLiteral("KOSTEN")});
+    EXPECT_EQ(SQLServerFeldBeschreibungSQL(QStringLiteral("Kosten")).zeilen.last(), QStringLiteral("and (T1.Name = ?)"));
+    EXPECT_EQ(SQLServerTabellenBeschreibungSQL(QStringLiteral("Kosten")).werte, QVariantList{QStringLiteral("Kosten")});
     // What SQL Server alone has is not asked of MySQL.
     EXPECT_TRUE(ZeilenStatistikSQL(ctMySQL, QStringLiteral("t")).zeilen.isEmpty());
     EXPECT_TRUE(FeldAnzahlSQL(ctMySQL, QStringLiteral("t"), QStringLiteral("f")).zeilen.isEmpty());
@@ -90,6 +93,24 @@ TEST_P(KatalogTest, TablesViewsFieldsIndexesAndRowCounts) {
     for (const char* erwartet : {"T", "|V", "Order_USER_Log", "UserList"})
         EXPECT_TRUE(liste.contains(QString::fromLatin1(erwartet))) << erwartet << " in " << liste.join(u',').toStdString();
     EXPECT_FALSE(liste.contains(QStringLiteral("V")));
+    // The explorer's tree: both without the bar, the view marked; fields below a table.
+    QList<TSchemaKnoten> baum = ADOSchemaBaumFuellen(v);
+    bool tabelle = false, sicht = false;
+    for (TSchemaKnoten& k : baum) {
+        if (k.Name.trimmed() == QStringLiteral("V")) sicht = k.Sicht;
+        if (k.Name.trimmed() == QStringLiteral("T")) {
+            tabelle = !k.Sicht;
+            ASSERT_TRUE(TabellenFelderInBaum(k, v));
+            ASSERT_EQ(k.Kinder.size(), 2);
+            EXPECT_EQ(k.Kinder[1].Name, QStringLiteral("b"));
+            EXPECT_FALSE(TabellenFelderInBaum(k, v));
+        }
+    }
+    EXPECT_TRUE(tabelle && sicht);
+    TDatenmenge beschreibung;
+    EXPECT_FALSE(SQLServer_FeldBeschreibung(QStringLiteral("werk"), &beschreibung, QStringLiteral("T")));
+    EXPECT_FALSE(SQLServer_TabellenBeschreibung(QStringLiteral("werk"), &beschreibung, QStringLiteral("T")));
+    EXPECT_FALSE(ORACLE_FeldBeschreibung(QStringLiteral("werk"), &beschreibung, QStringLiteral("T")));
 
     EXPECT_EQ(ADOFeldliste(QStringLiteral("werk"), QStringLiteral("T")), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_EQ(ADOFeldliste(db.VerbindungsText, QStringLiteral("T")).size(), 2);

@@ -28,6 +28,8 @@ TEST_F(Einstellungen, RoundTripKeepsSkinPageAndRecentOrder) {
     THauptfensterEinstellungen e;
     e.StandardSkin = "Office2007Blue";
     e.DU_ActivePageIndex = 12;
+    EXPECT_TRUE(e.UpdateOrdner.isEmpty());
+    e.UpdateOrdner = "https://updates.example/durmex/";
     for (const QString& d : {a, b, c})
         ASSERT_TRUE(LetzteDateiMerken(e, d));
     EXPECT_EQ(e.LetzteDateien, (QStringList{c, b, a}));
@@ -42,6 +44,7 @@ TEST_F(Einstellungen, RoundTripKeepsSkinPageAndRecentOrder) {
     QFile::remove(b);
     THauptfensterEinstellungen neu = lesen();
     EXPECT_EQ(neu.StandardSkin, "Office2007Blue");
+    EXPECT_EQ(neu.UpdateOrdner, "https://updates.example/durmex/");
     EXPECT_EQ(neu.DU_ActivePageIndex, 12);
     EXPECT_EQ(neu.LetzteDateien, (QStringList{c, a}));
     ASSERT_TRUE(LetzteDateiMerken(neu, a));
