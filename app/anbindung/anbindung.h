@@ -6,7 +6,7 @@
 
 #include "programmablauf.h"
 
-class QString;
+#include <QString>
 class TStringGridSchalterFrame;
 
 // The database layer's ports (the developer's error list).
@@ -16,6 +16,8 @@ TProgrammSchritt DatenbankSchritt();
 // The main window's services: report files, mail, the method text, "Programm Reset"; the tile
 // portal on Home.
 void HauptfensterAnbinden();
+// The new executable to start once the program has ended; set by the update's restart.
+extern QString NeustartProgramm;
 // The report editor's program pages: the reliability-graphics and the result-table frame.
 void ReportSeitenAnbinden();
 // The drawing-limits dialog "Vorgaben für Grafikausgabe" as the chart builders' port.
