@@ -1,8 +1,10 @@
 #pragma once
 // Folder analysis/: an analysis run's steps without widgets: options, sample choice and
 // limits, probability paper, the report pages of each output entry (this header is the entry);
-// ui/ holds the analysis frames, the reliability-graphics frame `TZV_GrafikFrame` and the
-// analysis layer `TAnalyseStartSchicht` that the run driver calls.
+// the conversion tools (ppmumrechnung.h, ftamodelle.h) and the sample-size table
+// (stichumfang.h); ui/ holds the analysis frames, the tabs "Kennwerte" (kennwertframe.h) and
+// "Stichprobenumfang" (stichumfangframe.h), the reliability-graphics frame `TZV_GrafikFrame`
+// and the analysis layer `TAnalyseStartSchicht` that the run driver calls.
 //
 // The procedural layer of a reliability analysis run between the run driver and the analysis
 // steps: how many samples a kind needs, the start of a run (run settings, graphic settings,

@@ -28,6 +28,7 @@
 #include "homeordner.h"
 #include "inidatei.h"
 #include "kachelportal.h"
+#include "kennwertframe.h"
 #include "kennwerttabellen.h"
 #include "matrixanzeige.h"
 #include "meldung.h"
@@ -50,6 +51,7 @@
 #include "seldialog.h"
 #include "skalierung.h"
 #include "sortgrid.h"
+#include "stichumfangframe.h"
 #include "stichprobenliste.h"
 #include "vergleich.h"
 #include "vertgrafframe.h"
@@ -177,6 +179,15 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
         TMatrixAnzeigeFrame* frame = nullptr;
         MatrixAnzeigeFrameAnlegen(3, frame, eltern);
         return frame;
+    });
+    // The conversion tools of the tab "Kennwerte" and the sample-size tab.
+    RahmenRegistrieren(QStringLiteral("TKWUmRechFrame"), [](QWidget* eltern) -> QWidget* {
+        TKWUmRechFrame* frame = nullptr;
+        return KWUmRechFrameErzeugen(frame, eltern);
+    });
+    RahmenRegistrieren(QStringLiteral("TStichUmfangFrame"), [](QWidget* eltern) -> QWidget* {
+        TStichUmfangFrame* frame = nullptr;
+        return StichUmfangFrameErzeugen(frame, eltern);
     });
     RahmenRegistrieren(QStringLiteral("TDichteFormFrame"), [](QWidget* eltern) -> QWidget* {
         TDichteFormFrame* frame = nullptr;

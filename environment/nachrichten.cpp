@@ -23,6 +23,8 @@ Byte KindFensterAktion = 0;
 Integer KindFensterWert1 = 0;
 Integer KindFensterWert2 = 0;
 QStringList HinweisListe;
+QString PpmParameterText;
+QString PpmGrenzeText;
 Byte AktuellerCursor = 0;
 
 Port<void(Word)> HauptformNachrichtPort("HauptformNachrichtPort", PortBedarf::Programm,

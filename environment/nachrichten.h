@@ -89,6 +89,10 @@ extern Byte KindFensterAktion;         // close action a child window reported (
 extern Integer KindFensterWert1;       // values a child window reported (1030)
 extern Integer KindFensterWert2;
 extern QStringList HinweisListe; // error texts for the hint window
+// What the ppm calculator leaves for the exponential graphic (1094): the parameter text and,
+// when given, the upper drawing limit.
+extern QString PpmParameterText;
+extern QString PpmGrenzeText;
 
 // Sends a number to the main window; does nothing while there is none. Headless: nothing.
 extern Port<void(Word)> HauptformNachrichtPort;

@@ -15,8 +15,6 @@
 
 #include <QUrl>
 
-QString PpmParameterText;
-QString PpmGrenzeText;
 QString ProEinzelReportNameIntern;
 Port<QString()> ReportDateiName("ReportDateiName", PortBedarf::Programm, [] { return QString(); });
 Port<QString()> EinzelreportDateiName("EinzelreportDateiName", PortBedarf::Programm,

@@ -38,10 +38,6 @@ extern Port<void(int kontext)> HilfeAufrufen;
 // programs). Headless: nothing.
 extern Port<void()> ProgrammResetAusfuehren;
 
-// The texts the ppm calculator leaves for the exponential graphic: the parameter and, when
-// given, the upper drawing limit.
-extern QString PpmParameterText;
-extern QString PpmGrenzeText;
 // Path of the current single report; empty until the first analysis run.
 extern QString ProEinzelReportNameIntern;
 // The project's report file and a new single-report path. Headless: empty (no file).

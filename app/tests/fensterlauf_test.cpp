@@ -16,8 +16,20 @@
 #include "grafikzeichner.h"
 #include "grafzeichnen.h"
 #include "hauptdienste.h"
+#include "analyseobjekte.h"
+#include "binomialplanung.h"
+#include "datetimedlg.h"
+#include "ftamodframe.h"
+#include "grafikframe.h"
 #include "hauptfenster.h"
+#include "hauptfensterregeln.h"
 #include "homemetroframe.h"
+#include "kennwertframe.h"
+#include "nachrichten.h"
+#include "ppmframe.h"
+#include "seldialog.h"
+#include "stichumfangframe.h"
+#include "vertgrafframe.h"
 #include "homeordner.h"
 #include "inidatei.h"
 #include "kachelportal.h"
@@ -39,6 +51,8 @@
 #include "undefiniert.h"
 #include "werkzeuge.h"
 #include "zahlentext.h"
+#include "zahlformat.h"
+#include "datumtext.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +65,10 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -80,6 +98,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -1011,6 +1030,253 @@ TEST_F(LaufZustand, AnEscBeforeTheFirstRunLeavesItsTablesFilled) {
 TEST_F(LaufZustand, TheEntryListNamesThePoissonRateOnce) {
     ASSERT_GT(panel->CheckListBox1->count(), 14);
     EXPECT_EQ(panel->CheckListBox1->item(14)->text(), QStringLiteral("ppm-Rate Poisson-Prozess"));
+}
+
+} // namespace
+
+// ---- The conversion tools and the sample-size tab ----
+
+namespace {
+
+// A number text with the program's decimal separator (written here with a comma).
+QString D(const char* text) {
+    return QString::fromUtf8(text).replace(u',', AktuelleZahlTrenner().Dezimal);
+}
+
+// The date and time as the date edits show them.
+QString DatumZeit(int jahr, int monat, int tag, int stunde) {
+    return DatumZeitText(DatumZeitInWert(QDate(jahr, monat, tag), QTime(stunde, 0)));
+}
+
+// The page's picture in the build folder.
+void FensterBild(QWidget& fenster, const QString& datei) {
+    QApplication::processEvents();
+    QImage bild(fenster.size(), QImage::Format_RGB32);
+    bild.fill(fenster.palette().color(QPalette::Window));
+    fenster.render(&bild);
+    bild.save(QStringLiteral(DURMEX_BAUORDNER "/") + datei);
+}
+
+// The ppm calculator on the tab "Kennwerte": its initial values converted, a refused fraction,
+// a field that is no number, and Lambda handed to the distribution graphics, whose exponential
+// curve is that of Lambda.
+TEST_F(Fensterlauf, PpmCalculatorConvertsAndDrawsTheExponentialModel) {
+    // The calculator sets the presets' model and the texts for the graphic: put back afterwards.
+    struct Zurueck {
+        TAnalyseVorgabe vorgabe = *AnalyseVorgabe;
+        TParaRech para = *ParaRech;
+        ~Zurueck() {
+            *AnalyseVorgabe = vorgabe;
+            *ParaRech = para;
+            PpmParameterText.clear();
+            PpmGrenzeText.clear();
+        }
+    } zurueck;
+    fenster->Aktion(QStringLiteral("ppmAction"))->trigger();
+    EXPECT_EQ(fenster->AktiveSeite(), Seite::Kennwerte);
+    auto* kw = dynamic_cast<TKWUmRechFrame*>(fenster->Rahmen.rahmen(QStringLiteral("MyKWUmRechFrame")));
+    ASSERT_NE(kw, nullptr);
+    TppmDlgFrame* ppm = kw->MyppmFrame;
+    ASSERT_NE(ppm, nullptr);
+    // F 0.5, t 100, d 200, r 1: 2·10⁶ · ln 2 = 1386294.36111989.
+    ppm->BitBtn2->click();
+    EXPECT_EQ(ppm->Edit5->text(), D("1386294,36111989"));
+    EXPECT_EQ(ppm->Label6->text(), QStringLiteral("ppm-Rate"));
+    EXPECT_FALSE(ppm->BitBtn3->isEnabled());
+    EXPECT_TRUE(ppm->Memo1->toPlainText().contains(QStringLiteral("Keine Parameter für Exponential-Verteil.")));
+    FensterBild(*fenster, QStringLiteral("fenster_ppm.png"));
+    // The number fields take number keys only.
+    ppm->Edit4->clear();
+    QTest::keyClicks(ppm->Edit4, QStringLiteral("1x00"));
+    EXPECT_EQ(ppm->Edit4->text(), QStringLiteral("100"));
+    // F = 1 is refused.
+    ppm->Edit2->setText(QStringLiteral("1"));
+    ppm->BitBtn2->click();
+    EXPECT_EQ(ppm->Edit5->text(), QStringLiteral("Berechnungsfehler"));
+    EXPECT_TRUE(ppm->Memo1->toPlainText().startsWith(QStringLiteral("Fehler in Ftoppm")));
+    // A text that is no number stops before any calculation.
+    ppm->Edit2->setText(D("0,5"));
+    ppm->Edit4->setText(QStringLiteral("hundert"));
+    EXPECT_FALSE(ppm->BitBtn2Click());
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0], QStringLiteral("'hundert' ist kein gültiger Gleitkommawert"));
+    meldungen.clear();
+    ppm->Edit4->setText(QStringLiteral("100"));
+
+    // Kind 5: ln 2 / 100; the range is the 0.95 quantile −ln 0.05 / λ = 432.2, rounded.
+    ppm->RadioGroup1->Knopf(5)->click();
+    EXPECT_TRUE(ppm->Panel6->isHidden());
+    ppm->BitBtn2->click();
+    EXPECT_EQ(ppm->Edit5->text(), D("0,00693147180559945"));
+    EXPECT_EQ(ppm->Edit8->text(), ppm->Edit5->text());
+    ASSERT_TRUE(ppm->BitBtn3->isEnabled());
+    ppm->BitBtn3->click();
+    EXPECT_EQ(PpmGrenzeText, QStringLiteral("432"));
+    EXPECT_EQ(fenster->AktiveSeite(), Seite::Grafik);
+    auto* grafik = dynamic_cast<TVerteilungsGrafikFrame*>(fenster->Rahmen.rahmen(QStringLiteral("MyVerteilungsGrafikFrame")));
+    ASSERT_NE(grafik, nullptr);
+    EXPECT_EQ(grafik->Par1Edit->text(), D("0,00693147180559945"));
+    ASSERT_NE(grafik->MyFormDia, nullptr);
+    const double lam = std::log(2.0) / 100;
+    int geprueft = 0;
+    for (const TGrafikReihe& reihe : grafik->MyFormDia->CustomChart.Reihen) {
+        if (reihe.Rolle != TReihenRolle::Daten || reihe.Punkte.size() < 10) continue;
+        // One of F, R, f or λ(t) of the exponential model with that Lambda.
+        // F and R also in per cent.
+        const std::function<double(double)> kurven[] = {
+            [lam](double x) { return 1 - std::exp(-lam * x); }, [lam](double x) { return std::exp(-lam * x); },
+            [lam](double x) { return lam * std::exp(-lam * x); }, [lam](double) { return lam; },
+            [lam](double x) { return 100 * (1 - std::exp(-lam * x)); }, [lam](double x) { return 100 * std::exp(-lam * x); }};
+        bool passt = false;
+        for (const auto& kurve : kurven) {
+            bool alle = true;
+            for (const TGrafikPunkt& p : reihe.Punkte)
+                if (!p.Null && std::fabs(p.Y - kurve(p.X)) > 1e-6 * std::max(1.0, std::fabs(kurve(p.X)))) alle = false;
+            passt = passt || alle;
+        }
+        EXPECT_TRUE(passt) << reihe.Titel.toStdString();
+        ++geprueft;
+    }
+    EXPECT_GT(geprueft, 0);
+    FensterBild(*fenster, QStringLiteral("fenster_ppm_grafik.png"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+// The other pages of "Kennwerte": availability conversion, basic-event models, day difference.
+TEST_F(Fensterlauf, AvailabilityModelsAndDatesOnTheKennwerteTab) {
+    fenster->SeiteZeigen(Seite::Kennwerte);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    auto* kw = dynamic_cast<TKWUmRechFrame*>(fenster->Rahmen.rahmen(QStringLiteral("MyKWUmRechFrame")));
+    ASSERT_NE(kw, nullptr);
+    TSystemRechnungsFrame* sys = kw->MySystemRechnungsFrame;
+    kw->cxPageControl1->setCurrentWidget(kw->cxTabSheet2);
+    // MUT 8, MDT 2: H = 0.1, A = 0.8, U = 0.2, λ = 0.125, μ = 0.5; A on the clipboard.
+    sys->Edit2->setText(QStringLiteral("8"));
+    sys->Edit7->setText(QStringLiteral("2"));
+    ASSERT_TRUE(sys->BitBtn2Click());
+    EXPECT_EQ(sys->Edit3->text(), D("0,1"));
+    EXPECT_EQ(sys->cxCalcEdit2->text(), D("0,125"));
+    EXPECT_EQ(sys->Memo1->toPlainText().split(u'\n').value(0), D("Verfügbarkeit (A): 0,8"));
+    EXPECT_EQ(QApplication::clipboard()->text(), D("0,8"));
+    FensterBild(*fenster, QStringLiteral("fenster_fta_kennwerte.png"));
+    // (A or U) and H with H = 0: the failure is shown, fields and memo keep their contents.
+    sys->RadioGroupUWahl2->Knopf(1)->click();
+    sys->Edit1->setText(D("0,8"));
+    sys->Edit3->setText(QStringLiteral("0"));
+    const QString memo = sys->Memo1->toPlainText();
+    EXPECT_FALSE(sys->BitBtn2Click());
+    EXPECT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(sys->Edit1->text(), D("0,8"));
+    EXPECT_EQ(sys->Memo1->toPlainText(), memo);
+    // Lambda and my with my = 0: an invalid input.
+    sys->RadioGroupUWahl2->Knopf(2)->click();
+    sys->cxCalcEdit2->setText(D("0,125"));
+    sys->cxCalcEdit1->setText(QStringLiteral("0"));
+    EXPECT_FALSE(sys->BitBtn2Click());
+    ASSERT_EQ(meldungen.size(), 2);
+    EXPECT_EQ(meldungen[1], QStringLiteral("Ungültige Vorgaben für:\r\nMY")) << meldungen[1].toStdString();
+    meldungen.clear();
+
+    // Binomial 2-out-of-3 with λ 0.125, μ 0.5: U = 0.104, h = 0.096.
+    TFTAModFrame* fta = kw->MyFTAModFrame;
+    kw->cxPageControl1->setCurrentWidget(kw->cxTabSheet3);
+    fta->RadioGroup1->Knopf(6)->click();
+    EXPECT_EQ(fta->Panel1->text(), QStringLiteral("binomial failure model"));
+    EXPECT_FALSE(fta->Edit2->isEnabled());
+    fta->Edit1->setText(D("0,125"));
+    fta->Edit3->setText(D("0,5"));
+    fta->Edit10->setText(QStringLiteral("3"));
+    fta->Edit11->setText(QStringLiteral("2"));
+    ASSERT_TRUE(fta->Button1Click());
+    EXPECT_EQ(fta->Edit15->text(), D("0,104"));
+    EXPECT_EQ(fta->Edit16->text(), D("0,096"));
+    FensterBild(*fenster, QStringLiteral("fenster_fta_modelle.png"));
+    fta->Edit11->setText(QStringLiteral("4"));
+    EXPECT_FALSE(fta->Button1Click());
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Fehler: 7")});
+    meldungen.clear();
+
+    // 2024-01-01 12:00 to 2024-01-03 00:00: 1.5 days; a text that is no date changes nothing.
+    kw->cxPageControl1->setCurrentWidget(kw->Sonstiges);
+    TDateSQLFrame* datum = kw->MyDateSQLFrame;
+    datum->DateTimeDlg3->setText(DatumZeit(2024, 1, 1, 12));
+    datum->DateTimeDlg2->setText(DatumZeit(2024, 1, 3, 0));
+    datum->cxButton1->click();
+    EXPECT_EQ(datum->Edit2->text(), D("1,5"));
+    datum->DateTimeDlg2->setText(QStringLiteral("morgen"));
+    EXPECT_FALSE(datum->TageClick());
+    EXPECT_EQ(datum->Edit2->text(), D("1,5"));
+    EXPECT_EQ(meldungen.size(), 1);
+    // The date number of a date text: 2024-01-01 is day 45292 after 1899-12-30.
+    datum->DateTimeDlg1->setText(DatumZeit(2024, 1, 1, 12));
+    EXPECT_EQ(datum->cxSpinEdit1->value(), 45292);
+    EXPECT_EQ(datum->Edit1->text(), D("45292,5"));
+    FensterBild(*fenster, QStringLiteral("fenster_datum.png"));
+}
+
+// The sample-size tab: no results before the first analysis; sizes 1..50, events 0..3 at 0.95
+// (1 − 0.05^(1/n) for k = 0: n = 36 gives 0.0798465, n = 35 0.0820316); the chart; the
+// proportion estimate dialog.
+TEST_F(Fensterlauf, SampleSizeTableChartAndEstimateDialog) {
+    fenster->SeiteZeigen(Seite::Stichprobenumfang);
+    auto* su = dynamic_cast<TStichUmfangFrame*>(fenster->Rahmen.rahmen(QStringLiteral("MyStichUmfangFrame")));
+    ASSERT_NE(su, nullptr);
+    const TOKG_Record vorher = OKGVorgaben;
+    su->Tabelledrucken1->trigger();
+    su->ExportzuExcel1Click();
+    EXPECT_EQ(meldungen, QStringList(2, QStringLiteral("Keine Berechnungsergebnisse vorhanden !")));
+    meldungen.clear();
+    // The settings dialog answered as a user types it.
+    DialogLauf.installieren([this](QDialog& d) {
+        dialoge << d.windowTitle();
+        auto* sel = dynamic_cast<TSelDialog*>(&d);
+        if (!sel) return 2;
+        const QStringList werte{"1", "50", "0", "3", D("0,95")};
+        for (int i = 0; i < werte.size(); ++i) sel->EditE[size_t(i + 1)]->setText(werte[i]);
+        return 1;
+    });
+    ASSERT_TRUE(su->StartBtnClick());
+    const QAbstractItemModel* m = su->StringGrid1->model();
+    ASSERT_EQ(m->rowCount(), 51);
+    ASSERT_EQ(m->columnCount(), 5);
+    EXPECT_EQ(m->index(0, 2).data().toString(), QStringLiteral("1 Ereigniss"));
+    EXPECT_EQ(m->index(36, 1).data().toString(), D("0,080"));
+    EXPECT_EQ(m->index(35, 1).data().toString(), D("0,082"));
+    EXPECT_EQ(m->index(2, 3).data().toString(), QString());
+    EXPECT_EQ(su->Panel1->text(), D("Konfidenzniveau: 0,950"));
+    EXPECT_EQ(su->PageControl1->currentWidget(), su->cxTabSheet1);
+    ASSERT_NE(su->MyFormDia, nullptr);
+    size_t punkte = 0;
+    for (const TGrafikReihe& r : su->MyFormDia->CustomChart.Reihen) punkte += r.Punkte.size();
+    EXPECT_GT(punkte, 40u);
+    FensterBild(*fenster, QStringLiteral("fenster_stichprobenumfang_grafik.png"));
+    su->PageControl1->setCurrentWidget(su->TabSheet1);
+    FensterBild(*fenster, QStringLiteral("fenster_stichprobenumfang.png"));
+
+    // The dialog: 5 probands with 6 events are refused; 36 with none give the bound.
+    DialogLauf.installieren([](QDialog& d) {
+        auto* f = dynamic_cast<TOKGTestForm*>(&d);
+        if (!f) return 2;
+        f->OutputWahlRadioGroup->Knopf(3)->click();
+        f->PAEdit->setText(QStringLiteral("5"));
+        f->BEAEdit->setText(QStringLiteral("6"));
+        f->KNEdit->setText(D("0,95"));
+        f->StartBtn->click();
+        EXPECT_EQ(f->KorrektLabel->text(), QStringLiteral("Eingaben nicht korrekt!"));
+        EXPECT_TRUE(f->OKGEdit->text().isEmpty());
+        f->PAEdit->setText(QStringLiteral("36"));
+        f->BEAEdit->setText(QStringLiteral("0"));
+        f->StartBtn->click();
+        EXPECT_EQ(f->KorrektLabel->text(), QStringLiteral("Eingaben korrekt"));
+        EXPECT_TRUE(f->OKGEdit->text().startsWith(D("0,0798465"))) << f->OKGEdit->text().toStdString();
+        EXPECT_TRUE(f->OKGEdit->isReadOnly());
+        return 2;
+    });
+    su->BitBtn1->click();
+    EXPECT_FALSE(OKGTestForm.isNull());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    delete OKGTestForm.data();
+    OKGVorgaben = vorher;
 }
 
 } // namespace

@@ -39,29 +39,6 @@
 #include <QVBoxLayout>
 
 
-TRadioGruppe::TRadioGruppe(const QString& titel, const QStringList& eintraege, QWidget* parent)
-    : QGroupBox(titel, parent), gruppe_(new QButtonGroup(this)) {
-    auto* l = new QVBoxLayout(this);
-    (void)l;
-    for (const QString& e : eintraege) Hinzufuegen(e);
-    connect(gruppe_, &QButtonGroup::idClicked, this, &TRadioGruppe::Geklickt);
-}
-
-void TRadioGruppe::Hinzufuegen(const QString& text) {
-    auto* r = new QRadioButton(text, this);
-    gruppe_->addButton(r, Anzahl());
-    layout()->addWidget(r);
-}
-
-int TRadioGruppe::ItemIndex() const { return gruppe_->checkedId(); }
-void TRadioGruppe::SetItemIndex(int i) {
-    if (QAbstractButton* b = gruppe_->button(i)) b->setChecked(true);
-}
-int TRadioGruppe::Anzahl() const { return static_cast<int>(gruppe_->buttons().size()); }
-QRadioButton* TRadioGruppe::Knopf(int i) const {
-    return qobject_cast<QRadioButton*>(gruppe_->button(i));
-}
-
 namespace {
 QToolButton* Knopf(QWidget* eltern, QBoxLayout* l, const char* text, const char* hinweis,
                    const char* name) {

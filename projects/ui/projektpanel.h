@@ -5,6 +5,7 @@
 
 #include "analyselauf.h"
 #include "rahmenschnittstellen.h"
+#include "radiogruppe.h"
 
 #include <QGroupBox>
 #include <QWidget>
@@ -23,24 +24,6 @@ class TKWAuswahlFrame;
 class TModellAuswahlFrm;
 class TParameterFrame;
 class TWertVorgabeFrame;
-
-// A radio group: a titled box of radio buttons with the index of the checked one.
-class TRadioGruppe : public QGroupBox {
-    Q_OBJECT
-public:
-    TRadioGruppe(const QString& titel, const QStringList& eintraege, QWidget* parent);
-    int ItemIndex() const;
-    void SetItemIndex(int i);
-    int Anzahl() const;
-    // Appends a choice.
-    void Hinzufuegen(const QString& text);
-    QRadioButton* Knopf(int i) const;
-signals:
-    void Geklickt(int i);
-
-private:
-    QButtonGroup* gruppe_;
-};
 
 class TTLX_Pro_Frame : public QWidget, public TProjektPanel, public TProjektRahmenDienst {
     Q_OBJECT
