@@ -1,5 +1,6 @@
 // Program body: the single-instance check, the unit start-ups in their fixed order, the main
 // window, and the shutdown in reverse order.
+#include "anbindung.h"
 #include "bildschirm.h"
 #include "einzelinstanz.h"
 #include "hauptfenster.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QLockFile>
+#include <QProcess>
 #include <QSocketNotifier>
 #include <csignal>
 #include <functional>
@@ -69,6 +71,8 @@ int main(int argc, char** argv) {
     }
     ProgrammBeenden(sperre);
     ProgrammSchritteBeenden(schritte);
+    // After a verified update the new program starts once this one has released its lock.
+    if (!NeustartProgramm.isEmpty()) QProcess::startDetached(NeustartProgramm, {});
     ProgrammLoesen();
     return rc;
 }

@@ -6,16 +6,18 @@
 
 #include "programmablauf.h"
 
-class QString;
+#include <QString>
 class TStringGridSchalterFrame;
 
 // The database layer's ports (the developer's error list).
 void DatenbankAnbinden();
 // The "Datenbank" step of the life cycle: start-up and exit of the database layer.
 TProgrammSchritt DatenbankSchritt();
-// The main window's services: report files, mail, the method text, "Programm Reset"; the tile
+// The main window's services: report files, the update, "Programm Reset"; the tile
 // portal on Home.
 void HauptfensterAnbinden();
+// The new executable to start once the program has ended; set by the update's restart.
+extern QString NeustartProgramm;
 // The report editor's program pages (the reliability-graphics and the result-table frame), the
 // text editor frame of "Textformat" and the about box.
 void ReportSeitenAnbinden();

@@ -2,6 +2,7 @@
 // dialog's check, the download with and without a length, cut off or cancelled, and what
 // `DownloadEnde` leaves in a temporary installation.
 #include "updatelauf.h"
+#include "updateserver.h"
 #include "zipschreiben.h"
 
 #include "meldung.h"
@@ -12,84 +13,11 @@
 #include <QCryptographicHash>
 #include <QEventLoop>
 #include <QRandomGenerator>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <map>
 
 namespace {
-
-// What the server answers for a path.
-struct TAntwort {
-    QByteArray inhalt;
-    bool laenge = true;       // sends Content-Length
-    qint64 abschneiden = -1;  // closes after this many body bytes
-    bool offenHalten = false; // sends the cut part and keeps the connection open
-    QByteArray weiter;        // a redirect to this address
-};
-TAntwort Antwort(const QByteArray& inhalt, bool laenge = true, qint64 abschneiden = -1, bool offen = false) {
-    TAntwort a;
-    a.inhalt = inhalt;
-    a.laenge = laenge;
-    a.abschneiden = abschneiden;
-    a.offenHalten = offen;
-    return a;
-}
-TAntwort Weiter(const QByteArray& adresse) {
-    TAntwort a;
-    a.weiter = adresse;
-    return a;
-}
-
-class TTestServer {
-public:
-    TTestServer() {
-        server.listen(QHostAddress::LocalHost);
-        QObject::connect(&server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* s = server.nextPendingConnection()) {
-                auto puffer = std::make_shared<QByteArray>();
-                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, puffer] {
-                    *puffer += s->readAll();
-                    if (puffer->contains("\r\n\r\n")) antworten(s, puffer->split(' ').value(1));
-                });
-                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-            }
-        });
-    }
-    QString ordner() const { return QStringLiteral("http://127.0.0.1:%1/upd/").arg(server.serverPort()); }
-    std::map<QByteArray, TAntwort> pfade;
-    int anfragen = 0;
-    QTcpServer server;
-
-private:
-    void antworten(QTcpSocket* s, const QByteArray& pfad) {
-        ++anfragen;
-        const auto it = pfade.find(pfad);
-        if (it == pfade.end()) {
-            s->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-            s->disconnectFromHost();
-            return;
-        }
-        const TAntwort& a = it->second;
-        if (!a.weiter.isEmpty()) {
-            s->write("HTTP/1.1 302 Found\r\nLocation: " + a.weiter + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-            s->disconnectFromHost();
-            return;
-        }
-        QByteArray kopf = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
-        if (a.laenge) kopf += "Content-Length: " + QByteArray::number(a.inhalt.size()) + "\r\n";
-        s->write(kopf + "\r\n");
-        s->write(a.abschneiden < 0 ? a.inhalt : a.inhalt.left(a.abschneiden));
-        if (!a.offenHalten) s->disconnectFromHost();
-    }
-};
-
-QByteArray Versionsdatei(const QByteArray& build, const QByteArray& sha = {}) {
-    QByteArray t = "IFOB\r\n7.2\r\nR1\r\n" + build + "\r\nNeue Auswertung\r\n";
-    if (!sha.isEmpty()) t += "#SHA256 " + sha + "\r\n";
-    return t;
-}
 
 QByteArray Zufall(qsizetype n) {
     QByteArray b(n, Qt::Uninitialized);
@@ -99,26 +27,13 @@ QByteArray Zufall(qsizetype n) {
     return b;
 }
 
-QByteArray DateiInhalt(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class Updatelauf : public ::testing::Test {
 protected:
     void SetUp() override {
         UpdateGeprueft = false;
         AutoUpdateKontrolle = true;
-        k.ordner = server.ordner();
-        k.support = "support@example.org";
-        k.installation = inst.path();
-        k.programm = "durmex";
-        k.build = 34764;
-        k.zeitlimitMs = 5000;
-        QFile a(inst.filePath("durmex"));
-        ASSERT_TRUE(a.open(QIODevice::WriteOnly));
-        a.write("alt");
-        a.close();
+        k = TestKontext(server, inst.path());
+        ASSERT_EQ(DateiInhalt(inst.filePath("durmex")), "alt");
         MeldungsFenster.installieren([this](const TMeldungsBox& box) -> Word {
             fragen << box.text;
             return MeldungsErgebnis::Ja;
