@@ -20,6 +20,7 @@
 #include "zuletztliste.h"
 
 #include <QFile>
+#include <QProcess>
 #include <exception>
 
 std::vector<TProgrammSchritt> ProgrammSchritte(TProgrammSchritt oberflaeche) {
@@ -115,6 +116,14 @@ void ProgrammBeenden(std::unique_ptr<QLockFile>& sperre) {
         AnalysezeitraumPruefen();
     } catch (...) {
     }
+}
+
+Port<bool(const QString&)> ProgrammStarten{"ProgrammStarten", PortBedarf::Vorgabe, [](const QString& programm) {
+    return QProcess::startDetached(programm, {});
+}};
+
+bool NeustartNachEnde(const std::unique_ptr<QLockFile>& sperre, const QString& neustart) {
+    return !neustart.isEmpty() && !sperre && ProgrammStarten(neustart);
 }
 
 void AnalysezeitraumPruefen() {
