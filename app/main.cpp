@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QLockFile>
-#include <QProcess>
 #include <QSocketNotifier>
 #include <csignal>
 #include <functional>
@@ -72,7 +71,7 @@ int main(int argc, char** argv) {
     ProgrammBeenden(sperre);
     ProgrammSchritteBeenden(schritte);
     // After a verified update the new program starts once this one has released its lock.
-    if (!NeustartProgramm.isEmpty()) QProcess::startDetached(NeustartProgramm, {});
+    NeustartNachEnde(sperre, NeustartProgramm);
     ProgrammLoesen();
     return rc;
 }

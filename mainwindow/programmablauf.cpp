@@ -21,6 +21,7 @@
 #include "zuletztliste.h"
 
 #include <QFile>
+#include <QProcess>
 #include <exception>
 
 std::vector<TProgrammSchritt> ProgrammSchritte(TProgrammSchritt oberflaeche) {
@@ -122,6 +123,14 @@ void ProgrammOptionenNeuLesen() {
     Programm_IniFile(u'R');
     ProjektZeitraumPruefen();
     AnalysezeitraumPruefen();
+}
+
+Port<bool(const QString&)> ProgrammStarten{"ProgrammStarten", PortBedarf::Vorgabe, [](const QString& programm) {
+    return QProcess::startDetached(programm, {});
+}};
+
+bool NeustartNachEnde(const std::unique_ptr<QLockFile>& sperre, const QString& neustart) {
+    return !neustart.isEmpty() && !sperre && ProgrammStarten(neustart);
 }
 
 void AnalysezeitraumPruefen() {

@@ -3,6 +3,8 @@
 // the start and backward at the end; the start switch "/ID", the program body's protocol steps
 // and the check of the analysis period at both ends.
 
+#include "port.h"
+
 #include <QLockFile>
 #include <QString>
 #include <QStringList>
@@ -46,6 +48,11 @@ QString StartDatei(const QStringList& argumente);
 
 // Releases the single-instance lock (errors ignored) and checks the analysis period again.
 void ProgrammBeenden(std::unique_ptr<QLockFile>& sperre);
+// Starts a program on its own (the new executable after an update). Default: a detached process.
+extern Port<bool(const QString& programm)> ProgrammStarten;
+// At the very end: `ProgrammStarten` with `neustart` when it names a program and the lock has
+// been released (`ProgrammBeenden`), so the new program finds it free; false when none started.
+bool NeustartNachEnde(const std::unique_ptr<QLockFile>& sperre, const QString& neustart);
 
 // Message 1033 (the settings file was saved from the text editor): the general options read
 // again (`Programm_IniFile`), then the period checks of the start.

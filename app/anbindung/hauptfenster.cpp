@@ -28,10 +28,12 @@ void HauptfensterAnbinden() {
         else UpdateBeimStart(k, [k] { UpdateDialogZeigen(k, true); });
     });
     // The window closes without its question and writes the options; main() starts the new
-    // program after the single-instance lock is released.
+    // program after the single-instance lock is released. Queued, so that a restart found by
+    // the check at start-up closes the window once its event loop runs.
     Neustart.installieren([](const QString& programm) {
         NeustartProgramm = programm;
-        if (auto* fenster = qobject_cast<TDurMexMain*>(HauptFormular.data())) fenster->Beenden(false);
+        if (auto* fenster = qobject_cast<TDurMexMain*>(HauptFormular.data()))
+            QMetaObject::invokeMethod(fenster, [fenster] { fenster->Beenden(false); }, Qt::QueuedConnection);
     });
     // The tile portal in the centre of Home.
     RahmenRegistrieren(QStringLiteral("THomeMetroFrame"), [](QWidget* eltern) -> QWidget* {

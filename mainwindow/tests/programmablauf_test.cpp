@@ -100,6 +100,24 @@ TEST_F(HauptfensterTest, StartFileAndAnalysisPeriod) {
     EXPECT_EQ(Analyseende, 0);
     QLockFile wieder(ordner.filePath("sperre.lock"));
     EXPECT_TRUE(wieder.tryLock(0));
+    wieder.unlock();
+
+    // After an update the new program is started only once the lock is free; without one none.
+    sperre = std::make_unique<QLockFile>(ordner.filePath("sperre.lock"));
+    ASSERT_TRUE(sperre->tryLock(0));
+    QStringList gestartet;
+    ProgrammStarten.installieren([&](const QString& programm) {
+        QLockFile neu(ordner.filePath("sperre.lock"));
+        EXPECT_TRUE(neu.tryLock(0));
+        gestartet << programm;
+        return true;
+    });
+    EXPECT_FALSE(NeustartNachEnde(sperre, "/opt/durmex/durmex"));
+    ProgrammBeenden(sperre);
+    EXPECT_FALSE(NeustartNachEnde(sperre, QString()));
+    EXPECT_TRUE(NeustartNachEnde(sperre, "/opt/durmex/durmex"));
+    ProgrammStarten.zuruecksetzen();
+    EXPECT_EQ(gestartet, QStringList{"/opt/durmex/durmex"});
 }
 
 } // namespace
