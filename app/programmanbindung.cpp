@@ -116,6 +116,7 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
                                   ReportsInitialisieren();
                                   ReportsUiInitialisieren();
                                   ReportSeitenAnbinden();
+                                  KalenderAnbinden();
                                   RahmenRegistrieren(QStringLiteral("TRichViewFrame"), RVFrameErzeugen);
                               },
                               [] {

@@ -3,6 +3,7 @@
 #include "grafrec.h"
 #include "hauptfensterregeln.h"
 #include "hilfe.h"
+#include "homeordner.h"
 #include "meldung.h"
 #include "nachrichten.h"
 #include "protokoll.h"
@@ -106,4 +107,22 @@ TProtokollMail ProtokollMail() {
              ProgrammVersionsText(false, false);
     m.anhang = ProgrammprotokollDatei();
     return m;
+}
+
+Port<void(QObject*, const QString&, const QString&, bool, const QString&, TDateTime)> KalendereintragPort(
+    "KalendereintragPort", PortBedarf::Programm,
+    [](QObject*, const QString&, const QString&, bool, const QString&, TDateTime) {});
+
+bool KalenderEintragen(bool einzel, QObject* kalender) {
+    const QString datei = einzel ? ProEinzelReportNameIntern : ReportDateiName();
+    if (datei.isEmpty() || !DateiVorhanden(datei)) {
+        MeldungImmer(QStringLiteral("Reportdatei existiert nicht!\r\n") + datei, 1);
+        return false;
+    }
+    // A file system that keeps no creation time gives the last write instead of day 0.
+    TDateTime datum = einzel ? DateiErstelltAm(datei) : 0;
+    if (datum == 0) datum = DateiGeaendertAm(datei);
+    KalendereintragPort(kalender, einzel ? QStringLiteral("Einzelreport DURMEX") : QStringLiteral("Gesamtreport DURMEX"),
+                        datei, true, QStringLiteral("Gesamtreport: ") + ReportDateiName(), datum);
+    return true;
 }

@@ -7,6 +7,9 @@
 #include "port.h"
 #include "rahmenschnittstellen.h"
 
+#include "basistypen.h"
+
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -38,6 +41,18 @@ extern QString ProEinzelReportNameIntern;
 // The project's report file and a new single-report path. Headless: empty (no file).
 extern Port<QString()> ReportDateiName;
 extern Port<QString()> EinzelreportDateiName;
+// Enters a report in the analysis calendar (`KalendereintragAnlegen`): the calendar frame (or
+// nullptr: a hidden one), subject, report file, whether to ask for the designation, description
+// and date. Headless: nothing.
+extern Port<void(QObject* kalender, const QString& betreff, const QString& datei, bool fragen,
+                 const QString& beschreibung, TDateTime datum)>
+    KalendereintragPort;
+// "Kalendereintrag Gesamtreport" (`einzel` false: the project's report file, "Gesamtreport
+// DURMEX", its last-write time) or "Kalendereintrag Einzelreport" (`ProEinzelReportNameIntern`,
+// "Einzelreport DURMEX", its creation time, else its last-write time), described as
+// "Gesamtreport: " and the project's report file; a missing file gives the error box
+// "Reportdatei existiert nicht!" with its name. True when the calendar was called.
+bool KalenderEintragen(bool einzel, QObject* kalender);
 // True when the chart record holds at least one point and one group.
 bool DiagrammDatenVorhanden();
 

@@ -138,6 +138,15 @@ public:
     virtual void Kommentarschreiben() {}
 };
 
+// The analysis calendar.
+class TKalenderRahmenDienst {
+public:
+    virtual ~TKalenderRahmenDienst() = default;
+    // With `laden` loads the calendar's storage file (true when it existed); without saves it
+    // (false).
+    virtual bool KalenderSpeicherDatei(bool) { return false; }
+};
+
 // Every service in its placeholder form.
 class TRahmenPlatzhalterDienste : public TProjektRahmenDienst,
                                   public TDatenblattRahmenDienst,
@@ -146,4 +155,5 @@ class TRahmenPlatzhalterDienste : public TProjektRahmenDienst,
                                   public TReportRahmenDienst,
                                   public TVerteilungsGrafikRahmenDienst,
                                   public THomeRahmenDienst,
-                                  public TDichteFormRahmenDienst {};
+                                  public TDichteFormRahmenDienst,
+                                  public TKalenderRahmenDienst {};

@@ -6,7 +6,8 @@
 // editor's rules (`texteditorregeln`) and the analysis calendar's events, search, exports and
 // iCalendar files (`kalender`, `ical`); ui/ holds the report editor frame `TRichViewFrame`, its
 // shared actions and print previews, the slide export dialog (`powerpointdialog`), the text
-// editor frame `TEdit_Frame` and the about box.
+// editor frame `TEdit_Frame`, the about box and the analysis calendar frame
+// `TSchedulerBasisFrame` (`schedulerframe`).
 //
 // The module every report editor shares: the style sheet `RVStyle2`, the icons the report
 // builder places into reports, and the language of the editing and chart texts. The editing

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QXmlStreamWriter>
+#include <algorithm>
 #include <cmath>
 
 // ---------------------------------------------------------------------------------------------
@@ -385,4 +386,50 @@ bool KalenderExportieren(const std::vector<TKalenderEreignis>& ereignisse, const
     case TKalenderExportArt::Ics: return DateiSicherSchreiben(datei, ICalSchreiben(ereignisse), &fehler);
     }
     return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Views
+
+TKalenderZeitraum KalenderZeitraum(TKalenderAnsicht ansicht, const QDate& gewaehlt, const QDate& heute) {
+    switch (ansicht) {
+    case TKalenderAnsicht::Tag: return {gewaehlt, gewaehlt};
+    case TKalenderAnsicht::Arbeitswoche: {
+        const QDate montag = heute.addDays(1 - heute.dayOfWeek());
+        return {montag, montag.addDays(4)};
+    }
+    case TKalenderAnsicht::Woche: {
+        const QDate montag = gewaehlt.addDays(1 - gewaehlt.dayOfWeek());
+        return {montag, montag.addDays(6)};
+    }
+    case TKalenderAnsicht::Monat:
+        return {QDate(gewaehlt.year(), gewaehlt.month(), 1),
+                QDate(gewaehlt.year(), gewaehlt.month(), gewaehlt.daysInMonth())};
+    case TKalenderAnsicht::Jahr: return {QDate(gewaehlt.year(), 1, 1), QDate(gewaehlt.year(), 12, 31)};
+    }
+    return {gewaehlt, gewaehlt};
+}
+
+std::vector<int> EreignisseImZeitraum(const std::vector<TKalenderEreignis>& ereignisse,
+                                      const TKalenderZeitraum& zeitraum, bool nurArbeitszeit) {
+    const TDateTime von = DatumZeitInWert(zeitraum.von);
+    const TDateTime bis = DatumZeitInWert(zeitraum.bis) + 1;
+    std::vector<int> liste;
+    for (int i = 0; i < static_cast<int>(ereignisse.size()); ++i) {
+        const TKalenderEreignis& e = ereignisse[static_cast<size_t>(i)];
+        const TDateTime ende = std::max(e.start + e.dauer, e.start + 1e-9);
+        if (ende <= von || e.start >= bis) continue;
+        if (nurArbeitszeit && !e.ganzerTag) {
+            // Touches the work time of some day it covers.
+            bool arbeit = false;
+            for (TDateTime tag = std::floor(std::max(e.start, von)); tag < std::min(ende, bis) && !arbeit; tag += 1)
+                arbeit = e.start < tag + KalenderArbeitEnde && ende > tag + KalenderArbeitBeginn;
+            if (!arbeit) continue;
+        }
+        liste.push_back(i);
+    }
+    std::stable_sort(liste.begin(), liste.end(), [&ereignisse](int a, int b) {
+        return ereignisse[static_cast<size_t>(a)].start < ereignisse[static_cast<size_t>(b)].start;
+    });
+    return liste;
 }

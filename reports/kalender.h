@@ -7,6 +7,7 @@
 
 #include "ical.h"
 
+#include <QDate>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -93,3 +94,19 @@ bool KalenderExportArtAusEndung(const QString& datei, TKalenderExportArt& art);
 // the reason in `fehler`.
 bool KalenderExportieren(const std::vector<TKalenderEreignis>& ereignisse, const QString& datei,
                          TKalenderExportArt art, QString& fehler);
+
+// The views of the calendar and the days each one shows.
+enum class TKalenderAnsicht { Tag, Arbeitswoche, Woche, Monat, Jahr };
+struct TKalenderZeitraum {
+    QDate von, bis; // first and last day shown
+};
+// Day: the chosen day; work week: Monday to Friday of today's week; week: Monday to Sunday of
+// the chosen day's week; month and year: the chosen day's month or year.
+TKalenderZeitraum KalenderZeitraum(TKalenderAnsicht ansicht, const QDate& gewaehlt, const QDate& heute);
+// Work time of the day views with "Nur Arbeitszeit": 08:00 to 18:00.
+inline constexpr TDateTime KalenderArbeitBeginn = 8.0 / 24.0;
+inline constexpr TDateTime KalenderArbeitEnde = 18.0 / 24.0;
+// Indexes of the events that touch the days of `zeitraum`, by start (then by entry); with
+// `nurArbeitszeit` only those that touch the work time of a day.
+std::vector<int> EreignisseImZeitraum(const std::vector<TKalenderEreignis>& ereignisse,
+                                      const TKalenderZeitraum& zeitraum, bool nurArbeitszeit);

@@ -21,6 +21,9 @@ extern QString NeustartProgramm;
 // The report editor's program pages (the reliability-graphics and the result-table frame), the
 // text editor frame of "Textformat" and the about box.
 void ReportSeitenAnbinden();
+// The analysis calendar: its frame "TSchedulerBasisFrame", the main window's calendar entry and
+// the input of the designation.
+void KalenderAnbinden();
 // The drawing-limits dialog "Vorgaben für Grafikausgabe" as the chart builders' port.
 void GrafikVorgabeDialogAnschliessen();
 // The chart presets dialog for table data and the caption dialogs of the table charts.

@@ -5,9 +5,14 @@
 #include "dienstattrappen.h"
 #include "hauptdienste.h"
 #include "hauptfensterregeln.h"
+#include "homeordner.h"
+#include "meldung.h"
 #include "rahmenfolge.h"
 #include "stichprobeneingabe.h"
 #include "stichprobenliste.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -136,6 +141,70 @@ TEST(Hauptdienste, FramesAreFreedInTheirOwnOrderNotTheReverseOfCreation) {
     EXPECT_EQ(frei.back(), "MyStichListenFrame");
     EXPECT_EQ(RahmenErzeugungsFolge(false).front().klasse, "THomeMetroFrame");
     EXPECT_EQ(RahmenErzeugungsFolge(false).back().klasse, "TStichListenFrame");
+}
+
+// The calendar-entry commands: the file, subject, description and date they hand to the calendar.
+class Kalendereintrag : public ::testing::Test {
+protected:
+    struct Aufruf {
+        QObject* kalender;
+        QString betreff, datei;
+        bool fragen;
+        QString beschreibung;
+        TDateTime datum;
+    };
+    void SetUp() override {
+        ASSERT_TRUE(ordner.isValid());
+        ProEinzelReportNameIntern.clear();
+        KalendereintragPort.installieren([this](QObject* k, const QString& b, const QString& d, bool f,
+                                                const QString& t, TDateTime z) {
+            aufrufe.push_back({k, b, d, f, t, z});
+        });
+    }
+    void TearDown() override { ProEinzelReportNameIntern.clear(); }
+    QString Datei(const QString& name) {
+        const QString pfad = ordner.filePath(name);
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        return pfad;
+    }
+    DienstAttrappen dienste;
+    QTemporaryDir ordner;
+    std::vector<Aufruf> aufrufe;
+};
+
+TEST_F(Kalendereintrag, BeforeAnyRunTheSingleReportIsMissingAndNothingIsEntered) {
+    EXPECT_FALSE(KalenderEintragen(true, nullptr));
+    ASSERT_EQ(dienste.boxen.size(), 1u);
+    EXPECT_EQ(dienste.boxen[0].text, "Reportdatei existiert nicht!\r\n");
+    EXPECT_EQ(dienste.boxen[0].typ, MeldungsTyp::Fehler);
+    EXPECT_TRUE(aufrufe.empty());
+    // A named overall report that is not there.
+    const QString fehlt = ordner.filePath("fehlt.rtf");
+    ReportDateiName.installieren([fehlt] { return fehlt; });
+    EXPECT_FALSE(KalenderEintragen(false, nullptr));
+    EXPECT_EQ(dienste.boxen.back().text, "Reportdatei existiert nicht!\r\n" + fehlt);
+    EXPECT_TRUE(aufrufe.empty());
+}
+
+TEST_F(Kalendereintrag, AfterARunBothReportsAreHandedOverWithTheirSubjectsAndDates) {
+    const QString gesamt = Datei("projekt.rtf");
+    ProEinzelReportNameIntern = Datei("einzel.rtf");
+    ReportDateiName.installieren([gesamt] { return gesamt; });
+    QObject kalender;
+    ASSERT_TRUE(KalenderEintragen(true, &kalender));
+    ASSERT_TRUE(KalenderEintragen(false, &kalender));
+    ASSERT_EQ(aufrufe.size(), 2u);
+    EXPECT_EQ(aufrufe[0].kalender, &kalender);
+    EXPECT_EQ(aufrufe[0].betreff, "Einzelreport DURMEX");
+    EXPECT_EQ(aufrufe[0].datei, ProEinzelReportNameIntern);
+    EXPECT_TRUE(aufrufe[0].fragen);
+    EXPECT_EQ(aufrufe[0].beschreibung, "Gesamtreport: " + gesamt);
+    EXPECT_NEAR(aufrufe[0].datum, DateiGeaendertAm(ProEinzelReportNameIntern), 1.0 / 86400);
+    EXPECT_EQ(aufrufe[1].betreff, "Gesamtreport DURMEX");
+    EXPECT_EQ(aufrufe[1].datei, gesamt);
+    EXPECT_EQ(aufrufe[1].datum, DateiGeaendertAm(gesamt));
+    EXPECT_TRUE(dienste.boxen.empty());
 }
 
 } // namespace

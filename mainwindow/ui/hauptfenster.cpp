@@ -723,6 +723,9 @@ bool TDurMexMain::SchliessenAbfrage() {
         RibbonLayoutSchreiben();
     });
     schritt([this] { FilterLaden(this, false); });
+    // The calendar's events are saved before its frame is freed.
+    if (ExplorerKalenderEingebaut())
+        schritt([this] { dienst<TKalenderRahmenDienst>("MySchedulerBasisFrame").KalenderSpeicherDatei(false); });
     geschlossen_ = true;
     NachrichtenAnschliessen(false);
     for (const QString& feld : RahmenFreigabeFolge(ExplorerKalenderEingebaut()))
@@ -860,6 +863,9 @@ void TDurMexMain::Ausfuehren(THauptAktion aktion) {
     case A::Hilfe: HilfeAufrufen(5); break;
     case A::KalenderGesamtreport:
     case A::KalenderEinzelreport:
+        if (ExplorerKalenderEingebaut())
+            KalenderEintragen(aktion == A::KalenderEinzelreport, Rahmen.rahmen(QStringLiteral("MySchedulerBasisFrame")));
+        break;
     case A::Programmprotokoll:
     case A::Kalender:
         if (ExplorerKalenderEingebaut())
