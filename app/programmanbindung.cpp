@@ -252,6 +252,8 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
     ProjekteUiAnschliessen([](const QString& klasse, std::function<QWidget*(QWidget*)> erzeuger) {
         RahmenRegistrieren(klasse, std::move(erzeuger));
     });
+    // The planning tabs ("K aus N-Systeme" and its neighbours).
+    PlanungUiAnschliessen();
     // The run driver of the window calls the analysis frames' run routines; the run reads the
     // project's name and folder and asks the model of a compared sample on the project frames.
     AnalyseSchichtAnschliessen();

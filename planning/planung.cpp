@@ -1,0 +1,4 @@
+#include "planung.h"
+
+void PlanungZuruecksetzen() {
+}
