@@ -256,6 +256,8 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
     });
     // The project's file kinds tell the main window which files it opens and remembers.
     DateiArtAusDatei.installieren(DateiArtErmitteln);
+    // The planning tabs ("K aus N-Systeme" and its neighbours).
+    PlanungUiAnschliessen();
     // The run driver of the window calls the analysis frames' run routines; the run reads the
     // project's name and folder and asks the model of a compared sample on the project frames.
     AnalyseSchichtAnschliessen();

@@ -13,9 +13,9 @@ SCHICHTEN=(
     environment statistics estimation database controls
     controls_ui
     charts charts_ui
-    evaluation reports analysis projects
+    evaluation reports analysis projects planning
     rahmen
-    evaluation_ui reports_ui database_ui analysis_ui projects_ui
+    evaluation_ui reports_ui database_ui analysis_ui projects_ui planning_ui
     mainwindow mainwindow_ui
     app
 )

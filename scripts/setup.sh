@@ -12,6 +12,7 @@ PAKETE=(cmake ninja-build g++ pkg-config ccache
         libqt6sql6-sqlite qt6-tools-dev libfmt-dev libgif-dev qt6-svg-dev
         fonts-dejavu-core xvfb xauth x11-utils imagemagick xdg-utils
         unrtf libxlsxwriter-dev libzip-dev zlib1g-dev poppler-utils qt6-image-formats-plugins
+        libical-dev
         unixodbc libsqliteodbc libqt6sql6-odbc qt6-translations-l10n
         mariadb-server libqt6sql6-mysql postgresql libqt6sql6-psql
         firebird3.0-server-core firebird3.0-utils libqt6sql6-ibase)

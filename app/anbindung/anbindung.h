@@ -28,3 +28,5 @@ void GrafikVorgabenAnschliessen();
 // The result table's office commands "Powerpoint" and "Word" (slides and a word-processor table
 // of the grid); false for other commands. An error ends the export with a message.
 bool OfficeTabellenBefehl(const QString& befehl, TStringGridSchalterFrame& frame);
+// The planning tabs: registers their frames with the main window.
+void PlanungUiAnschliessen();

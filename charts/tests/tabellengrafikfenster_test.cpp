@@ -7,6 +7,7 @@
 #include "grafikfenster.h"
 #include "grafikframe.h"
 #include "grafikzeichner.h"
+#include "grafrec.h"
 #include "vorgabeattrappe.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,28 @@ TEST_F(TabellenGrafikFensterTest, RowChartOpensSortedAndKeepsTheAxisOption) {
     // A cancel opens nothing and leaves the option as it was.
     EXPECT_EQ(TabellenGrafikFenster(v, g), nullptr);
     EXPECT_TRUE(BeiBedarf2GrafikAchsen);
+}
+
+TEST_F(TabellenGrafikFensterTest, CharacteristicValueChartOpensTheWindow) {
+    const TTextGitter g{{"Nr. ", "Kenngröße", "Untere KG", "Kennwert", "Obere KG"},
+                        {"1", "B10", "80", "100", "120"},
+                        {"2", "MTTF", "300", "400", "500"}};
+    dialog.schritte.push_back(VorgabeAttrappe::Waehle({1}, {3}));
+    TGrafikFrame* frame = KennwertGrafikFenster("Lager", g);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(GrafRec->Title, "Lager");
+    EXPECT_EQ(GrafRec->TitleX, "Kenngröße");
+    ASSERT_EQ(frame->CustomChart.Reihen.size(), 1u);
+    const auto& punkte = frame->CustomChart.Reihen[0].Punkte;
+    ASSERT_EQ(punkte.size(), 2u);
+    EXPECT_EQ(punkte[1].Label, "MTTF");
+    EXPECT_DOUBLE_EQ(punkte[1].Y, 400);
+
+    // Without a label column the X caption names the values; a cancel opens nothing.
+    dialog.schritte.push_back(VorgabeAttrappe::Waehle({}, {3}));
+    ASSERT_NE(KennwertGrafikFenster("Lager", g), nullptr);
+    EXPECT_EQ(GrafRec->TitleX, "Kennwert");
+    EXPECT_EQ(KennwertGrafikFenster("Lager", g), nullptr);
 }
 
 TEST_F(TabellenGrafikFensterTest, FreeChartFrameStartsEmpty) {

@@ -111,6 +111,19 @@ TEST_F(ReihenGrafikTest, NumberingAndClosingRows) {
     EXPECT_EQ(GrafRec->Labels[2], "2,5");
 }
 
+TEST_F(ReihenGrafikTest, UnreadableCellsAreUndefined) {
+    const TTextGitter g{{"Name", "K1", "K2", "K3", "K4", "K5"},
+                        {"R1", "NaN", "inf", QString(10000, u'9'), "<", "7"}};
+    TReihenGrafikVorgabe v;
+    v.ersteSpalte = 2;
+    int sortierung = 0;
+    ASSERT_TRUE(TabellenGrafikErstellen(v, g, sortierung));
+    ASSERT_EQ(GrafRec->nPts, 5);
+    for (int p = 0; p < 4; ++p)
+        EXPECT_TRUE(WertUndefiniert(GrafRec->Data[std::size_t(p)])) << p;
+    EXPECT_DOUBLE_EQ(double(GrafRec->Data[4]), 7);
+}
+
 TEST_F(ReihenGrafikTest, NoSeriesIsReportedAlsoInQuietMode) {
     const TTextGitter g = ReihenTabelle(2, 2);
     TReihenGrafikVorgabe v;

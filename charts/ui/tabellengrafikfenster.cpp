@@ -42,6 +42,14 @@ TGrafikFrame* GridGrafikFenster(const QString& titel, const TZellenTabelle& grid
     return ZweiSpaltenGrafik(titel, grid, anzahl) ? FensterOhneZweiteAchse() : nullptr;
 }
 
+TGrafikFrame* KennwertGrafikFenster(const QString& titel, const TZellenTabelle& grid) {
+    if (!TabellenGrafik(grid, titel))
+        return nullptr;
+    if (GrafRec->TitleX.isEmpty())
+        GrafRec->TitleX = QStringLiteral("Kennwert");
+    return FensterOhneZweiteAchse();
+}
+
 TGrafikFrame* DatensatzGrafikFenster(const QString& titel, TDatensatz& datensatz) {
     return DatensatzGrafikErstellen(titel, datensatz) ? FensterOhneZweiteAchse() : nullptr;
 }

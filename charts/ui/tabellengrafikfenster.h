@@ -12,6 +12,9 @@ class TGrafikFrame;
 TGrafikFrame* TabellenGrafikFenster(const TReihenGrafikVorgabe& vorgabe, const TZellenTabelle& grid);
 // The two-column chart of a grid (`ZweiSpaltenGrafik`) in the chart window; null when it fails.
 TGrafikFrame* GridGrafikFenster(const QString& titel, const TZellenTabelle& grid, int anzahl);
+// The characteristic-value chart of a grid (`TabellenGrafik` titled `titel`; without a chosen
+// label column the X caption reads "Kennwert") in the chart window; null when cancelled.
+TGrafikFrame* KennwertGrafikFenster(const QString& titel, const TZellenTabelle& grid);
 // The chart of a data set (`DatensatzGrafikErstellen`) in the chart window; null when it fails.
 TGrafikFrame* DatensatzGrafikFenster(const QString& titel, TDatensatz& datensatz);
 // `FreieGrafikVorbereiten` on the frame's chart and drawing record, then redrawn.

@@ -4,6 +4,8 @@
 #include "formanpassung.h"
 #include "grafikaussehen.h"
 #include "grafikframe.h"
+#include "grafzeichnen.h"
+#include "tabellengrafikfenster.h"
 #include "meldung.h"
 #include "nachrichten.h"
 #include "protokoll.h"
@@ -484,6 +486,69 @@ void TRichViewFrame::GrafikSeitenAnpassen() {
 void TRichViewFrame::GrafikSeiteAnlegen() {
     GrafikFrameErzeugen(MyFormDia, TabSheet2);
     AufSeite(TabSheet2, MyFormDia);
+}
+
+TLinienTabelle& TRichViewFrame::Linien(TGrafikFrame& frame) {
+    const auto it = linien_.find(&frame);
+    if (it != linien_.end())
+        return it->second;
+    connect(&frame, &QObject::destroyed, this, [this](QObject* o) { linien_.erase(o); });
+    return linien_[&frame];
+}
+
+void TRichViewFrame::GrafikErstellen(bool XZahlen, const QString& Titel, const QString& TitelX,
+                                     const QString& TitelY) {
+    if (!MyFormDia)
+        return;
+    FreieGrafikAchsen(MyFormDia->CustomChart);
+    Linien(*MyFormDia) = {};
+    GrafikFrameVorbereiten(XZahlen, *MyFormDia, Titel, TitelY, TitelX);
+}
+
+void TRichViewFrame::GrafikErstellenAllgemein(TGrafikFrame& TempFormDia, bool XZahlen, const QString& Titel,
+                                              const QString& TitelX, const QString& TitelY) {
+    FreieGrafikAchsen(TempFormDia.CustomChart);
+    Linien(TempFormDia) = {};
+    GrafikFrameVorbereiten(XZahlen, TempFormDia, Titel, TitelY, TitelX);
+    StandardSchriftenGrafik(TempFormDia.CustomChart);
+    TempFormDia.Neuzeichnen();
+}
+
+void TRichViewFrame::LinieAnlegen(int GrafikArt, const QString& TitelVorgabe, bool durchgehend, bool markieren,
+                                  int j, double MinY, double MaxY) {
+    if (MyFormDia)
+        LinieAnlegenAllgemein(*MyFormDia, GrafikArt, TitelVorgabe, durchgehend, markieren, j, MinY, MaxY, -1);
+}
+
+void TRichViewFrame::LinieAnlegenAllgemein(TGrafikFrame& MyCustomChart, int GrafikArt, const QString& TitelVorgabe,
+                                           bool durchgehend, bool markieren, int j, double MinY, double MaxY,
+                                           int FarbVorgabe) {
+    if (LinieAnlegenModell(MyCustomChart.CustomChart, Linien(MyCustomChart), GrafikArt, TitelVorgabe, durchgehend,
+                           markieren, j, MinY, MaxY, FarbVorgabe) >= 0)
+        MyCustomChart.Neuzeichnen();
+}
+
+void TRichViewFrame::LinienPunktAddieren(int Liniennummer, const QString& PunktLabel, Extended XWert,
+                                         Extended YWert) {
+    if (MyFormDia)
+        LinienPunktAddierenAllgemein(*MyFormDia, Liniennummer, PunktLabel, XWert, YWert);
+}
+
+void TRichViewFrame::LinienPunktAddierenAllgemein(TGrafikFrame& TempFormDia, int Liniennummer,
+                                                  const QString& PunktLabel, Extended XWert, Extended YWert) {
+    if (LinienPunktAddierenModell(TempFormDia.CustomChart, Linien(TempFormDia), Liniennummer, PunktLabel, XWert,
+                                  YWert))
+        TempFormDia.Neuzeichnen();
+}
+
+void TRichViewFrame::XAchsenlabelAnpassen(TLabelStil LabelVorgabe) {
+    if (MyFormDia)
+        XAchsenlabelAnpassenAllgemein(*MyFormDia, LabelVorgabe);
+}
+
+void TRichViewFrame::XAchsenlabelAnpassenAllgemein(TGrafikFrame& MyCustomChart, TLabelStil LabelVorgabe) {
+    XAchsenlabelAnpassenModell(MyCustomChart.CustomChart, LabelVorgabe);
+    MyCustomChart.Neuzeichnen();
 }
 
 void TRichViewFrame::ErweiterterExport() {

@@ -5,6 +5,7 @@
 // shared actions of `rvaktionen.h`; the frame adds the pages, the export, the zoom and the font
 // boxes.
 
+#include "liniengrafik.h"
 #include "port.h"
 #include "rahmenschnittstellen.h"
 #include "reporteditorregeln.h"
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
+#include <map>
 #include <memory>
 
 class QAction;
@@ -92,6 +94,28 @@ public:
     void GrafikSeitenAnpassen();
     // Creates `MyFormDia` on the "Grafik" page.
     void GrafikSeiteAnlegen();
+
+    // A new free chart in `MyFormDia` (or the frame passed in): axes automatic with value
+    // labels, the frame prepared with the titles (bottom labels as values with `XZahlen`), its
+    // series slots emptied; the frame passed in also gets the standard fonts.
+    void GrafikErstellen(bool XZahlen, const QString& Titel, const QString& TitelX, const QString& TitelY);
+    void GrafikErstellenAllgemein(TGrafikFrame& TempFormDia, bool XZahlen, const QString& Titel,
+                                  const QString& TitelX, const QString& TitelY);
+    // A new series of kind `GrafikArt` in slot `j` (replacing the one there), left axis from
+    // `MinY` to `MaxY`; colour by `FarbVorgabe`, or by `j` when negative (`LinieAnlegen`: -1).
+    void LinieAnlegen(int GrafikArt, const QString& TitelVorgabe, bool durchgehend, bool markieren, int j,
+                      double MinY, double MaxY);
+    void LinieAnlegenAllgemein(TGrafikFrame& MyCustomChart, int GrafikArt, const QString& TitelVorgabe,
+                               bool durchgehend, bool markieren, int j, double MinY, double MaxY,
+                               int FarbVorgabe);
+    // A labelled point of the series in slot `Liniennummer`; skipped when the slot is empty or a
+    // coordinate undefined.
+    void LinienPunktAddieren(int Liniennummer, const QString& PunktLabel, Extended XWert, Extended YWert);
+    void LinienPunktAddierenAllgemein(TGrafikFrame& TempFormDia, int Liniennummer, const QString& PunktLabel,
+                                      Extended XWert, Extended YWert);
+    // Bottom labels of kind `LabelVorgabe`, separation 20, size 30; the left axis recomputed.
+    void XAchsenlabelAnpassen(TLabelStil LabelVorgabe);
+    void XAchsenlabelAnpassenAllgemein(TGrafikFrame& MyCustomChart, TLabelStil LabelVorgabe);
     // Localises the texts and hooks the shared actions (done by the creator).
     void FormCreate();
 
@@ -167,6 +191,9 @@ private:
     int dpi_ = 0;
     QImage zoomGeraet_;
     QString titel_;
+    // The series slots of every chart frame the line-chart operations drew into.
+    std::map<const QObject*, TLinienTabelle> linien_;
+    TLinienTabelle& Linien(TGrafikFrame& frame);
 };
 
 // Creates the frame on `seite` when `frame` is empty (named "RVFrame<n>", fonts, tool bars

@@ -7,6 +7,7 @@
 #include "anbindung.h"
 #include "rtfschreiber.h"
 #include "stilvorlage.h"
+#include "undefiniert.h"
 
 #include "grafikaussehen.h"
 #include "grafikframe.h"
@@ -307,6 +308,44 @@ TEST_F(RichViewFrameTest, ExportLoadAndSaveErrorsAreShownAndChangeNothing) {
     ASSERT_TRUE(frame->RtfLaden(gut));
     EXPECT_EQ(frame->Bericht().Dokument().toPlainText(), "Bestand");
     EXPECT_EQ(frame->Bericht().RVSpeicherPfad, gut);
+}
+
+TEST_F(RichViewFrameTest, LineChartOperationsFillSlotsPerFrame) {
+    frame->GrafikErstellen(true, "T", "X", "Y");
+    frame->LinieAnlegen(3, "Balken", true, false, 0, 0, 10);
+    frame->LinienPunktAddieren(0, "a", 1, 2);
+    frame->LinienPunktAddieren(0, "b", 2, UndefiniertWert);
+    frame->LinienPunktAddieren(0, "c", 3, 5);
+    TGrafikFrame* dia = frame->MyFormDia;
+    ASSERT_NE(dia, nullptr);
+    EXPECT_EQ(frame->PageControl1->tabText(frame->PageControl1->indexOf(dia->parentWidget())), "Grafik");
+    const TGrafikModell& m = dia->CustomChart;
+    ASSERT_EQ(m.Reihen.size(), 1u);
+    EXPECT_EQ(m.Reihen[0].Art, TReihenArt::Balken);
+    EXPECT_EQ(m.Reihen[0].Punkte.size(), 2u);
+    EXPECT_EQ(m.Titel.Zeilen, QStringList{"T"});
+    EXPECT_EQ(m.Unten.Titel, "X");
+    EXPECT_DOUBLE_EQ(m.Links.Min, 0);
+    EXPECT_DOUBLE_EQ(m.Links.Max, 10);
+    frame->LinieAnlegen(0, "Linie", true, false, 0, 0, 10);
+    ASSERT_EQ(m.Reihen.size(), 1u);
+    EXPECT_EQ(m.Reihen[0].Titel, "Linie");
+
+    // Another frame keeps slots of its own; a new chart empties the slots.
+    TGrafikFrame* zweiter = nullptr;
+    GrafikFrameErzeugen(zweiter, seite.get());
+    frame->GrafikErstellenAllgemein(*zweiter, false, "Z", "X", "Y");
+    frame->LinieAnlegenAllgemein(*zweiter, 9, "P", true, true, 0, 0, 1, 2);
+    frame->LinienPunktAddierenAllgemein(*zweiter, 0, "p", 1, 1);
+    EXPECT_EQ(zweiter->CustomChart.Reihen.size(), 1u);
+    EXPECT_EQ(PunkteGesamt(zweiter->CustomChart), 1u);
+    EXPECT_EQ(m.Reihen.size(), 1u);
+    frame->GrafikErstellen(false, "T", "X", "Y");
+    frame->LinienPunktAddieren(0, "a", 1, 2);
+    EXPECT_TRUE(m.Reihen.empty());
+    frame->XAchsenlabelAnpassen(TLabelStil::Text);
+    EXPECT_EQ(m.Unten.LabelAbstand, 20);
+    delete zweiter;
 }
 
 } // namespace

@@ -1,0 +1,8 @@
+// Wiring of the planning tabs: their frames on the main window's pages.
+#include "anbindung.h"
+
+#include "planungui.h"
+#include "rahmenregistry.h"
+
+void PlanungUiAnschliessen() {
+}

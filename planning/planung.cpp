@@ -1,0 +1,7 @@
+#include "planung.h"
+
+#include "relsyssimulation.h"
+
+void PlanungZuruecksetzen() {
+    SimulationZuruecksetzen();
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Folder planning/: reliability planning of systems without widgets: the reliability of
+// k-out-of-n systems (hot and cold reserve, repair, common-cause failures, simulation) and its
+// input rules; ui/ holds the planning tabs of the main window.
+//
+// Units: relsysbasis.h (the k-out-of-n record, the driver, hot and cold reserve without repair,
+// the report lines), relsysmarkow.h (the repairable system as a Markov process),
+// relsyssimulation.h (the event simulation with injectable seed, clock and time limit).
+// This header is the folder's entry: the reset of the planning units' global state.
+
+// Restores the planning units' injected state (random seed, clock, time limit of simulations)
+// to the program's defaults; test fixtures call it.
+void PlanungZuruecksetzen();

@@ -1,0 +1,7 @@
+#include "planungui.h"
+
+#include "planung.h"
+
+void PlanungUiZuruecksetzen() {
+    PlanungZuruecksetzen();
+}
