@@ -28,6 +28,8 @@ QString Elternordner(const QString& pfad) {
 } // namespace
 
 int DateiZugriffsStatus(const QString& pfad) {
+    // A path holding NUL names no file at all (the system would cut it there).
+    if (pfad.contains(QChar(u'\0'))) return 0;
     const bool netz = pfad.startsWith(QStringLiteral("\\\\")) || pfad.startsWith(QStringLiteral("//"));
     int code = 0;
     if (!pfad.isEmpty()) {

@@ -6,8 +6,9 @@
 // (tables, views, fields, indexes, row counts: `katalog`), the no-DAO path of the Access
 // descriptions (`daobeschreibung`), new tables from column headers and views told from tables
 // (`tabellenanlage`), decimals and row counts (`tabellenwerkzeuge`), quoting of
-// names (`sqlnamen`), column types (`feldtypen`) and the result table without widgets (this
-// header); the result-table frame `TStringGridSchalterFrame` is in ui/; tests/ starts private
+// names (`sqlnamen`), column types (`feldtypen`), the sound code, memo text search, grid find,
+// row and column deletion, turned-text positions and grid layout (`gridroutinen`) and the
+// result table without widgets (this header); the result-table frame `TStringGridSchalterFrame` is in ui/; tests/ starts private
 // database servers for the tests (`durmex_dbserver`).
 //
 // The operations of the result table as plain functions on a cell table: the table text file

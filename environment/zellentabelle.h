@@ -51,4 +51,15 @@ public:
                 ZelleSetzen(c, r, Zelle(c, r + 1));
         GroesseSetzen(spalten, zeilen - 1);
     }
+    // Removes a column, the columns right of it moving left.
+    virtual void SpalteEntfernen(int spalte)
+    {
+        const int zeilen = RowCount(), spalten = ColCount();
+        if (spalte < 0 || spalte >= spalten)
+            return;
+        for (int c = spalte; c + 1 < spalten; ++c)
+            for (int r = 0; r < zeilen; ++r)
+                ZelleSetzen(c, r, Zelle(c + 1, r));
+        GroesseSetzen(spalten - 1, zeilen);
+    }
 };

@@ -2,8 +2,9 @@
 // Folder reports/: report documents (`reportdokument`, `reportseiten` for the pages a run
 // writes), RTF writer and reader, PDF, spreadsheet and picture exports, word-processor tables
 // (`wordtools`) and presentation slides (`powerpointexport`) written as OOXML packages
-// (`ooxmlpaket`), print layouts, mail to the desktop's mail program (`mail`) and the text
-// editor's rules (`texteditorregeln`); ui/ holds the report editor frame `TRichViewFrame`, its
+// (`ooxmlpaket`), print layouts, mail to the desktop's mail program (`mail`), the text
+// editor's rules (`texteditorregeln`) and the analysis calendar's events, search, exports and
+// iCalendar files (`kalender`, `ical`); ui/ holds the report editor frame `TRichViewFrame`, its
 // shared actions and print previews, the slide export dialog (`powerpointdialog`), the text
 // editor frame `TEdit_Frame` and the about box.
 //

@@ -1,6 +1,7 @@
 #include "exceltool.h"
 
 #include "datumtext.h"
+#include "excelformel.h"
 #include "farben.h"
 #include "formatkopie.h"
 #include "fortschritt.h"
@@ -165,7 +166,7 @@ char16_t ExcelZellArt(const QString& t)
     return u'I';
 }
 
-bool ExcelZelleSetzen(TExcelZelle& z, const QString& s, char16_t Art)
+bool ExcelZelleSetzen(TExcelBlatt& b, TExcelZelle& z, const QString& s, char16_t Art)
 {
     const QString t = s.trimmed();
     const Extended x = TextInZahl(t);
@@ -178,8 +179,10 @@ bool ExcelZelleSetzen(TExcelZelle& z, const QString& s, char16_t Art)
         z.art = TExcelZelle::Art::Zahl;
         z.zahl = double(x);
         z.text.clear();
-        z.zahlformat = format;
-        z.horizontal = TExcelAusrichtung::Rechts;
+        b.stilAendern(z, [&](TExcelStil& st) {
+            st.zahlformat = format;
+            st.horizontal = TExcelAusrichtung::Rechts;
+        });
     };
     switch (Art) {
     case u'D':
@@ -191,7 +194,7 @@ bool ExcelZelleSetzen(TExcelZelle& z, const QString& s, char16_t Art)
         break;
     case u'F':
         if (t.isEmpty() && z.art == TExcelZelle::Art::Formel)
-            z.horizontal = TExcelAusrichtung::Rechts;
+            b.stilAendern(z, [](TExcelStil& st) { st.horizontal = TExcelAusrichtung::Rechts; });
         else
             ZellText(z, t); // "n=5" or "T= 100" are texts, not formulas
         break;
@@ -211,8 +214,10 @@ bool ExcelZelleSetzen(TExcelZelle& z, const QString& s, char16_t Art)
         z.art = TExcelZelle::Art::Zahl;
         z.zahl = w;
         z.text.clear();
-        z.zahlformat = GanzzahlFormatCode(gruppiert);
-        z.horizontal = TExcelAusrichtung::Rechts;
+        b.stilAendern(z, [&](TExcelStil& st) {
+            st.zahlformat = GanzzahlFormatCode(gruppiert);
+            st.horizontal = TExcelAusrichtung::Rechts;
+        });
         break;
     }
     case u'X':
@@ -396,7 +401,7 @@ void TOleExcel::PutColorStrAt(int Row, int Col, std::uint32_t MyColor, const QSt
     QString t = s.trimmed();
     TExcelZelle& z = blatt()->zelle(Row, Col);
     if (t.isEmpty() && z.art == TExcelZelle::Art::Formel) {
-        z.horizontal = TExcelAusrichtung::Rechts;
+        blatt()->stilAendern(z, [](TExcelStil& st) { st.horizontal = TExcelAusrichtung::Rechts; });
         return;
     }
     if (englisch_ && !Dezimal().isNull())
@@ -418,7 +423,7 @@ void TOleExcel::PutColorStrAt(int Row, int Col, std::uint32_t MyColor, const QSt
     }
     if (!ExcelNumberFormat.isEmpty()) {
         markiertSetzen(z, t);
-        z.zahlformat = ExcelNumberFormat;
+        blatt()->stilAendern(z, [](TExcelStil& st) { st.zahlformat = ExcelNumberFormat; });
         return;
     }
     const Extended x = TextInZahl(t);
@@ -436,7 +441,7 @@ void TOleExcel::PutColorStrAtFormat(int Row, int Col, const QString& s, std::uin
 {
     if (!zelleGueltig(Row, Col))
         return;
-    if (!ExcelZelleSetzen(blatt()->zelle(Row, Col), s, Art))
+    if (!ExcelZelleSetzen(*blatt(), blatt()->zelle(Row, Col), s, Art))
         return;
     ExportGeaendert = true;
     PutColorAt(Row, Col, MyColor);
@@ -454,8 +459,10 @@ void TOleExcel::PutExtAt(int Row, int Col, Extended e, int)
     z.art = TExcelZelle::Art::Zahl;
     z.zahl = double(e);
     z.text.clear();
-    z.zahlformat = ExpoAnzeige ? ExponentFormatCode() : DezimalFormatCode(false);
-    z.horizontal = TExcelAusrichtung::Rechts;
+    blatt()->stilAendern(z, [](TExcelStil& st) {
+        st.zahlformat = ExpoAnzeige ? ExponentFormatCode() : DezimalFormatCode(false);
+        st.horizontal = TExcelAusrichtung::Rechts;
+    });
     ExportGeaendert = true;
 }
 
@@ -507,8 +514,10 @@ void TOleExcel::PutWordwrap(int Row, int Col, bool Zeilenumbruch, const QString&
     if (!zelleGueltig(Row, Col))
         return;
     TExcelZelle& z = blatt()->zelle(Row, Col);
-    z.umbrechen = Zeilenumbruch;
-    z.horizontal = TExcelAusrichtung::Links;
+    blatt()->stilAendern(z, [&](TExcelStil& st) {
+        st.umbrechen = Zeilenumbruch;
+        st.horizontal = TExcelAusrichtung::Links;
+    });
 }
 
 void TOleExcel::PutColorAt(int Row, int Col, std::uint32_t MyColor)
@@ -518,7 +527,7 @@ void TOleExcel::PutColorAt(int Row, int Col, std::uint32_t MyColor)
     const std::optional<std::uint32_t> rgb = DateiFarbe(MyColor);
     if (!rgb || *rgb == 0xFFFFFF || *rgb == 0)
         return;
-    blatt()->zelle(Row, Col).fuellung = rgb;
+    blatt()->stilAendern(blatt()->zelle(Row, Col), [&](TExcelStil& st) { st.fuellung = rgb; });
     ExportGeaendert = true;
 }
 
@@ -526,11 +535,12 @@ void TOleExcel::PutFontColorAt(int Row, int Col, const TZellenSchrift* MyFont)
 {
     if (!MyFont || !zelleGueltig(Row, Col))
         return;
-    TExcelZelle& z = blatt()->zelle(Row, Col);
-    TZellenSchrift s = z.schrift.value_or(TZellenSchrift{});
-    s.farbe = DateiFarbe(MyFont->farbe).value_or(0);
-    s.fett = MyFont->fett;
-    z.schrift = s;
+    blatt()->stilAendern(blatt()->zelle(Row, Col), [&](TExcelStil& st) {
+        TZellenSchrift s = st.schrift.value_or(TZellenSchrift{});
+        s.farbe = DateiFarbe(MyFont->farbe).value_or(0);
+        s.fett = MyFont->fett;
+        st.schrift = s;
+    });
     ExportGeaendert = true;
 }
 
@@ -538,11 +548,10 @@ void TOleExcel::PutFontAt(int Row, int Col, const TZellenSchrift* MyFont)
 {
     if (!MyFont || !zelleGueltig(Row, Col))
         return;
-    TExcelZelle& z = blatt()->zelle(Row, Col);
     TZellenSchrift s = *MyFont;
     s.name.clear();
     s.farbe = DateiFarbe(MyFont->farbe).value_or(0);
-    z.schrift = s;
+    blatt()->stilAendern(blatt()->zelle(Row, Col), [&](TExcelStil& st) { st.schrift = s; });
     ExportGeaendert = true;
 }
 
@@ -554,7 +563,7 @@ void TOleExcel::PutFormelAt(int Row, int Col, const QString& MyFormel)
     z.art = TExcelZelle::Art::Formel;
     z.text = MyFormel.left(ExcelMaxTextLaenge);
     if (typisiert_)
-        z.zahlformat = QStringLiteral("@");
+        blatt()->stilAendern(z, [](TExcelStil& st) { st.zahlformat = QStringLiteral("@"); });
     ExportGeaendert = true;
 }
 
@@ -603,7 +612,7 @@ void TOleExcel::PutFormatAt(int RowB, int ColB, int RowE, int ColE, const TZelle
         for (int r = RowB; r <= RowE; ++r) {
             auto it = b->zellen.find({r, c});
             if (it != b->zellen.end())
-                it->second.horizontal = a;
+                b->stilAendern(it->second, [&](TExcelStil& st) { st.horizontal = a; });
         }
     }
     ExportGeaendert = true;
@@ -795,7 +804,7 @@ void ExcelZeileVerbinden(int r, int c)
         return;
     TExportKlammer klammer;
     b->verbunden.push_back({{r + 1, 1}, {r + 1, std::min(c + 1, ExcelMaxSpalten)}});
-    b->zelle(r + 1, 1).horizontal = TExcelAusrichtung::Links;
+    b->stilAendern(b->zelle(r + 1, 1), [](TExcelStil& st) { st.horizontal = TExcelAusrichtung::Links; });
     ExportGeaendert = true;
 }
 
@@ -967,20 +976,14 @@ int BildToExcel(const QString& datei, int r)
     QBuffer puffer(&png);
     puffer.open(QIODevice::WriteOnly);
     bild.save(&puffer, "PNG");
-    x.Mappe().aktivesBlatt()->bilder.push_back({r + 1, 1, png});
+    x.Mappe().aktivesBlatt()->bilder.push_back({r + 1, 1, 0, 0, png});
     ExportGeaendert = true;
     return r + 1;
 }
 
-QString ExcelSpaltenName(int spalte)
-{
-    QString name;
-    for (int n = spalte; n > 0; n = (n - 1) / 26)
-        name.prepend(QChar(u'A' + (n - 1) % 26));
-    return name;
-}
+QString ExcelSpaltenName(int spalte) { return ExcelSpalte(spalte); }
 
-QString ExcelZellName(int spalte, int zeile) { return ExcelSpaltenName(spalte) + QString::number(zeile); }
+QString ExcelZellName(int spalte, int zeile) { return ExcelAdresse(zeile, spalte); }
 
 void ExcelAutoFormatListe(QStringList& liste)
 {

@@ -26,7 +26,7 @@ char16_t ExcelZellArt(const QString& t);
 // numbers become numbers), 'E' decimal, 'G' currency, 'X' exponent (numbers right-aligned with
 // their format code, undefined ones as "ohne"), 'I' integer without thousands separators, 'F'
 // a formula kept for an empty text, else text. False for other kinds, which write nothing.
-bool ExcelZelleSetzen(TExcelZelle& z, const QString& s, char16_t art);
+bool ExcelZelleSetzen(TExcelBlatt& b, TExcelZelle& z, const QString& s, char16_t art);
 
 // The workbook of the program run and the cell operations on its active sheet.
 class TOleExcel {

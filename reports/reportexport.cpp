@@ -65,7 +65,7 @@ private:
         // become number cells with their format, the rest stays text.
         const QString t = text.trimmed();
         if (ExcelAutoFormat) {
-            ExcelZelleSetzen(z, t, ExcelZellArt(t));
+            ExcelZelleSetzen(blatt_, z, t, ExcelZellArt(t));
             return;
         }
         const Extended x = TextInZahl(t);

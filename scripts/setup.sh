@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing), then configures and builds.
 # The database servers are installed for the tests only: the tests start private instances on
-# loopback (database/tests/serverstart.h); nothing here starts them.
+# loopback (database/tests/serverstart.h); nothing here starts them. python3-openpyxl reads the
+# written workbooks back in the report tests.
 # Usage: scripts/setup.sh <build-dir> [extra cmake args...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,10 +12,12 @@ PAKETE=(cmake ninja-build g++ pkg-config ccache
         qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
         libqt6sql6-sqlite qt6-tools-dev libfmt-dev libgif-dev qt6-svg-dev
         fonts-dejavu-core xvfb xauth x11-utils imagemagick xdg-utils
-        unrtf libxlsxwriter-dev libzip-dev zlib1g-dev poppler-utils qt6-image-formats-plugins
+        unrtf libxlsxwriter-dev libzip-dev libfreexl-dev zlib1g-dev poppler-utils qt6-image-formats-plugins
+        libical-dev
         unixodbc libsqliteodbc libqt6sql6-odbc qt6-translations-l10n
         mariadb-server libqt6sql6-mysql postgresql libqt6sql6-psql
-        firebird3.0-server-core firebird3.0-utils libqt6sql6-ibase)
+        firebird3.0-server-core firebird3.0-utils libqt6sql6-ibase
+        python3-openpyxl)
 # Extra packages a caller asks for (scripts/test.sh: the office suite of the conversion checks).
 read -r -a zusatz <<< "${DURMEX_ZUSATZPAKETE:-}"
 PAKETE+=("${zusatz[@]}")

@@ -133,6 +133,9 @@ TEST_F(Reset, VerzeichnisBerichtUndZugriffsStatus) {
     EXPECT_EQ(DateiZugriffsStatus(tmp.filePath("x/y/z.txt")), 8);
     EXPECT_EQ(DateiZugriffsStatus(QStringLiteral("//server/teil/x/y/z.txt")), 8 + 16);
     EXPECT_EQ(DateiZugriffsStatus(QString()), 0);
+    // A NUL inside names no file, not the existing folder before it.
+    EXPECT_EQ(DateiZugriffsStatus(tmp.path() + QChar(u'\0') + QStringLiteral("a.txt")), 0);
+    EXPECT_EQ(DateiZugriffsStatus(datei + QChar(u'\0')), 0);
 
     VerzeichnisrechteAbfragen(true);
     VerzeichnisPruefen(QStringLiteral("Hilfe-Datei"), QString(), true, false);

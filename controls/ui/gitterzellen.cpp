@@ -54,4 +54,5 @@ void TGitterZellen::ZellFarbeSetzen(int spalte, int zeile, std::uint32_t farbe)
     grid_.setCellFont(spalte, zeile, fett);
 }
 void TGitterZellen::ZeileEntfernen(int zeile) { grid_.DeleteRow(zeile); }
+void TGitterZellen::SpalteEntfernen(int spalte) { grid_.DeleteColumn(spalte); }
 

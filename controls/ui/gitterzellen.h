@@ -23,6 +23,7 @@ public:
     std::optional<TZellenSchrift> TabellenSchrift() const override;
     void ZellFarbeSetzen(int spalte, int zeile, std::uint32_t farbe) override;
     void ZeileEntfernen(int zeile) override;
+    void SpalteEntfernen(int spalte) override;
 
 private:
     TStringAlignGrid& grid_;

@@ -262,7 +262,7 @@ TEST_F(ExcelTest, AnEmptyTextKeepsAFormulaAndAlignsItRight)
     ASSERT_NE(z, nullptr);
     EXPECT_EQ(z->art, TExcelZelle::Art::Formel);
     EXPECT_EQ(z->text, "=A1");
-    EXPECT_EQ(z->horizontal, TExcelAusrichtung::Rechts);
+    EXPECT_EQ(x.Mappe().aktivesBlatt()->stil(*z).horizontal, TExcelAusrichtung::Rechts);
 }
 
 TEST_F(ExcelTest, ColumnNamesAreBijectiveBase26)

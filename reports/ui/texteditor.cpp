@@ -5,6 +5,7 @@
 #include "dialoglauf.h"
 #include "druckwerkzeuge.h"
 #include "exceltool.h"
+#include "gridroutinen.h"
 #include "homeordner.h"
 #include "meldung.h"
 #include "nachrichten.h"
@@ -72,16 +73,24 @@ struct TLeseStatus {
     ~TLeseStatus() { StatusTextSetzen(QString()); }
 };
 
-} // namespace
-
-bool EditorTextSuchen(QPlainTextEdit* memo, const QString& text, const TSuchOptionen& optionen) {
-    if (!memo || text.isEmpty()) return false;
-    QTextDocument::FindFlags f;
-    if (!optionen.abwaerts) f |= QTextDocument::FindBackward;
-    if (optionen.grossKlein) f |= QTextDocument::FindCaseSensitively;
-    if (optionen.ganzesWort) f |= QTextDocument::FindWholeWords;
-    return memo->find(text, f);
+// The memo text search on the editor: from the selection on by the dialog's options (the
+// match-case box shown), the hit selected. `ohneUmbruch` refuses a hit before the selection
+// (replacing all must not start over at the top).
+bool EditorSuchen(QPlainTextEdit* memo, const QString& text, const TSuchOptionen& optionen, bool ohneUmbruch = false) {
+    QTextCursor c = memo->textCursor();
+    TTextAuswahl auswahl{c.selectionStart(), c.selectionEnd() - c.selectionStart()};
+    const int von = auswahl.start;
+    const unsigned art = frFindNext | (optionen.abwaerts ? frDown : 0u) | (optionen.grossKlein ? frMatchCase : 0u) |
+                         (optionen.ganzesWort ? frWholeWord : 0u);
+    if (!MemoTextSuchen(memo->toPlainText(), auswahl, text, art) || (ohneUmbruch && auswahl.start < von))
+        return false;
+    c.setPosition(auswahl.start);
+    c.setPosition(auswahl.start + auswahl.laenge, QTextCursor::KeepAnchor);
+    memo->setTextCursor(c);
+    return true;
 }
+
+} // namespace
 
 TEditSuchDialog::TEditSuchDialog(TEdit_Frame* editor, bool ersetzen)
     : QDialog(editor), editor_(editor), ersetzen_(ersetzen) {
@@ -469,7 +478,7 @@ void TEdit_Frame::SuchDialogZeigen(bool ersetzen) {
 bool TEdit_Frame::Suchen(const QString& text, const TSuchOptionen& optionen) {
     letzterSuchtext_ = text;
     letzteOptionen_ = optionen;
-    if (EditorTextSuchen(Memo1, text, optionen)) return true;
+    if (EditorSuchen(Memo1, text, optionen)) return true;
     MeldungImmer(SuchtextNichtGefunden(text), 0);
     return false;
 }
@@ -492,8 +501,8 @@ void TEdit_Frame::Ersetzen(const QString& text, const QString& ersatz, const TSu
     // replacement, so a replacement that contains the text is not found again.
     TSuchOptionen weiter = optionen;
     if (alle) weiter.abwaerts = true;
-    bool gefunden = EditorTextSuchen(Memo1, text, weiter);
-    while (alle && gefunden && auswahlErsetzen()) gefunden = EditorTextSuchen(Memo1, text, weiter);
+    bool gefunden = EditorSuchen(Memo1, text, weiter, alle);
+    while (alle && gefunden && auswahlErsetzen()) gefunden = EditorSuchen(Memo1, text, weiter, true);
     if (!gefunden) MeldungImmer(ErsetzenNichtGefunden(text), 0);
 }
 

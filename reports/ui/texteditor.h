@@ -25,10 +25,6 @@ class QRadioButton;
 class QSplitter;
 class QToolButton;
 
-// Searches `text` in the memo from the caret on by the options and selects the hit; false
-// (selection unchanged) when there is none or the text is empty. Literal text, no patterns.
-bool EditorTextSuchen(QPlainTextEdit* memo, const QString& text, const TSuchOptionen& optionen);
-
 class TEdit_Frame;
 
 // The find dialog and, with `ersetzen`, the replace dialog of an editor; it stays open beside
