@@ -25,6 +25,7 @@
 #include "gridschalterframe.h"
 #include "hauptdienste.h"
 #include "hauptfenster.h"
+#include "hauptfensterregeln.h"
 #include "homeordner.h"
 #include "inidatei.h"
 #include "kachelportal.h"
@@ -40,6 +41,7 @@
 #include "portpruefung.h"
 #include "programmreset.h"
 #include "projektdaten.h"
+#include "projektdateien.h"
 #include "projekteanbindung.h"
 #include "protokoll.h"
 #include "qtuebersetzung.h"
@@ -252,6 +254,8 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
     ProjekteUiAnschliessen([](const QString& klasse, std::function<QWidget*(QWidget*)> erzeuger) {
         RahmenRegistrieren(klasse, std::move(erzeuger));
     });
+    // The project's file kinds tell the main window which files it opens and remembers.
+    DateiArtAusDatei.installieren(DateiArtErmitteln);
     // The planning tabs ("K aus N-Systeme" and its neighbours).
     PlanungUiAnschliessen();
     // The run driver of the window calls the analysis frames' run routines; the run reads the

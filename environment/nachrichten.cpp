@@ -18,6 +18,7 @@ QString FensterTitel;
 bool FensterTitelNeu = false;
 QString NachrichtDateiName;
 QString NachrichtDateiName2;
+QString ExplorerVerzeichnis;
 QString NachrichtZellWert;
 Byte KindFensterAktion = 0;
 Integer KindFensterWert1 = 0;
@@ -201,6 +202,7 @@ void NachrichtenZuruecksetzen() {
     FensterTitelNeu = false;
     NachrichtDateiName.clear();
     NachrichtDateiName2.clear();
+    ExplorerVerzeichnis.clear();
     NachrichtZellWert.clear();
     KindFensterAktion = 0;
     KindFensterWert1 = KindFensterWert2 = 0;

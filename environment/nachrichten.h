@@ -23,21 +23,28 @@ enum Nummer : Word {
     StatusText = 1037,                // status-bar text in `StatusZeilenText`
     FensterTitel = 1040,              // window title in `FensterTitel`
     StichprobeAusListe = 1041,        // a sample chosen in the sample tree
+    BaumKlick = 1044,                 // a node of a structure tree was clicked (no handler)
     Fortschritt = 1047,               // progress report
     StichprobeGeaendert = 1048,       // the active sample changed
     OptionenGeaendert = 1049,         // the analysis options were set
+    StichprobenAlleEntfernt = 1050,   // every sample was removed from the sample list
     StichprobenListe = 1051,          // the sample list changed
     QuantileNeu = 1053,               // the quantile settings changed
+    AnalysenLoeschen = 1054,          // the sample list's "Analyse(n) löschen" (no handler)
     KennwertAuswahlGeladen = 1058,    // a choice of characteristic values was loaded
     TabelleGeleert = 1059,            // a result table was emptied
     TabelleAngelegt = 1061,           // a result-table frame was placed on its owner
     StichprobenListeGeloescht = 1062, // the remembered sample list was cleared
+    ExplorerStichprobe = 1066,        // the file explorer read a sample (no handler)
     VollbildAn = 1063,                // full screen on
     VollbildAus = 1064,               // full screen off
     TabelleGelesen = 1067,            // a result table was read from its file
     TabelleGespeichert = 1068,        // a result table was written to its file
     DatenmatrixLeer = 1069,           // the data matrix is empty (status bar)
+    AnalyseInReport = 1070,           // the sample list's analysis to the report (no handler)
     DateiUebergeben = 1075,           // a file handed over in `NachrichtDateiName`
+    ExplorerDoppelklick = 1076,       // a file of the file explorer was double-clicked (no handler)
+    ExplorerOrdner = 1085,            // a folder chosen in the file explorer, in `ExplorerVerzeichnis`
     VerteilungGewaehlt = 1089,        // a distribution was clicked on the parameter frame
     StichprobeGelesen = 1093,         // a sample was read
     ExponentialGrafik = 1094,         // the ppm calculator's exponential chart
@@ -84,6 +91,7 @@ extern QString FensterTitel;           // title reported with 1040
 extern bool FensterTitelNeu;           // set by every title report
 extern QString NachrichtDateiName;     // file handed over with 1075, 1112, 1151
 extern QString NachrichtDateiName2;    // last file the file explorer handed over
+extern QString ExplorerVerzeichnis;    // current folder of the file explorer (1085)
 extern QString NachrichtZellWert;      // selected index cell of a result table (1199)
 extern Byte KindFensterAktion;         // close action a child window reported (1036)
 extern Integer KindFensterWert1;       // values a child window reported (1030)

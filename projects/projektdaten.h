@@ -1,7 +1,10 @@
 #pragma once
 // Folder projects/: the project records, the project file and the rules of the project panel
-// and the options (this header and `panelregeln`, `optionsregeln`, `modellregeln`); ui/ holds
-// the project panel, the options frame and dialog, the model and parameter frames.
+// and the options (this header and `panelregeln`, `optionsregeln`, `modellregeln`); the file
+// kinds, project subfolders and preview readers (`projektdateien`), the sales/returns periods
+// (`nevada`), the project-folder check (`projektordner`). ui/ holds the project panel, the
+// options frame and dialog, the model and parameter frames, the file explorer (`shellframe`)
+// and the project-folder dialog (`verzeichniswahl`).
 //
 // The open project and the way its samples are entered: the two global records, their
 // defaults, the folder of results without a project and the remembered project-file path.

@@ -753,6 +753,24 @@ TEST_F(Fensterlauf, StartupPortCheckNamesAnUninstalledNeededPort) {
     EXPECT_EQ(PortsPruefen(), QStringList());
 }
 
+// The wired file kinds: the recent-file list takes project files and reports as well as
+// samples, never a missing file or an unknown kind.
+TEST_F(Fensterlauf, RecentFilesTakeProjectFilesAndReports) {
+    THauptfensterEinstellungen e;
+    QStringList dateien;
+    for (const char* name : {"p.tlxp", "r.RTF", "x.unbekannt"}) {
+        dateien << ordner.filePath(QString::fromLatin1(name));
+        QFile f(dateien.last());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(DateiArtAusDatei(dateien[0]), 10);
+    EXPECT_TRUE(LetzteDateiMerken(e, dateien[0]));
+    EXPECT_TRUE(LetzteDateiMerken(e, dateien[1]));
+    EXPECT_FALSE(LetzteDateiMerken(e, dateien[2]));
+    EXPECT_FALSE(LetzteDateiMerken(e, ordner.filePath(QStringLiteral("fehlt.TLXP"))));
+    EXPECT_EQ(e.LetzteDateien, (QStringList{dateien[1], dateien[0]}));
+}
+
 // "Programm Reset" on the ribbon asks, deletes the program's settings file and says so.
 TEST_F(Fensterlauf, ProgrammResetFromTheRibbonResetsTheSettingsFiles) {
     const QString ini = ProgrammIniDatei();
