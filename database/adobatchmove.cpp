@@ -629,7 +629,7 @@ void TADOBatchMove::ParameterFuellen(TLauf& lauf, const QSqlRecord& satz) {
     for (qsizetype i = 0; i < lauf.spalten.size(); ++i) {
         bool ok = true;
         const QVariant wert = satz.value(lauf.quellIndex[i]);
-        lauf.einfuegen->bindValue(QStringLiteral(":p%1").arg(i + 1), BatchWert(wert, lauf.zielTyp[i], ok));
+        lauf.einfuegen->bindValue(int(i), BatchWert(wert, lauf.zielTyp[i], ok));
         if (!ok)
             BatchProtokollAusgabe(QStringLiteral("Wert nicht übertragbar"),
                                   QStringLiteral("%1|%2 = %3").arg(LaufendeImportNummer)
@@ -774,7 +774,10 @@ bool TADOBatchMove::SatzSchleife(TLauf& lauf, const std::function<bool(QSqlRecor
     const Integer n = ExportCount;
     const QString text = StringTabellenText("Daten werden übertragen, bitte warten...") + u'-' + lauf.zielTabelle;
     FortschrittStarten(n, text);
+    // Reported (and Esc tested) at least every 100 records; written in transactions of one
+    // progress step, and at an abort what was written is kept.
     const Integer schritt = std::min(FortschrittSchrittweite(n), 100);
+    const Integer transaktionsSchritt = std::max(schritt, Integer(FortschrittSchrittweite(n)));
     LaufBalkenProgress(text, 0);
     beginnen();
     bool ergebnis = true;
@@ -783,12 +786,14 @@ bool TADOBatchMove::SatzSchleife(TLauf& lauf, const std::function<bool(QSqlRecor
         if (lauf.tabellenAnhang && ExportEnde()) break;
         ++LaufendeImportNummer;
         if (LaufendeImportNummer % schritt == 0) {
-            festschreiben();
             LaufBalkenProgress(text, schritt);
             if (BenutzerAbbruch()) {
                 ADOBatchErfolgreich = false;
                 break;
             }
+        }
+        if (LaufendeImportNummer % transaktionsSchritt == 0) {
+            festschreiben();
             beginnen();
         }
         BatchEinzelSatzImportOK = true;

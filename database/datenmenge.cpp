@@ -69,6 +69,12 @@ QString TDatenmenge::AuswahlText() const {
 
 void TDatenmenge::Open() {
     if (Active()) return;
+    if (BeforeOpen) BeforeOpen(*this);
+    Ausfuehren();
+    if (Active() && AfterOpen) AfterOpen(*this);
+}
+
+void TDatenmenge::Ausfuehren() {
     TVerbindung* v = Verbindung();
     if (!v) throw EDatenbankFehler(Name + QStringLiteral(": Keine Verbindung zur Datenbank"));
     if (KommandoText().trimmed().isEmpty())
@@ -88,7 +94,10 @@ void TDatenmenge::Open() {
         // One record at a time: the query stays open and the dataset holds the current one.
         vorwaerts_ = std::move(abfrage);
         eof_ = !vorwaerts_->next();
-        if (!eof_) saetze_.append({vorwaerts_->record(), vorwaerts_->record(), usUnmodified, {}});
+        if (!eof_) {
+            const QSqlRecord satz = vorwaerts_->record();
+            saetze_.append({satz, satz, usUnmodified, {}});
+        }
         return;
     }
     Lesen(*abfrage);
@@ -151,8 +160,10 @@ bool TDatenmenge::Next() {
         eof_ = !vorwaerts_->next();
         if (eof_)
             saetze_.clear();
-        else
-            saetze_[0] = {vorwaerts_->record(), vorwaerts_->record(), usUnmodified, {}};
+        else {
+            const QSqlRecord satz = vorwaerts_->record();
+            saetze_[0] = {satz, satz, usUnmodified, {}};
+        }
         return !eof_;
     }
     eof_ = position_ >= saetze_.size();

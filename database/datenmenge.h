@@ -86,6 +86,9 @@ public:
     // reading, the records so far stay), and once when the reading ended.
     std::function<bool(TDatenmenge&)> OnFetchProgress;
     std::function<void(TDatenmenge&)> OnFetchComplete;
+    // Called by `Open` before anything is read, and after a successful opening.
+    std::function<void(TDatenmenge&)> BeforeOpen;
+    std::function<void(TDatenmenge&)> AfterOpen;
 
     // The connection the dataset works on: the shared one, else one made from its own text
     // (none without either).
@@ -145,6 +148,7 @@ private:
         TUpdateStatus status = usUnmodified;
         QStringList geaendert;
     };
+    void Ausfuehren();
     void BeschreibbarPruefen() const;
     void SatzSenden(QSqlDatabase& db, const TSatz& satz) const;
     void Lesen(QSqlQuery& abfrage);

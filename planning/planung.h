@@ -5,7 +5,9 @@
 //
 // Units: relsysbasis.h (the k-out-of-n record, the driver, hot and cold reserve without repair,
 // the report lines), relsysmarkow.h (the repairable system as a Markov process),
-// relsyssimulation.h (the event simulation with injectable seed, clock and time limit).
+// relsyssimulation.h (the event simulation with injectable seed, clock and time limit),
+// relsysregeln.h (the tab's view of the options, reading and rules of the inputs),
+// rechenausdruck.h (the pocket calculator's arithmetic).
 // This header is the folder's entry: the reset of the planning units' global state.
 
 // Restores the planning units' injected state (random seed, clock, time limit of simulations)

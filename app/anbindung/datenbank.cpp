@@ -1,14 +1,17 @@
 // Wiring of the database layer: its ports, and the "Datenbank" step of the program's life cycle
-// (the damage-database record, the provider level, the dataset defaults, the named connections
-// and the database-layer object; undone in reverse at the end).
+// (the damage-database record, the provider level, the dataset defaults, the named connections,
+// the database-layer object, the damage database's data module with its extra tables and the
+// import progress object; undone in reverse at the end, the damage-database keys written last).
 #include "anbindung.h"
 
 #include "adoobjekt.h"
 #include "adovorgaben.h"
 #include "aliasregister.h"
+#include "schaddatenmodul.h"
 #include "datenbankstart.h"
 #include "datenmengenwerkzeuge.h"
 #include "wartefenster.h"
+#include "werkzeuge.h"
 
 void DatenbankAnbinden() {
     FehlerListeDialog.installieren(
@@ -23,8 +26,15 @@ TProgrammSchritt DatenbankSchritt() {
                 ADOVorgabenIni('R');
                 AliasListeLaden();
                 ADOObjectAnlegen();
+                DatenBasisAnlegen();
+                ZusatzTabellenAnlegen();
+                ImportMeldungAnlegen();
             },
             [] {
+                ImportMeldungFreigeben();
+                DiagnoseTextSetzen(QStringLiteral("finalization"));
+                ZusatzTabellenFreigeben();
+                DatenBasisFreigeben(true);
                 ADOObjectFreigeben();
                 AliasListeFreigeben();
                 ADOVorgabenIni('W');

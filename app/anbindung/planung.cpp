@@ -5,4 +5,5 @@
 #include "rahmenregistry.h"
 
 void PlanungUiAnschliessen() {
+    RahmenRegistrieren(QStringLiteral("TRelSysEingabeFrame"), RelSysFrameErzeugen);
 }

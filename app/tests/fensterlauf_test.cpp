@@ -45,6 +45,7 @@
 #include "programmlauf_fixture.h"
 #include "projektpanel.h"
 #include "protokoll.h"
+#include "relsysframe.h"
 #include "reportdokument.h"
 #include "richviewframe.h"
 #include "stichprobeneingabe.h"
@@ -1414,6 +1415,29 @@ TEST_F(Fensterlauf, SampleSizeTableChartAndEstimateDialog) {
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
     delete OKGTestForm.data();
     OKGVorgaben = vorher;
+}
+
+// The tab "K aus N-Systeme": the frame on its page, a repairable 2-of-3 system by the Markov
+// model with its reliability, mean life and availability (R(10) = 0.682031, mean life
+// 21.6667, availability 0.977444 from the matrix exponential), and its picture.
+TEST_F(Fensterlauf, KausNSystemOnItsTab) {
+    fenster->SeiteZeigen(Seite::KausN);
+    auto* rs = dynamic_cast<TRelSysEingabeFrame*>(fenster->Rahmen.rahmen(QStringLiteral("MyRelSysEingabeFrame")));
+    ASSERT_NE(rs, nullptr);
+    rs->LabeledEditK.edit->setText(QStringLiteral("2"));
+    rs->LabeledEditN.edit->setText(QStringLiteral("3"));
+    rs->RadioGroupRepArt->Knopf(1)->click();
+    EXPECT_EQ(rs->RadioGroupVorgabeArt->ItemIndex(), 1);
+    rs->LabeledEditP1.edit->setText(D("0,1"));
+    rs->LabeledEdit3.edit->setText(QStringLiteral("10"));
+    rs->LabeledEdit4.edit->setText(QStringLiteral("1"));
+    rs->BitBtn1->click();
+    EXPECT_EQ(rs->ErgEdit->text(), D("0,682031"));
+    EXPECT_EQ(rs->Edit2->text(), D("21,666667"));
+    EXPECT_EQ(rs->Edit3->text(), D("0,977444"));
+    EXPECT_TRUE(rs->MemoZeilen().contains(QStringLiteral("Modellierung der Ausfall-Wkt durch Markow-Prozess")));
+    FensterBild(*fenster, QStringLiteral("fenster_kausn.png"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
 
 } // namespace

@@ -72,6 +72,10 @@ QLineEdit* NeuesEdit() {
 
 } // namespace
 
+void ZahlTastenFilterSetzen(QLineEdit* edit, bool ganzzahl) {
+    edit->installEventFilter(new TZahlTastenFilter(ganzzahl, edit));
+}
+
 bool ZahlTasteFiltern(QLineEdit* edit, const QKeyEvent* e, bool ganzzahl) {
     if (!edit || e->text().isEmpty() || !e->text()[0].isPrint()) return false;
     const QChar taste = e->text()[0];
@@ -125,7 +129,7 @@ void TMEingabeText::GetErgebnis(QString& text) const {
 }
 
 TMEingabeFloat::TMEingabeFloat(TDatenTyp typ) : TMEingabe(typ), edit_(NeuesEdit()) {
-    edit_->installEventFilter(new TZahlTastenFilter(typ == TDatenTyp::dtInteger, edit_));
+    ZahlTastenFilterSetzen(edit_, typ == TDatenTyp::dtInteger);
 }
 TMEingabeFloat::~TMEingabeFloat() { delete edit_; }
 QWidget* TMEingabeFloat::WinControl() const { return edit_; }

@@ -27,6 +27,8 @@ class QKeyEvent;
 // The number-key filter of number fields: drops keys a number cannot take and turns "," and
 // "." into the decimal separator; true when the key was handled here.
 bool ZahlTasteFiltern(QLineEdit* edit, const QKeyEvent* e, bool ganzzahl);
+// Puts that filter on a line edit for good (whole numbers only, or floating point).
+void ZahlTastenFilterSetzen(QLineEdit* edit, bool ganzzahl);
 
 enum class TDatenTyp { dtText, dtTextLookup, dtWithDlg, dtInteger, dtFloat, dtDatum, dtZeit, dtBoolean };
 

@@ -1,7 +1,19 @@
 #include "planungui.h"
 
+#include "formanpassung.h"
 #include "planung.h"
+#include "relsysframe.h"
+
+#include <QTabWidget>
 
 void PlanungUiZuruecksetzen() {
     PlanungZuruecksetzen();
+}
+
+QWidget* RelSysFrameErzeugen(QWidget* eltern) {
+    auto* f = new TRelSysEingabeFrame(eltern);
+    f->PageControl1->setCurrentWidget(f->TabSheet1);
+    f->InitSysFrame();
+    FrameAnpassen(f);
+    return f;
 }
