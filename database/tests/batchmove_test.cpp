@@ -466,4 +466,32 @@ TEST_F(BatchKopieTest, PostgreSQLToSQLiteCopiesEveryRow) {
     EXPECT_TRUE(q.value(1).toBool());
 }
 
+// Single-record import: every key of the source query is looked up in the source table and
+// that record copied.
+TEST_F(BatchKopieTest, SingleRecordImportCopiesTheRecordsOfTheKeys) {
+    TTestDatenbank qdb(TTestMaschine::SQLite), zdb(TTestMaschine::SQLite);
+    DURMEX_TESTDATENBANK_BEREIT(qdb);
+    TVerbindung* vq = Alias(QStringLiteral("quelle"), qdb.VerbindungsText);
+    TVerbindung* vz = Alias(QStringLiteral("ziel"), zdb.VerbindungsText);
+    ASSERT_TRUE(vq && vz);
+    Quelle(vq, 5);
+    TDatenmenge abfrage(TDatenmengenArt::Abfrage), ziel(TDatenmengenArt::Tabelle);
+    Setzen(abfrage, vq, QStringLiteral("SELECT name FROM s"));
+    Setzen(ziel, vz, QStringLiteral("t"));
+    TADOBatchMove b;
+    Einrichten(b, abfrage, ziel, batCopy);
+    b.BatchEinzelSatzImport = true;
+    b.ImportIdentFeld = QStringLiteral("id");
+    b.SourceAlias = QStringLiteral("quelle");
+    b.SourceTableName = QStringLiteral("s");
+    ASSERT_TRUE(b.Execute());
+    EXPECT_TRUE(b.BatchEinzelSatzImportOK);
+    EXPECT_EQ(abfrage.SQL, QStringList{QStringLiteral("SELECT \"id\" FROM \"s\"")});
+    EXPECT_EQ(b.MovedCount, 5);
+    QSqlQuery q(vz->Datenbank());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT name FROM t WHERE id = 4")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("Zeile 4"));
+}
+
 } // namespace
