@@ -24,6 +24,8 @@ enum Nummer : Word {
     FensterTitel = 1040,              // window title in `FensterTitel`
     StichprobeAusListe = 1041,        // a sample chosen in the sample tree
     BaumKlick = 1044,                 // a node of a structure tree was clicked (no handler)
+    SchieberGeaendert = 1045,         // a parameter slider changed (the spare-parts tab)
+    SchieberEingabe = 1046,           // Enter in a parameter slider: plan again
     Fortschritt = 1047,               // progress report
     StichprobeGeaendert = 1048,       // the active sample changed
     OptionenGeaendert = 1049,         // the analysis options were set

@@ -6,4 +6,5 @@
 
 void PlanungUiAnschliessen() {
     RahmenRegistrieren(QStringLiteral("TRelSysEingabeFrame"), RelSysFrameErzeugen);
+    RahmenRegistrieren(QStringLiteral("TErsatzteilDialogFrame"), ErsatzteilFrameReduziertErzeugen);
 }

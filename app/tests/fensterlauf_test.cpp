@@ -46,6 +46,7 @@
 #include "projektpanel.h"
 #include "protokoll.h"
 #include "relsysframe.h"
+#include "ersatzteilframe.h"
 #include "reportdokument.h"
 #include "richviewframe.h"
 #include "stichprobeneingabe.h"
@@ -1437,6 +1438,29 @@ TEST_F(Fensterlauf, KausNSystemOnItsTab) {
     EXPECT_EQ(rs->Edit3->text(), D("0,977444"));
     EXPECT_TRUE(rs->MemoZeilen().contains(QStringLiteral("Modellierung der Ausfall-Wkt durch Markow-Prozess")));
     FensterBild(*fenster, QStringLiteral("fenster_kausn.png"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The tab "Ersatzteile": the frame on its page in the reduced mode, a base planning of parts on
+// the spare-parts kernel (Weibull 2, 250, 0; 10 objects over 1000 at 0.9), and its picture.
+TEST_F(Fensterlauf, SparePartsPlanningOnItsTab) {
+    fenster->SeiteZeigen(Seite::Ersatzteile);
+    auto* et = dynamic_cast<TErsatzteilDialogFrame*>(fenster->Rahmen.rahmen(QStringLiteral("MyErsatzteilDialogFrame")));
+    ASSERT_NE(et, nullptr);
+    EXPECT_TRUE(et->DurmexIntern);
+    EXPECT_TRUE(et->SeiteSichtbar(et->TabSheet1));
+    EXPECT_FALSE(et->SeiteSichtbar(et->TabSheet2));
+    et->ObjektEdit->setText(QStringLiteral("10"));
+    et->ZeitEdit->setText(QStringLiteral("1000"));
+    et->SicherheitEdit->setText(D("0,9"));
+    et->OKBtn->click();
+    EXPECT_EQ(et->lfn, 1) << et->MemoZeilen().join('\n').toStdString();
+    EXPECT_GT(et->R.Kostenwert, 0);
+    FensterBild(*fenster, QStringLiteral("fenster_ersatzteile.png"));
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
 

@@ -1,5 +1,7 @@
 #include "planungui.h"
 
+#include "ersatzteilframe.h"
+#include "ersatzteilteilframes.h"
 #include "formanpassung.h"
 #include "planung.h"
 #include "relsysframe.h"
@@ -8,6 +10,11 @@
 
 void PlanungUiZuruecksetzen() {
     PlanungZuruecksetzen();
+    VertListFrameZaehlerZuruecksetzen();
+}
+
+QWidget* ErsatzteilFrameReduziertErzeugen(QWidget* eltern) {
+    return ErsatzteilFrameErzeugen(eltern, true);
 }
 
 QWidget* RelSysFrameErzeugen(QWidget* eltern) {

@@ -10,6 +10,8 @@ class QWidget;
 
 // Creates the k-out-of-n frame on its page: its tab shown, initialised and adapted.
 QWidget* RelSysFrameErzeugen(QWidget* eltern);
+// Creates the spare-parts frame on its page in the reduced mode, as both programs show it.
+QWidget* ErsatzteilFrameReduziertErzeugen(QWidget* eltern);
 
 // Restores the planning frames' shared state and the planning units' injected state (tests).
 void PlanungUiZuruecksetzen();
