@@ -20,6 +20,9 @@
 #include "analyseobjekte.h"
 #include "binomialplanung.h"
 #include "datetimedlg.h"
+#include "datenblattframe.h"
+#include "datenblattmodell.h"
+#include "ribbon.h"
 #include "ftamodframe.h"
 #include "grafikframe.h"
 #include "hauptfenster.h"
@@ -1488,6 +1491,30 @@ TEST_F(Fensterlauf, KausNSystemOnItsTab) {
     EXPECT_EQ(rs->Edit3->text(), D("0,977444"));
     EXPECT_TRUE(rs->MemoZeilen().contains(QStringLiteral("Modellierung der Ausfall-Wkt durch Markow-Prozess")));
     FensterBild(*fenster, QStringLiteral("fenster_kausn.png"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+// The tab "Excelformat" holds the data sheet, not the placeholder; a new sheet reaches the
+// ribbon's sheet list and a chosen entry activates its sheet.
+TEST_F(Fensterlauf, DataSheetOnItsTab) {
+    fenster->SeiteZeigen(Seite::Stichproben, QStringLiteral("Excelformat"));
+    auto* blatt = dynamic_cast<TFeaturesMainForm*>(fenster->Rahmen.rahmen(QStringLiteral("MyFeaturesMainForm")));
+    ASSERT_NE(blatt, nullptr);
+    EXPECT_TRUE(blatt->isVisible());
+    EXPECT_FALSE(blatt->XLSEditorAktiv);
+    blatt->NeueExcelSeite(QStringLiteral("Messwerte"));
+    blatt->ZelleSchreiben(1, 1, QStringLiteral("Laufzeit"), true);
+    blatt->ZelleSchreiben(2, 1, QStringLiteral("=2*21"), true);
+    EXPECT_EQ(blatt->Modell->data(blatt->Modell->index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("42"));
+    fenster->DatenblattListeAktualisieren();
+    QComboBox* liste = fenster->dxRibbon1->DatenblattListe;
+    ASSERT_EQ(liste->count(), 2);
+    EXPECT_EQ(liste->currentText(), QStringLiteral("Messwerte"));
+    liste->activated(0);
+    EXPECT_EQ(blatt->AktivesBlatt(), 0);
+    blatt->Blattsuche(QStringLiteral("Messwerte"));
+    FensterBild(*fenster, QStringLiteral("fenster_datenblatt.png"));
+    blatt->FEditingFlag = false;
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
 

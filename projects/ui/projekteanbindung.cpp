@@ -1,5 +1,6 @@
 #include "projekteanbindung.h"
 
+#include "datenblattframe.h"
 #include "formanpassung.h"
 #include "optionsframe.h"
 #include "projektpanel.h"
@@ -19,6 +20,12 @@ void ProjekteUiAnschliessen(const TRahmenRegistrierung& registrieren) {
         auto* f = new TOptionsFrame(eltern);
         f->OptionenAbfragen();
         f->PageControl1->setTabPosition(QTabWidget::South);
+        FrameAnpassen(f);
+        return f;
+    });
+    // The data sheet on "Excelformat", not as a free editor.
+    registrieren(QStringLiteral("TFeaturesMainForm"), [](QWidget* eltern) -> QWidget* {
+        auto* f = TFeaturesMainForm::DatenblattFrameAnlegen(eltern, false);
         FrameAnpassen(f);
         return f;
     });
