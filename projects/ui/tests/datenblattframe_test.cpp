@@ -338,6 +338,47 @@ TEST_F(DatenblattFrameTest, OpenEditAndSaveTheGnumericWorkbook)
     EXPECT_EQ(anders.readAll(), "alt");
 }
 
+TEST_F(DatenblattFrameTest, ClosingAfterAnEditAsksOutsideTheProjectWorkbook)
+{
+    Anlegen();
+    f->ZelleSchreiben(1, 1, "x", true);
+    antwort = MeldungsErgebnis::Nein;
+    delete f;
+    f = nullptr;
+    EXPECT_EQ(meldungen, QStringList{"Änderungen speichern ?"});
+    EXPECT_TRUE(dialoge.isEmpty());
+    meldungen.clear();
+    Anlegen();
+    f->ZelleSchreiben(1, 1, "x", true);
+    f->ZuvProjektIsAktiv = true;
+    delete f;
+    f = nullptr;
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
+TEST_F(DatenblattFrameTest, ToolbarsTakeTheFocusedCellsLook)
+{
+    Anlegen();
+    TExcelBlatt& b = f->Mappe.blaetter[0];
+    TExcelStil s;
+    s.schrift = TZellenSchrift{"Arial", 14, true, false, true, 0};
+    s.horizontal = TExcelAusrichtung::Rechts;
+    s.umbrechen = true;
+    b.zelle(2, 2).stil = b.stilIndex(s);
+    f->ReferenzGehe("B2");
+    EXPECT_EQ(f->SchriftName->currentText(), "Arial");
+    EXPECT_EQ(f->SchriftGroesse->currentText(), "14");
+    EXPECT_TRUE(f->Aktion("Fett")->isChecked());
+    EXPECT_FALSE(f->Aktion("Kursiv")->isChecked());
+    EXPECT_TRUE(f->Aktion("Unterstrichen")->isChecked());
+    EXPECT_TRUE(f->Aktion("Rechtsbündig")->isChecked());
+    EXPECT_TRUE(f->Aktion("Zeilenumbruch")->isChecked());
+    f->ReferenzGehe("C3");
+    EXPECT_EQ(f->SchriftName->currentText(), "Tahoma");
+    EXPECT_FALSE(f->Aktion("Fett")->isChecked());
+    EXPECT_FALSE(f->Aktion("Rechtsbündig")->isChecked());
+}
+
 TEST_F(DatenblattFrameTest, ProtectedSheetRefusesEdits)
 {
     Anlegen();
