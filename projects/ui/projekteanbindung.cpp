@@ -4,6 +4,7 @@
 #include "formanpassung.h"
 #include "optionsframe.h"
 #include "projektpanel.h"
+#include "stichlistenframe.h"
 
 #include <QTabWidget>
 
@@ -25,6 +26,13 @@ void ProjekteUiAnschliessen(const TRahmenRegistrierung& registrieren) {
     // The data sheet on "Excelformat", not as a free editor.
     registrieren(QStringLiteral("TFeaturesMainForm"), [](QWidget* eltern) -> QWidget* {
         auto* f = TFeaturesMainForm::DatenblattFrameAnlegen(eltern, false);
+        FrameAnpassen(f);
+        return f;
+    });
+    // The main window's sample list: no analyses, one fixed page, no result pages.
+    registrieren(QStringLiteral("TStichListenFrame"), [](QWidget* eltern) -> QWidget* {
+        auto* f = new TStichListenFrame(eltern);
+        f->Einrichten(false, 1, nullptr, nullptr);
         FrameAnpassen(f);
         return f;
     });
