@@ -67,11 +67,14 @@ TGridFindForm::TGridFindForm(QWidget* parent)
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->SetItemIndex(1);
 
+    auto* kaesten = new QVBoxLayout;
+    kaesten->addWidget(CheckBox1);
+    kaesten->addWidget(CheckBox2);
+    kaesten->addWidget(CheckBox3);
     auto* optionen = new QHBoxLayout;
-    optionen->addWidget(CheckBox1);
-    optionen->addWidget(CheckBox2);
-    optionen->addWidget(CheckBox3);
-    optionen->addWidget(RadioGroup1, 1);
+    optionen->addLayout(kaesten);
+    optionen->addWidget(RadioGroup1);
+    optionen->addStretch(1);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(BitBtn1);
     knoepfe->addStretch(1);
@@ -110,8 +113,11 @@ void TGridFindForm::QueryGridFuellen() {
 void TGridFindForm::showEvent(QShowEvent* e) {
     QueryGridFuellen();
     Merkname = QueryTable ? QueryTable->objectName() : QString();
-    GridSpaltenbreiteOptimieren(QueryGrid);
     SchriftFormAnpassen(this);
+    // The user's fonts change the controls' sizes.
+    layout()->invalidate();
+    layout()->activate();
+    GridSpaltenbreiteOptimieren(QueryGrid);
     QDialog::showEvent(e);
 }
 

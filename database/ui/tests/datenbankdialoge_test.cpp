@@ -144,6 +144,7 @@ TEST_F(DatenbankDialogeTest, DatabaseChoiceFiltersAndShowsTheTextWithoutPassword
         EXPECT_FALSE(w.Memo1->toPlainText().contains("geheim"));
         w.ListBox1->setCurrentRow(1);
         EXPECT_TRUE(w.Memo1->toPlainText().contains("s.db"));
+        EXPECT_TRUE(w.grab().save(QStringLiteral(DURMEX_TEST_AUSGABE "/datenbankwahl.png")));
         w.BitBtn1->click();
     });
     EXPECT_EQ(DatenbankWaehlen("werk"), "Werk Sued");
@@ -168,6 +169,7 @@ TEST_F(DatenbankDialogeTest, AliasEditorTestsAndSavesTheSqliteText) {
         e.Felder[TVerbindungsFeld::Datei]->setText(neu);
         e.TestBtn->click();
         EXPECT_EQ(e.TestErgebnis->text(), "Verbindung hergestellt.");
+        EXPECT_TRUE(e.grab().save(QStringLiteral(DURMEX_TEST_AUSGABE "/aliaseditor.png")));
         e.OKBtn->click();
     });
     ASSERT_TRUE(AliasBearbeiten("werk"));
@@ -259,6 +261,7 @@ TEST_F(DatenbankDialogeTest, GridFindFromTheResultTable) {
     s.BitBtn2->click();
     EXPECT_EQ(g->Row(), 3);
     EXPECT_EQ(g->Col(), 1);
+    EXPECT_TRUE(s.grab().save(QStringLiteral(DURMEX_TEST_AUSGABE "/gridfind.png")));
     // OR: the first row matching either, the matching criterion's column.
     s.RadioGroup1->SetItemIndex(1);
     s.BitBtn2->click();
