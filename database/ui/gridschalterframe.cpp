@@ -1,5 +1,6 @@
 #include "gridschalterframe.h"
 
+#include "auswahldialoge.h"
 #include "dateidialoge.h"
 #include "datagrid.h"
 #include "dialoglauf.h"
@@ -912,15 +913,12 @@ void TStringGridSchalterFrame::EindimensionaleStichprobeErstellen()
         Meldung(QStringLiteral("Ungültige Ausgabebedingungen !"), 1);
         werte = {werte[0], werte[1], 1, Extended(letzteZeile)};
     }
-    const QString datei = DateiDialogMitModus(false, QStringLiteral("Stichprobendatei"),
-                                              QStringLiteral("Stichproben (*.txt);;Alle Dateien (*)"),
-                                              QStringLiteral("txt"), QString());
+    QString datei;
+    StichprobendateiNameWaehlen(datei);
     if (datei.isEmpty())
         return;
     auszug.bezeichnung = FrameStringGrid->Cells(auszug.spalten.front(), 0);
-    if (!TextEingabe(QStringLiteral("Stichprobe"), QStringLiteral("Bezeichnung"), auszug.bezeichnung)
-        || !TextEingabe(QStringLiteral("Stichprobe"), QStringLiteral("Kommentar"), auszug.kommentar)
-        || !TextEingabe(QStringLiteral("Stichprobe"), QStringLiteral("Einheit"), auszug.einheit))
+    if (!StichprobenkennzeichnungDialog(auszug.bezeichnung, auszug.kommentar, auszug.einheit))
         return;
     StatusAnzeigen(QStringLiteral("Stichprobe: ") + datei + QStringLiteral(" wird erstellt..."));
     TStichprobenErgebnis ergebnis;
