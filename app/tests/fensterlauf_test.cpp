@@ -20,6 +20,9 @@
 #include "analyseobjekte.h"
 #include "binomialplanung.h"
 #include "datetimedlg.h"
+#include "datenblattframe.h"
+#include "datenblattmodell.h"
+#include "ribbon.h"
 #include "ftamodframe.h"
 #include "grafikframe.h"
 #include "hauptfenster.h"
@@ -46,9 +49,17 @@
 #include "projektpanel.h"
 #include "protokoll.h"
 #include "relsysframe.h"
+#include "rahmenregistry.h"
+#include "schedulerframe.h"
+#include "shellframe.h"
 #include "reportdokument.h"
 #include "richviewframe.h"
+#include "schaetzschalter.h"
+#include "stichlistenframe.h"
 #include "stichprobeneingabe.h"
+#include "stichprobenliste.h"
+#include "strukframe.h"
+#include "suchbaum.h"
 #include "stichvorgaben.h"
 #include "texteditor.h"
 #include "testreihen.h"
@@ -63,6 +74,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractBarSeries>
+#include <QFileSystemModel>
+#include <QSignalSpy>
+#include <QTreeView>
+#include <QTreeWidget>
 #include <QAction>
 #include <QAbstractButton>
 #include <QTableView>
@@ -645,6 +660,52 @@ TEST_F(Fensterlauf, SampleClassesAndHistogram) {
 }
 
 } // namespace
+
+// The sample list beside Home in the real window: the frame where the placeholder stood,
+// each sample opened entering its tree and check list, and a double click on a sample node
+// making that sample current.
+TEST_F(Fensterlauf, SampleListOnHomeMakesTheDoubleClickedSampleCurrent) {
+    // Earlier tests of this process have read samples of their own.
+    StichprobenlisteFreigeben();
+    fenster->resize(1280, 800);
+    fenster->SeiteZeigen(Seite::Home);
+    auto* liste = dynamic_cast<TStichListenFrame*>(fenster->Rahmen.rahmen(QStringLiteral("MyStichListenFrame")));
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->parentWidget()->findChild<QLabel*>(QStringLiteral("Platzhalter")), nullptr);
+    ProbeOeffnen();
+    QStringList zeilen{"Lager", "Feld", "h", "0"};
+    for (int i = 1; i <= 12; ++i)
+        zeilen << QString::number(100 * i);
+    const QString zweite = ordner.filePath(QStringLiteral("lager.txt"));
+    ASSERT_TRUE(TextDateiZeilenSchreiben(zweite, zeilen));
+    fenster->DateiOeffnen(zweite, true);
+    meldungen.clear();
+    ASSERT_EQ(StichprobenlisteAnzahl, 2);
+    ASSERT_EQ(liste->CheckListBox1->count(), 2);
+    EXPECT_EQ(liste->CheckListBox1->item(0)->text(), QStringLiteral("1 = reihe12.txt"));
+    EXPECT_EQ(AktStichNummer, 1);
+    ASSERT_TRUE(liste->isVisible());
+    QApplication::processEvents();
+    QImage bild(fenster->size(), QImage::Format_RGB32);
+    bild.fill(fenster->palette().color(QPalette::Window));
+    fenster->render(&bild);
+    bild.save(QStringLiteral(DURMEX_BAUORDNER "/durmex_fensterlauf_stichprobenliste.png"));
+
+    TSuchBaum* baum = liste->MyTreeFrame->TreeNT1;
+    QTreeWidgetItem* erste = nullptr;
+    for (QTreeWidgetItem* k : baum->Knoten())
+        if (TSuchBaum::TreeEbene(k) == 2 && TSuchBaum::IntWert(k) == 0) erste = k;
+    ASSERT_NE(erste, nullptr);
+    baum->scrollToItem(erste);
+    const QRect lage = baum->visualItemRect(erste);
+    QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, lage.center());
+    QTest::mouseDClick(baum->viewport(), Qt::LeftButton, {}, lage.center());
+    EXPECT_EQ(AktStichNummer, 0);
+    EXPECT_TRUE(StichDatenGeladen);
+    EXPECT_EQ(AktStichKopf.KNam, QStringLiteral("Testreihe 12"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    StichprobenlisteFreigeben();
+}
 
 // The Home page's tile portal in the real window: readable tiles where the placeholder stood,
 // the tiles doing what their commands do, a dragged order kept for the next window, the
@@ -1437,6 +1498,105 @@ TEST_F(Fensterlauf, KausNSystemOnItsTab) {
     EXPECT_EQ(rs->Edit3->text(), D("0,977444"));
     EXPECT_TRUE(rs->MemoZeilen().contains(QStringLiteral("Modellierung der Ausfall-Wkt durch Markow-Prozess")));
     FensterBild(*fenster, QStringLiteral("fenster_kausn.png"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+// The analysis calendar through the creator the wiring registers (its page is built in only
+// with the explorer and calendar), with three entries of today, and the file explorer on a
+// folder of a sample and a report: the pictures show what the user sees.
+TEST_F(Fensterlauf, CalendarAndExplorerFramesAsTheUserSeesThem) {
+    const std::vector<TRahmenEintrag> folge = RahmenErzeugungsFolge(true);
+    const auto eintrag = std::find_if(folge.begin(), folge.end(), [](const TRahmenEintrag& e) {
+        return e.klasse == QLatin1String("TSchedulerBasisFrame");
+    });
+    ASSERT_NE(eintrag, folge.end());
+    QWidget seite;
+    seite.resize(1100, 600);
+    TRahmenRegistry rahmen;
+    auto* kalender = dynamic_cast<TSchedulerBasisFrame*>(rahmen.erzeugen(*eintrag, &seite));
+    ASSERT_NE(kalender, nullptr);
+    kalender->SpeicherDatei = ordner.filePath(QStringLiteral("kalender.BIN"));
+    const QDate heute = QDate::currentDate();
+    const QString report = ordner.filePath(QStringLiteral("Motor_Ergebnisreport.RTF"));
+    kalender->EventAnlegen(QStringLiteral("Weibull-Analyse Motor"), report,
+                           QStringLiteral("Gesamtreport: Motor_Ergebnisreport.RTF"),
+                           DatumZeitInWert(heute, QTime(9, 0)));
+    kalender->EventAnlegen(QStringLiteral("Einzelreport DURMEX"), ordner.filePath(QStringLiteral("einzel.RTF")),
+                           QStringLiteral("Gesamtreport: Motor_Ergebnisreport.RTF"),
+                           DatumZeitInWert(heute, QTime(11, 30)));
+    kalender->EventAnlegen(QStringLiteral("Lager, Ausfälle; 2. Quartal"), report, QString(),
+                           DatumZeitInWert(heute, QTime(14, 15)));
+    kalender->EreignisWaehlen(0);
+    seite.show();
+    EXPECT_EQ(kalender->StatusText(), QStringLiteral("Data Storage contains 3 events"));
+    EXPECT_EQ(kalender->Gelistet(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(kalender->Liste->topLevelItem(2)->text(2), QStringLiteral("Lager, Ausfälle; 2. Quartal"));
+    FensterBild(seite, QStringLiteral("fenster_kalender.png"));
+    kalender->Befehl(QStringLiteral("Monatsansicht"));
+    EXPECT_EQ(kalender->Gelistet().size(), 3u);
+    FensterBild(seite, QStringLiteral("fenster_kalender_monat.png"));
+
+    const QString probe = ordner.filePath(QStringLiteral("Motor.TXT"));
+    {
+        QFile f(probe);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Motor\r\nkm\r\nh\r\n0\r\n120\r\n340\r\n560\r\n");
+    }
+    QDir(ordner.path()).mkdir(QStringLiteral("Stichproben"));
+    QWidget explorerSeite;
+    explorerSeite.resize(900, 600);
+    TShellBasisFrame* explorer = ShellFrameAnlegen(ordner.path(), &explorerSeite, QStringLiteral("*.TXT"), true);
+    ASSERT_NE(explorer, nullptr);
+    explorer->AnsichtSetzen(3);
+    explorerSeite.show();
+    // The list reads its folder in the background; the picture waits for it.
+    for (QFileSystemModel* modell : explorer->findChildren<QFileSystemModel*>()) {
+        QSignalSpy geladen(modell, &QFileSystemModel::directoryLoaded);
+        if (modell->rowCount(modell->index(ordner.path())) == 0) geladen.wait(5000);
+    }
+    // The tree shows the start folder, also while the folders above it fill in.
+    QTreeView* baum = explorer->StShellTreeView;
+    auto sichtbar = [baum] {
+        QApplication::processEvents();
+        const QRect zeile = baum->visualRect(baum->currentIndex());
+        return baum->viewport()->rect().contains(zeile.center()) &&
+               baum->indexAt(zeile.center()) == baum->currentIndex();
+    };
+    for (int runde = 0; runde < 20 && !sichtbar(); ++runde) {
+        QSignalSpy zeilen(baum->model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy sortiert(baum->model(), &QAbstractItemModel::layoutChanged);
+        if (!zeilen.wait(1000) && sortiert.isEmpty()) break;
+    }
+    EXPECT_TRUE(sichtbar()) << explorer->AusgewaehlterPfad().toStdString();
+    explorer->ListenAuswahl(probe, true);
+    EXPECT_EQ(explorer->AusgewaehlteDatei, probe);
+    EXPECT_EQ(explorer->AuswahlDateiArt(), 1);
+    EXPECT_TRUE(explorer->StichprobenAnzeige(probe));
+    FensterBild(explorerSeite, QStringLiteral("fenster_explorer.png"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+// The tab "Excelformat" holds the data sheet, not the placeholder; a new sheet reaches the
+// ribbon's sheet list and a chosen entry activates its sheet.
+TEST_F(Fensterlauf, DataSheetOnItsTab) {
+    fenster->SeiteZeigen(Seite::Stichproben, QStringLiteral("Excelformat"));
+    auto* blatt = dynamic_cast<TFeaturesMainForm*>(fenster->Rahmen.rahmen(QStringLiteral("MyFeaturesMainForm")));
+    ASSERT_NE(blatt, nullptr);
+    EXPECT_TRUE(blatt->isVisible());
+    EXPECT_FALSE(blatt->XLSEditorAktiv);
+    blatt->NeueExcelSeite(QStringLiteral("Messwerte"));
+    blatt->ZelleSchreiben(1, 1, QStringLiteral("Laufzeit"), true);
+    blatt->ZelleSchreiben(2, 1, QStringLiteral("=2*21"), true);
+    EXPECT_EQ(blatt->Modell->data(blatt->Modell->index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("42"));
+    fenster->DatenblattListeAktualisieren();
+    QComboBox* liste = fenster->dxRibbon1->DatenblattListe;
+    ASSERT_EQ(liste->count(), 2);
+    EXPECT_EQ(liste->currentText(), QStringLiteral("Messwerte"));
+    liste->activated(0);
+    EXPECT_EQ(blatt->AktivesBlatt(), 0);
+    blatt->Blattsuche(QStringLiteral("Messwerte"));
+    FensterBild(*fenster, QStringLiteral("fenster_datenblatt.png"));
+    blatt->FEditingFlag = false;
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
 
