@@ -5,10 +5,8 @@
 #include "homeordner.h"
 #include "sqlnamen.h"
 #include "textbereinigung.h"
-#include "textcodec.h"
 #include "verbindungsarten.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlField>
@@ -125,34 +123,6 @@ int SatzLaenge(const QList<TFeldInfo>& felder) {
     int summe = 0;
     for (const TFeldInfo& f : felder) summe += f.Bytes;
     return summe;
-}
-
-QString TabellenInfoDateiname(const QString& alias, const QString& tabelle) {
-    return DateinameBereinigen(alias + u'_' + tabelle);
-}
-
-QString BemName(const QString& dbDateiname) {
-    return HomeVerzeichnis() + dbDateiname + QStringLiteral(".BEM");
-}
-
-bool BemRead(const QString& datei, int felder, QStringList& beschreibungen) {
-    beschreibungen = QStringList(std::max(felder, 0), QString());
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    // Only as many lines as there are fields are read; a line is cut at 64 KiB.
-    for (int k = 0; k < felder && !f.atEnd(); ++k) {
-        QByteArray zeile = f.readLine(65536);
-        if (zeile.isEmpty() && f.error() != QFileDevice::NoError) break;
-        while (zeile.endsWith('\n') || zeile.endsWith('\r')) zeile.chop(1);
-        beschreibungen[k] = TextDekodieren(zeile);
-    }
-    return true;
-}
-
-bool BemWrite(const QString& datei, const QStringList& beschreibungen, QString* fehler) {
-    QStringList zeilen;
-    for (QString b : beschreibungen) zeilen << b.replace(u'\r', u' ').replace(u'\n', u' ');
-    return TextDateiZeilenSchreiben(datei, zeilen, true, fehler);
 }
 
 QString FbeName(const QString& tabelle) {

@@ -1,8 +1,7 @@
 #pragma once
 // The structure of one table as the table information shows it: one row per field (number,
-// name, type, length, bytes, description), the remarks file (.BEM, line k the description of
-// field k) beside the program's settings, the field-description file (.FBE) written on every
-// build, and the statements that write descriptions into Oracle (column comments) and SQL
+// name, type, length, bytes, description; the remarks files are `bemerkungsdatei`'s), the
+// field-description file (.FBE) written on every build, and the statements that write descriptions into Oracle (column comments) and SQL
 // Server (extended properties), names quoted and texts as literals with doubled quotes.
 
 #include "verbindung.h"
@@ -35,17 +34,6 @@ qint64 TabellenSatzanzahl(TVerbindung* verbindung, const QString& tabelle);
 QList<TFeldInfo> FeldInfos(const QSqlRecord& struktur);
 // The sum of the fields' bytes (the record length).
 int SatzLaenge(const QList<TFeldInfo>& felder);
-
-// The base name of the remarks file: alias + "_" + table, cleaned for a file name.
-QString TabellenInfoDateiname(const QString& alias, const QString& tabelle);
-// The remarks file: home folder + base name + ".BEM".
-QString BemName(const QString& dbDateiname);
-// Reads the descriptions of `felder` fields (line k for field k): more lines are ignored (the
-// reading stops there), missing ones stay empty. False when the file cannot be opened.
-bool BemRead(const QString& datei, int felder, QStringList& beschreibungen);
-// Writes one line per description (Windows-1252 where possible, CR LF); false with `fehler`
-// when the file cannot be written (an old file stays as it was).
-bool BemWrite(const QString& datei, const QStringList& beschreibungen, QString* fehler = nullptr);
 
 // The field-description file of a table: home folder + the table name cleaned into a field
 // name (without an extension) + ".FBE".

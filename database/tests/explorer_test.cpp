@@ -1,7 +1,7 @@
 // The database explorer's rules: statement kinds, record limits, parameters, the text output's
 // columns, connection texts that no value can extend, database files by kind; the table
-// information's field rows on the real engines, the remarks and field-description files and
-// the description statements (the column comment also run on PostgreSQL).
+// information's field rows on the real engines, the field-description file and the
+// description statements (the column comment also run on PostgreSQL).
 
 #include "dienstattrappen.h"
 #include "explorerabfrage.h"
@@ -160,33 +160,6 @@ TEST(ExplorerAbfrage, DatabaseFilesByKind) {
         EXPECT_FALSE(ExplorerDateiVerbindung(mdb, text, fehler));
         EXPECT_TRUE(fehler.contains(QStringLiteral("odbc-mdbtools")));
     }
-}
-
-TEST(TabellenInfo, RemarksFileReadsOnlyTheFieldRows) {
-    QTemporaryDir ordner;
-    ASSERT_TRUE(ordner.isValid());
-    const QString datei = ordner.filePath(QStringLiteral("werk_Teile.BEM"));
-    ASSERT_TRUE(BemWrite(datei, {QStringLiteral("Schlüssel"), QStringLiteral("it's"),
-                                 QStringLiteral("zwei\nZeilen")}));
-    QStringList b;
-    ASSERT_TRUE(BemRead(datei, 5, b));
-    EXPECT_EQ(b, (QStringList{QStringLiteral("Schlüssel"), QStringLiteral("it's"),
-                              QStringLiteral("zwei Zeilen"), QString(), QString()}));
-    // A file of a million lines: the reading stops after the fields.
-    QByteArray gross;
-    for (int i = 0; i < 1000000; ++i) gross += "Zeile\r\n";
-    QFile f(datei);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(gross);
-    f.close();
-    ASSERT_TRUE(BemRead(datei, 2, b));
-    EXPECT_EQ(b, (QStringList{QStringLiteral("Zeile"), QStringLiteral("Zeile")}));
-    EXPECT_FALSE(BemRead(ordner.filePath(QStringLiteral("fehlt.BEM")), 2, b));
-    EXPECT_EQ(b, (QStringList{QString(), QString()}));
-    // A folder that cannot take the file: false, nothing written.
-    QString fehler;
-    EXPECT_FALSE(BemWrite(ordner.filePath(QStringLiteral("kein/ordner.BEM")), {}, &fehler));
-    EXPECT_FALSE(fehler.isEmpty());
 }
 
 TEST(TabellenInfo, FieldDescriptionFileLines) {

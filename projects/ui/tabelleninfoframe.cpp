@@ -1,5 +1,6 @@
 #include "tabelleninfoframe.h"
 
+#include "bemerkungsdatei.h"
 #include "datenmengenwerkzeuge.h"
 #include "dateiwerkzeuge.h"
 #include "druckwerkzeuge.h"
@@ -16,6 +17,7 @@
 #include "verbindungsarten.h"
 #include "werkzeuge.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -86,7 +88,7 @@ TTabellenInfoFrame::TTabellenInfoFrame(QWidget* eltern) : QWidget(eltern) {
 }
 
 void TTabellenInfoFrame::Aufbauen() {
-    sDBFileName = TabellenInfoDateiname(Alias, Tabelle);
+    sDBFileName = QFileInfo(BemName(Alias, Tabelle)).completeBaseName();
     Tabellenbeschreibung.clear();
     InfoAbfrageFehler.clear();
     FeldermitKlammern = false;
@@ -182,7 +184,7 @@ bool TTabellenInfoFrame::BemRead() {
     TStringAlignGrid* grid = MyStringGridSchalterFrame1->FrameStringGrid;
     for (int r = 1; r < grid->RowCount(); ++r) grid->setCells(5, r, QString());
     QStringList b;
-    if (!::BemRead(BemName(sDBFileName), grid->RowCount() - 1, b)) return false;
+    if (!::BemRead(BemName(Alias, Tabelle), grid->RowCount() - 1, b)) return false;
     for (int r = 1; r < grid->RowCount(); ++r) grid->setCells(5, r, b.value(r - 1));
     return true;
 }
@@ -191,7 +193,7 @@ bool TTabellenInfoFrame::BemWrite() {
     TStringAlignGrid* grid = MyStringGridSchalterFrame1->FrameStringGrid;
     QStringList b;
     for (int r = 1; r < grid->RowCount(); ++r) b << grid->Cells(5, r);
-    return ::BemWrite(BemName(sDBFileName), b);
+    return ::BemWrite(BemName(Alias, Tabelle), b);
 }
 
 bool TTabellenInfoFrame::FbeSchreiben() {

@@ -7,6 +7,7 @@
 
 #include "adoexplorerframe.h"
 #include "aliasregister.h"
+#include "bemerkungsdatei.h"
 #include "ausgabegrenzen.h"
 #include "dbfindform.h"
 #include "dialoglauf.h"
@@ -221,7 +222,7 @@ TEST_P(ExplorerFrameTest, TableInformationRowsFilesAndIndexes) {
     f->DatenbankName = QStringLiteral("werk");
     ASSERT_FALSE(HomeVerzeichnis().isEmpty());
     // A remarks file with more lines than fields.
-    ASSERT_TRUE(BemWrite(BemName(TabellenInfoDateiname(QStringLiteral("werk"), QStringLiteral("teile"))),
+    ASSERT_TRUE(BemWrite(BemName(QStringLiteral("werk"), QStringLiteral("teile")),
                          {QStringLiteral("Nummer"), QStringLiteral("it's"), QStringLiteral("Wert"),
                           QStringLiteral("zu viel")}));
     QWidget* fenster = TabellenInfoAnzeigen(f->Verbindung(), QStringLiteral("werk"),
