@@ -177,62 +177,6 @@ QString TextAusgabeZeile(const QList<TTextSpalte>& spalten, const QSqlRecord& sa
     return zeile;
 }
 
-QStringList VerbindungsTreiberListe() {
-    return {QStringLiteral("QSQLITE"), QStringLiteral("QODBC"), QStringLiteral("QPSQL"),
-            QStringLiteral("QMYSQL"), QStringLiteral("QIBASE")};
-}
-
-QString VerbindungsTextBauen(const TVerbindungsAngaben& a) {
-    const QString treiber = a.Treiber.trimmed().toUpper();
-    if (!VerbindungsTreiberListe().contains(treiber)) return {};
-    QString text = QStringLiteral("Driver=") + treiber;
-    const auto eintrag = [&text](const char* schluessel, const QString& wert) {
-        if (!wert.trimmed().isEmpty())
-            text += u';' + QString::fromLatin1(schluessel) + u'=' +
-                    VerbindungsTextWertSchreiben(wert.trimmed());
-    };
-    if (treiber == QStringLiteral("QSQLITE")) {
-        const QString datei = a.Datei.trimmed().isEmpty() ? a.Datenbank : a.Datei;
-        if (datei.trimmed().isEmpty()) return {};
-        eintrag("Database", datei);
-        return text;
-    }
-    if (treiber == QStringLiteral("QODBC")) {
-        if (a.Datenbank.trimmed().isEmpty()) return {};
-        eintrag("DSN", a.Datenbank);
-        eintrag("UID", a.Benutzer);
-        return text;
-    }
-    if (a.Datenbank.trimmed().isEmpty() && a.Datei.trimmed().isEmpty()) return {};
-    eintrag("Host", a.Host);
-    if (a.Port > 0) eintrag("Port", QString::number(a.Port));
-    eintrag("Database", a.Datenbank.trimmed().isEmpty() ? a.Datei : a.Datenbank);
-    eintrag("User", a.Benutzer);
-    return text;
-}
-
-TVerbindungsAngaben VerbindungsAngabenLesen(const QString& text) {
-    TVerbindung v(text);
-    TVerbindungsAngaben a;
-    a.Treiber = v.QtTreiber();
-    const QList<TEigenschaft> teile = VerbindungsTextTeile(v.TreiberText());
-    const auto wert = [&teile](const char* s) {
-        return VerbindungsTextWert(teile, QString::fromLatin1(s));
-    };
-    if (a.Treiber == QStringLiteral("QSQLITE")) {
-        a.Datei = wert("Database");
-    } else if (a.Treiber == QStringLiteral("QODBC")) {
-        a.Datenbank = wert("DSN");
-        a.Benutzer = wert("UID");
-    } else {
-        a.Host = wert("Host");
-        a.Port = wert("Port").toInt();
-        a.Datenbank = wert("Database");
-        a.Benutzer = wert("User");
-    }
-    return a;
-}
-
 bool MdbToolsTreiberVorhanden() {
     QString ordner = qEnvironmentVariable("ODBCSYSINI");
     if (ordner.isEmpty()) ordner = QStringLiteral("/etc");

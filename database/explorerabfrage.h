@@ -52,26 +52,6 @@ QString TextAusgabeKopf(const QList<TTextSpalte>& spalten);
 // written gives blanks of its width + 2, so the columns after it stay under their names.
 QString TextAusgabeZeile(const QList<TTextSpalte>& spalten, const QSqlRecord& satz);
 
-// What our connection dialog asks: the Qt driver, a database file (SQLite) or host and port,
-// the database (for ODBC the data source or a complete ODBC text), the user. The password
-// never goes into the text: the connection keeps it in memory.
-struct TVerbindungsAngaben {
-    QString Treiber;
-    QString Datei;
-    QString Host;
-    int Port = 0;
-    QString Datenbank;
-    QString Benutzer;
-};
-// The Qt drivers the dialog offers, in order.
-QStringList VerbindungsTreiberListe();
-// Our connection text ("Driver=<Qt driver>;..."): every value written so that ";", "=" or
-// quotes in it cannot add an entry. Empty for an unknown driver or when neither file nor
-// database is given.
-QString VerbindungsTextBauen(const TVerbindungsAngaben& angaben);
-// The dialog's fields read back from one of our texts (the password left out).
-TVerbindungsAngaben VerbindungsAngabenLesen(const QString& text);
-
 // The connection text of a database file for the explorer: SQLite files (by their header)
 // on QSQLITE; ".mdb"/".accdb" on QODBC through the MDB Tools driver when it is installed;
 // false with the message in `fehler` for a missing file, a missing driver, a kind that is not

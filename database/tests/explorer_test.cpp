@@ -1,5 +1,5 @@
 // The database explorer's rules: statement kinds, record limits, parameters, the text output's
-// columns, connection texts that no value can extend, database files by kind; the table
+// columns, database files by kind (a path cannot extend the connection text); the table
 // information's field rows on the real engines, the field-description file and the
 // description statements (the column comment also run on PostgreSQL).
 
@@ -93,35 +93,7 @@ TEST(ExplorerAbfrage, TextOutputKeepsColumnsAfterAMemo) {
     EXPECT_EQ(TextAusgabeZeile(TextSpalten(lang), lang), QStringLiteral("FALSE  "));
 }
 
-TEST(ExplorerAbfrage, ConnectionTextsTakeNoInjectedOptionsAndNoPassword) {
-    TVerbindungsAngaben a;
-    a.Treiber = QStringLiteral("qsqlite");
-    a.Datei = QStringLiteral("/tmp/a;Driver=QODBC;x=\"y\".db");
-    const QString text = VerbindungsTextBauen(a);
-    const QList<TEigenschaft> teile = VerbindungsTextTeile(text);
-    ASSERT_EQ(teile.size(), 2) << text.toStdString();
-    EXPECT_EQ(teile[1].second, a.Datei);
-    EXPECT_EQ(TVerbindung(text).QtTreiber(), QStringLiteral("QSQLITE"));
-    EXPECT_EQ(VerbindungsAngabenLesen(text).Datei, a.Datei);
-
-    TVerbindungsAngaben s;
-    s.Treiber = QStringLiteral("QPSQL");
-    s.Host = QStringLiteral("localhost");
-    s.Port = 5433;
-    s.Datenbank = QStringLiteral("werk;Password=x");
-    s.Benutzer = QStringLiteral("prüfer");
-    const QString server = VerbindungsTextBauen(s);
-    EXPECT_TRUE(VerbindungsTextPasswort(server).isEmpty()) << server.toStdString();
-    const TVerbindungsAngaben zurueck = VerbindungsAngabenLesen(server);
-    EXPECT_EQ(zurueck.Datenbank, s.Datenbank);
-    EXPECT_EQ(zurueck.Port, 5433);
-    EXPECT_EQ(zurueck.Benutzer, s.Benutzer);
-
-    s.Treiber = QStringLiteral("ADODB");
-    EXPECT_TRUE(VerbindungsTextBauen(s).isEmpty());
-    s.Treiber = QStringLiteral("QODBC");
-    s.Datenbank.clear();
-    EXPECT_TRUE(VerbindungsTextBauen(s).isEmpty());
+TEST(ExplorerAbfrage, ErrorLinesOfTheConnectionPane) {
     EXPECT_EQ(FehlerZeilen(QStringLiteral("19"), QStringLiteral("kaputt")),
               (QStringList{QStringLiteral("Error 19: "), QStringLiteral("    kaputt")}));
 }
@@ -140,7 +112,10 @@ TEST(ExplorerAbfrage, DatabaseFilesByKind) {
     const QString sqlite = datei("werk;x=y.db", QByteArray("SQLite format 3\0 rest", 21));
     ASSERT_TRUE(ExplorerDateiVerbindung(sqlite, text, fehler)) << fehler.toStdString();
     EXPECT_EQ(TVerbindung(text).QtTreiber(), QStringLiteral("QSQLITE"));
-    EXPECT_EQ(VerbindungsAngabenLesen(text).Datei, sqlite);
+    // The path with ";" and "=" stays one value.
+    const QList<TEigenschaft> teile = VerbindungsTextTeile(text);
+    ASSERT_EQ(teile.size(), 2);
+    EXPECT_EQ(teile[1].second, sqlite);
 
     EXPECT_FALSE(ExplorerDateiVerbindung(datei("alt.db", "paradox"), text, fehler));
     EXPECT_TRUE(fehler.contains(QStringLiteral("nicht unterstützt")));

@@ -67,21 +67,6 @@ QString LetzterParentFrame;
 QColor FesteFarbe() { return AlsQColor(SystemFarbe(15)); }
 QColor InhaltFarbe() { return AlsQColor(SystemFarbe(5)); }
 
-// One line of text from the user for the sample prompts; false on cancel.
-bool TextEingabe(const QString& titel, const QString& frage, QString& text)
-{
-    QInputDialog d(HauptFormular);
-    d.setWindowTitle(titel);
-    d.setLabelText(frage);
-    d.setTextValue(text);
-    d.setOkButtonText(QStringLiteral("OK"));
-    d.setCancelButtonText(QStringLiteral("Abbrechen"));
-    if (DialogLauf(d) != QDialog::Accepted)
-        return false;
-    text = d.textValue();
-    return true;
-}
-
 // Draws the header rows: centred on one line before the start column, turned from there on.
 class TKopfDelegate : public QStyledItemDelegate {
 public:

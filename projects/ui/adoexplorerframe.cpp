@@ -1,6 +1,7 @@
 #include "adoexplorerframe.h"
 
 #include "aliasregister.h"
+#include "aliaswahl.h"
 #include "dateidialoge.h"
 #include "dateiverbindung.h"
 #include "dialoglauf.h"
@@ -14,23 +15,20 @@
 #include "sqlnamen.h"
 #include "textcodec.h"
 #include "verbindung.h"
+#include "verbindungsarten.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QSplitter>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -80,78 +78,7 @@ private:
     int grenze_;
 };
 
-// The connection dialog's widgets.
-class TVerbindungsFenster : public TBasisDialog {
-public:
-    explicit TVerbindungsFenster(QWidget* eltern) : TBasisDialog(eltern) {
-        setObjectName(QStringLiteral("VerbindungsDialog"));
-        setWindowTitle(QStringLiteral("Verbindung konfigurieren"));
-        auto* form = new QFormLayout;
-        Treiber = new QComboBox(this);
-        Treiber->addItems(VerbindungsTreiberListe());
-        const auto zeile = [&](const char* name, const QString& text) {
-            auto* e = new QLineEdit(this);
-            e->setObjectName(QString::fromLatin1(name));
-            form->addRow(text, e);
-            return e;
-        };
-        form->addRow(QStringLiteral("Treiber:"), Treiber);
-        Datei = zeile("Datei", QStringLiteral("Datei:"));
-        Host = zeile("Host", QStringLiteral("Server:"));
-        Port = new QSpinBox(this);
-        Port->setRange(0, 65535);
-        Port->setSpecialValueText(QStringLiteral("Standard"));
-        form->addRow(QStringLiteral("Port:"), Port);
-        Datenbank = zeile("Datenbank", QStringLiteral("Datenbank / Datenquelle:"));
-        Benutzer = zeile("Benutzer", QStringLiteral("Benutzer:"));
-        Passwort = zeile("Passwort", QStringLiteral("Passwort:"));
-        Passwort->setEchoMode(QLineEdit::Password);
-        auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        connect(knoepfe, &QDialogButtonBox::accepted, this, &TBasisDialog::accept);
-        connect(knoepfe, &QDialogButtonBox::rejected, this, &TBasisDialog::reject);
-        auto* l = new QVBoxLayout(this);
-        l->addLayout(form);
-        l->addWidget(knoepfe);
-        connect(Treiber, &QComboBox::currentTextChanged, this, [this] { Anpassen(); });
-        Anpassen();
-    }
-    // A file for SQLite, host and port for the servers.
-    void Anpassen() {
-        const bool datei = Treiber->currentText() == QStringLiteral("QSQLITE");
-        const bool odbc = Treiber->currentText() == QStringLiteral("QODBC");
-        Datei->setEnabled(datei);
-        Host->setEnabled(!datei && !odbc);
-        Port->setEnabled(!datei && !odbc);
-        Datenbank->setEnabled(!datei);
-        Benutzer->setEnabled(!datei);
-        Passwort->setEnabled(!datei);
-    }
-    QComboBox* Treiber;
-    QLineEdit *Datei, *Host, *Datenbank, *Benutzer, *Passwort;
-    QSpinBox* Port;
-};
-
 } // namespace
-
-bool VerbindungsDialogAusfuehren(TVerbindungsAngaben& angaben, QString& passwort,
-                                 QWidget* eltern) {
-    TVerbindungsFenster d(eltern);
-    if (!angaben.Treiber.isEmpty()) d.Treiber->setCurrentText(angaben.Treiber);
-    d.Datei->setText(angaben.Datei);
-    d.Host->setText(angaben.Host);
-    d.Port->setValue(angaben.Port);
-    d.Datenbank->setText(angaben.Datenbank);
-    d.Benutzer->setText(angaben.Benutzer);
-    if (DialogLauf(d) != 1) return false;
-    angaben.Treiber = d.Treiber->currentText();
-    angaben.Datei = d.Datei->isEnabled() ? d.Datei->text() : QString();
-    angaben.Host = d.Host->isEnabled() ? d.Host->text() : QString();
-    angaben.Port = d.Port->isEnabled() ? d.Port->value() : 0;
-    angaben.Datenbank = d.Datenbank->isEnabled() ? d.Datenbank->text() : QString();
-    angaben.Benutzer = d.Benutzer->isEnabled() ? d.Benutzer->text() : QString();
-    passwort = d.Passwort->isEnabled() ? d.Passwort->text() : QString();
-    return true;
-}
 
 void TSqlEditor::dragEnterEvent(QDragEnterEvent* e) {
     if (e->mimeData()->hasFormat(QString::fromLatin1(SchemaMime))) {
@@ -382,11 +309,18 @@ bool TADOExplorerFrame::Oeffnen(const QString& text, const QString& passwort) {
     if (!passwort.isEmpty()) v->Passwort = passwort;
     verbindung_ = VerbindungAnmelden(std::move(v));
     QString fehler;
-    const bool ok = verbindung_->Oeffnen(fehler);
+    bool ok = verbindung_->Oeffnen(fehler);
+    bool gemeldet = false;
+    if (!ok && IstServerDatenbank(verbindung_)) {
+        // A server asks for the login; its second failure is shown by the alias layer.
+        ok = VerbindungOeffnenMitAnmeldung(verbindung_);
+        fehler = verbindung_->LetzterFehler;
+        gemeldet = true;
+    }
     SanduhrAus();
     findChild<QAction*>(QStringLiteral("AbfrageAusfuehren1"))->setEnabled(ok);
     if (!ok) {
-        Meldung(fehler, 1);
+        if (!gemeldet) Meldung(fehler, 1);
         FehlerZeigen(verbindung_->Datenbank().lastError().nativeErrorCode(), fehler);
         return false;
     }
@@ -406,18 +340,20 @@ void TADOExplorerFrame::BaumFuellen() {
 }
 
 void TADOExplorerFrame::VerbindungKonfigurieren() {
-    TVerbindungsAngaben angaben =
-        verbindung_ ? VerbindungsAngabenLesen(verbindung_->ConnectionString) : TVerbindungsAngaben{};
-    QString passwort;
-    if (!VerbindungsDialogAusfuehren(angaben, passwort, this)) return;
-    const QString text = VerbindungsTextBauen(angaben);
-    if (text.trimmed().isEmpty()) {
-        Meldung(QStringLiteral("Die Angaben ergeben keine Verbindung."), 1);
-        return;
-    }
-    DatenbankName = angaben.Datenbank.isEmpty() ? QFileInfo(angaben.Datei).completeBaseName()
-                                                : angaben.Datenbank;
-    Oeffnen(text, passwort);
+    QString text = verbindung_ ? VerbindungsTextOhnePasswort(verbindung_->ConnectionString) : QString();
+    SanduhrAn();
+    const bool ok = AliasEditorDialog(objectName(), text);
+    SanduhrAus();
+    if (!ok || text.trimmed().isEmpty()) return;
+    DatenbankNameSetzen(text);
+    Oeffnen(text.trimmed(), QString());
+}
+
+void TADOExplorerFrame::DatenbankNameSetzen(const QString& text) {
+    const TVerbindungsAngaben a = VerbindungsAngabenAusText(text);
+    DatenbankName = !a.datenbank.isEmpty()     ? a.datenbank
+                    : !a.datenquelle.isEmpty() ? a.datenquelle
+                                               : QFileInfo(a.datei).completeBaseName();
 }
 
 void TADOExplorerFrame::DatenbankOeffnen(const QString& datei) {
@@ -434,8 +370,7 @@ void TADOExplorerFrame::DatenbankOeffnen(const QString& datei) {
 
 void TADOExplorerFrame::ADOVerbindungDirekt(const QString& text) {
     if (!text.trimmed().isEmpty()) {
-        const TVerbindungsAngaben a = VerbindungsAngabenLesen(text);
-        DatenbankName = a.Datenbank.isEmpty() ? QFileInfo(a.Datei).completeBaseName() : a.Datenbank;
+        DatenbankNameSetzen(text);
         Oeffnen(text.trimmed(), QString());
     }
     PageControl1->setCurrentIndex(0);

@@ -2,8 +2,9 @@
 // The database explorer: a schema tree of tables and views with their fields, the table view
 // with the database grid's tool bar, an SQL editor with insertable keywords and operators,
 // and the result of a statement as aligned text or as a grid, with run time and record count.
-// It opens a database through our connection dialog, a database file or a connection text;
-// passwords stay in memory and never reach the pane, the protocol or the log.
+// It opens a database through the connection editor (driver and its fields; the password is
+// asked at the login), a database file or a connection text; passwords stay in memory and never
+// reach the pane, the protocol or the log.
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -24,12 +25,6 @@ class QTreeWidgetItem;
 class TSchalterFrame;
 class TTabellenModell;
 class TVerbindung;
-struct TVerbindungsAngaben;
-
-// Our connection dialog "Verbindung konfigurieren" (driver, file or host, port, database,
-// user, password) through the dialog runner: true with the entries and the password on OK.
-bool VerbindungsDialogAusfuehren(TVerbindungsAngaben& angaben, QString& passwort,
-                                 QWidget* eltern);
 
 // The SQL editor: dragging a node of the schema tree over it moves the caret; a field dropped
 // is inserted, a table dropped becomes the statement and runs.
@@ -53,7 +48,7 @@ public:
     explicit TADOExplorerFrame(QWidget* eltern = nullptr);
     ~TADOExplorerFrame() override;
 
-    // "Verbindung konfigurieren": our connection dialog; the entries are opened.
+    // "Verbindung konfigurieren": the connection editor; its text is opened.
     void VerbindungKonfigurieren();
     // Opens a database file (SQLite; Access through MDB Tools); a missing file is ignored.
     void DatenbankOeffnen(const QString& datei);
@@ -99,6 +94,7 @@ public:
 
 private:
     bool Oeffnen(const QString& text, const QString& passwort);
+    void DatenbankNameSetzen(const QString& text);
     void Schliessen();
     void FehlerZeigen(const QString& nummer, const QString& text);
     void BaumFuellen();

@@ -380,6 +380,15 @@ TEST_P(ExplorerFrameTest, FilesThatAreNoDatabasesAreRefused) {
     EXPECT_TRUE(f->Verbindung()->Verbunden());
     EXPECT_EQ(f->TreeView1->topLevelItemCount(), 1);
     EXPECT_EQ(f->DatenbankName, QStringLiteral("werk;x=y"));
+    // "Verbindung konfigurieren": the connection editor's text is opened.
+    AliasEditorDialog.installieren([datei](const QString&, QString& t) {
+        t = QStringLiteral("Driver=QSQLITE;Database=\"") + datei + u'"';
+        return true;
+    });
+    f->VerbindungKonfigurieren();
+    ASSERT_NE(f->Verbindung(), nullptr);
+    EXPECT_TRUE(f->Verbindung()->Verbunden());
+    EXPECT_EQ(f->DatenbankName, QStringLiteral("werk;x=y"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Maschinen, ExplorerFrameTest,
