@@ -8,7 +8,8 @@
 // relsyssimulation.h (the event simulation with injectable seed, clock and time limit),
 // relsysregeln.h (the tab's view of the options, reading and rules of the inputs),
 // rechenausdruck.h (the pocket calculator's arithmetic), ersatzteilregeln.h (the spare-parts tab's
-// planning question, checks, variants, P2 forecast and target-cost chart).
+// planning question, checks, variants, P2 forecast and target-cost chart), fristenplan.h (the
+// due points and yearly costs of deadline tasks, the deadline-plan file).
 // This header is the folder's entry: the reset of the planning units' global state.
 
 // Restores the planning units' injected state (random seed, clock, time limit of simulations)
