@@ -13,6 +13,9 @@
 extern Port<QString(bool oeffnen, const QString& titel, const QString& filter,
                     const QString& endung, const QString& startordner, Integer option)>
     DateiverweisDialog;
+// Option of `DateiverweisDialog`: the save dialog asks no overwrite question (the caller asks
+// for the name it really writes).
+inline constexpr Integer DateiDialogOhneUeberschreibfrage = 1;
 
 // Folder dialog: caption and start folder; gives the chosen path, empty on cancel.
 // Headless: empty.

@@ -33,7 +33,9 @@ bool ProjektordnerPruefen(const QString& ordner, Integer modus) {
     const QString frage = modus == 1
                               ? QStringLiteral("Vorhandene Dateien bleiben erhalten.\r\n"
                                                "Verzeichnis trotzdem als Projektordner verwenden ?")
-                              : QStringLiteral("Alle Dateien und Unterordner im Verzeichnis wirklich löschen ?");
+                              : QStringLiteral("Nur die Projektdateien (Projektdatei, Reports, \"Stichproben\", "
+                                               "\"Tabellen\", \"Zusatzdokumente\") werden ersetzt.\r\n"
+                                               "Verzeichnis als Projektordner verwenden ?");
     return FrageJaNein(QStringLiteral("Ausgewählter Projektordner: !\r\n") + ordner +
                        QStringLiteral("\r\nist nicht leer !\r\n") + frage);
 }

@@ -11,7 +11,7 @@ bool VerzeichnisLeer(const QString& ordner);
 // Checks a folder for a project. A leftover "dummy.dat" inside it is deleted first. An empty
 // folder is accepted when a test file can be written there (a failure is shown). A non-empty
 // folder is accepted after a Yes: with modus 1 to using it as it is (nothing is deleted), with
-// any other modus to deleting its files and subfolders (the caller deletes).
+// any other modus to using it with the project's own files replaced (nothing else is touched).
 bool ProjektordnerPruefen(const QString& ordner, Integer modus);
 // Shows the folder dialog "Projektordner wählen" from `start` until the user cancels or
 // `ProjektordnerPruefen` (modus 1) accepts the folder; the accepted folder, empty on cancel.

@@ -64,8 +64,8 @@ class TStichListenRahmenDienst {
 public:
     virtual ~TStichListenRahmenDienst() = default;
     virtual void StichListeAktualisieren() {}
-    // Reads the sample chosen in the tree as the current sample.
-    virtual void StichAusListeLesen() {}
+    // Reads the sample chosen in the tree as the current sample; true when one is loaded.
+    virtual bool StichAusListeLesen() { return false; }
     // Shows the ticked samples in the selection list.
     virtual void AuswahListeAnzeigen() {}
     // Checks the number of ticked samples: at least `minimum`, at most `hoechstens`, exactly

@@ -7,8 +7,9 @@
 
 void DialogDiensteAnschliessen() {
     DateiverweisDialog.installieren([](bool oeffnen, const QString& titel, const QString& filter,
-                                       const QString& endung, const QString& startordner, Integer) {
-        return DateiDialogMitModus(oeffnen, titel, filter, endung, startordner);
+                                       const QString& endung, const QString& startordner, Integer option) {
+        return DateiDialogMitModus(oeffnen, titel, filter, endung, startordner,
+                                   (option & DateiDialogOhneUeberschreibfrage) != 0);
     });
     OrdnerDialog.installieren(OrdnerDialogAusfuehren);
     ZahlEingabeDienst.installieren([](const QString& titel, const QString& prompt, Extended& wert) {

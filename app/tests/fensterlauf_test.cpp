@@ -20,6 +20,9 @@
 #include "analyseobjekte.h"
 #include "binomialplanung.h"
 #include "datetimedlg.h"
+#include "datenblattframe.h"
+#include "datenblattmodell.h"
+#include "ribbon.h"
 #include "ftamodframe.h"
 #include "grafikframe.h"
 #include "hauptfenster.h"
@@ -48,7 +51,12 @@
 #include "relsysframe.h"
 #include "reportdokument.h"
 #include "richviewframe.h"
+#include "schaetzschalter.h"
+#include "stichlistenframe.h"
 #include "stichprobeneingabe.h"
+#include "stichprobenliste.h"
+#include "strukframe.h"
+#include "suchbaum.h"
 #include "stichvorgaben.h"
 #include "texteditor.h"
 #include "testreihen.h"
@@ -645,6 +653,52 @@ TEST_F(Fensterlauf, SampleClassesAndHistogram) {
 }
 
 } // namespace
+
+// The sample list beside Home in the real window: the frame where the placeholder stood,
+// each sample opened entering its tree and check list, and a double click on a sample node
+// making that sample current.
+TEST_F(Fensterlauf, SampleListOnHomeMakesTheDoubleClickedSampleCurrent) {
+    // Earlier tests of this process have read samples of their own.
+    StichprobenlisteFreigeben();
+    fenster->resize(1280, 800);
+    fenster->SeiteZeigen(Seite::Home);
+    auto* liste = dynamic_cast<TStichListenFrame*>(fenster->Rahmen.rahmen(QStringLiteral("MyStichListenFrame")));
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->parentWidget()->findChild<QLabel*>(QStringLiteral("Platzhalter")), nullptr);
+    ProbeOeffnen();
+    QStringList zeilen{"Lager", "Feld", "h", "0"};
+    for (int i = 1; i <= 12; ++i)
+        zeilen << QString::number(100 * i);
+    const QString zweite = ordner.filePath(QStringLiteral("lager.txt"));
+    ASSERT_TRUE(TextDateiZeilenSchreiben(zweite, zeilen));
+    fenster->DateiOeffnen(zweite, true);
+    meldungen.clear();
+    ASSERT_EQ(StichprobenlisteAnzahl, 2);
+    ASSERT_EQ(liste->CheckListBox1->count(), 2);
+    EXPECT_EQ(liste->CheckListBox1->item(0)->text(), QStringLiteral("1 = reihe12.txt"));
+    EXPECT_EQ(AktStichNummer, 1);
+    ASSERT_TRUE(liste->isVisible());
+    QApplication::processEvents();
+    QImage bild(fenster->size(), QImage::Format_RGB32);
+    bild.fill(fenster->palette().color(QPalette::Window));
+    fenster->render(&bild);
+    bild.save(QStringLiteral(DURMEX_BAUORDNER "/durmex_fensterlauf_stichprobenliste.png"));
+
+    TSuchBaum* baum = liste->MyTreeFrame->TreeNT1;
+    QTreeWidgetItem* erste = nullptr;
+    for (QTreeWidgetItem* k : baum->Knoten())
+        if (TSuchBaum::TreeEbene(k) == 2 && TSuchBaum::IntWert(k) == 0) erste = k;
+    ASSERT_NE(erste, nullptr);
+    baum->scrollToItem(erste);
+    const QRect lage = baum->visualItemRect(erste);
+    QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, lage.center());
+    QTest::mouseDClick(baum->viewport(), Qt::LeftButton, {}, lage.center());
+    EXPECT_EQ(AktStichNummer, 0);
+    EXPECT_TRUE(StichDatenGeladen);
+    EXPECT_EQ(AktStichKopf.KNam, QStringLiteral("Testreihe 12"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    StichprobenlisteFreigeben();
+}
 
 // The Home page's tile portal in the real window: readable tiles where the placeholder stood,
 // the tiles doing what their commands do, a dragged order kept for the next window, the
@@ -1437,6 +1491,30 @@ TEST_F(Fensterlauf, KausNSystemOnItsTab) {
     EXPECT_EQ(rs->Edit3->text(), D("0,977444"));
     EXPECT_TRUE(rs->MemoZeilen().contains(QStringLiteral("Modellierung der Ausfall-Wkt durch Markow-Prozess")));
     FensterBild(*fenster, QStringLiteral("fenster_kausn.png"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+// The tab "Excelformat" holds the data sheet, not the placeholder; a new sheet reaches the
+// ribbon's sheet list and a chosen entry activates its sheet.
+TEST_F(Fensterlauf, DataSheetOnItsTab) {
+    fenster->SeiteZeigen(Seite::Stichproben, QStringLiteral("Excelformat"));
+    auto* blatt = dynamic_cast<TFeaturesMainForm*>(fenster->Rahmen.rahmen(QStringLiteral("MyFeaturesMainForm")));
+    ASSERT_NE(blatt, nullptr);
+    EXPECT_TRUE(blatt->isVisible());
+    EXPECT_FALSE(blatt->XLSEditorAktiv);
+    blatt->NeueExcelSeite(QStringLiteral("Messwerte"));
+    blatt->ZelleSchreiben(1, 1, QStringLiteral("Laufzeit"), true);
+    blatt->ZelleSchreiben(2, 1, QStringLiteral("=2*21"), true);
+    EXPECT_EQ(blatt->Modell->data(blatt->Modell->index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("42"));
+    fenster->DatenblattListeAktualisieren();
+    QComboBox* liste = fenster->dxRibbon1->DatenblattListe;
+    ASSERT_EQ(liste->count(), 2);
+    EXPECT_EQ(liste->currentText(), QStringLiteral("Messwerte"));
+    liste->activated(0);
+    EXPECT_EQ(blatt->AktivesBlatt(), 0);
+    blatt->Blattsuche(QStringLiteral("Messwerte"));
+    FensterBild(*fenster, QStringLiteral("fenster_datenblatt.png"));
+    blatt->FEditingFlag = false;
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
 

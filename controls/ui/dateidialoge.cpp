@@ -88,9 +88,11 @@ QString DateiverweisDialogAusfuehren(const QString& titel, const QString& filter
 }
 
 QString DateiDialogMitModus(bool oeffnen, const QString& titel, const QString& filter,
-                            const QString& endung, const QString& startordner) {
+                            const QString& endung, const QString& startordner,
+                            bool ohneUeberschreibfrage) {
     TDateiDialog d(oeffnen, titel, startordner.isEmpty() ? InitialDirMerken(QString()) : startordner,
                    filter.isEmpty() ? DateiverweisFilter(QString(), true) : filter, 1, endung);
+    d.setOption(QFileDialog::DontConfirmOverwrite, ohneUeberschreibfrage);
     return d.Ausfuehren();
 }
 

@@ -22,9 +22,11 @@ QString DateiverweisDialogAusfuehren(const QString& titel, const QString& filter
                                      const QString& endung, const QString& vorgabe,
                                      bool standardFilter);
 // A temporary open or save dialog with caption, filter, default extension and start folder (the
-// remembered folder when empty); the chosen name or empty.
+// remembered folder when empty; a file in it is preselected); the chosen name or empty. A save
+// dialog asks before overwriting unless `ohneUeberschreibfrage`.
 QString DateiDialogMitModus(bool oeffnen, const QString& titel, const QString& filter,
-                            const QString& endung, const QString& startordner);
+                            const QString& endung, const QString& startordner,
+                            bool ohneUeberschreibfrage = false);
 // A folder dialog; the chosen path or empty.
 QString OrdnerDialogAusfuehren(const QString& titel, const QString& startordner);
 

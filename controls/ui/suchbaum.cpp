@@ -9,6 +9,7 @@ namespace {
 
 constexpr int IntRolle = Qt::UserRole + 10;    // + 0, 1
 constexpr int StringRolle = Qt::UserRole + 20; // + 0 .. 4
+constexpr int EbenenRolle = Qt::UserRole + 30;
 
 void Hinweis(bool anzeige, const char* text) {
     if (anzeige) MeldungImmer(QString::fromUtf8(text), 0);
@@ -43,6 +44,13 @@ QString TSuchBaum::StringWert(const QTreeWidgetItem* k, int nr) {
 }
 void TSuchBaum::setStringWert(QTreeWidgetItem* k, const QString& wert, int nr) {
     if (k) k->setData(0, StringRolle + nr, wert.left(255));
+}
+
+int TSuchBaum::TreeEbene(const QTreeWidgetItem* k) {
+    return k ? k->data(0, EbenenRolle).toInt() : 0;
+}
+void TSuchBaum::setTreeEbene(QTreeWidgetItem* k, int ebene) {
+    if (k) k->setData(0, EbenenRolle, ebene);
 }
 
 QList<QTreeWidgetItem*> TSuchBaum::Knoten() const {

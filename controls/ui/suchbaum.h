@@ -18,6 +18,9 @@ public:
     static void setIntWert(QTreeWidgetItem* k, int wert, int nr = 0);
     static QString StringWert(const QTreeWidgetItem* k, int nr = 0);
     static void setStringWert(QTreeWidgetItem* k, const QString& wert, int nr = 0);
+    // The node's level `TreeEbene` as its owner set it (0 when unset).
+    static int TreeEbene(const QTreeWidgetItem* k);
+    static void setTreeEbene(QTreeWidgetItem* k, int ebene);
 
     // The nodes in depth-first order (index 0 the first node).
     QList<QTreeWidgetItem*> Knoten() const;

@@ -251,7 +251,8 @@ TEST_F(ProjektdateienTest, NichtLeererOrdnerNurNachJaUndOhneLoeschen) {
     EXPECT_FALSE(boxen[1].contains(QStringLiteral("löschen")));
     EXPECT_TRUE(QFileInfo::exists(projekt + QStringLiteral("/.versteckt")));
     EXPECT_TRUE(ProjektordnerPruefen(projekt, 2));
-    EXPECT_TRUE(boxen[2].endsWith(QStringLiteral("Alle Dateien und Unterordner im Verzeichnis wirklich löschen ?")));
+    EXPECT_TRUE(boxen[2].endsWith(QStringLiteral("Verzeichnis als Projektordner verwenden ?")));
+    EXPECT_TRUE(boxen[2].contains(QStringLiteral("Nur die Projektdateien")));
 }
 
 TEST_F(ProjektdateienTest, OrdnerwahlFragtBisAngenommenOderAbgebrochen) {

@@ -1,8 +1,10 @@
 #include "projekteanbindung.h"
 
+#include "datenblattframe.h"
 #include "formanpassung.h"
 #include "optionsframe.h"
 #include "projektpanel.h"
+#include "stichlistenframe.h"
 
 #include <QTabWidget>
 
@@ -18,6 +20,19 @@ void ProjekteUiAnschliessen(const TRahmenRegistrierung& registrieren) {
         auto* f = new TOptionsFrame(eltern);
         f->OptionenAbfragen();
         f->PageControl1->setTabPosition(QTabWidget::South);
+        FrameAnpassen(f);
+        return f;
+    });
+    // The data sheet on "Excelformat", not as a free editor.
+    registrieren(QStringLiteral("TFeaturesMainForm"), [](QWidget* eltern) -> QWidget* {
+        auto* f = TFeaturesMainForm::DatenblattFrameAnlegen(eltern, false);
+        FrameAnpassen(f);
+        return f;
+    });
+    // The main window's sample list: no analyses, one fixed page, no result pages.
+    registrieren(QStringLiteral("TStichListenFrame"), [](QWidget* eltern) -> QWidget* {
+        auto* f = new TStichListenFrame(eltern);
+        f->Einrichten(false, 1, nullptr, nullptr);
         FrameAnpassen(f);
         return f;
     });

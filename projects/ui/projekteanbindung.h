@@ -1,6 +1,6 @@
 #pragma once
-// Start-up of the project frames: hands the creators of the project panel and the options
-// frame to the main window's frame registry.
+// Start-up of the project frames: hands the creators of the project panel, the options frame,
+// the data sheet and the sample list to the main window's frame registry.
 
 #include <QString>
 #include <functional>
@@ -12,5 +12,6 @@ class QWidget;
 using TRahmenRegistrierung =
     std::function<void(const QString& klasse, std::function<QWidget*(QWidget*)> erzeuger)>;
 
-// Registers the creators of "TTLX_Pro_Frame" and "TOptionsFrame".
+// Registers the creators of "TTLX_Pro_Frame", "TOptionsFrame", "TFeaturesMainForm" and
+// "TStichListenFrame".
 void ProjekteUiAnschliessen(const TRahmenRegistrierung& registrieren);

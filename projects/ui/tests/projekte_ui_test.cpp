@@ -422,13 +422,18 @@ TEST_F(ProjekteUiTest, RahmenMeldenSichBeimHauptfensterAn) {
         klassen << k;
         erzeuger.push_back(std::move(e));
     });
-    EXPECT_EQ(klassen, QStringList({QStringLiteral("TTLX_Pro_Frame"), QStringLiteral("TOptionsFrame")}));
+    EXPECT_EQ(klassen, QStringList({QStringLiteral("TTLX_Pro_Frame"), QStringLiteral("TOptionsFrame"),
+                                    QStringLiteral("TFeaturesMainForm"),
+                                    QStringLiteral("TStichListenFrame")}));
     QWidget seite;
     QWidget* panel = erzeuger[0](&seite);
     QWidget* optionen = erzeuger[1](&seite);
+    EXPECT_NE(dynamic_cast<TDatenblattRahmenDienst*>(erzeuger[2](&seite)), nullptr);
+    QWidget* liste = erzeuger[3](&seite);
     EXPECT_NE(dynamic_cast<TProjektRahmenDienst*>(panel), nullptr);
     EXPECT_NE(dynamic_cast<TProjektPanel*>(panel), nullptr);
     EXPECT_NE(dynamic_cast<TOptionsRahmenDienst*>(optionen), nullptr);
+    EXPECT_NE(dynamic_cast<TStichListenRahmenDienst*>(liste), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,164 @@
+#pragma once
+// The data-sheet frame on the tab "Excelformat": one workbook (excelmappe.h) shown sheet by
+// sheet in a table view with sheet tabs, a formula bar (reference box, cell text), thirteen
+// toolbars, a popup menu, the zoom bar and the file name panel; opening, saving, protecting,
+// zooming and printing the workbook, and the toolbar layout file.
+
+#include "datenblattregeln.h"
+#include "excelmappe.h"
+#include "kxvframe.h"
+#include "rahmenschnittstellen.h"
+
+#include <QMainWindow>
+#include <QPrinter>
+#include <QString>
+#include <map>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QSlider;
+class QTabBar;
+class QTableView;
+class QToolBar;
+class QToolButton;
+class QUndoStack;
+class TBlattModell;
+
+class TFeaturesMainForm : public QMainWindow, public TKXVFrame, public TDatenblattRahmenDienst {
+    Q_OBJECT
+public:
+    explicit TFeaturesMainForm(QWidget* eltern = nullptr);
+    ~TFeaturesMainForm() override;
+
+    // The creator: builds the frame on the page `eltern` (filling it); `editor` makes it a free
+    // spreadsheet editor outside a project.
+    static TFeaturesMainForm* DatenblattFrameAnlegen(QWidget* eltern, bool editor);
+
+    // ---- files ----
+    // The open dialog, then `SheetLaden`; cancel clears the file name.
+    void OpenSpreadSheet();
+    // The save dialog and the save rules; true when the workbook was written.
+    bool SaveSpreadSheet();
+    // Loads a workbook file; on failure the message is shown, the file name cleared and the
+    // previous workbook stays. True when loaded.
+    bool SheetLaden(const QString& datei);
+    // After a load: edit flags cleared, separators taken, the sheet focused (queued).
+    void ResetBook();
+    // Enables the spreadsheet.
+    void SheetInit();
+    // Shows or hides all toolbars and sets the check of "Eingabebereich und Schalter anzeigen".
+    void SchalterAnzeige(bool zeigen);
+    // Loads or saves the toolbar layout (`DockingIniDatei`); false with a message on failure.
+    bool SchalterLaden();
+    bool SchalterSpeichern();
+
+    // ---- formula bar ----
+    // Goes to a reference typed into the reference box; false with the message when it is none.
+    bool ReferenzGehe(const QString& text);
+    // The formula bar's memo got or lost the focus (also called by its focus events).
+    void MemoFokusErhalten();
+    void MemoFokusVerloren();
+    // Writes a text into a 1-based cell of the active sheet as one undo step; `formel` lets
+    // "=..." become a formula.
+    void ZelleSchreiben(int zeile, int spalte, const QString& text, bool formel);
+
+    // ---- zoom, protection, printing ----
+    void ZoomBefehl(TZoomBefehl befehl);
+    // The zoom bar's position (set back into its bounds); sets the sheet's zoom when it differs.
+    void ZoomPositionSetzen(long long position);
+    int GetContentZoomPosition() override;
+    void SetContentZoomPosition(int wert) override;
+    // Protects or unprotects the active sheet.
+    void SeiteSchuetzen(bool schuetzen);
+    // "Druckbereich festlegen": the selection when larger than one cell, else none.
+    void DruckbereichFestlegen();
+    void DruckbereichLoeschen();
+    // Print with the print dialog, preview, page set-up; `ausAuswahl` first sets the print area
+    // from the selection (the popup's commands).
+    void Drucken(bool ausAuswahl);
+    void Druckvorschau(bool ausAuswahl);
+    void SeiteEinrichten(bool ausAuswahl);
+    // Paints the active sheet (or its print area) on a printer.
+    void BlattMalen(QPrinter* drucker);
+
+    // ---- sheets (main window's services) ----
+    QStringList BlattNamen() override;
+    int AktivesBlatt() override;
+    bool Blattsuche(const QString& name) override;
+    void NeueExcelSeite(const QString& name) override;
+    // Makes a sheet the active one and shows it.
+    void BlattAktivieren(int index);
+
+    // The action of a toolbar item or (with "Menü:" in front) of a popup item.
+    QAction* Aktion(const QString& text) const;
+    // The toolbars in their order.
+    const std::vector<QToolBar*>& Schalterleisten() const { return schalter_; }
+    // The focused cell, 1-based.
+    int FokusZeile() const;
+    int FokusSpalte() const;
+
+    TExcelMappe Mappe;
+    TBlattModell* Modell = nullptr;
+    QTableView* cxSpreadBook = nullptr;
+    QTabBar* BlattReiter = nullptr;
+    QComboBox* cbCellReference = nullptr;
+    QPlainTextEdit* memCellText = nullptr;
+    QToolButton *btnCancel = nullptr, *btnEnter = nullptr, *cxButton1 = nullptr,
+                *cxButton2 = nullptr, *cxButton3 = nullptr;
+    QLabel* Panel1 = nullptr;
+    QSlider* dxZoomTrackBar1 = nullptr;
+    QComboBox *SchriftName = nullptr, *SchriftGroesse = nullptr;
+    QMenu* pmSheetPopup = nullptr;
+    QUndoStack* Historie = nullptr;
+    QPrinter Drucker;
+
+    bool FIsEditorMode = false;     // the in-place editor is open
+    bool FIsUpdate = false;         // the frame is being set up
+    bool FEditingFlag = false;      // a cell was edited since the last load
+    bool XLSEditorAktiv = false;    // free spreadsheet editor outside a project
+    bool ZuvProjektIsAktiv = false; // the workbook is the project's table workbook
+    bool DateneinlesenAktiv = false;
+    bool UpdateRibbonFromFocusedCellactive = false;
+    bool AutoBerechnen = true;      // formulas are recalculated after each edit
+    QString FSeparator, FShortDateFormat;
+    QString ExcelFileName;          // the current workbook file, empty when none
+    int AktiveSeitennummer = -1;
+    std::optional<TExcelRechteck> Druckbereich; // print area of the print routine
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void Aufbauen();
+    void SchalterAufbauen();
+    void PopupAufbauen();
+    void Verbinden();
+    void AktionVerbinden(const QString& text, const std::function<void()>& tun);
+    QAction* NeueAktion(const QString& schluessel, const QString& text);
+    void ErzeugungAbschliessen();
+    void DateinameMerken(const QString& datei);
+    void ReiterAktualisieren();
+    void AktivesBlattGewechselt();
+    void AuswahlGeaendert();
+    void ReferenzboxAktualisieren();
+    void MemoAktualisieren();
+    void LayoutAktualisieren();
+    void SchalterAusZelle();
+    void ZoomAnwenden();
+    void ZoomKnoepfeSetzen();
+    void NachLaden();
+    void Neuberechnen();
+    std::optional<TExcelRechteck> Auswahl() const;
+
+    std::map<QString, QAction*> aktionen_;
+    std::vector<QToolBar*> schalter_;
+    TZoomZustand zoom_;
+    QString memoVorher_;
+    bool memoLaden_ = false;
+    int sitzung_ = 0; // the stay in the formula bar whose edits form one undo step
+    bool linkeTaste_ = false;
+};

@@ -1,0 +1,461 @@
+// The data-sheet frame offscreen: creation in both modes, the formula bar, zoom, files (the
+// Gnumeric workbook of the reports' test data, a damaged file, the save rules), protection, the
+// toolbar layout file, printing a print area to PDF and the sheet services of the main window.
+#include "projekte_fixture.h"
+
+#include "datenblattframe.h"
+#include "datenblattmodell.h"
+#include "dialoglauf.h"
+#include "druckwerkzeuge.h"
+#include "excellesen.h"
+#include "excelformel.h"
+#include "meldung.h"
+#include "nachrichten.h"
+#include "stichprobendienste.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUndoStack>
+#include <memory>
+
+namespace {
+
+const QString Daten = QStringLiteral(REPORTS_TESTDATEN);
+
+class DatenblattFrameTest : public ProjekteTest {
+protected:
+    void SetUp() override
+    {
+        ProjekteTest::SetUp();
+        ASSERT_TRUE(ordner.isValid());
+        Ruhemodus = false;
+        MeldungsFenster.installieren([this](const TMeldungsBox& box) -> Word {
+            meldungen.append(box.text);
+            return antwort;
+        });
+        AlleFensterPort.installieren([this](Word n) { nachrichten.append(n); });
+        DateiverweisDialog.installieren([this](bool oeffnen, const QString&, const QString&, const QString&,
+                                               const QString&, Integer option) {
+            dialoge.append({oeffnen, option});
+            return dateiAntwort;
+        });
+        eltern = std::make_unique<QWidget>();
+        eltern->resize(1100, 700);
+    }
+    void TearDown() override
+    {
+        if (f)
+            f->FEditingFlag = false;
+        eltern.reset();
+        AlleFensterPort.zuruecksetzen();
+        DateiverweisDialog.zuruecksetzen();
+        DruckDialogAusfuehren.zuruecksetzen();
+        DialogLauf.zuruecksetzen();
+        QFile::remove(DockingIniDatei());
+        ProjekteTest::TearDown();
+    }
+    TFeaturesMainForm* Anlegen(bool editor = false)
+    {
+        f = TFeaturesMainForm::DatenblattFrameAnlegen(eltern.get(), editor);
+        f->resize(eltern->size());
+        return f;
+    }
+    QString Zelle(int z, int s) const
+    {
+        return f->Modell->data(f->Modell->index(z - 1, s - 1), Qt::DisplayRole).toString();
+    }
+    QString Pfad(const QString& name) const { return ordner.filePath(name); }
+
+    QTemporaryDir ordner;
+    std::unique_ptr<QWidget> eltern;
+    TFeaturesMainForm* f = nullptr;
+    QStringList meldungen;
+    Word antwort = MeldungsErgebnis::Ok;
+    QList<Word> nachrichten;
+    QList<std::pair<bool, Integer>> dialoge;
+    QString dateiAntwort;
+};
+
+TEST_F(DatenblattFrameTest, CreationInTheProgramAndAsEditor)
+{
+    Anlegen();
+    EXPECT_TRUE(f->objectName().startsWith("SpreadBookFrameNeu"));
+    EXPECT_EQ(f->property("HelpContext").toInt(), 14);
+    EXPECT_EQ(f->BlattNamen(), QStringList{"Blatt 1"});
+    EXPECT_EQ(f->AktivesBlatt(), 0);
+    EXPECT_EQ(f->AktiveSeitennummer, 0);
+    const auto& leisten = f->Schalterleisten();
+    QStringList titel;
+    for (QToolBar* tb : leisten)
+        titel << tb->windowTitle();
+    EXPECT_EQ(titel, QStringList({"Speichern/Drucken...", "Fenster", "Zwischenablage", "Schriftart", "Ausrichtung",
+                                  "Zellen", "Bearbeiten", "Illustrationen", "Funktionen", "Anzeigen", "Zoom",
+                                  "Ausrichten", "Sortierung"}));
+    // Rows of three: the fourth toolbar starts a new row.
+    EXPECT_TRUE(f->toolBarBreak(leisten[3]));
+    EXPECT_FALSE(f->toolBarBreak(leisten[2]));
+    EXPECT_TRUE(leisten[0]->isHidden());
+    EXPECT_TRUE(leisten[8]->isHidden());
+    EXPECT_FALSE(leisten[10]->isHidden());
+    EXPECT_FALSE(f->Aktion("Menü:Eingabebereich und Schalter anzeigen")->isChecked());
+    EXPECT_TRUE(f->pmSheetPopup->actions().contains(f->Aktion("Menü:Neues Datenblatt anlegen")));
+    // The set-up is over: the view handlers follow the workbook (two sheets: deleting allowed).
+    EXPECT_FALSE(f->FIsUpdate);
+    EXPECT_FALSE(f->Aktion("Tabellenblatt löschen")->isEnabled());
+    f->NeueExcelSeite("Zwei");
+    EXPECT_TRUE(f->Aktion("Tabellenblatt löschen")->isEnabled());
+    // "Schalter einblenden" shows them all but "Funktionen".
+    f->cxButton2->click();
+    EXPECT_FALSE(leisten[0]->isHidden());
+    EXPECT_TRUE(leisten[8]->isHidden());
+    EXPECT_TRUE(f->Aktion("Menü:Eingabebereich und Schalter anzeigen")->isChecked());
+
+    auto* andererEltern = new QWidget(eltern.get());
+    auto* editor = TFeaturesMainForm::DatenblattFrameAnlegen(andererEltern, true);
+    EXPECT_NE(editor->objectName(), f->objectName());
+    EXPECT_TRUE(editor->XLSEditorAktiv);
+    EXPECT_FALSE(editor->FIsUpdate);
+    EXPECT_TRUE(editor->cxButton2->isHidden());
+    EXPECT_FALSE(editor->pmSheetPopup->actions().contains(editor->Aktion("Menü:Neues Datenblatt anlegen")));
+    EXPECT_TRUE(editor->Aktion("Menü:Eingabebereich und Schalter anzeigen")->isChecked());
+    EXPECT_FALSE(editor->Schalterleisten()[0]->isHidden());
+}
+
+TEST_F(DatenblattFrameTest, ReferenceBoxGoesToCellsColumnsRowsAndBlocks)
+{
+    Anlegen();
+    QItemSelectionModel* auswahl = f->cxSpreadBook->selectionModel();
+    const auto gewaehlt = [&](int z, int s) { return auswahl->isSelected(f->Modell->index(z - 1, s - 1)); };
+
+    ASSERT_TRUE(f->ReferenzGehe("B3"));
+    EXPECT_EQ(f->FokusZeile(), 3);
+    EXPECT_EQ(f->FokusSpalte(), 2);
+    EXPECT_EQ(f->cbCellReference->currentText(), "B3");
+
+    ASSERT_TRUE(f->ReferenzGehe("C"));
+    EXPECT_TRUE(gewaehlt(1, 3));
+    EXPECT_TRUE(gewaehlt(f->Modell->rowCount(), 3));
+    EXPECT_FALSE(gewaehlt(1, 2));
+
+    ASSERT_TRUE(f->ReferenzGehe("3"));
+    EXPECT_TRUE(gewaehlt(3, 1));
+    EXPECT_TRUE(gewaehlt(3, f->Modell->columnCount()));
+    EXPECT_FALSE(gewaehlt(2, 1));
+
+    ASSERT_TRUE(f->ReferenzGehe("A1:B2"));
+    EXPECT_EQ(auswahl->selectedIndexes().size(), 4);
+    EXPECT_TRUE(gewaehlt(2, 2));
+    EXPECT_FALSE(gewaehlt(3, 3));
+
+    // A far cell extends the table and scrolls it to the top left.
+    ASSERT_TRUE(f->ReferenzGehe("AB5000"));
+    EXPECT_GE(f->Modell->rowCount(), 5000);
+    EXPECT_EQ(f->cxSpreadBook->rowAt(0), 4999);
+
+    for (const char* falsch : {"A1x", "A-3", "ZZZZ1", "A0", "A1048577", "B2:"}) {
+        meldungen.clear();
+        EXPECT_FALSE(f->ReferenzGehe(falsch)) << falsch;
+        EXPECT_EQ(meldungen, QStringList{"You must enter a valid reference to go to."}) << falsch;
+    }
+    EXPECT_EQ(f->FokusZeile(), 5000);
+
+    // Typed into the box with Enter.
+    f->cbCellReference->setEditText("D7");
+    QTest::keyClick(f->cbCellReference->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(f->FokusZeile(), 7);
+    EXPECT_EQ(f->FokusSpalte(), 4);
+}
+
+TEST_F(DatenblattFrameTest, DraggingShowsTheSelectionSize)
+{
+    Anlegen();
+    eltern->show();
+    QWidget* flaeche = f->cxSpreadBook->viewport();
+    const QRect b2 = f->cxSpreadBook->visualRect(f->Modell->index(1, 1));
+    QTest::mousePress(flaeche, Qt::LeftButton, {}, b2.center());
+    f->cxSpreadBook->selectionModel()->select(
+        QItemSelection(f->Modell->index(1, 1), f->Modell->index(3, 2)), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(f->cbCellReference->currentText(), "3R x 2C");
+    QTest::mouseRelease(flaeche, Qt::LeftButton, {}, b2.center());
+    EXPECT_EQ(f->cbCellReference->currentText(), "B2");
+}
+
+TEST_F(DatenblattFrameTest, FormulaBarWritesThroughAndMakesFormulas)
+{
+    Anlegen();
+    eltern->show();
+    eltern->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(eltern.get()));
+    f->ReferenzGehe("B2");
+    f->memCellText->setFocus();
+    ASSERT_TRUE(f->memCellText->hasFocus());
+    QTest::keyClicks(f->memCellText, "Hallo");
+    EXPECT_EQ(Zelle(2, 2), "Hallo") << "written at once";
+    EXPECT_TRUE(f->FEditingFlag);
+    f->memCellText->selectAll();
+    QTest::keyClicks(f->memCellText, "=1+2");
+    EXPECT_EQ(Zelle(2, 2), "=1+2");
+    f->cxSpreadBook->setFocus();
+    EXPECT_EQ(Zelle(2, 2), "3");
+    EXPECT_EQ(f->Mappe.blaetter[0].finde(2, 2)->art, TExcelZelle::Art::Formel);
+    // The stay in the bar is one undo step.
+    f->Historie->undo();
+    EXPECT_EQ(Zelle(2, 2), "");
+    f->Historie->redo();
+    EXPECT_EQ(Zelle(2, 2), "3");
+    // Back in the bar the cell shows its formula; "Letzte Eingabe verwerfen" restores the text.
+    f->memCellText->setFocus();
+    EXPECT_EQ(f->memCellText->toPlainText(), "=1+2");
+    EXPECT_EQ(Zelle(2, 2), "=1+2");
+    QTest::keyClicks(f->memCellText, "*5");
+    f->btnCancel->click();
+    EXPECT_EQ(Zelle(2, 2), "3");
+    EXPECT_TRUE(f->cxSpreadBook->hasFocus());
+    // The in-place editor takes formulas too.
+    f->Modell->setData(f->Modell->index(0, 0), "=2*4", Qt::EditRole);
+    EXPECT_EQ(Zelle(1, 1), "8");
+}
+
+TEST_F(DatenblattFrameTest, ZoomStaysInItsBounds)
+{
+    Anlegen();
+    EXPECT_TRUE(f->IsContentZoomSupport());
+    f->dxZoomTrackBar1->setValue(-5);
+    EXPECT_EQ(f->dxZoomTrackBar1->value(), 45);
+    f->ZoomPositionSetzen(1000000000LL);
+    EXPECT_EQ(f->dxZoomTrackBar1->value(), 400);
+    EXPECT_EQ(f->Mappe.blaetter[0].zoom, 400);
+    EXPECT_EQ(f->GetContentZoomPosition(), 400);
+    EXPECT_EQ(f->cxSpreadBook->font().pixelSize(), 52);
+    f->Aktion("100%")->trigger();
+    f->ZoomPositionSetzen(390);
+    f->Aktion("Vergrößern")->trigger();
+    EXPECT_EQ(f->Mappe.blaetter[0].zoom, 400);
+    EXPECT_FALSE(f->Aktion("Vergrößern")->isEnabled());
+    f->Aktion("100%")->trigger();
+    EXPECT_EQ(f->Mappe.blaetter[0].zoom, 100);
+    EXPECT_EQ(f->dxZoomTrackBar1->value(), 100);
+    EXPECT_TRUE(f->Aktion("Vergrößern")->isEnabled());
+    EXPECT_EQ(f->GetContentZoomPosition(), 100);
+    // Each sheet keeps its zoom.
+    f->Aktion("Verkleinern")->trigger();
+    f->NeueExcelSeite("Zwei");
+    EXPECT_EQ(f->dxZoomTrackBar1->value(), 100);
+    f->Blattsuche("Blatt 1");
+    EXPECT_EQ(f->dxZoomTrackBar1->value(), 90);
+}
+
+TEST_F(DatenblattFrameTest, OpenEditAndSaveTheGnumericWorkbook)
+{
+    Anlegen();
+    // A missing file: the message, nothing else changes.
+    EXPECT_FALSE(f->SheetLaden(Pfad("fehlt.xlsx")));
+    EXPECT_EQ(meldungen, QStringList{"Datei:\r\n" + Pfad("fehlt.xlsx") + "\r\nexistiert nicht!"});
+
+    dateiAntwort = Daten + "/gnumeric_mappe.xlsx";
+    f->Aktion("Öffnen")->trigger();
+    ASSERT_EQ(f->ExcelFileName, dateiAntwort);
+    EXPECT_EQ(f->Panel1->text(), dateiAntwort);
+    EXPECT_EQ(f->BlattNamen(), QStringList({"Daten", "Zweites Blatt"}));
+    EXPECT_EQ(Zelle(2, 1), "alpha");
+    EXPECT_EQ(f->cxSpreadBook->columnSpan(5, 0), 3) << "A6:C6 merged";
+    nachrichten.clear();
+    ASSERT_TRUE(f->Blattsuche("Zweites Blatt"));
+    EXPECT_EQ(nachrichten, QList<Word>{1097});
+    EXPECT_EQ(Zelle(1, 1), "42");
+    f->Blattsuche("Daten");
+
+    // A damaged file: the reason, the file name cleared, the workbook still shown.
+    const QString kaputt = Pfad("kaputt.xlsx");
+    {
+        QFile d(kaputt);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write("PK\x03\x04 kein Archiv");
+    }
+    meldungen.clear();
+    EXPECT_FALSE(f->SheetLaden(kaputt));
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith("Excel-Datei: \r\n" + kaputt + "\r\nkann nicht geöffnet werden!\r\n"));
+    EXPECT_GT(meldungen[0].size(), QString("Excel-Datei: \r\n" + kaputt + "\r\nkann nicht geöffnet werden!\r\n").size());
+    EXPECT_TRUE(f->ExcelFileName.isEmpty());
+    EXPECT_EQ(f->BlattNamen(), QStringList({"Daten", "Zweites Blatt"}));
+
+    // Edit B2 and save under "Mappe.XLS": written as "Mappe.xlsx", the .XLS file untouched.
+    f->ZelleSchreiben(2, 2, "7,5", true);
+    EXPECT_TRUE(f->Aktion("Speichern")->isEnabled());
+    const QString xls = Pfad("Mappe.XLS");
+    {
+        QFile d(xls);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write("alt");
+    }
+    meldungen.clear();
+    dialoge.clear();
+    dateiAntwort = xls;
+    ASSERT_TRUE(f->SaveSpreadSheet());
+    EXPECT_EQ(dialoge, (QList<std::pair<bool, Integer>>{{false, DateiDialogOhneUeberschreibfrage}}));
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains(Pfad("Mappe.xlsx")));
+    EXPECT_EQ(f->ExcelFileName, Pfad("Mappe.xlsx"));
+    QFile alt(xls);
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), "alt");
+    TExcelMappe gelesen;
+    QString fehler;
+    ASSERT_TRUE(ExcelMappeLesen(Pfad("Mappe.xlsx"), gelesen, fehler)) << fehler.toStdString();
+    ASSERT_NE(gelesen.blaetter[0].finde(2, 2), nullptr);
+    EXPECT_DOUBLE_EQ(gelesen.blaetter[0].finde(2, 2)->zahl, 7.5);
+    EXPECT_EQ(gelesen.blaetter[1].name, "Zweites Blatt");
+
+    // Saving over the opened file asks nothing; another existing name asks (No: nothing written).
+    meldungen.clear();
+    dateiAntwort = Pfad("Mappe.xlsx");
+    EXPECT_TRUE(f->SaveSpreadSheet());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    QFile::copy(xls, Pfad("anders.xlsx"));
+    dateiAntwort = Pfad("anders.csv");
+    antwort = MeldungsErgebnis::Nein;
+    EXPECT_FALSE(f->SaveSpreadSheet());
+    ASSERT_EQ(meldungen.size(), 1);
+    QFile anders(Pfad("anders.xlsx"));
+    ASSERT_TRUE(anders.open(QIODevice::ReadOnly));
+    EXPECT_EQ(anders.readAll(), "alt");
+}
+
+TEST_F(DatenblattFrameTest, ProtectedSheetRefusesEdits)
+{
+    Anlegen();
+    f->ZelleSchreiben(1, 1, "frei", true);
+    f->Aktion("Menü:Seite schützen")->trigger();
+    EXPECT_TRUE(f->Mappe.blaetter[0].geschuetzt);
+    f->ZelleSchreiben(1, 1, "geschützt", true);
+    f->ZelleSchreiben(3, 3, "neu", true);
+    EXPECT_EQ(Zelle(1, 1), "frei");
+    EXPECT_EQ(Zelle(3, 3), "");
+    EXPECT_FALSE(f->Modell->flags(f->Modell->index(0, 0)) & Qt::ItemIsEditable);
+    f->Aktion("Menü:Seitenschutz aufheben")->trigger();
+    f->ZelleSchreiben(1, 1, "wieder", true);
+    EXPECT_EQ(Zelle(1, 1), "wieder");
+}
+
+TEST_F(DatenblattFrameTest, ToolbarLayoutSavedAndLoaded)
+{
+    Anlegen();
+    const auto& leisten = f->Schalterleisten();
+    f->SchalterAnzeige(true);
+    leisten[2]->hide();
+    leisten[6]->hide();
+    ASSERT_TRUE(f->SchalterSpeichern());
+    f->SchalterAnzeige(true);
+    EXPECT_FALSE(leisten[2]->isHidden());
+    f->Aktion("Menü:Schaltereinstellungen laden")->trigger();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(leisten[2]->isHidden());
+    EXPECT_TRUE(leisten[6]->isHidden());
+    EXPECT_FALSE(leisten[0]->isHidden());
+    EXPECT_FALSE(leisten[12]->isHidden());
+    EXPECT_TRUE(leisten[8]->isHidden());
+
+    // A damaged or foreign layout file: the message, the toolbars stay as they are.
+    f->SchalterAnzeige(true);
+    for (const QByteArray& inhalt :
+         {QByteArray("[Schalter]\r\nAnordnung=bm90IGEgc3RhdGU=\r\nSichtbar=Schalter_1\r\n"),
+          QByteArray("[Schalter]\r\nAnordnung=") + f->saveState(1).toBase64() + "\r\nSichtbar=Fremd_3\r\n",
+          QByteArray("[Etwas]\r\nx=1\r\n")}) {
+        QFile d(DockingIniDatei());
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        d.write(inhalt);
+        d.close();
+        meldungen.clear();
+        EXPECT_FALSE(f->SchalterLaden());
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_TRUE(meldungen[0].contains(DockingIniDatei()));
+        EXPECT_FALSE(leisten[2]->isHidden());
+    }
+}
+
+TEST_F(DatenblattFrameTest, PrintAreaPrintsToPdf)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    Anlegen();
+    for (int z = 1; z <= 4; ++z)
+        for (int s = 1; s <= 5; ++s)
+            f->ZelleSchreiben(z, s, "Z" + ExcelAdresse(z, s), false);
+    const QString pdf = Pfad("bereich.pdf");
+    DruckDialogAusfuehren.installieren([pdf](QPrinter& p, int, int) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return true;
+    });
+    f->ReferenzGehe("A1:C3");
+    f->Aktion("Menü:Druckbereich festlegen")->trigger();
+    ASSERT_TRUE(f->Druckbereich.has_value());
+    EXPECT_EQ(*f->Druckbereich, (TExcelRechteck{1, 1, 3, 3}));
+    f->Aktion("Drucken")->trigger();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const QStringList zeilen = text.split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(zeilen.size(), 3) << text.toStdString();
+    EXPECT_EQ(zeilen[0].simplified(), "ZA1 ZB1 ZC1");
+    EXPECT_EQ(zeilen[2].simplified(), "ZA3 ZB3 ZC3");
+    EXPECT_FALSE(text.contains("ZD1"));
+    EXPECT_FALSE(text.contains("ZA4"));
+
+    // A single cell clears the print area; "Druckbereich löschen" too.
+    f->ReferenzGehe("B2");
+    f->DruckbereichFestlegen();
+    EXPECT_FALSE(f->Druckbereich.has_value());
+    f->ReferenzGehe("A1:B2");
+    f->DruckbereichFestlegen();
+    f->Aktion("Menü:Druckbereich löschen")->trigger();
+    EXPECT_FALSE(f->Druckbereich.has_value());
+}
+
+TEST_F(DatenblattFrameTest, SheetServicesAndTabPopup)
+{
+    Anlegen();
+    eltern->show();
+    nachrichten.clear();
+    f->NeueExcelSeite("Daten");
+    f->NeueExcelSeite("Daten");
+    EXPECT_EQ(f->BlattNamen(), QStringList({"Blatt 1", "Daten", "Daten (2)"}));
+    EXPECT_EQ(f->AktivesBlatt(), 2);
+    EXPECT_EQ(f->BlattReiter->count(), 3);
+    EXPECT_EQ(nachrichten, (QList<Word>{1097, 1097}));
+    EXPECT_TRUE(f->Blattsuche("Blatt 1"));
+    EXPECT_EQ(f->AktivesBlatt(), 0);
+    EXPECT_EQ(f->BlattReiter->currentIndex(), 0);
+    EXPECT_FALSE(f->Blattsuche("Fehlt"));
+    EXPECT_EQ(f->AktivesBlatt(), 0);
+    // A click on a tab activates its sheet.
+    emit f->BlattReiter->tabBarClicked(1);
+    EXPECT_EQ(f->AktivesBlatt(), 1);
+    // A right click on the tabs opens the popup menu.
+    emit f->BlattReiter->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_TRUE(f->pmSheetPopup->isVisible());
+    f->pmSheetPopup->hide();
+    f->ReferenzGehe("A1:C3");
+    QApplication::processEvents();
+    f->grab().save(QStringLiteral(DURMEX_BAUORDNER "/datenblatt.png"));
+}
+
+} // namespace
