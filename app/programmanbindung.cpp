@@ -14,6 +14,7 @@
 #include "diagrammfensteroeffnen.h"
 #include "dialogdienste.h"
 #include "dichteformeln.h"
+#include "edition.h"
 #include "druckwerkzeuge.h"
 #include "erneuhilfe.h"
 #include "exceltool.h"
@@ -281,6 +282,8 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
     // The tile portal's settings are read once the options are and written back at exit.
     ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
                              {QStringLiteral("Home"), HomePortalInitialisieren, HomePortalFinalisieren});
+    // The edition's own steps and ports (the English edition's report database and dashboard).
+    EditionAnbinden(schritte);
     // Last: every port the programs need is installed by now, or named in the protocol.
     schritte.push_back({QStringLiteral("Portpruefung"), [] { PortsPruefen(); }, {}});
     return schritte;

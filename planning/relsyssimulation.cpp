@@ -98,6 +98,11 @@ Extended ErsatzteilBedarf(std::vector<std::int32_t>& anzahlen, Extended sicherhe
 
 namespace {
 
+// True when the simulation has run longer than `SimulationsZeitlimit` seconds.
+bool ZeitUeberschritten(const TRelsysSimulation& sim) {
+    return Extended(SimulationsUhr() - sim.startMs) * 0.001L > Extended(SimulationsZeitlimit);
+}
+
 // One run up to the horizon; returns whether the system failed. `ausfaelle` counts the element
 // failures. Start state B (just restored) has n - k elements under repair.
 bool Lauf(TRelsysSimulation& sim, Extended horizont, bool zustandB, std::int32_t& ausfaelle) {
@@ -146,7 +151,8 @@ bool Lauf(TRelsysSimulation& sim, Extended horizont, bool zustandB, std::int32_t
                 sim.leben[size_t(a)] = sim.ZufallsZeitZiehen(0);
             }
         }
-        if (Extended(SimulationsUhr() - sim.startMs) * 0.001L > Extended(SimulationsZeitlimit)) {
+        // The time limit, tested every 64 events (a look at the clock costs as much as an event).
+        if ((++sim.ereignisse & 63) == 0 && ZeitUeberschritten(sim)) {
             sim.abgebrochen = true;
             return false;
         }
@@ -160,8 +166,7 @@ Int64 Durchgang(TRelsysSimulation& sim, Extended horizont, bool zustandB, std::v
     for (Integer i = 0; i < sim.v.AnzSim; ++i) {
         ausgefallen += Lauf(sim, horizont, zustandB, ausfaelle);
         // Runs without events never look at the clock themselves.
-        if (i % 1024 == 1023 && Extended(SimulationsUhr() - sim.startMs) * 0.001L > Extended(SimulationsZeitlimit))
-            sim.abgebrochen = true;
+        if (i % 1024 == 1023 && ZeitUeberschritten(sim)) sim.abgebrochen = true;
         if (sim.abgebrochen) return -1;
         if (anzahlen) (*anzahlen)[size_t(i)] = ausfaelle;
     }

@@ -31,6 +31,7 @@ struct TRelsysSimulation {
     std::vector<Extended> leben;     // remaining lives of the operating slots, 1..L
     std::vector<Extended> reparatur; // remaining repair times, 1..n-k
     Int64 startMs = 0;
+    Int64 ereignisse = 0; // events so far; the clock is read every 64th
     bool abgebrochen = false;
     explicit TRelsysSimulation(const TRelsysvorgaben& vorgaben);
     // Kind 0 an element life, kind 1 a repair time.

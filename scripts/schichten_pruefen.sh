@@ -13,10 +13,11 @@ SCHICHTEN=(
     environment statistics estimation database controls
     controls_ui
     charts charts_ui
-    evaluation reports analysis projects planning
+    evaluation reports analysis projects planning dashboard
     rahmen
     evaluation_ui reports_ui database_ui analysis_ui projects_ui planning_ui
     mainwindow mainwindow_ui
+    edition_de edition_en
     app
 )
 # Outside the layers: the string tables and the test support (test mains, the database test

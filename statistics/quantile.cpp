@@ -149,7 +149,8 @@ Extended StudentQuantil(Extended n, Extended p, Extended m) {
 Extended ParaQuantil(Integer typ, Extended par1, Extended par2, Extended t0, Extended p) {
     const bool zulaessig = ParameterZulaessig(typ, par1, par2);
     if (!(p >= 1e-9L && p <= 0.999999999L)) return StatusFehler(96);
-    const Extended m = Toleranz(p);
+    // The tolerance of the iterative quantiles; the closed forms of types 1 and 2 need none.
+    const Extended m = typ == 1 || typ == 2 ? 0 : Toleranz(p);
     if (!zulaessig) {
         if (const Integer status = ParameterFehlerStatus(typ)) RechenStatus = status;
         return 0;

@@ -49,6 +49,9 @@
 #include "projektpanel.h"
 #include "protokoll.h"
 #include "relsysframe.h"
+#include "rahmenregistry.h"
+#include "schedulerframe.h"
+#include "shellframe.h"
 #include "reportdokument.h"
 #include "richviewframe.h"
 #include "schaetzschalter.h"
@@ -71,6 +74,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractBarSeries>
+#include <QFileSystemModel>
+#include <QSignalSpy>
+#include <QTreeView>
+#include <QTreeWidget>
 #include <QAction>
 #include <QAbstractButton>
 #include <QTableView>
@@ -1491,6 +1498,81 @@ TEST_F(Fensterlauf, KausNSystemOnItsTab) {
     EXPECT_EQ(rs->Edit3->text(), D("0,977444"));
     EXPECT_TRUE(rs->MemoZeilen().contains(QStringLiteral("Modellierung der Ausfall-Wkt durch Markow-Prozess")));
     FensterBild(*fenster, QStringLiteral("fenster_kausn.png"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+// The analysis calendar through the creator the wiring registers (its page is built in only
+// with the explorer and calendar), with three entries of today, and the file explorer on a
+// folder of a sample and a report: the pictures show what the user sees.
+TEST_F(Fensterlauf, CalendarAndExplorerFramesAsTheUserSeesThem) {
+    const std::vector<TRahmenEintrag> folge = RahmenErzeugungsFolge(true);
+    const auto eintrag = std::find_if(folge.begin(), folge.end(), [](const TRahmenEintrag& e) {
+        return e.klasse == QLatin1String("TSchedulerBasisFrame");
+    });
+    ASSERT_NE(eintrag, folge.end());
+    QWidget seite;
+    seite.resize(1100, 600);
+    TRahmenRegistry rahmen;
+    auto* kalender = dynamic_cast<TSchedulerBasisFrame*>(rahmen.erzeugen(*eintrag, &seite));
+    ASSERT_NE(kalender, nullptr);
+    kalender->SpeicherDatei = ordner.filePath(QStringLiteral("kalender.BIN"));
+    const QDate heute = QDate::currentDate();
+    const QString report = ordner.filePath(QStringLiteral("Motor_Ergebnisreport.RTF"));
+    kalender->EventAnlegen(QStringLiteral("Weibull-Analyse Motor"), report,
+                           QStringLiteral("Gesamtreport: Motor_Ergebnisreport.RTF"),
+                           DatumZeitInWert(heute, QTime(9, 0)));
+    kalender->EventAnlegen(QStringLiteral("Einzelreport DURMEX"), ordner.filePath(QStringLiteral("einzel.RTF")),
+                           QStringLiteral("Gesamtreport: Motor_Ergebnisreport.RTF"),
+                           DatumZeitInWert(heute, QTime(11, 30)));
+    kalender->EventAnlegen(QStringLiteral("Lager, Ausfälle; 2. Quartal"), report, QString(),
+                           DatumZeitInWert(heute, QTime(14, 15)));
+    kalender->EreignisWaehlen(0);
+    seite.show();
+    EXPECT_EQ(kalender->StatusText(), QStringLiteral("Data Storage contains 3 events"));
+    EXPECT_EQ(kalender->Gelistet(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(kalender->Liste->topLevelItem(2)->text(2), QStringLiteral("Lager, Ausfälle; 2. Quartal"));
+    FensterBild(seite, QStringLiteral("fenster_kalender.png"));
+    kalender->Befehl(QStringLiteral("Monatsansicht"));
+    EXPECT_EQ(kalender->Gelistet().size(), 3u);
+    FensterBild(seite, QStringLiteral("fenster_kalender_monat.png"));
+
+    const QString probe = ordner.filePath(QStringLiteral("Motor.TXT"));
+    {
+        QFile f(probe);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Motor\r\nkm\r\nh\r\n0\r\n120\r\n340\r\n560\r\n");
+    }
+    QDir(ordner.path()).mkdir(QStringLiteral("Stichproben"));
+    QWidget explorerSeite;
+    explorerSeite.resize(900, 600);
+    TShellBasisFrame* explorer = ShellFrameAnlegen(ordner.path(), &explorerSeite, QStringLiteral("*.TXT"), true);
+    ASSERT_NE(explorer, nullptr);
+    explorer->AnsichtSetzen(3);
+    explorerSeite.show();
+    // The list reads its folder in the background; the picture waits for it.
+    for (QFileSystemModel* modell : explorer->findChildren<QFileSystemModel*>()) {
+        QSignalSpy geladen(modell, &QFileSystemModel::directoryLoaded);
+        if (modell->rowCount(modell->index(ordner.path())) == 0) geladen.wait(5000);
+    }
+    // The tree shows the start folder, also while the folders above it fill in.
+    QTreeView* baum = explorer->StShellTreeView;
+    auto sichtbar = [baum] {
+        QApplication::processEvents();
+        const QRect zeile = baum->visualRect(baum->currentIndex());
+        return baum->viewport()->rect().contains(zeile.center()) &&
+               baum->indexAt(zeile.center()) == baum->currentIndex();
+    };
+    for (int runde = 0; runde < 20 && !sichtbar(); ++runde) {
+        QSignalSpy zeilen(baum->model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy sortiert(baum->model(), &QAbstractItemModel::layoutChanged);
+        if (!zeilen.wait(1000) && sortiert.isEmpty()) break;
+    }
+    EXPECT_TRUE(sichtbar()) << explorer->AusgewaehlterPfad().toStdString();
+    explorer->ListenAuswahl(probe, true);
+    EXPECT_EQ(explorer->AusgewaehlteDatei, probe);
+    EXPECT_EQ(explorer->AuswahlDateiArt(), 1);
+    EXPECT_TRUE(explorer->StichprobenAnzeige(probe));
+    FensterBild(explorerSeite, QStringLiteral("fenster_explorer.png"));
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
 

@@ -87,6 +87,8 @@ TEST(Programmstart, SecondInstanceIsRefusedOtherEditionRunsKilledLockIsTakenOver
     // The start-up check of the ports names none: the wiring installs every needed port.
     EXPECT_FALSE(ProtokollText(w1).contains("Nicht angeschlossene Ports"))
         << ProtokollText(w1).toStdString();
+    // The German edition keeps no report database.
+    EXPECT_FALSE(QFileInfo::exists(w1 + "/XDG_DATA_HOME/KXV Orlenz/Durmex/rep_kwb"));
 
     Programm zweite(DURMEX_PROGRAMM, w2, lauf);
     ASSERT_TRUE(zweite.prozess.waitForFinished(60000));
@@ -103,6 +105,10 @@ TEST(Programmstart, SecondInstanceIsRefusedOtherEditionRunsKilledLockIsTakenOver
         EXPECT_FALSE(ProtokollText(w3).contains("Nicht angeschlossene Ports"))
             << ProtokollText(w3).toStdString();
         EXPECT_EQ(englisch.prozess.state(), QProcess::Running);
+        // The English edition made its report database on its first start, without a box.
+        const QString home = w3 + "/XDG_DATA_HOME/KXV Orlenz/Durmex (english)";
+        EXPECT_TRUE(QFileInfo(home + "/rep_kwb/KXV_KWB_REPORT.sqlite").isFile());
+        EXPECT_FALSE(ProtokollText(w3).contains("Dozaze-RUZ")) << ProtokollText(w3).toStdString();
     }
 
     erste->prozess.kill(); // SIGKILL: the lock stays behind

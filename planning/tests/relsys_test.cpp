@@ -251,6 +251,22 @@ TEST_F(RelsysTest, SimulationOhneReparatur) {
     EXPECT_LT(std::fabs(heiss - heissRef), 4 * std::sqrt(heiss * (1 - heiss) / 20000));
 }
 
+TEST_F(RelsysTest, EinLebenGleichDemHorizontUeberlebt) {
+    // Location 1000 and a rate so high that every drawn life is 1000 exactly: a life equal to
+    // the mission time survives it, a mission a thousandth longer fails.
+    SimulationsSaat = 5;
+    for (auto [t, r] : {std::pair{1000.0L, 1.0}, std::pair{1000.001L, 0.0}}) {
+        TRelsysvorgaben v = Exponentiell(1, 1, 1e30L, t, 0);
+        v.Par_Aus.PA3 = 1000;
+        v.Ber_Art = 1;
+        v.AnzSim = 100;
+        Integer code = 0;
+        SystemSimulieren(v, code);
+        EXPECT_EQ(double(v.Zuver), r) << double(t);
+        EXPECT_EQ(code, RelsysMeldung::Simulation);
+    }
+}
+
 TEST_F(RelsysTest, ErsatzteilBedarfQuantil) {
     std::mt19937 mischen(3);
     for (const int r : {1000, 1000000}) {

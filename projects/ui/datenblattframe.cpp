@@ -5,10 +5,12 @@
 #include "druckwerkzeuge.h"
 #include "excelformel.h"
 #include "excellesen.h"
+#include "fensteranbindung.h"
 #include "formatkopie.h"
 #include "inidatei.h"
 #include "meldung.h"
 #include "nachrichten.h"
+#include "projektdateien.h"
 #include "stichprobendienste.h"
 #include "werkzeuge.h"
 
@@ -407,7 +409,9 @@ void TFeaturesMainForm::PopupAufbauen()
                 m = pmSheetPopup->addMenu(pfad[0]);
             menue = m;
         }
-        menue->addAction(NeueAktion(QStringLiteral("Menü:") + pfad.last(), pfad.last()));
+        // A text the popup holds twice is named with its sub-menu the second time.
+        const QString schluessel = QStringLiteral("Menü:") + pfad.last();
+        menue->addAction(NeueAktion(Aktion(schluessel) ? QStringLiteral("Menü:") + eintrag : schluessel, pfad.last()));
     }
     Aktion(QStringLiteral("Menü:&Formeln automatisch berechnen"))->setChecked(true);
 }
@@ -500,6 +504,7 @@ void TFeaturesMainForm::Verbinden()
     });
     connect(btnEnter, &QToolButton::clicked, this, [this] { cxSpreadBook->setFocus(); });
     connect(dxZoomTrackBar1, &QSlider::valueChanged, this, [this](int v) { ZoomPositionSetzen(v); });
+    BefehleVerbinden();
 }
 
 TFeaturesMainForm* TFeaturesMainForm::DatenblattFrameAnlegen(QWidget* eltern, bool editor)
@@ -713,12 +718,7 @@ void TFeaturesMainForm::AktivesBlattGewechselt()
         Mappe.aktiv = 0;
     AktiveSeitennummer = Mappe.aktiv;
     Druckbereich.reset();
-    TExcelBlatt* b = Mappe.aktivesBlatt();
-    Modell->BlattSetzen(b);
-    cxSpreadBook->clearSpans();
-    if (b)
-        for (const auto& [a, e] : b->verbunden)
-            cxSpreadBook->setSpan(a.first - 1, a.second - 1, e.first - a.first + 1, e.second - a.second + 1);
+    const TExcelBlatt* b = BlattInAnsicht();
     if (Modell->rowCount() > 0)
         cxSpreadBook->setCurrentIndex(Modell->index(0, 0));
     if (QAction* formeln = Aktion(QStringLiteral("Formeln")))
@@ -742,8 +742,9 @@ int TFeaturesMainForm::AktivesBlatt() { return Mappe.aktiv; }
 
 bool TFeaturesMainForm::Blattsuche(const QString& name)
 {
+    const QString sauber = BlattnameBereinigen(name).trimmed();
     for (int i = 0; i < int(Mappe.blaetter.size()); ++i)
-        if (Mappe.blaetter[size_t(i)].name == name) {
+        if (Mappe.blaetter[size_t(i)].name.trimmed().compare(sauber, Qt::CaseInsensitive) == 0) {
             BlattAktivieren(i);
             return true;
         }
@@ -752,10 +753,13 @@ bool TFeaturesMainForm::Blattsuche(const QString& name)
 
 void TFeaturesMainForm::NeueExcelSeite(const QString& name)
 {
-    TExcelBlatt b;
-    b.name = Mappe.freierName(name.isEmpty() ? QStringLiteral("Blatt %1").arg(Mappe.blaetter.size() + 1) : name);
-    Mappe.blaetter.push_back(std::move(b));
-    BlattAktivieren(int(Mappe.blaetter.size()) - 1);
+    QString seite = name;
+    if (seite.isEmpty()) {
+        seite = QStringLiteral("Seite %1").arg(Mappe.blaetter.size() + 1);
+        if (!EingabeBoxZeigen(QStringLiteral("Neue Seite"), QStringLiteral("Seitenname"), seite))
+            return;
+    }
+    NeuesBlattEinfuegen(seite, -1);
 }
 
 void TFeaturesMainForm::LayoutAktualisieren()

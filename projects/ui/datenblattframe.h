@@ -4,6 +4,7 @@
 // toolbars, a popup menu, the zoom bar and the file name panel; opening, saving, protecting,
 // zooming and printing the workbook, and the toolbar layout file.
 
+#include "datenblattbefehle.h"
 #include "datenblattregeln.h"
 #include "excelmappe.h"
 #include "kxvframe.h"
@@ -12,6 +13,7 @@
 #include <QMainWindow>
 #include <QPrinter>
 #include <QString>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -92,6 +94,34 @@ public:
     void NeueExcelSeite(const QString& name) override;
     // Makes a sheet the active one and shows it.
     void BlattAktivieren(int index);
+    // Adds a sheet of the cleaned name at `index` (the end when negative), activates it and
+    // lifts its protection; -1 when a sheet of that name exists.
+    int NeuesBlattEinfuegen(const QString& name, int index);
+    // Deletes the active sheet after the question; refused for the first or only sheet.
+    void SeiteEntfernen() override;
+    // Empties the workbook to one empty sheet after the question.
+    void AlleSeitenEntfernen() override;
+    // Gives the active sheet the cleaned name; false (with `melden` the message) when taken.
+    bool BlattUmbenennen(const QString& name, bool melden);
+
+    // ---- commands ----
+    // One undo step on the active sheet; `nurUngeschuetzt` skips a protected sheet.
+    void BlattBefehl(const std::function<void(TExcelBlatt&)>& tun, bool nurUngeschuetzt = false);
+    // One undo step on the whole workbook.
+    void MappenBefehl(const std::function<void(TExcelMappe&)>& tun);
+    // The selection as blocks; a block over all rows (columns) of the table is a whole column
+    // (row) of the sheet.
+    TAuswahl AuswahlBloecke() const;
+    // The standard font for the selection (the user's table font).
+    void StandardfontZuweisen();
+    // The standard row height for all rows, the sheet's protection lifted first.
+    void StandardZeilenhoehe();
+    // Copies (and with `ausschneiden` clears) the selection as tab-separated text; pastes it
+    // at the focused cell.
+    void Kopieren(bool ausschneiden);
+    void Einfuegen();
+    // The unhide dialog: every hidden sheet chosen is shown and activated.
+    void TabellenblattEinblenden();
 
     // The action of a toolbar item or (with "Menü:" in front) of a popup item.
     QAction* Aktion(const QString& text) const;
@@ -153,6 +183,15 @@ private:
     void NachLaden();
     void Neuberechnen();
     std::optional<TExcelRechteck> Auswahl() const;
+    void BefehleVerbinden();
+    void StilBefehleVerbinden();
+    void ZellenBefehleVerbinden();
+    void BlattNeuZeigen();
+    // Puts the active sheet into the model with its merges; the sheet.
+    const TExcelBlatt* BlattInAnsicht();
+    void SchriftBoxAnwenden();
+    void AusrichtungAnwenden(bool vertikal);
+    void BesteGroesse(bool zeilen);
 
     std::map<QString, QAction*> aktionen_;
     std::vector<QToolBar*> schalter_;

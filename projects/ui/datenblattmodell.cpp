@@ -71,6 +71,13 @@ void TBlattModell::FormelZelleSetzen(int zeile, int spalte)
     Aktualisieren();
 }
 
+void TBlattModell::R1C1Setzen(bool an)
+{
+    r1c1_ = an;
+    if (spalten_ > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, spalten_ - 1);
+}
+
 void TBlattModell::Aktualisieren()
 {
     if (zeilen_ > 0 && spalten_ > 0)
@@ -164,5 +171,5 @@ QVariant TBlattModell::headerData(int abschnitt, Qt::Orientation richtung, int r
 {
     if (rolle != Qt::DisplayRole)
         return {};
-    return richtung == Qt::Horizontal ? QVariant(ExcelSpalte(abschnitt + 1)) : QVariant(abschnitt + 1);
+    return richtung == Qt::Horizontal && !r1c1_ ? QVariant(ExcelSpalte(abschnitt + 1)) : QVariant(abschnitt + 1);
 }

@@ -21,6 +21,8 @@ public:
     void FormelnZeigen(bool an);
     // This 1-based cell shows its formula text while the formula bar edits it (0, 0: none).
     void FormelZelleSetzen(int zeile, int spalte);
+    // Column heads as numbers (R1C1 style).
+    void R1C1Setzen(bool an);
     // Tells the view that cells changed.
     void Aktualisieren();
 
@@ -38,5 +40,6 @@ private:
     TExcelBlatt* blatt_ = nullptr;
     int zeilen_ = 0, spalten_ = 0;
     bool formeln_ = false;
+    bool r1c1_ = false;
     int formelZeile_ = 0, formelSpalte_ = 0;
 };

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QScrollBar>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -158,7 +159,26 @@ TShellBasisFrame::TShellBasisFrame(QWidget* eltern) : QWidget(eltern) {
         connect(v, &QAbstractItemView::doubleClicked, this,
                 [this](const QModelIndex& i) { ListenDoppelklick(dateiModell_->filePath(i)); });
     }
+    // The tree reads and sorts its folders in the background, and folders read later push the
+    // current one down: until the user scrolls, it is kept in view as the rows come in.
+    auto nachfuehren = [this] {
+        if (ordnerZeigen_) AktuellenOrdnerZeigen();
+    };
+    connect(ordnerModell_, &QAbstractItemModel::rowsInserted, this, nachfuehren, Qt::QueuedConnection);
+    connect(ordnerModell_, &QAbstractItemModel::layoutChanged, this, nachfuehren, Qt::QueuedConnection);
+    connect(StShellTreeView->verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this] { ordnerZeigen_ = false; });
     OrdnerWechseln(QDir::homePath());
+}
+
+void TShellBasisFrame::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    AktuellenOrdnerZeigen();
+}
+
+void TShellBasisFrame::AktuellenOrdnerZeigen() {
+    const QModelIndex i = StShellTreeView->currentIndex();
+    if (i.isValid()) StShellTreeView->scrollTo(i, QAbstractItemView::PositionAtCenter);
 }
 
 void TShellBasisFrame::OrdnerWechseln(const QString& ordner) {
@@ -167,7 +187,8 @@ void TShellBasisFrame::OrdnerWechseln(const QString& ordner) {
     const QModelIndex i = ordnerModell_->index(pfad);
     if (!i.isValid()) return;
     StShellTreeView->setCurrentIndex(i);
-    StShellTreeView->scrollTo(i);
+    ordnerZeigen_ = true;
+    AktuellenOrdnerZeigen();
     ListenOrdnerSetzen(pfad);
 }
 

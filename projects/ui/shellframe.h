@@ -12,6 +12,7 @@ class QFileSystemModel;
 class QLabel;
 class QListView;
 class QModelIndex;
+class QShowEvent;
 class QSplitter;
 class QStackedWidget;
 class QToolButton;
@@ -75,7 +76,11 @@ public:
     QLabel* StatusBar2 = nullptr;
     QWidget* Panel3 = nullptr;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
+    void AktuellenOrdnerZeigen();
     void ListenOrdnerSetzen(const QString& ordner);
     QString ListenOrdner() const;
     void OrdnerWechseln(const QString& ordner);
@@ -84,6 +89,7 @@ private:
     QFileSystemModel* dateiModell_ = nullptr;
     QStackedWidget* listenStapel_ = nullptr;
     int ansicht_ = 2;
+    bool ordnerZeigen_ = false; // the current folder is kept in view while the tree fills
 };
 
 // Creates the explorer frame on `eltern`, named "Shellframe" + a running number, with the start

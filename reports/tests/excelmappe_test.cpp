@@ -29,9 +29,11 @@ protected:
     QString pfad(const QString& name) const { return ordner.filePath(name); }
 };
 
-// Copies a zip, each entry passed through `aendern` (which may change its bytes).
+// Copies a zip, each entry passed through `aendern` (which may change its bytes), and adds the
+// entries of `dazu`.
 bool ZipUmschreiben(const QString& quelle, const QString& ziel,
-                    const std::function<void(const QString&, QByteArray&)>& aendern)
+                    const std::function<void(const QString&, QByteArray&)>& aendern,
+                    const std::vector<std::pair<QString, QByteArray>>& dazu = {})
 {
     int code = 0;
     zip_t* q = zip_open(QFile::encodeName(quelle).constData(), ZIP_RDONLY, &code);
@@ -46,6 +48,10 @@ bool ZipUmschreiben(const QString& quelle, const QString& ziel,
         aendern(name, daten);
         puffer.push_back(daten);
         zip_source_t* s = zip_source_buffer(z, puffer.back().constData(), zip_uint64_t(daten.size()), 0);
+        zip_file_add(z, name.toUtf8().constData(), s, ZIP_FL_OVERWRITE);
+    }
+    for (const auto& [name, daten] : dazu) {
+        zip_source_t* s = zip_source_buffer(z, daten.constData(), zip_uint64_t(daten.size()), 0);
         zip_file_add(z, name.toUtf8().constData(), s, ZIP_FL_OVERWRITE);
     }
     zip_discard(q);
@@ -356,6 +362,45 @@ TEST_F(WorkbookTest, RewrittenVariantsReadTheSameValues)
         QuelleErwarten(m, true);
         EXPECT_FALSE(m.blaetter[0].finde(9, 26) || m.blaetter[0].finde(8, 26));
     }
+}
+
+// LibreOffice's workbook made a macro workbook: a shared string in rich-text runs with a
+// phonetic run, an escaped character, the second sheet very hidden and a macro project beside
+// the sheets. It reads as its original; saved, it is a plain workbook without the macros.
+TEST_F(WorkbookTest, MacroWorkbooksWithRichTextAndVeryHiddenSheetsRead)
+{
+    ASSERT_TRUE(ZipUmschreiben(
+        Daten + QStringLiteral("/libreoffice_mappe.xlsx"), pfad("makro.xlsm"),
+        [](const QString& n, QByteArray& d) {
+            if (n == u"xl/sharedStrings.xml") {
+                EXPECT_TRUE(d.contains("<t xml:space=\"preserve\">alpha</t>"));
+                d.replace("<t xml:space=\"preserve\">alpha</t>",
+                          "<r><t>al</t></r><r><rPr><b/><sz val=\"11\"/></rPr><t>pha</t></r>"
+                          "<rPh sb=\"0\" eb=\"2\"><t>ARUFA</t></rPh><phoneticPr fontId=\"1\"/>");
+                d.replace("<t xml:space=\"preserve\">Summe</t>", "<t>Sum_x006D_e_x000D_</t>");
+            }
+            if (n == u"xl/workbook.xml") {
+                EXPECT_TRUE(d.contains("state=\"visible\" r:id=\"rId3\""));
+                d.replace("state=\"visible\" r:id=\"rId3\"", "state=\"veryHidden\" r:id=\"rId3\"");
+            }
+            if (n == u"[Content_Types].xml")
+                d.replace("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml",
+                          "application/vnd.ms-excel.sheet.macroEnabled.main+xml");
+        },
+        {{QStringLiteral("xl/vbaProject.bin"), QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(504, '\0')}}));
+    TExcelMappe m;
+    QString fehler;
+    ASSERT_TRUE(ExcelMappeLesen(pfad("makro.xlsm"), m, fehler)) << fehler.toStdString();
+    QuelleErwarten(m, true);
+    EXPECT_EQ(Wert(m.blaetter[0], "A4"), QStringLiteral("Summe\r"));
+    EXPECT_EQ(m.blaetter[1].sichtbarkeit, TExcelSichtbarkeit::SehrVerborgen);
+
+    ASSERT_TRUE(ExcelMappeSchreiben(m, pfad("gespeichert.xlsx"), fehler)) << fehler.toStdString();
+    EXPECT_TRUE(ZipTeil(pfad("gespeichert.xlsx"), "xl/vbaProject.bin").isEmpty());
+    TExcelMappe g;
+    ASSERT_TRUE(ExcelMappeLesen(pfad("gespeichert.xlsx"), g, fehler)) << fehler.toStdString();
+    QuelleErwarten(g, true);
+    EXPECT_EQ(g.blaetter[1].sichtbarkeit, TExcelSichtbarkeit::Verborgen);
 }
 
 TEST_F(WorkbookTest, SharedFormulasMoveTheirRelativeReferences)

@@ -18,8 +18,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -338,6 +340,130 @@ TEST_F(DatenblattFrameTest, OpenEditAndSaveTheGnumericWorkbook)
     EXPECT_EQ(anders.readAll(), "alt");
 }
 
+TEST_F(DatenblattFrameTest, ClosingAfterAnEditAsksOutsideTheProjectWorkbook)
+{
+    Anlegen();
+    f->ZelleSchreiben(1, 1, "x", true);
+    antwort = MeldungsErgebnis::Nein;
+    delete f;
+    f = nullptr;
+    EXPECT_EQ(meldungen, QStringList{"Änderungen speichern ?"});
+    EXPECT_TRUE(dialoge.isEmpty());
+    meldungen.clear();
+    Anlegen();
+    f->ZelleSchreiben(1, 1, "x", true);
+    f->ZuvProjektIsAktiv = true;
+    delete f;
+    f = nullptr;
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
+TEST_F(DatenblattFrameTest, ToolbarsTakeTheFocusedCellsLook)
+{
+    Anlegen();
+    TExcelBlatt& b = f->Mappe.blaetter[0];
+    TExcelStil s;
+    s.schrift = TZellenSchrift{"Arial", 14, true, false, true, 0};
+    s.horizontal = TExcelAusrichtung::Rechts;
+    s.umbrechen = true;
+    b.zelle(2, 2).stil = b.stilIndex(s);
+    f->ReferenzGehe("B2");
+    EXPECT_EQ(f->SchriftName->currentText(), "Arial");
+    EXPECT_EQ(f->SchriftGroesse->currentText(), "14");
+    EXPECT_TRUE(f->Aktion("Fett")->isChecked());
+    EXPECT_FALSE(f->Aktion("Kursiv")->isChecked());
+    EXPECT_TRUE(f->Aktion("Unterstrichen")->isChecked());
+    EXPECT_TRUE(f->Aktion("Rechtsbündig")->isChecked());
+    EXPECT_TRUE(f->Aktion("Zeilenumbruch")->isChecked());
+    f->ReferenzGehe("C3");
+    EXPECT_EQ(f->SchriftName->currentText(), "Tahoma");
+    EXPECT_FALSE(f->Aktion("Fett")->isChecked());
+    EXPECT_FALSE(f->Aktion("Rechtsbündig")->isChecked());
+}
+
+TEST_F(DatenblattFrameTest, CommandsActOnTheSelectionInOneUndoStep)
+{
+    Anlegen();
+    TExcelBlatt* b = &f->Mappe.blaetter[0];
+    const auto stil = [&](int z, int s) { return b->finde(z, s) ? b->stil(*b->finde(z, s)) : TExcelStil{}; };
+    f->ReferenzGehe("B2:D4");
+    f->Aktion("Rahmen unten")->trigger();
+    EXPECT_EQ(stil(4, 3).rahmenUnten, TExcelLinie::Duenn);
+    EXPECT_EQ(stil(3, 3).rahmenUnten, TExcelLinie::Keine);
+    f->Aktion("Fett")->trigger();
+    EXPECT_TRUE(stil(2, 2).schrift && stil(2, 2).schrift->fett);
+    f->Historie->undo();
+    EXPECT_FALSE(stil(2, 2).schrift && stil(2, 2).schrift->fett);
+    EXPECT_EQ(stil(4, 3).rahmenUnten, TExcelLinie::Duenn) << "one step per command";
+
+    // Grow font: 72 stays, 13 becomes 14, and the size reaches the selection.
+    f->SchriftGroesse->setEditText("72");
+    f->Aktion("Schrift vergrößern")->trigger();
+    EXPECT_EQ(f->SchriftGroesse->currentText(), "72");
+    f->ReferenzGehe("B2");
+    f->SchriftGroesse->setEditText("13");
+    f->Aktion("Schrift vergrößern")->trigger();
+    EXPECT_EQ(f->SchriftGroesse->currentText(), "14");
+    EXPECT_EQ(stil(2, 2).schrift->groesse, 14);
+    // Decrease indent: 1 gives 0.
+    b->stilAendern(b->zelle(2, 2), [](TExcelStil& s) { s.einzug = 1; });
+    f->Aktion("Einzug verkleinern")->trigger();
+    EXPECT_EQ(stil(2, 2).einzug, 0);
+
+    // Row heights for rows 996..1006 stop at row 1001.
+    DialogLauf.installieren([](QDialog& d) {
+        if (auto* e = qobject_cast<QInputDialog*>(&d))
+            e->setTextValue("30");
+        return int(QDialog::Accepted);
+    });
+    f->ReferenzGehe("996:1006");
+    f->Aktion("Menü:Zeilenhöhe für Auswahl vorgeben")->trigger();
+    EXPECT_EQ(b->zeilenhoehen.size(), 6u);
+    EXPECT_EQ(b->zeilenhoehen.rbegin()->first, 1001);
+
+    // Copy and paste a block; sort it.
+    f->ZelleSchreiben(1, 1, "b", true);
+    f->ZelleSchreiben(2, 1, "a", true);
+    f->ReferenzGehe("A1:A2");
+    f->Aktion("Kopieren")->trigger();
+    f->ReferenzGehe("F1");
+    f->Aktion("Einfügen")->trigger();
+    EXPECT_EQ(Zelle(2, 6), "a");
+    f->ReferenzGehe("F1:F2");
+    f->Aktion("Sortieren von A bis Z")->trigger();
+    EXPECT_EQ(Zelle(1, 6), "a");
+    EXPECT_EQ(Zelle(2, 6), "b");
+
+    // Sheets: the first cannot be deleted; a protected one is not deleted by the toolbar.
+    meldungen.clear();
+    f->Aktion("Menü:Seite löschen")->trigger();
+    EXPECT_EQ(meldungen, QStringList{"Seite kann nicht gelöscht werden !"});
+    f->NeueExcelSeite("Zwei");
+    f->Aktion("Menü:Seite schützen")->trigger();
+    f->Aktion("Tabellenblatt löschen")->trigger();
+    EXPECT_EQ(f->BlattNamen(), QStringList({"Blatt 1", "Zwei"}));
+    f->Aktion("Menü:Seitenschutz aufheben")->trigger();
+    f->Aktion("Tabellenblatt ausblenden")->trigger();
+    EXPECT_EQ(f->AktivesBlatt(), 0);
+    EXPECT_EQ(f->BlattReiter->count(), 1);
+    EXPECT_TRUE(f->Aktion("Tabellenblatt einblenden")->isEnabled());
+    DialogLauf.installieren([](QDialog& d) {
+        d.findChild<QListWidget*>("UnhideListe")->item(0)->setSelected(true);
+        return int(QDialog::Accepted);
+    });
+    f->Aktion("Tabellenblatt einblenden")->trigger();
+    EXPECT_EQ(f->AktivesBlatt(), 1);
+    EXPECT_EQ(f->BlattReiter->count(), 2);
+    f->Aktion("Tabellenblatt löschen")->trigger();
+    EXPECT_EQ(f->BlattNamen(), QStringList{"Blatt 1"});
+    // All sheets: after the question one empty sheet is left.
+    antwort = MeldungsErgebnis::Ja;
+    f->NeueExcelSeite("Drei");
+    f->Aktion("Menü:Alle Seiten (außer 1.) löschen")->trigger();
+    EXPECT_EQ(f->BlattNamen(), QStringList{"Blatt 1"});
+    EXPECT_TRUE(f->Mappe.blaetter[0].zellen.empty());
+}
+
 TEST_F(DatenblattFrameTest, ProtectedSheetRefusesEdits)
 {
     Anlegen();
@@ -436,11 +562,28 @@ TEST_F(DatenblattFrameTest, SheetServicesAndTabPopup)
     eltern->show();
     nachrichten.clear();
     f->NeueExcelSeite("Daten");
-    f->NeueExcelSeite("Daten");
-    EXPECT_EQ(f->BlattNamen(), QStringList({"Blatt 1", "Daten", "Daten (2)"}));
+    f->NeueExcelSeite(" daten");
+    f->NeueExcelSeite("a/b:c");
+    EXPECT_EQ(f->BlattNamen(), QStringList({"Blatt 1", "Daten", "a_b_c"}));
     EXPECT_EQ(f->AktivesBlatt(), 2);
     EXPECT_EQ(f->BlattReiter->count(), 3);
-    EXPECT_EQ(nachrichten, (QList<Word>{1097, 1097}));
+    EXPECT_EQ(nachrichten, (QList<Word>{1097, 1095, 1097, 1095}));
+    EXPECT_TRUE(f->Blattsuche(" DATEN "));
+    EXPECT_EQ(f->AktivesBlatt(), 1);
+    EXPECT_TRUE(f->Blattsuche("a:b/c"));
+    EXPECT_EQ(f->AktivesBlatt(), 2);
+    // Without a name the name is asked, "Seite 4" proposed.
+    QStringList vorschlaege;
+    DialogLauf.installieren([&](QDialog& d) {
+        auto* e = qobject_cast<QInputDialog*>(&d);
+        vorschlaege << d.windowTitle() + "|" + (e ? e->textValue() : QString());
+        if (e)
+            e->setTextValue("Neu");
+        return int(QDialog::Accepted);
+    });
+    f->Aktion("Menü:Seite einfügen")->trigger();
+    EXPECT_EQ(vorschlaege, QStringList{"Neue Seite|Seite 4"});
+    EXPECT_EQ(f->BlattNamen().last(), "Neu");
     EXPECT_TRUE(f->Blattsuche("Blatt 1"));
     EXPECT_EQ(f->AktivesBlatt(), 0);
     EXPECT_EQ(f->BlattReiter->currentIndex(), 0);
@@ -449,6 +592,11 @@ TEST_F(DatenblattFrameTest, SheetServicesAndTabPopup)
     // A click on a tab activates its sheet.
     emit f->BlattReiter->tabBarClicked(1);
     EXPECT_EQ(f->AktivesBlatt(), 1);
+    f->Blattsuche("Neu");
+    f->SeiteEntfernen();
+    f->Blattsuche("a_b_c");
+    f->SeiteEntfernen();
+    f->Blattsuche("Daten");
     // A right click on the tabs opens the popup menu.
     emit f->BlattReiter->customContextMenuRequested(QPoint(5, 5));
     EXPECT_TRUE(f->pmSheetPopup->isVisible());

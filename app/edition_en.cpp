@@ -1,0 +1,10 @@
+// The English edition: the characteristic-value report database is made sure of at every start
+// (after the named connections are loaded) and released at the end.
+#include "edition.h"
+
+#include "kwbbasis.h"
+
+void EditionAnbinden(std::vector<TProgrammSchritt>& schritte) {
+    ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
+                             {QStringLiteral("KWB"), KWBStart, KWBEnde});
+}
