@@ -252,12 +252,25 @@ void VerbindungVorbereiten(TVerbindung* verbindung) {
     verbindung->CommandTimeout *= 3;
 }
 
+namespace {
+
+// The user the login shows: as an earlier login or the text names it.
+QString LoginBenutzer(const TVerbindung& verbindung) {
+    QString benutzer = verbindung.Benutzer;
+    for (const char* k : {"User", "User ID", "UID"})
+        if (benutzer.isEmpty())
+            benutzer = VerbindungsTextWert(verbindung.Eigenschaften(), QString::fromLatin1(k));
+    return benutzer;
+}
+
+} // namespace
+
 bool VerbindungOeffnenMitAnmeldung(TVerbindung* verbindung) {
     if (!verbindung) return false;
     if (verbindung->Verbunden()) return true;
     QString fehler;
     if (verbindung->Oeffnen(fehler)) return true;
-    QString benutzer = verbindung->Benutzer, passwort;
+    QString benutzer = LoginBenutzer(*verbindung), passwort;
     if (DatenbankLoginDialog(benutzer, passwort)) {
         verbindung->Benutzer = benutzer;
         verbindung->Passwort = passwort;
@@ -278,12 +291,7 @@ bool ADOVerbindungOeffnen(TVerbindung* verbindung, const QString& alias, bool fr
         ProgrammprotokollZeile(QStringLiteral("ADOVerbindungOeffnen: ") + DiagnoseText);
         if (!fragen || verbindung->Verbunden()) return false;
         SanduhrAn();
-        // The login: the user shown as the text or an earlier login names it.
-        QString benutzer = verbindung->Benutzer;
-        if (benutzer.isEmpty())
-            for (const char* k : {"User", "User ID", "UID"})
-                if (benutzer.isEmpty())
-                    benutzer = VerbindungsTextWert(verbindung->Eigenschaften(), QString::fromLatin1(k));
+        QString benutzer = LoginBenutzer(*verbindung);
         QString passwort;
         if (DatenbankLoginDialog(benutzer, passwort)) {
             verbindung->Benutzer = benutzer;

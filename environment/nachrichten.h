@@ -31,6 +31,7 @@ enum Nummer : Word {
     StichprobenListe = 1051,          // the sample list changed
     QuantileNeu = 1053,               // the quantile settings changed
     AnalysenLoeschen = 1054,          // the sample list's "Analyse(n) löschen" (no handler)
+    DBGridSpaltenbreiten = 1055,      // the column widths of the database grids changed (no handler)
     KennwertAuswahlGeladen = 1058,    // a choice of characteristic values was loaded
     TabelleGeleert = 1059,            // a result table was emptied
     TabelleAngelegt = 1061,           // a result-table frame was placed on its owner

@@ -9,6 +9,8 @@
 #include "aliasregister.h"
 #include "schaddatenmodul.h"
 #include "datenbankstart.h"
+#include "datenbankwahl.h"
+#include "dateiverbindung.h"
 #include "datenmengenwerkzeuge.h"
 #include "wartefenster.h"
 #include "werkzeuge.h"
@@ -16,6 +18,9 @@
 void DatenbankAnbinden() {
     FehlerListeDialog.installieren(
         [](const QString& text) { return FehlerListeAnzeigen(text, QString(), QString()); });
+    // The alias editor and the login of the connections.
+    AliasEditorDialog.installieren(AliasEditorZeigen);
+    DatenbankLoginDialog.installieren(DatenbankLoginZeigen);
 }
 
 TProgrammSchritt DatenbankSchritt() {

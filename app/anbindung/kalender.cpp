@@ -2,13 +2,11 @@
 // entry and the one-line input of the designation.
 #include "anbindung.h"
 
-#include "dialoglauf.h"
 #include "fensteranbindung.h"
 #include "hauptdienste.h"
 #include "rahmenregistry.h"
 #include "schedulerframe.h"
-
-#include <QInputDialog>
+#include "sqleingabe.h"
 
 void KalenderAnbinden() {
     RahmenRegistrieren(QStringLiteral("TSchedulerBasisFrame"), [](QWidget* seite) -> QWidget* {
@@ -20,17 +18,11 @@ void KalenderAnbinden() {
         KalendereintragAnlegen(qobject_cast<TSchedulerBasisFrame*>(kalender), betreff, datei, fragen,
                                beschreibung, datum);
     });
-    // A plain prompt until the database layer's one-line input dialog takes its place.
+    // The designation through the one-line input dialog with Cancel.
     KalenderEingabeAbfrage.installieren([](const QString& titel, const QString& hinweis,
                                            const QString& beschriftung, const QString& vorgabe) {
-        QInputDialog dialog(Hauptfenster());
-        dialog.setWindowTitle(titel);
-        dialog.setLabelText(QString(hinweis).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) +
-                            QStringLiteral("\n\n") + beschriftung);
-        dialog.setTextValue(vorgabe);
-        dialog.setOkButtonText(QStringLiteral("OK"));
-        dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
-        if (DialogLauf(dialog) != QDialog::Accepted) return QString();
-        return dialog.textValue();
+        QString text;
+        EingabeAbfrageMitAbbruch(titel, hinweis, vorgabe, text, beschriftung);
+        return text;
     });
 }

@@ -1,6 +1,7 @@
 // The dialogs driven as a user would: button frame, question dialog, input dialog, error
 // list, export size and the wait window.
 #include "controlsstart.h"
+#include "dialogtexte.h"
 #include "fenstergroesse.h"
 #include "formanpassung.h"
 #include "kritdialog.h"
@@ -252,6 +253,51 @@ TEST_F(Dialoge, ZahlenFelderAbfragenErsetztNurMitOK) {
     EXPECT_FALSE(ZahlenFelderAbfragen(QStringLiteral("Kopf"), QString(), abgebrochen, ganz, real,
                                       labels));
     EXPECT_EQ(abgebrochen, vorher);
+}
+
+TEST_F(Dialoge, MehrfachEingabeUndReelleWerte) {
+    // Eight fields: the message, and the dialog all the same with seven rows.
+    int dialoge = 0;
+    fuehren([&](QDialog& d) {
+        ++dialoge;
+        auto& s = static_cast<TSelDialog&>(d);
+        EXPECT_TRUE(s.PanelE[7]->isVisible());
+        EXPECT_EQ(s.EditE[7]->text(), QStringLiteral("g"));
+        QTest::keyClick(&d, Qt::Key_Return);
+    });
+    QStringList acht{"a", "b", "c", "d", "e", "f", "g", "h"};
+    GanzTyp keine{};
+    EXPECT_TRUE(MehrfachEingabe(acht, 8, {"T1", "T2"}, keine));
+    EXPECT_EQ(dialoge, 1);
+    ASSERT_FALSE(dienste.boxen.empty());
+    EXPECT_EQ(dienste.boxen.back().text, QStringLiteral("Fragenanzahl zu groß !"));
+    EXPECT_TRUE(LetzterDialogText.startsWith(QStringLiteral("a\r\nb\r\n")));
+
+    // Seven real values: the message, no dialog, false, the values kept.
+    std::vector<TReellerWert> sieben(7, TReellerWert{1.5});
+    const std::size_t boxenVorher = dienste.boxen.size();
+    EXPECT_FALSE(ReelleWerteAbfragen(QStringLiteral("K"), QString(), sieben, {}));
+    EXPECT_EQ(dialoge, 1);
+    ASSERT_EQ(dienste.boxen.size(), boxenVorher + 1);
+    EXPECT_EQ(dienste.boxen.back().text,
+              QStringLiteral("Maximale Anzahl von Eingabewerten überschritten !"));
+    EXPECT_EQ(sieben[0].wert, 1.5);
+
+    // Two values: the whole one in a whole-number row without decimals, a text that is no
+    // number gives 0.
+    fuehren([&](QDialog& d) {
+        auto& s = static_cast<TSelDialog&>(d);
+        EXPECT_EQ(s.EditE[1]->text(), QStringLiteral("3"));
+        EXPECT_TRUE(s.GanzeZahlen[1]);
+        EXPECT_TRUE(s.RealZahlen[2]);
+        s.EditE[1]->setText(QStringLiteral("4"));
+        s.EditE[2]->setText(QStringLiteral("-"));
+        QTest::keyClick(&d, Qt::Key_Return);
+    });
+    std::vector<TReellerWert> zwei{{3, true, 15, 4}, {2.25, false, 15, 2}};
+    ASSERT_TRUE(ReelleWerteAbfragen(QStringLiteral("K"), QString(), zwei, {"N", "X"}));
+    EXPECT_EQ(zwei[0].wert, 4);
+    EXPECT_EQ(zwei[1].wert, 0);
 }
 
 TEST_F(Dialoge, SelDialogHoeheFolgtDenZeilen) {

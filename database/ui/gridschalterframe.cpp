@@ -10,6 +10,8 @@
 #include "formatkopie.h"
 #include "grafikbilder.h"
 #include "grafikvorgaben.h"
+#include "gridfind.h"
+#include "gridroutinen.h"
 #include "protokoll.h"
 #include "formanpassung.h"
 #include "gridzwischenablage.h"
@@ -20,7 +22,9 @@
 #include "optionswerte.h"
 #include "schriftpass.h"
 #include "sortgrid.h"
+#include "sqleingabe.h"
 #include "stringtabelle.h"
+#include "tabellenlayout.h"
 #include "textbereinigung.h"
 #include "werkzeuge.h"
 
@@ -62,7 +66,7 @@ QString LetzterParentFrame;
 QColor FesteFarbe() { return AlsQColor(SystemFarbe(15)); }
 QColor InhaltFarbe() { return AlsQColor(SystemFarbe(5)); }
 
-// One line of text from the user; false on cancel.
+// One line of text from the user for the sample prompts; false on cancel.
 bool TextEingabe(const QString& titel, const QString& frage, QString& text)
 {
     QInputDialog d(HauptFormular);
@@ -97,10 +101,12 @@ public:
         if (art == TKopfzellenArt::Zentriert) {
             p->drawText(option.rect, Qt::AlignCenter | Qt::TextSingleLine, text);
         } else {
-            p->translate(option.rect.bottomLeft());
-            p->rotate(-90);
-            const QRect gedreht(0, 0, option.rect.height(), option.rect.width());
-            p->drawText(gedreht.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+            p->setBrush(hintergrund.canConvert<QBrush>() ? hintergrund.value<QBrush>()
+                                                         : option.palette.button());
+            const QFont schrift = option.font;
+            GridZelleSenkrechtZeichnen(*p, text, 0, option.palette.color(QPalette::Text),
+                                       QFontInfo(schrift).pixelSize(), schrift.family(), option.rect,
+                                       option.rect.width());
         }
         p->restore();
     }
@@ -225,12 +231,12 @@ void TStringGridSchalterFrame::befehleAnlegen()
         return [this, befehl] { TabellenBefehlDienst(QString::fromLatin1(befehl), *this); };
     };
     const std::vector<TSchalter> schalter{
-        {"ToolButton1", "Tabellen-Layout\nanpassen", dienst("TabellenLayout")},
+        {"ToolButton1", "Tabellen-Layout\nanpassen", [this] { TabellenLayoutVorgabe(FrameStringGrid); }},
         {"ToolButton27", "Zeilen mit Nullwerten löschen", [this] { LeerzeilenLoeschen(false); }},
         {"ToolButton4", "Ausgewählte Zeile\nlöschen", [this] { ZeileLoeschen(); }},
         {"ToolButton5", "Ausgewählte\nSpalte löschen", [this] { SpalteLoeschen(); }},
         {"ToolButton2", "Spaltenbreite \noptimieren", [this] { SpaltenbreiteAnpassen(); }},
-        {"ToolButton22", "Eintrag suchen", dienst("Suchen")},
+        {"ToolButton22", "Eintrag suchen", [this] { GridSucheZeigen(FrameStringGrid); }},
         {"ToolButton3", "Tabellenexport\nzu Microsoft-Excel", [this] { TabellenExportZuExcel(true); }},
         {"DruckerSetupButton", "Seiten-\nEinstellungen", dienst("SeiteEinrichten")},
         {"DruchVorschauToolButton", "Druck-\nVorschau", dienst("Druckvorschau")},
@@ -656,34 +662,12 @@ void TStringGridSchalterFrame::LeerzeilenLoeschen(bool Automatisch)
 
 void TStringGridSchalterFrame::ZeileLoeschen()
 {
-    const int r = WahlRowF;
-    if (r <= 0 || r >= FrameStringGrid->RowCount()) {
-        Meldung(QStringLiteral("Keine gültige Zeile ausgewählt !"), 1);
-        return;
-    }
-    if (MemoSichern) {
-        if (FrameStringGrid->RowCount() <= 2) {
-            Meldung(QStringLiteral("Alle möglichen Zeilen\nwurden bereits gelöscht !"), 0);
-            return;
-        }
-        if (!FrageJaNein(QStringLiteral("Ausgewählte Zeile: \n") + FrameStringGrid->Cells(0, 0)
-                         + QStringLiteral(" -> ") + FrameStringGrid->Cells(0, r) + u'\n' + StringTabellenText(" löschen ?")))
-            return;
-    }
-    FrameStringGrid->DeleteRow(r);
+    GridZeilenSpaltenLoeschen(u'A', zellen_, WahlRowF);
 }
 
 void TStringGridSchalterFrame::SpalteLoeschen()
 {
-    const int c = WahlColF;
-    if (c < 0 || c >= FrameStringGrid->ColCount()) {
-        Meldung(QStringLiteral("Keine gültige Spalte ausgewählt !"), 1);
-        return;
-    }
-    if (MemoSichern
-        && !FrageJaNein(QStringLiteral("Spalte: ") + FrameStringGrid->Cells(c, 0) + StringTabellenText(" löschen ?")))
-        return;
-    FrameStringGrid->DeleteColumn(c);
+    GridZeilenSpaltenLoeschen(u'S', zellen_, WahlColF);
 }
 
 void TStringGridSchalterFrame::TabelleLoeschen()
@@ -717,7 +701,8 @@ void TStringGridSchalterFrame::ZeilenanzahlVorgeben()
 void TStringGridSchalterFrame::GridTextdateiSpeichern()
 {
     QString beschreibung = Analysetext;
-    if (!TextEingabe(QStringLiteral("Beschreibung vorgeben"), QStringLiteral("Beschreibung zur Analyse"), beschreibung)
+    if (!EingabeAbfrageMitAbbruch(QStringLiteral("Beschreibung vorgeben"), QStringLiteral("Beschreibung zur Analyse"),
+                                  Analysetext, beschreibung, QString())
         || beschreibung.trimmed().isEmpty())
         return;
     const QString datei = DateiDialogMitModus(false, QStringLiteral("Tabelle speichern"),
