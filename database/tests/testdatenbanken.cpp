@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <unistd.h>
 
 namespace {
@@ -185,14 +186,26 @@ TTestDatenbank::TTestDatenbank(TTestMaschine maschine) : Maschine(maschine) {
     }
 }
 
+// The folder of the driver list odbcinst.ini, one for the whole test program: the driver manager
+// reads $ODBCSYSINI once per process and keeps that path (and caches what it read there for
+// 20 seconds), so a folder of one test case would be gone when a later case looks again.
+// Empty when it cannot be written.
+static QString OdbcSystemOrdner(const QString& treiber) {
+    static QTemporaryDir ordner;
+    static const bool geschrieben =
+        ordner.isValid() && DateiSchreiben(ordner.filePath(QStringLiteral("odbcinst.ini")),
+                                           QStringLiteral("[SQLite3]\nDriver=%1\n").arg(treiber));
+    return geschrieben ? ordner.path() : QString();
+}
+
 void TTestDatenbank::OdbcEinrichten() {
     const QString treiber = SqliteOdbcTreiber();
     // The kept-loaded driver manager caches what it read by data source name, not by file: every
     // case gets a name of its own.
     static int zaehler = 0;
     const QString quelle = QStringLiteral("durmextest%1").arg(++zaehler);
-    if (!DateiSchreiben(ordner_.filePath(QStringLiteral("odbcinst.ini")),
-                        QStringLiteral("[SQLite3]\nDriver=%1\n").arg(treiber)) ||
+    const QString system = OdbcSystemOrdner(treiber);
+    if (system.isEmpty() ||
         !DateiSchreiben(ordner_.filePath(QStringLiteral("odbc.ini")),
                         QStringLiteral("[%1]\nDriver=SQLite3\nDatabase=%2\n")
                             .arg(quelle, ordner_.filePath(QStringLiteral("odbc.sqlite"))))) {
@@ -202,7 +215,7 @@ void TTestDatenbank::OdbcEinrichten() {
     odbcSysIniVorher_ = qgetenv("ODBCSYSINI");
     odbcIniVorher_ = qgetenv("ODBCINI");
     odbcGesetzt_ = true;
-    qputenv("ODBCSYSINI", QFile::encodeName(ordner_.path()));
+    qputenv("ODBCSYSINI", QFile::encodeName(system));
     qputenv("ODBCINI", QFile::encodeName(ordner_.filePath(QStringLiteral("odbc.ini"))));
     VerbindungsText = QStringLiteral("Driver=QODBC;DSN=") + quelle;
 }
