@@ -1,7 +1,10 @@
 #include "gridschalterframe.h"
 
+#include "auswahldialoge.h"
 #include "dateidialoge.h"
 #include "datagrid.h"
+#include "datentabellenexport.h"
+#include "erweiterterexportdialog.h"
 #include "dialoglauf.h"
 #include "ergebnistabelle.h"
 #include "exceltool.h"
@@ -10,6 +13,8 @@
 #include "formatkopie.h"
 #include "grafikbilder.h"
 #include "grafikvorgaben.h"
+#include "grafikframe.h"
+#include "tabellengrafikfenster.h"
 #include "gridfind.h"
 #include "gridroutinen.h"
 #include "protokoll.h"
@@ -65,21 +70,6 @@ QString LetzterParentFrame;
 
 QColor FesteFarbe() { return AlsQColor(SystemFarbe(15)); }
 QColor InhaltFarbe() { return AlsQColor(SystemFarbe(5)); }
-
-// One line of text from the user for the sample prompts; false on cancel.
-bool TextEingabe(const QString& titel, const QString& frage, QString& text)
-{
-    QInputDialog d(HauptFormular);
-    d.setWindowTitle(titel);
-    d.setLabelText(frage);
-    d.setTextValue(text);
-    d.setOkButtonText(QStringLiteral("OK"));
-    d.setCancelButtonText(QStringLiteral("Abbrechen"));
-    if (DialogLauf(d) != QDialog::Accepted)
-        return false;
-    text = d.textValue();
-    return true;
-}
 
 // Draws the header rows: centred on one line before the start column, turned from there on.
 class TKopfDelegate : public QStyledItemDelegate {
@@ -241,20 +231,20 @@ void TStringGridSchalterFrame::befehleAnlegen()
         {"DruckerSetupButton", "Seiten-\nEinstellungen", dienst("SeiteEinrichten")},
         {"DruchVorschauToolButton", "Druck-\nVorschau", dienst("Druckvorschau")},
         {"ToolButton7", "Tabelle drucken", dienst("Drucken")},
-        {"ToolButton8", "Tabellengrafik\naus Spalten\nerstellen", dienst("GrafikSpalten")},
-        {"ToolButton9", "Tabellengrafik\nfür Zeilen\nerstellen", dienst("GrafikZeilen")},
+        {"ToolButton8", "Tabellengrafik\naus Spalten\nerstellen", [this] { GrafikSpaltenErstellen(); }},
+        {"ToolButton9", "Tabellengrafik\nfür Zeilen\nerstellen", [this] { ZeilenGrafikErstellen(true, 0, 0); }},
         {"ToolButton26", "", [this] {
              ParetoAnalyseSpalte();
              ExcelZellenFormatierung = true;
          }},
         {"ToolButton10", "Tabelle als\nTextdatei speichern", [this] { GridTextdateiSpeichern(); }},
         {"ToolButton11", "Tabelle aus \nTextdatei  einlesen", [this] { GridTextdateiLesen(); }},
-        {"ToolButton13", "Tabelle\nals Datentabelle\nspeichern", dienst("Datentabelle")},
+        {"ToolButton13", "Tabelle\nals Datentabelle\nspeichern", [this] { GridInDatenbanktabelle(zellen_); }},
         {"ToolButton24", "Spaltenbreite vorgeben", [this] { SpaltenbreiteVorgeben(); }},
         {"ToolButton17", "Ränder\nanpassen", [this] { RaenderAnpassen(); }},
         {"ToolButton25", "Zeilenanzahl vorgeben", [this] { ZeilenanzahlVorgeben(); }},
         {"ToolButton6", "Tabelle löschen", [this] { TabelleLoeschen(); }},
-        {"ToolButton12", "Datenimport", dienst("Datentabelle")},
+        {"ToolButton12", "Datenimport", [this] { GridInDatenbanktabelle(zellen_); }},
         {"ToolButton14", "Hintergrundfarbe \nanpassen", [] {}},
         {"ToolButton19", "Farbe für feste Zellen\nzuweisen", [] {}},
         {"ToolButton21", "Farbe für ausgewählte Zelle setzen", [] {}},
@@ -264,7 +254,7 @@ void TStringGridSchalterFrame::befehleAnlegen()
         {"ToolButton16", "Tabelle als\nGrafik-Datei speichern", [] {}},
         {"ToolButton18", "Eindimensionale Stichprobe \nerstellen", [this] { EindimensionaleStichprobeErstellen(); }},
         {"ToolButtonPP", "Tabelle als\nPowerpoint-Folie\nexportieren", dienst("Powerpoint")},
-        {"ToolButton20", "Erweiterter Export", dienst("ErweiterterExport")},
+        {"ToolButton20", "Erweiterter Export", [this] { ErweiterterExportZeigen(zellen_, ExcelBlattTitelVorgabe); }},
         {"ToolButton23", "Tabelle zu \nMicrosoft-Word\nexportieren", [this, dienst] {
              Gliederung = ExcelBlattTitelVorgabe;
              dienst("Word")();
@@ -289,8 +279,8 @@ void TStringGridSchalterFrame::befehleAnlegen()
         bool pruefbar = false;
     };
     const std::vector<TEintrag> eintraege{
-        {"GrafikSpalten1", "Grafik Spalten", dienst("GrafikSpalten")},
-        {"GrafikZeilen1", "Grafik Zeilen", dienst("GrafikZeilen")},
+        {"GrafikSpalten1", "Grafik Spalten", [this] { GrafikSpaltenErstellen(); }},
+        {"GrafikZeilen1", "Grafik Zeilen", [this] { ZeilenGrafikErstellen(true, 0, 0); }},
         {"Tabelledrucken1", "Tabelle drucken", dienst("Drucken")},
         {"", "-", {}},
         {"StandardFontzuweisen1", "Standard-Font zuweisen", [this] { GridFontZuweisen(); }},
@@ -573,6 +563,54 @@ void TStringGridSchalterFrame::Achsenvorgabe(const QString& XVor, const QString&
 {
     XAchsenBez = XVor;
     YAchsenBez = YVor;
+}
+
+namespace {
+
+// Charts need the head row for their captions.
+bool KopfzeileVorhanden(const TStringAlignGrid* grid)
+{
+    if (grid->FixedRows() >= 1)
+        return true;
+    Meldung(QStringLiteral("Für eine Tabellengrafik braucht die Tabelle eine feste Kopfzeile !"), 1);
+    return false;
+}
+
+} // namespace
+
+void TStringGridSchalterFrame::GrafikSpaltenErstellen()
+{
+    if (KopfzeileVorhanden(FrameStringGrid))
+        InternChart = KennwertGrafikFenster(GrafikTitel(), zellen_);
+}
+
+void TStringGridSchalterFrame::ZeilenGrafikErstellen(bool Auswahl, int StartSpalteV, int EndspalteV)
+{
+    if (!KopfzeileVorhanden(FrameStringGrid))
+        return;
+    if (Auswahl) {
+        TVorgabeWerte werte;
+        int x = -1, y = -1;
+        if (!AchsenfeldWahl(GrafikTitel(), true, true, QStringLiteral("Anfangsspalte"), QStringLiteral("Endspalte"),
+                            zellen_, {}, werte, x, y))
+            return;
+        StartSpalteV = x;
+        EndspalteV = y;
+    }
+    if (YAchsenBez.isEmpty())
+        YAchsenBez = Analysetext;
+    if (XAchsenBez.isEmpty())
+        XAchsenBez = FrameStringGrid->Cells(0, 0);
+    TReihenGrafikVorgabe vorgabe;
+    vorgabe.titel = GrafikTitel();
+    vorgabe.xTitel = XAchsenBez;
+    vorgabe.yTitel = YAchsenBez;
+    vorgabe.mitWahl = Auswahl;
+    // An empty choice takes the first or the last column.
+    vorgabe.ersteSpalte = std::max(1, StartSpalteV + 1);
+    vorgabe.letzteSpalte = EndspalteV >= 0 ? EndspalteV + 1 : 0;
+    vorgabe.spaltenSchritt = 1;
+    InternChart = TabellenGrafikFenster(vorgabe, zellen_);
 }
 
 QString TStringGridSchalterFrame::GrafikTitel() const
@@ -897,15 +935,12 @@ void TStringGridSchalterFrame::EindimensionaleStichprobeErstellen()
         Meldung(QStringLiteral("Ungültige Ausgabebedingungen !"), 1);
         werte = {werte[0], werte[1], 1, Extended(letzteZeile)};
     }
-    const QString datei = DateiDialogMitModus(false, QStringLiteral("Stichprobendatei"),
-                                              QStringLiteral("Stichproben (*.txt);;Alle Dateien (*)"),
-                                              QStringLiteral("txt"), QString());
+    QString datei;
+    StichprobendateiNameWaehlen(datei);
     if (datei.isEmpty())
         return;
     auszug.bezeichnung = FrameStringGrid->Cells(auszug.spalten.front(), 0);
-    if (!TextEingabe(QStringLiteral("Stichprobe"), QStringLiteral("Bezeichnung"), auszug.bezeichnung)
-        || !TextEingabe(QStringLiteral("Stichprobe"), QStringLiteral("Kommentar"), auszug.kommentar)
-        || !TextEingabe(QStringLiteral("Stichprobe"), QStringLiteral("Einheit"), auszug.einheit))
+    if (!StichprobenkennzeichnungDialog(auszug.bezeichnung, auszug.kommentar, auszug.einheit))
         return;
     StatusAnzeigen(QStringLiteral("Stichprobe: ") + datei + QStringLiteral(" wird erstellt..."));
     TStichprobenErgebnis ergebnis;

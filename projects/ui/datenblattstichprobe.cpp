@@ -3,6 +3,7 @@
 #include "datenblattframe.h"
 
 #include "datenblattmodell.h"
+#include "datumtext.h"
 #include "dynmatrix.h"
 #include "meldung.h"
 #include "nachrichten.h"
@@ -15,6 +16,7 @@
 #include "stichzugriff.h"
 
 #include <QFileInfo>
+#include <cmath>
 #include <QTableView>
 #include <QUndoStack>
 
@@ -199,6 +201,14 @@ void TFeaturesMainForm::StichprobenblattPruefen()
     kopf.klassArt = int(k.TLX_Klassierungsart);
     kopf.uebergabe = int(k.TLX_WertUebergabe);
     kopf.klassenwert = int(k.TLX_Klassenwertart);
+    if (!k.TLX_Objektbeschreibung.isEmpty())
+        kopf.objektName = k.TLX_Objektbeschreibung;
+    if (!k.TLX_Ereignisbeschreibung.isEmpty())
+        kopf.ereignisName = k.TLX_Ereignisbeschreibung;
+    kopf.objekte = int(k.TLX_Objektanzahl);
+    kopf.ereignisse = int(k.TLX_Ereignisanzahl);
+    kopf.beginn = double(k.TLX_Beobachtungsbeginn);
+    kopf.heute = double(std::floor(JetztWert()));
     const auto klassen = kopf.klassArt == 1 ? KlassenGrenzen(double(k.TLX_UntereKlassenGrenze),
                                                              double(k.TLX_ObereKlassenGrenze), double(k.TLX_KlassenBreite))
                                             : std::vector<std::pair<double, double>>{};

@@ -8,6 +8,11 @@
 #include "dateiverbindung.h"
 #include "feldauswahl.h"
 #include "gridfind.h"
+#include "erweiterterexportdialog.h"
+#include "excellesen.h"
+#include "textcodec.h"
+#include "grafikfenster.h"
+#include "grafikvorgaben.h"
 #include "gridschalterframe.h"
 #include "listenwahldialog.h"
 #include "nachrichten.h"
@@ -447,6 +452,124 @@ TEST_F(DatenbankDialogeTest, FieldDialogsOnAnSqliteTable) {
     DBGridStandardSpaltenbreite(&grid);
     EXPECT_EQ(grid.columnWidth(2), grid.horizontalHeader()->defaultSectionSize());
     MaxSpaltenbreite = maxVorher;
+}
+
+TEST_F(DatenbankDialogeTest, ResultTableBecomesADatabaseTableUnderAFreeName) {
+    ASSERT_TRUE(AliasRegistrieren("werk", Sqlite("export.db")));
+    TVerbindung* v = ADOAliasVerbindung("werk");
+    QString fehler;
+    ASSERT_TRUE(v && v->Oeffnen(fehler)) << fehler.toStdString();
+    QSqlQuery(v->Datenbank()).exec("create table vorhanden (a text)");
+    TStringGridSchalterFrame* f = frame({{"Teil", "Anzahl"}, {"Welle", "3"}, {"Lager", "4"}});
+    QStringList namen{"vorhanden", "neu"};
+    fuehren([&](QDialog& d) {
+        if (auto* w = dynamic_cast<TFChooseDB*>(&d)) {
+            w->ListBox1->setCurrentRow(0);
+            w->BitBtn1->click();
+        } else if (auto* e = dynamic_cast<TSQLEingabe*>(&d)) {
+            EXPECT_EQ(e->windowTitle(), "Tabellenexport");
+            e->Edit1->setText(namen.takeFirst());
+            e->OKBtn->click();
+        }
+    });
+    dienste.antworten.push_back(MeldungsErgebnis::Ok);
+    dienste.antworten.push_back(MeldungsErgebnis::Ja);
+    f->Befehl("ToolButton13")->trigger();
+    EXPECT_TRUE(namen.isEmpty());
+    EXPECT_TRUE(meldungen().contains(
+        "Tabelle: vorhanden ist bereits vorhanden !\r\nBitte wählen Sie einen anderen Namen"));
+    EXPECT_EQ(meldungen().last(),
+              "Tabelle in Datenbanktabelle werk-neu wurde angelegt\r\nNeue Datensätze: 2\r\nFehler: 0");
+    QSqlQuery q(v->Datenbank());
+    ASSERT_TRUE(q.exec("select count(*) from neu") && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2);
+}
+
+TEST_F(DatenbankDialogeTest, RowChartTakesItsAxisCaptionsFromTheTable) {
+    TStringGridSchalterFrame* f = frame({{"Teil", "K1", "K2"}, {"Welle", "1", "2"}});
+    f->Analysetext = "Kennwerte";
+    GrafikVorgabenZeigen.installieren([](TGrafikVorgabe&, const TVorgabePruefung&) { return false; });
+    f->ZeilenGrafikErstellen(false, 1, 2);
+    EXPECT_EQ(f->XAchsenBez, "Teil");
+    EXPECT_EQ(f->YAchsenBez, "Kennwerte");
+    f->XAchsenBez = "X";
+    f->ZeilenGrafikErstellen(false, 1, 2);
+    EXPECT_EQ(f->XAchsenBez, "X");
+    // Without a head row: a message, no chart.
+    f->FrameStringGrid->setFixedRows(0);
+    f->InternChart = nullptr;
+    f->Befehl("ToolButton8")->trigger();
+    EXPECT_EQ(meldungen().last(), "Für eine Tabellengrafik braucht die Tabelle eine feste Kopfzeile !");
+    EXPECT_TRUE(f->InternChart.isNull());
+    GrafikVorgabenZeigen.zuruecksetzen();
+    delete DiagrammFenster.data();
+}
+
+// Splits delimited text as a spreadsheet program reads it: quoted cells may hold the separator,
+// doubled quotes and line breaks.
+std::vector<QStringList> CsvLesen(const QString& text, QChar trenner) {
+    std::vector<QStringList> zeilen{{}};
+    QString zelle;
+    bool zitat = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (zitat) {
+            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
+                zelle += c;
+                ++i;
+            } else if (c == u'"') {
+                zitat = false;
+            } else {
+                zelle += c;
+            }
+        } else if (c == u'"') {
+            zitat = true;
+        } else if (c == trenner) {
+            zeilen.back() << zelle;
+            zelle.clear();
+        } else if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
+            zeilen.back() << zelle;
+            zelle.clear();
+            zeilen.push_back({});
+            ++i;
+        } else {
+            zelle += c;
+        }
+    }
+    if (zeilen.back().isEmpty() && zelle.isEmpty()) zeilen.pop_back();
+    return zeilen;
+}
+
+TEST_F(DatenbankDialogeTest, AdvancedExportWritesCsvAndXlsxThatReadBack) {
+    TStringGridSchalterFrame* f = frame({{"Teil", "Notiz"}, {"Welle", "a;\"b\"\r\nzweite Zeile"}});
+    f->ExcelBlattTitelVorgabe = "Teile";
+    const QString csv = ordner.filePath("t.csv"), xlsx = ordner.filePath("t");
+    QStringList dateien{csv, xlsx};
+    int format = 0;
+    fuehren([&](QDialog& d) {
+        auto& e = dynamic_cast<TErweiterterExportDialog&>(d);
+        EXPECT_EQ(e.windowTitle(), "Erweiterter Export");
+        EXPECT_FALSE(e.OKBtn->isEnabled());
+        e.Format->SetItemIndex(format);
+        e.Datei->setText(dateien.takeFirst());
+        e.OKBtn->click();
+    });
+    f->Befehl("ToolButton20")->trigger();
+    QString text;
+    ASSERT_TRUE(TextDateiLesen(csv, text));
+    const std::vector<QStringList> zeilen = CsvLesen(text, u';');
+    ASSERT_EQ(zeilen.size(), 2u);
+    EXPECT_EQ(zeilen[1], (QStringList{"Welle", "a;\"b\"\r\nzweite Zeile"}));
+
+    format = 2;
+    f->Befehl("ToolButton20")->trigger();
+    TExcelMappe mappe;
+    QString fehler;
+    ASSERT_TRUE(ExcelMappeLesen(xlsx + ".xlsx", mappe, fehler)) << fehler.toStdString();
+    ASSERT_EQ(mappe.blaetter.size(), 1u);
+    EXPECT_EQ(mappe.blaetter[0].name, "Teile");
+    ASSERT_TRUE(mappe.blaetter[0].finde(2, 2));
+    EXPECT_EQ(mappe.blaetter[0].finde(2, 2)->text, "a;\"b\"\r\nzweite Zeile");
 }
 
 TEST_F(DatenbankDialogeTest, TurnedHeaderCellUsesAtMostHalfTheColumnWidth) {
