@@ -1,6 +1,7 @@
 // Wiring of the office files: the result table's word-processor and slide commands.
 #include "anbindung.h"
 
+#include "grafikframe.h"
 #include "gridschalterframe.h"
 #include "meldung.h"
 #include "powerpointdialog.h"
@@ -17,7 +18,8 @@ bool OfficeTabellenBefehl(const QString& befehl, TStringGridSchalterFrame& frame
         if (befehl == QLatin1String("Powerpoint")) {
             const QString text = frame.Memo1 ? frame.Memo1->toPlainText() : QString();
             const QStringList memo = text.isEmpty() ? QStringList() : text.split(u'\n');
-            GridToPowerpoint(frame.Analysetext, &memo, frame.Zellen(), frame.FrameStringGrid, nullptr);
+            GridToPowerpoint(frame.Analysetext, &memo, frame.Zellen(), frame.FrameStringGrid,
+                             frame.InternChart ? &frame.InternChart->CustomChart : nullptr);
         } else {
             TWordDokument* dokument = nullptr;
             GridToWordTabelle(QString(), frame.Zellen(), 0, dokument, 1, frame.Gliederung);

@@ -1612,14 +1612,36 @@ TEST_F(Fensterlauf, DataSheetOnItsTab) {
     EXPECT_EQ(blatt->Modell->data(blatt->Modell->index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("42"));
     fenster->DatenblattListeAktualisieren();
     QComboBox* liste = fenster->dxRibbon1->DatenblattListe;
-    ASSERT_EQ(liste->count(), 2);
+    ASSERT_GE(liste->count(), 2);
     EXPECT_EQ(liste->currentText(), QStringLiteral("Messwerte"));
     liste->activated(0);
     EXPECT_EQ(blatt->AktivesBlatt(), 0);
-    blatt->Blattsuche(QStringLiteral("Messwerte"));
+
+    // A sample read from the text editor gets its sheet; edited there and read back, it is
+    // the current sample, and the status bar names it.
+    fenster->SeiteZeigen(Seite::Stichproben, QStringLiteral("Textformat"));
+    auto* editor = dynamic_cast<TEdit_Frame*>(fenster->Rahmen.rahmen(QStringLiteral("MyEdit_Frame")));
+    ASSERT_NE(editor, nullptr);
+    editor->Memo1->setPlainText(QStringLiteral("Blattprobe\nvom Prüfstand\nh\n0\n21\n24\n18\n31"));
+    editor->SpeedButton1->click();
+    ASSERT_TRUE(StichprobeEingelesen());
+    EXPECT_TRUE(blatt->BlattNamen().contains(QStringLiteral("Blattprobe")));
+    EXPECT_EQ(blatt->BlattNamen().first(), QStringLiteral("Aktive Stichprobe"));
+    fenster->SeiteZeigen(Seite::Stichproben, QStringLiteral("Excelformat"));
+    ASSERT_TRUE(blatt->Blattsuche(QStringLiteral("Blattprobe")));
+    blatt->ZelleSchreiben(10, 1, QStringLiteral("19"), true);
+    blatt->ZelleSchreiben(14, 1, QStringLiteral("40"), true);
+    blatt->Aktion(QStringLiteral("Menü:Aktuelles Datenblatt als Stichprobe einlesen"))->trigger();
+    EXPECT_EQ(DatenmatrixArt, u'X');
+    EXPECT_EQ(NutzAnzahl, 5);
+    fenster->StatusleisteAktualisieren();
+    EXPECT_TRUE(fenster->StatusStichprobe->text().contains(QStringLiteral("Blattprobe")))
+        << fenster->StatusStichprobe->text().toStdString();
+    blatt->Blattsuche(QStringLiteral("Blattprobe"));
     FensterBild(*fenster, QStringLiteral("fenster_datenblatt.png"));
     blatt->FEditingFlag = false;
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
+
 
 } // namespace

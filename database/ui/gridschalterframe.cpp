@@ -2,6 +2,7 @@
 
 #include "dateidialoge.h"
 #include "datagrid.h"
+#include "datentabellenexport.h"
 #include "dialoglauf.h"
 #include "ergebnistabelle.h"
 #include "exceltool.h"
@@ -10,6 +11,8 @@
 #include "formatkopie.h"
 #include "grafikbilder.h"
 #include "grafikvorgaben.h"
+#include "grafikframe.h"
+#include "tabellengrafikfenster.h"
 #include "gridfind.h"
 #include "gridroutinen.h"
 #include "protokoll.h"
@@ -241,20 +244,20 @@ void TStringGridSchalterFrame::befehleAnlegen()
         {"DruckerSetupButton", "Seiten-\nEinstellungen", dienst("SeiteEinrichten")},
         {"DruchVorschauToolButton", "Druck-\nVorschau", dienst("Druckvorschau")},
         {"ToolButton7", "Tabelle drucken", dienst("Drucken")},
-        {"ToolButton8", "Tabellengrafik\naus Spalten\nerstellen", dienst("GrafikSpalten")},
-        {"ToolButton9", "Tabellengrafik\nfür Zeilen\nerstellen", dienst("GrafikZeilen")},
+        {"ToolButton8", "Tabellengrafik\naus Spalten\nerstellen", [this] { GrafikSpaltenErstellen(); }},
+        {"ToolButton9", "Tabellengrafik\nfür Zeilen\nerstellen", [this] { ZeilenGrafikErstellen(true, 0, 0); }},
         {"ToolButton26", "", [this] {
              ParetoAnalyseSpalte();
              ExcelZellenFormatierung = true;
          }},
         {"ToolButton10", "Tabelle als\nTextdatei speichern", [this] { GridTextdateiSpeichern(); }},
         {"ToolButton11", "Tabelle aus \nTextdatei  einlesen", [this] { GridTextdateiLesen(); }},
-        {"ToolButton13", "Tabelle\nals Datentabelle\nspeichern", dienst("Datentabelle")},
+        {"ToolButton13", "Tabelle\nals Datentabelle\nspeichern", [this] { GridInDatenbanktabelle(zellen_); }},
         {"ToolButton24", "Spaltenbreite vorgeben", [this] { SpaltenbreiteVorgeben(); }},
         {"ToolButton17", "Ränder\nanpassen", [this] { RaenderAnpassen(); }},
         {"ToolButton25", "Zeilenanzahl vorgeben", [this] { ZeilenanzahlVorgeben(); }},
         {"ToolButton6", "Tabelle löschen", [this] { TabelleLoeschen(); }},
-        {"ToolButton12", "Datenimport", dienst("Datentabelle")},
+        {"ToolButton12", "Datenimport", [this] { GridInDatenbanktabelle(zellen_); }},
         {"ToolButton14", "Hintergrundfarbe \nanpassen", [] {}},
         {"ToolButton19", "Farbe für feste Zellen\nzuweisen", [] {}},
         {"ToolButton21", "Farbe für ausgewählte Zelle setzen", [] {}},
@@ -289,8 +292,8 @@ void TStringGridSchalterFrame::befehleAnlegen()
         bool pruefbar = false;
     };
     const std::vector<TEintrag> eintraege{
-        {"GrafikSpalten1", "Grafik Spalten", dienst("GrafikSpalten")},
-        {"GrafikZeilen1", "Grafik Zeilen", dienst("GrafikZeilen")},
+        {"GrafikSpalten1", "Grafik Spalten", [this] { GrafikSpaltenErstellen(); }},
+        {"GrafikZeilen1", "Grafik Zeilen", [this] { ZeilenGrafikErstellen(true, 0, 0); }},
         {"Tabelledrucken1", "Tabelle drucken", dienst("Drucken")},
         {"", "-", {}},
         {"StandardFontzuweisen1", "Standard-Font zuweisen", [this] { GridFontZuweisen(); }},
@@ -573,6 +576,54 @@ void TStringGridSchalterFrame::Achsenvorgabe(const QString& XVor, const QString&
 {
     XAchsenBez = XVor;
     YAchsenBez = YVor;
+}
+
+namespace {
+
+// Charts need the head row for their captions.
+bool KopfzeileVorhanden(const TStringAlignGrid* grid)
+{
+    if (grid->FixedRows() >= 1)
+        return true;
+    Meldung(QStringLiteral("Für eine Tabellengrafik braucht die Tabelle eine feste Kopfzeile !"), 1);
+    return false;
+}
+
+} // namespace
+
+void TStringGridSchalterFrame::GrafikSpaltenErstellen()
+{
+    if (KopfzeileVorhanden(FrameStringGrid))
+        InternChart = KennwertGrafikFenster(GrafikTitel(), zellen_);
+}
+
+void TStringGridSchalterFrame::ZeilenGrafikErstellen(bool Auswahl, int StartSpalteV, int EndspalteV)
+{
+    if (!KopfzeileVorhanden(FrameStringGrid))
+        return;
+    if (Auswahl) {
+        TVorgabeWerte werte;
+        int x = -1, y = -1;
+        if (!AchsenfeldWahl(GrafikTitel(), true, true, QStringLiteral("Anfangsspalte"), QStringLiteral("Endspalte"),
+                            zellen_, {}, werte, x, y))
+            return;
+        StartSpalteV = x;
+        EndspalteV = y;
+    }
+    if (YAchsenBez.isEmpty())
+        YAchsenBez = Analysetext;
+    if (XAchsenBez.isEmpty())
+        XAchsenBez = FrameStringGrid->Cells(0, 0);
+    TReihenGrafikVorgabe vorgabe;
+    vorgabe.titel = GrafikTitel();
+    vorgabe.xTitel = XAchsenBez;
+    vorgabe.yTitel = YAchsenBez;
+    vorgabe.mitWahl = Auswahl;
+    // An empty choice takes the first or the last column.
+    vorgabe.ersteSpalte = std::max(1, StartSpalteV + 1);
+    vorgabe.letzteSpalte = EndspalteV >= 0 ? EndspalteV + 1 : 0;
+    vorgabe.spaltenSchritt = 1;
+    InternChart = TabellenGrafikFenster(vorgabe, zellen_);
 }
 
 QString TStringGridSchalterFrame::GrafikTitel() const

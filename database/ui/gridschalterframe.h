@@ -18,6 +18,7 @@ class QMenu;
 class QPlainTextEdit;
 class QSplitter;
 class QToolBar;
+class TGrafikFrame;
 class TStringAlignGrid;
 class TStringGridSchalterFrame;
 
@@ -29,8 +30,8 @@ TKopfzellenArt KopfzellenArt(int spalte, int zeile, int vertikaleZeilen, int ver
 // key column, else 0.
 int KlickNachricht(int indexSpalte, int zeile, int festeZeilen, int spalten);
 
-// Commands of the tool bar and menu that other parts of the program carry out (database
-// table, word-processor and slide exports, advanced export, printing, charts from the table).
+// Commands of the tool bar and menu that other parts of the program carry out (word-processor
+// and slide exports, advanced export, printing).
 // Headless: nothing, false.
 extern Port<bool(const QString& befehl, TStringGridSchalterFrame& frame)> TabellenBefehlDienst;
 // Reads the sample text file a double-clicked row names as the current sample; true when read.
@@ -137,6 +138,15 @@ public:
     void LeerzeilenLoeschen(bool Automatisch);
     // Empties the non-fixed cells and resets every cell colour and font.
     void TabellenwerteEntfernen();
+
+    // The chart last made from the table (none yet, or closed since).
+    QPointer<TGrafikFrame> InternChart;
+    // The characteristic-value chart of the columns; needs a fixed head row.
+    void GrafikSpaltenErstellen();
+    // The chart of the rows from column `StartSpalteV` to `EndspalteV` (0-based); with `Auswahl`
+    // the two columns and the rows are chosen in dialogs. Empty axis captions become the text
+    // of cell (0, 0) (X) and `Analysetext` (Y).
+    void ZeilenGrafikErstellen(bool Auswahl, int StartSpalteV, int EndspalteV);
 
     // The commands (tool bar and menu).
     void GridTextdateiSpeichern();

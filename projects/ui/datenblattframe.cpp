@@ -885,6 +885,7 @@ void TFeaturesMainForm::ZelleSchreiben(int zeile, int spalte, const QString& tex
     TExcelZelle neu = alt ? *alt : TExcelZelle{};
     ZelleAusEingabe(neu, text, formel);
     FEditingFlag = true;
+    MerkBlattBearbeitet = MerkBlattBearbeitet || b->name == MerkBlatt;
     Historie->push(new TZellAenderung(*this, Mappe.aktiv, zeile, spalte, vorher, neu, sitzung_));
     if (!memCellText->hasFocus())
         MemoAktualisieren();

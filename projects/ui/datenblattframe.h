@@ -104,6 +104,28 @@ public:
     // Gives the active sheet the cleaned name; false (with `melden` the message) when taken.
     bool BlattUmbenennen(const QString& name, bool melden);
 
+    // ---- samples in sheets ----
+    // Writes the current sample into sheet `seite` (0: the active-sample sheet, created when
+    // missing); `nurLesen` leaves it protected (sheet 0 always is).
+    void StichprobeInBlatt(int seite, bool nurLesen);
+    void StichprobeToExcelBlatt() override;
+    void StichprobeInAktivesBlatt() override;
+    // Recreates the active-sample sheet at the front: "Keine aktive Stichprobe", protected.
+    void KontrolleAktivesDatenblatt() override;
+    // Reads the active sheet as the current sample; `anzeige` shows the collected errors.
+    // True when the sample was taken (and while a read runs).
+    bool StichAusDatenblattLesen(bool anzeige);
+    void StichAusDatenblatt() override;
+    bool StichprobeIstBearbeitet() override;
+    void BearbeiteteStichprobeEinlesen() override;
+    // A new sheet for the configured sample, refused when its name is taken.
+    void StichprobenblattPruefen() override;
+    // The project's table workbook: its path, loading (the xlsx form, else the older xls form)
+    // and saving (always xlsx).
+    QString ProjektTabelleName() override;
+    void ProjektTabellenLaden() override;
+    void ProjektTabellenSpeichern() override;
+
     // ---- commands ----
     // One undo step on the active sheet; `nurUngeschuetzt` skips a protected sheet.
     void BlattBefehl(const std::function<void(TExcelBlatt&)>& tun, bool nurUngeschuetzt = false);
@@ -157,6 +179,12 @@ public:
     QString FSeparator, FShortDateFormat;
     QString ExcelFileName;          // the current workbook file, empty when none
     int AktiveSeitennummer = -1;
+    bool AktiveStichprobeWirdEingelesen = false;
+    int BearbeitungsNummer = 0;     // re-reads of an edited sample sheet
+    int AnzahlLesefehler = 0;       // cells painted red by the last read
+    QString MerkStichprobenName;    // the sample last read from a sheet
+    QString MerkBlatt;              // the sheet it was read from
+    bool MerkBlattBearbeitet = false; // that sheet was edited since
     std::optional<TExcelRechteck> Druckbereich; // print area of the print routine
 
 protected:

@@ -68,6 +68,7 @@ void TFeaturesMainForm::BlattBefehl(const std::function<void(TExcelBlatt&)>& tun
         return;
     TExcelBlatt vorher = *b;
     tun(*b);
+    MerkBlattBearbeitet = MerkBlattBearbeitet || b->name == MerkBlatt;
     const int index = Mappe.aktiv;
     Historie->push(new TSchnappschuss<TExcelBlatt>(
         [this, index]() -> TExcelBlatt& { return Mappe.blaetter[size_t(index)]; }, std::move(vorher), *b,
@@ -565,6 +566,8 @@ void TFeaturesMainForm::BefehleVerbinden()
     AktionVerbinden(QStringLiteral("Menü:Anzeige aktualisieren"), anzeigeAktualisieren);
     connect(cxButton1, &QToolButton::clicked, this, anzeigeAktualisieren);
     AktionVerbinden(QStringLiteral("Menü:Neues Datenblatt anlegen"), [] { AlleFensterNachricht(1210); });
+    AktionVerbinden(QStringLiteral("Menü:Aktuelles Datenblatt als Stichprobe einlesen"), [this] { StichAusDatenblatt(); });
+    connect(cxButton3, &QToolButton::clicked, this, [this] { StichAusDatenblatt(); });
     AktionVerbinden(QStringLiteral("Menü:Spaltenbreite für Auswahll vorgeben"), [this] {
         const TExcelBlatt* b = Mappe.aktivesBlatt();
         const TExcelRechteck r = AuswahlBloecke().front();

@@ -8,6 +8,8 @@
 #include "dateiverbindung.h"
 #include "feldauswahl.h"
 #include "gridfind.h"
+#include "grafikfenster.h"
+#include "grafikvorgaben.h"
 #include "gridschalterframe.h"
 #include "listenwahldialog.h"
 #include "nachrichten.h"
@@ -447,6 +449,57 @@ TEST_F(DatenbankDialogeTest, FieldDialogsOnAnSqliteTable) {
     DBGridStandardSpaltenbreite(&grid);
     EXPECT_EQ(grid.columnWidth(2), grid.horizontalHeader()->defaultSectionSize());
     MaxSpaltenbreite = maxVorher;
+}
+
+TEST_F(DatenbankDialogeTest, ResultTableBecomesADatabaseTableUnderAFreeName) {
+    ASSERT_TRUE(AliasRegistrieren("werk", Sqlite("export.db")));
+    TVerbindung* v = ADOAliasVerbindung("werk");
+    QString fehler;
+    ASSERT_TRUE(v && v->Oeffnen(fehler)) << fehler.toStdString();
+    QSqlQuery(v->Datenbank()).exec("create table vorhanden (a text)");
+    TStringGridSchalterFrame* f = frame({{"Teil", "Anzahl"}, {"Welle", "3"}, {"Lager", "4"}});
+    QStringList namen{"vorhanden", "neu"};
+    fuehren([&](QDialog& d) {
+        if (auto* w = dynamic_cast<TFChooseDB*>(&d)) {
+            w->ListBox1->setCurrentRow(0);
+            w->BitBtn1->click();
+        } else if (auto* e = dynamic_cast<TSQLEingabe*>(&d)) {
+            EXPECT_EQ(e->windowTitle(), "Tabellenexport");
+            e->Edit1->setText(namen.takeFirst());
+            e->OKBtn->click();
+        }
+    });
+    dienste.antworten.push_back(MeldungsErgebnis::Ok);
+    dienste.antworten.push_back(MeldungsErgebnis::Ja);
+    f->Befehl("ToolButton13")->trigger();
+    EXPECT_TRUE(namen.isEmpty());
+    EXPECT_TRUE(meldungen().contains(
+        "Tabelle: vorhanden ist bereits vorhanden !\r\nBitte wählen Sie einen anderen Namen"));
+    EXPECT_EQ(meldungen().last(),
+              "Tabelle in Datenbanktabelle werk-neu wurde angelegt\r\nNeue Datensätze: 2\r\nFehler: 0");
+    QSqlQuery q(v->Datenbank());
+    ASSERT_TRUE(q.exec("select count(*) from neu") && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2);
+}
+
+TEST_F(DatenbankDialogeTest, RowChartTakesItsAxisCaptionsFromTheTable) {
+    TStringGridSchalterFrame* f = frame({{"Teil", "K1", "K2"}, {"Welle", "1", "2"}});
+    f->Analysetext = "Kennwerte";
+    GrafikVorgabenZeigen.installieren([](TGrafikVorgabe&, const TVorgabePruefung&) { return false; });
+    f->ZeilenGrafikErstellen(false, 1, 2);
+    EXPECT_EQ(f->XAchsenBez, "Teil");
+    EXPECT_EQ(f->YAchsenBez, "Kennwerte");
+    f->XAchsenBez = "X";
+    f->ZeilenGrafikErstellen(false, 1, 2);
+    EXPECT_EQ(f->XAchsenBez, "X");
+    // Without a head row: a message, no chart.
+    f->FrameStringGrid->setFixedRows(0);
+    f->InternChart = nullptr;
+    f->Befehl("ToolButton8")->trigger();
+    EXPECT_EQ(meldungen().last(), "Für eine Tabellengrafik braucht die Tabelle eine feste Kopfzeile !");
+    EXPECT_TRUE(f->InternChart.isNull());
+    GrafikVorgabenZeigen.zuruecksetzen();
+    delete DiagrammFenster.data();
 }
 
 TEST_F(DatenbankDialogeTest, TurnedHeaderCellUsesAtMostHalfTheColumnWidth) {

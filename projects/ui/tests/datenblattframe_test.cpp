@@ -11,12 +11,19 @@
 #include "excelformel.h"
 #include "meldung.h"
 #include "nachrichten.h"
+#include "projektdaten.h"
+#include "projektdateien.h"
+#include "schaetzschalter.h"
 #include "stichprobendienste.h"
+#include "stichprobeneingabe.h"
+#include "stichprobenblatt.h"
+#include "stichvorgaben.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
@@ -604,6 +611,120 @@ TEST_F(DatenblattFrameTest, SheetServicesAndTabPopup)
     f->ReferenzGehe("A1:C3");
     QApplication::processEvents();
     f->grab().save(QStringLiteral(DURMEX_BAUORDNER "/datenblatt.png"));
+}
+
+// The current sample goes into the protected active-sample sheet and into a sheet of its own;
+// an edited sheet is read back as the current sample; the first sheet is never read.
+TEST_F(DatenblattFrameTest, SamplesGoIntoSheetsAndComeBack)
+{
+    Anlegen();
+    nachrichten.clear();
+    f->KontrolleAktivesDatenblatt();
+    EXPECT_EQ(f->BlattNamen(), QStringList({"Aktive Stichprobe", "Blatt 1"}));
+    EXPECT_EQ(Zelle(1, 1), "Keine aktive Stichprobe");
+    EXPECT_TRUE(f->Mappe.blaetter[0].geschuetzt);
+
+    ASSERT_TRUE(StichprobeAusStringliste({"Lager", "Serie 7", "h", "1", "10", "20:2", "#", "30", ""}, "Lager"));
+    f->StichprobeToExcelBlatt();
+    EXPECT_EQ(f->AktivesBlatt(), 0);
+    EXPECT_EQ(Zelle(2, 2), "Lager");
+    EXPECT_EQ(Zelle(5, 2), "1");
+    EXPECT_EQ(Zelle(10, 1), "10");
+    EXPECT_EQ(Zelle(11, 1), "20");
+    EXPECT_EQ(Zelle(11, 2), "2");
+    EXPECT_EQ(Zelle(10, 3), "30");
+    EXPECT_TRUE(f->Mappe.blaetter[0].geschuetzt);
+    // The first sheet refuses to be read: the note in A4.
+    EXPECT_FALSE(f->StichAusDatenblattLesen(false));
+    EXPECT_EQ(Zelle(4, 1), "Aktive Stichprobe kann nicht nochmals eingelesen werden!");
+
+    f->NeueExcelSeite("Lager");
+    f->StichprobeInAktivesBlatt();
+    EXPECT_FALSE(f->Mappe.aktivesBlatt()->geschuetzt);
+    f->ZelleSchreiben(10, 1, "12", true);
+    nachrichten.clear();
+    ASSERT_TRUE(f->StichAusDatenblattLesen(true)) << meldungen.join('|').toStdString();
+    EXPECT_EQ(NutzAnzahl, 4);
+    EXPECT_EQ(DatenmatrixArt, u'X');
+    EXPECT_EQ(AktStichKopf.KNam, "Lager");
+    EXPECT_TRUE(nachrichten.contains(1048));
+    EXPECT_EQ(f->MerkStichprobenName, "Lager");
+    EXPECT_FALSE(f->StichprobeIstBearbeitet());
+    // Edited after the read: read again where it is.
+    f->ZelleSchreiben(12, 1, "40", true);
+    EXPECT_TRUE(f->StichprobeIstBearbeitet());
+    f->Blattsuche("Aktive Stichprobe");
+    f->BearbeiteteStichprobeEinlesen();
+    EXPECT_EQ(NutzAnzahl, 5);
+    EXPECT_EQ(f->BearbeitungsNummer, 1);
+    EXPECT_FALSE(f->StichprobeIstBearbeitet());
+    // A read while one runs changes nothing.
+    f->DateneinlesenAktiv = true;
+    EXPECT_TRUE(f->StichAusDatenblattLesen(true));
+    EXPECT_EQ(NutzAnzahl, 5);
+    f->DateneinlesenAktiv = false;
+
+    // A sheet with a bad value: red cell, the message, the sample unchanged.
+    f->ZelleSchreiben(13, 1, "viel", true);
+    meldungen.clear();
+    EXPECT_FALSE(f->StichAusDatenblattLesen(true));
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains("Ungültige Stichprobenwerte vorhanden"));
+    EXPECT_EQ(NutzAnzahl, 5);
+    EXPECT_EQ(f->AnzahlLesefehler, 1);
+    const TExcelBlatt& b = *f->Mappe.aktivesBlatt();
+    EXPECT_EQ(b.stil(*b.finde(13, 1)).fuellung, UngueltigFarbe);
+    StichDatenGeladen = false;
+}
+
+TEST_F(DatenblattFrameTest, LargeSamplesAskBeforeTheyAreShown)
+{
+    Anlegen();
+    QStringList zeilen{"Gross", "viele", "h", "0"};
+    for (int i = 0; i < 40001; ++i)
+        zeilen << QString::number(i + 1);
+    ASSERT_TRUE(StichprobeAusStringliste(zeilen, "Gross"));
+    antwort = MeldungsErgebnis::Nein;
+    f->StichprobeToExcelBlatt();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith("Stichprobenumfang = 40001\r\n"));
+    EXPECT_EQ(Zelle(2, 2), "Gross");
+    EXPECT_EQ(Zelle(10, 2), "Stichprobe zu groß für Anzeige in Datenblättern");
+    EXPECT_EQ(Zelle(11, 1), "");
+    StichDatenGeladen = false;
+}
+
+TEST_F(DatenblattFrameTest, ProjectWorkbookSavedAndLoadedWithTheConfiguredSheet)
+{
+    Projektdaten.TLX_Projektname = "Motor";
+    Projektdaten.TLX_Projektordner = Pfad("Projekt");
+    Stichprobendaten.TLX_Stichprobenbeschreibung = "Lager/Welle";
+    Stichprobendaten.TLX_StichprobenbeschreibungKurz = "Lager_Welle";
+    Stichprobendaten.TLX_Stichprobenkommentar = "Serie";
+    Stichprobendaten.TLX_LDMerkmal = "km";
+    Stichprobendaten.TLX_Klassierungsart = 1;
+    Stichprobendaten.TLX_UntereKlassenGrenze = 0;
+    Stichprobendaten.TLX_ObereKlassenGrenze = 25;
+    Stichprobendaten.TLX_KlassenBreite = 10;
+    Anlegen();
+    f->ProjektTabellenLaden();
+    EXPECT_TRUE(f->ZuvProjektIsAktiv);
+    f->StichprobenblattPruefen();
+    EXPECT_EQ(f->BlattNamen(), QStringList({"Blatt 1", "Lager_Welle"}));
+    EXPECT_EQ(Stichprobendaten.TLX_KlassenAnzahl, 3);
+    EXPECT_EQ(Zelle(12, 2), "30");
+    f->StichprobenblattPruefen();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains("existiert bereits, bitte andere Stichprobenbeschreibung wählen !"));
+    f->ProjektTabellenSpeichern();
+    EXPECT_EQ(f->ExcelFileName, DatenblaetterDateiXlsx());
+    ASSERT_TRUE(QFileInfo(f->ProjektTabelleName()).isFile());
+
+    auto* zweiter = TFeaturesMainForm::DatenblattFrameAnlegen(new QWidget(eltern.get()), false);
+    zweiter->ProjektTabellenLaden();
+    EXPECT_EQ(zweiter->BlattNamen(), QStringList({"Blatt 1", "Lager_Welle"}));
+    Projektdaten = {};
+    Stichprobendaten = {};
 }
 
 } // namespace

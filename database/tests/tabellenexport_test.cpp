@@ -1,0 +1,81 @@
+// The rows of a result grid into a new table on the real engines: a cell longer than the column
+// counts one error and the export goes on; awkward table names stay one name; Esc stops it.
+
+#include "aliasmaschinen.h"
+#include "tabellenanlage.h"
+#include "rechenstatus.h"
+#include "sqlnamen.h"
+#include "tabellenexport.h"
+#include "testtabelle.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TabellenExportTest : public AliasMaschinenTest {
+protected:
+    static int Zeilen(TVerbindung* v, const QString& tabelle) {
+        QSqlQuery q(v->Datenbank());
+        if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + NameSQL(v, tabelle)) || !q.next()) return -1;
+        return q.value(0).toInt();
+    }
+};
+
+TEST_P(TabellenExportTest, LongCellCountsOneErrorAndTheRestIsWritten) {
+    TTestDatenbank db(GetParam());
+    DURMEX_TESTDATENBANK_BEREIT(db);
+    TVerbindung* v = Werk(db);
+    ASSERT_NE(v, nullptr);
+    TTabelle gitter({{"Teil", "Anzahl"},
+                     {"Welle", "3"},
+                     {QString(101, u'x'), "4"},
+                     {"Lager; \"rund\"", ""}});
+    const QString tabelle = QStringLiteral("x'; DROP TABLE y; --");
+    TTabelle y({{"a"}, {"1"}});
+    ASSERT_TRUE(ADOXTabelleAnlegen(y, v, QStringLiteral("y"))) << DiagnoseText.toStdString();
+    ASSERT_TRUE(ADOXTabelleAnlegen(gitter, v, tabelle)) << DiagnoseText.toStdString();
+    const TTabellenExportErgebnis e = GridZeilenInTabelle(gitter, v, tabelle);
+    EXPECT_EQ(e.neu, 2);
+    EXPECT_EQ(e.fehler, 1);
+    EXPECT_FALSE(e.abgebrochen);
+    EXPECT_EQ(Zeilen(v, tabelle), 2);
+    EXPECT_EQ(Zeilen(v, QStringLiteral("y")), 0) << "table y is still there";
+    QSqlQuery q(v->Datenbank());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT * FROM ") + NameSQL(v, tabelle) + QStringLiteral(" ORDER BY 1")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "Lager; \"rund\"");
+    EXPECT_EQ(TabellenExportMeldung("werk", tabelle, e),
+              "Tabelle in Datenbanktabelle werk-x'; DROP TABLE y; --"
+              " wurde angelegt\r\nNeue Datensätze: 2\r\nFehler: 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Maschinen, TabellenExportTest,
+                         testing::Values(TTestMaschine::SQLite, TTestMaschine::MariaDB,
+                                         TTestMaschine::PostgreSQL),
+                         TestMaschinenParameterName);
+
+TEST(TabellenExport, NamesWithControlCharactersAreRefused) {
+    EXPECT_EQ(TabellennameFehler("x'; DROP TABLE y; --"), "");
+    EXPECT_EQ(TabellennameFehler("  "), "Kein Tabellenname eingegeben !");
+    EXPECT_EQ(TabellennameFehler("a\tb"), "Der Tabellenname darf keine Steuerzeichen enthalten !");
+}
+
+TEST(TabellenExport, EscEndsTheExportWithTheRowsWritten) {
+    TTestDatenbank db(TTestMaschine::SQLite);
+    DURMEX_TESTDATENBANK_BEREIT(db);
+    DienstAttrappen dienste;
+    TVerbindung v(db.VerbindungsText);
+    std::vector<QStringList> zeilen{{"a"}};
+    for (int i = 0; i < 60; ++i) zeilen.push_back({QString::number(i)});
+    TTabelle gitter(zeilen);
+    ASSERT_TRUE(ADOXTabelleAnlegen(gitter, &v, "t"));
+    dienste.tasten = {27};
+    const TTabellenExportErgebnis e = GridZeilenInTabelle(gitter, &v, "t");
+    EXPECT_TRUE(e.abgebrochen);
+    EXPECT_EQ(e.neu, 24);
+    EXPECT_EQ(e.fehler, 0);
+    StatusZuruecksetzen();
+}
+
+} // namespace

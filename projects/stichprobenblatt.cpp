@@ -1,0 +1,309 @@
+#include "stichprobenblatt.h"
+
+#include "datenblattregeln.h"
+#include "stichprobeneingabe.h"
+#include "stichzahltext.h"
+#include "undefiniert.h"
+#include "zahlentext.h"
+
+#include <cmath>
+
+namespace {
+
+const char* const KopfTexte[8] = {"Datenquelle: ",   "Bezeichnung: ",    "Kommentar: ",
+                                  "LD-Merkmal: ",    "Zensierungsart: ", "Klassierungsart:",
+                                  "Wertübergabeart:", "Klassierung/Bezug/Intervall:"};
+
+void Text(TExcelBlatt& b, int z, int s, const QString& t)
+{
+    TExcelZelle& c = b.zelle(z, s);
+    c.art = TExcelZelle::Art::Text;
+    c.text = t;
+}
+
+void Zahl(TExcelBlatt& b, int z, int s, double x)
+{
+    TExcelZelle& c = b.zelle(z, s);
+    c.art = TExcelZelle::Art::Zahl;
+    c.zahl = x;
+    c.text.clear();
+}
+
+// The heads of row 9 for the configuration.
+QStringList Koepfe(const TStichKopf& k)
+{
+    const bool rechts = k.zensArt == 1 || k.zensArt == 3;
+    const bool links = k.zensArt == 2 || k.zensArt == 3;
+    QStringList h;
+    if (k.klassArt != 0) {
+        h << QStringLiteral("LD von (>=)") << QStringLiteral("bis (<)") << QStringLiteral("Ausfälle");
+        if (rechts)
+            h << QStringLiteral("Rechtszens.");
+        if (links)
+            h << QStringLiteral("Linkszens.");
+        return h;
+    }
+    h << QStringLiteral("Ausfälle") << QStringLiteral("Anzahl");
+    if (rechts)
+        h << QStringLiteral("Rechtszens.") << QStringLiteral("Anzahl");
+    if (links)
+        h << QStringLiteral("Linkszens.") << QStringLiteral("Anzahl");
+    return h;
+}
+
+QString ZellText(const TExcelBlatt& b, int z, int s)
+{
+    const TExcelZelle* c = b.finde(z, s);
+    return c ? ZellenAnzeigeText(*c).trimmed() : QString();
+}
+
+// Paints a cell read: valid takes the fill of B2, invalid red (and counts).
+void Markieren(TExcelBlatt& b, int z, int s, bool gueltig, TBlattLesung& l)
+{
+    const TExcelZelle* b2 = b.finde(2, 2);
+    const std::optional<std::uint32_t> normal = b2 ? b.stil(*b2).fuellung : std::nullopt;
+    b.stilAendern(b.zelle(z, s), [&](TExcelStil& st) { st.fuellung = gueltig ? normal : std::optional(UngueltigFarbe); });
+    if (!gueltig)
+        ++l.ungueltig;
+}
+
+bool ZahlLesen(const TExcelBlatt& b, int z, int s, double& x)
+{
+    const TExcelZelle* c = b.finde(z, s);
+    if (c && (c->art == TExcelZelle::Art::Zahl ||
+              (c->art == TExcelZelle::Art::Formel && c->ergebnisArt == TExcelZelle::Art::Zahl))) {
+        x = c->zahl;
+        return true;
+    }
+    const Extended w = StichTextInZahl(ZellText(b, z, s));
+    if (WertUndefiniert(w))
+        return false;
+    x = double(w);
+    return true;
+}
+
+bool GanzzahlLesen(const TExcelBlatt& b, int z, int s, int& n)
+{
+    double x = 0;
+    if (!ZahlLesen(b, z, s, x) || std::floor(x) != x || std::fabs(x) > 1e8)
+        return false;
+    n = int(x);
+    return true;
+}
+
+// Adds a value `anzahl` times; false (nothing added) when the sample would outgrow the memory.
+bool Hinzufuegen(TBlattLesung& l, int art, double wert, int anzahl)
+{
+    if (anzahl <= 0)
+        return true;
+    const Int64 umfang = Int64(l.werte[0].size() + l.werte[1].size() + l.werte[2].size());
+    if (umfang + anzahl > StichprobenumfangGrenze())
+        return false;
+    l.werte[size_t(art)].insert(l.werte[size_t(art)].end(), size_t(anzahl), wert);
+    return true;
+}
+
+void KlassenLesen(TExcelBlatt& b, TBlattLesung& l)
+{
+    const TStichKopf& k = l.kopf;
+    const int letzte = b.letzteZeile();
+    for (int z = StichKopfZeile + 1; z <= letzte; ++z) {
+        double von = 0, bis = 0, wert = 0;
+        const bool vonOk = k.klassenwert == 2 || ZahlLesen(b, z, 1, von);
+        const bool bisOk = k.klassenwert == 1 || ZahlLesen(b, z, 2, bis);
+        if (k.klassenwert != 2)
+            Markieren(b, z, 1, vonOk, l);
+        if (k.klassenwert != 1)
+            Markieren(b, z, 2, bisOk, l);
+        if (!vonOk || !bisOk)
+            continue;
+        if (k.klassenwert == 0) {
+            if (von >= bis)
+                continue;
+            wert = (von + bis) / 2;
+        } else {
+            wert = k.klassenwert == 1 ? von : bis;
+        }
+        const int spalten[3] = {3, (k.zensArt == 1 || k.zensArt == 3) ? 4 : 0,
+                                k.zensArt == 2 ? 4 : k.zensArt == 3 ? 5 : 0};
+        for (int art = 0; art < 3; ++art) {
+            if (spalten[art] == 0 || ZellText(b, z, spalten[art]).isEmpty())
+                continue;
+            int n = 0;
+            const bool ok = GanzzahlLesen(b, z, spalten[art], n) && Hinzufuegen(l, art, wert, n);
+            Markieren(b, z, spalten[art], ok, l);
+        }
+    }
+}
+
+void EinzelwerteLesen(TExcelBlatt& b, TBlattLesung& l)
+{
+    const int zens = l.kopf.zensArt;
+    const int spalten[3] = {1, (zens == 1 || zens == 3) ? 3 : 0, zens == 2 ? 3 : zens == 3 ? 5 : 0};
+    const int letzte = b.letzteZeile();
+    for (int z = StichKopfZeile + 1; z <= letzte; ++z)
+        for (int art = 0; art < 3; ++art) {
+            const int s = spalten[art];
+            if (s == 0 || ZellText(b, z, s).isEmpty())
+                continue;
+            double wert = 0;
+            if (!ZahlLesen(b, z, s, wert)) {
+                Markieren(b, z, s, false, l);
+                continue;
+            }
+            int anzahl = 1;
+            if (ZellText(b, z, s + 1).isEmpty()) {
+                Zahl(b, z, s + 1, 1);
+            } else {
+                double n = 1;
+                if (ZahlLesen(b, z, s + 1, n))
+                    anzahl = int(std::lround(std::min(n, 1e8)));
+            }
+            Markieren(b, z, s, Hinzufuegen(l, art, wert, anzahl), l);
+        }
+}
+
+} // namespace
+
+std::vector<std::pair<double, double>> KlassenGrenzen(double unten, double oben, double breite)
+{
+    std::vector<std::pair<double, double>> k;
+    if (!(breite > 0) || !std::isfinite(unten) || !std::isfinite(oben))
+        return k;
+    double von = unten;
+    do {
+        k.emplace_back(von, von + breite);
+        von += breite;
+    } while (von < oben && k.size() < 10000);
+    return k;
+}
+
+void StichprobenkopfSchreiben(TExcelBlatt& b, const TStichKopf& k, const std::vector<std::pair<double, double>>& klassen)
+{
+    for (int i = 0; i < 8; ++i)
+        Text(b, i + 1, 1, QString::fromUtf8(KopfTexte[i]));
+    Text(b, 1, 2, k.quelle);
+    Text(b, 2, 2, k.bezeichnung);
+    Text(b, 3, 2, k.kommentar);
+    Text(b, 4, 2, k.merkmal);
+    Zahl(b, 5, 2, k.zensArt);
+    Zahl(b, 6, 2, k.klassArt);
+    Zahl(b, 7, 2, k.uebergabe);
+    Zahl(b, 8, 2, k.klassenwert);
+    for (int s = 1; s <= 2; ++s)
+        b.stilAendern(b.zelle(1, s), [](TExcelStil& st) {
+            TZellenSchrift f = st.schrift.value_or(TZellenSchrift{});
+            f.fett = f.unterstrichen = true;
+            st.schrift = f;
+        });
+    const QStringList koepfe = Koepfe(k);
+    for (int s = 0; s < int(koepfe.size()); ++s) {
+        Text(b, StichKopfZeile, s + 1, koepfe[s]);
+        b.stilAendern(b.zelle(StichKopfZeile, s + 1), [](TExcelStil& st) { st.fuellung = 0xD9E1F2; });
+    }
+    for (size_t i = 0; i < klassen.size(); ++i) {
+        Zahl(b, StichKopfZeile + 1 + int(i), 1, klassen[i].first);
+        Zahl(b, StichKopfZeile + 1 + int(i), 2, klassen[i].second);
+    }
+    b.spaltenbreiten[1] = 21;
+    b.geschuetzt = false;
+}
+
+void StichprobenblattSchreiben(TExcelBlatt& b, const TStichKopf& kopf, const TStichWerte& werte)
+{
+    TStichKopf k = kopf;
+    k.klassArt = k.uebergabe = k.klassenwert = 0;
+    StichprobenkopfSchreiben(b, k);
+    const int spalten[3] = {1, (k.zensArt == 1 || k.zensArt == 3) ? 3 : 0, k.zensArt == 2 ? 3 : k.zensArt == 3 ? 5 : 0};
+    for (int art = 0; art < 3; ++art) {
+        if (spalten[art] == 0)
+            continue;
+        int zeile = StichKopfZeile;
+        const std::vector<double>& w = werte[size_t(art)];
+        for (size_t i = 0; i < w.size();) {
+            size_t j = i + 1;
+            while (j < w.size() && std::fabs(w[j] - w[i]) <= 1e-14)
+                ++j;
+            ++zeile;
+            Zahl(b, zeile, spalten[art], w[i]);
+            Zahl(b, zeile, spalten[art] + 1, double(j - i));
+            i = j;
+        }
+    }
+}
+
+bool StichprobenblattLesen(TExcelBlatt& b, TBlattLesung& l)
+{
+    l = TBlattLesung{};
+    int arten[4] = {0, 0, 0, 0};
+    bool ganz = true;
+    for (int i = 0; i < 4; ++i)
+        ganz = GanzzahlLesen(b, 5 + i, 2, arten[i]) && ganz;
+    TStichKopf& k = l.kopf;
+    k.zensArt = arten[0];
+    k.klassArt = arten[1];
+    k.uebergabe = arten[2];
+    k.klassenwert = arten[3];
+    const auto pruefen = [&](bool ok, int zeile, const char* text) {
+        if (ok)
+            return;
+        l.kopfFehler << QString::fromUtf8(text);
+        Markieren(b, zeile, 2, false, l);
+    };
+    if (!ganz) {
+        l.kopfFehler << QStringLiteral("Stichprobenkopf ungültig");
+    } else {
+        pruefen(k.zensArt >= 0 && k.zensArt <= 3, 5, "Zensierungsart ungültig");
+        pruefen(k.klassArt >= 0 && k.klassArt <= 2, 6, "Klassierungsart ungültig");
+        pruefen(k.uebergabe >= 0 && k.uebergabe <= 3, 7, "Wertübergabeart ungültig");
+        pruefen(k.klassenwert >= 0 && k.klassenwert <= (k.uebergabe == 0 ? 2 : 5), 8,
+                "Klassierung/Bezug/Intervall ungültig");
+    }
+    k.quelle = ZellText(b, 1, 2);
+    k.bezeichnung = ZellText(b, 2, 2).left(255);
+    k.kommentar = ZellText(b, 3, 2).left(255);
+    k.merkmal = ZellText(b, 4, 2).left(255);
+    if (k.bezeichnung.isEmpty())
+        l.kopfFehler << QStringLiteral("Bezeichnung ungültig");
+    if (k.kommentar.isEmpty())
+        l.kopfFehler << QStringLiteral("Kommentar ungültig");
+    if (k.merkmal.isEmpty())
+        l.kopfFehler << QStringLiteral("Dimension ungültig");
+    if (!l.kopfFehler.isEmpty())
+        return false;
+    if (k.klassArt != 0)
+        KlassenLesen(b, l);
+    else if (k.uebergabe == 0)
+        EinzelwerteLesen(b, l);
+    else
+        l.fehler << QStringLiteral("Wertübergabeart wird hier nicht gelesen");
+    if (l.ungueltig > 0)
+        l.fehler << QStringLiteral("Ungültige Stichprobenwerte vorhanden");
+    return l.fehler.isEmpty();
+}
+
+QStringList StichprobenTextZeilen(const TBlattLesung& l)
+{
+    QStringList z{l.kopf.bezeichnung, l.kopf.kommentar, l.kopf.merkmal, QString::number(l.kopf.zensArt)};
+    const auto werte = [&z](const std::vector<double>& w) {
+        for (size_t i = 0; i < w.size();) {
+            size_t j = i + 1;
+            while (j < w.size() && w[j] == w[i])
+                ++j;
+            z << StichWertText(w[i]) + (j - i > 1 ? QStringLiteral(":%1").arg(j - i) : QString());
+            i = j;
+        }
+    };
+    werte(l.werte[0]);
+    if (l.kopf.zensArt == 1 || l.kopf.zensArt == 3) {
+        z << QStringLiteral("#");
+        werte(l.werte[1]);
+    }
+    if (l.kopf.zensArt == 2 || l.kopf.zensArt == 3) {
+        z << QStringLiteral("#");
+        werte(l.werte[2]);
+    }
+    while (z.size() < 8)
+        z << QString();
+    return z;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// A sample in a data sheet: the header block (source, designation, comment, unit and the four
+// configuration kinds in rows 1..8), the column heads in row 9 and the data from row 10 on
+// (1-based rows). Written for single values with counts (layout B) and read back for classes
+// (layout A) and single values (layout B); cells that do not read are painted red.
+
+#include "excelmappe.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+// Row of the column heads (1-based); data follow below.
+inline constexpr int StichKopfZeile = 9;
+// Fill of a cell that did not read.
+inline constexpr std::uint32_t UngueltigFarbe = 0xFF0000;
+
+// The header block of a sample sheet.
+struct TStichKopf {
+    QString quelle, bezeichnung, kommentar, merkmal;
+    int zensArt = 0;     // 0 failures, 1 + right-censored, 2 + left-censored, 3 both
+    int klassArt = 0;    // 0 single values, 1 and 2 classes
+    int uebergabe = 0;   // with single values: 0 values with counts, 1 and 2 objects, 3 sales/returns
+    int klassenwert = 0; // with classes: 0 midpoint, 1 lower, 2 upper limit
+};
+
+// The values of a sample: failures, right-censored, left-censored.
+using TStichWerte = std::array<std::vector<double>, 3>;
+
+// Writes the header block, the heads of layout B and the values (equal neighbouring values,
+// differing by at most 1e-14, share one row with their count) into an emptied sheet.
+void StichprobenblattSchreiben(TExcelBlatt& blatt, const TStichKopf& kopf, const TStichWerte& werte);
+// Writes only the header block and the heads of the layout of the configuration (A or B); with
+// classes, their limits from row 10 on.
+void StichprobenkopfSchreiben(TExcelBlatt& blatt, const TStichKopf& kopf,
+                              const std::vector<std::pair<double, double>>& klassen = {});
+// Classes from `unten` in steps of `breite` until an upper limit reaches `oben` (that class is
+// the last); none for a width that is not positive, at most 10000.
+std::vector<std::pair<double, double>> KlassenGrenzen(double unten, double oben, double breite);
+
+// What reading a sheet gave: the header, the values, the collected errors and the number of
+// cells painted red.
+struct TBlattLesung {
+    TStichKopf kopf;
+    TStichWerte werte;
+    QStringList kopfFehler;  // errors of the header (nothing is read then)
+    QStringList fehler;      // errors of the data
+    int ungueltig = 0;
+};
+// Reads the sample of a sheet (layouts A and B). False when the header has errors or a cell did
+// not read; the cells read are painted (valid: the fill of B2, invalid: red) and an empty count
+// cell of a value gets 1.
+bool StichprobenblattLesen(TExcelBlatt& blatt, TBlattLesung& lesung);
+// The lines of the sample text format for a reading: name, comment, unit, censoring kind, the
+// failures, "#", the right-censored, "#", the left-censored ("value:count").
+QStringList StichprobenTextZeilen(const TBlattLesung& lesung);

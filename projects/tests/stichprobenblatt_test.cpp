@@ -1,0 +1,159 @@
+// Samples in data sheets: the header block, layout B written and read back, layout A classes,
+// the header checks and the red cells of values that do not read.
+#include "datenblattregeln.h"
+#include "formatkopie.h"
+#include "stichprobenblatt.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void Setzen(TExcelBlatt& b, int z, int s, const QString& t) { ZelleAusEingabe(b.zelle(z, s), t, false); }
+
+QString Text(const TExcelBlatt& b, int z, int s)
+{
+    const TExcelZelle* c = b.finde(z, s);
+    return c ? ZellenAnzeigeText(*c) : QString();
+}
+
+bool Rot(const TExcelBlatt& b, int z, int s)
+{
+    const TExcelZelle* c = b.finde(z, s);
+    return c && b.stil(*c).fuellung == UngueltigFarbe;
+}
+
+TStichKopf Kopf(int zensArt)
+{
+    TStichKopf k;
+    k.quelle = "Prüfstand";
+    k.bezeichnung = "Lager";
+    k.kommentar = "Serie 7";
+    k.merkmal = "h";
+    k.zensArt = zensArt;
+    return k;
+}
+
+class StichprobenblattTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dezimal_ = FormatKopie.DecimalSeparator;
+        FormatKopie.DecimalSeparator = u',';
+    }
+    void TearDown() override { FormatKopie.DecimalSeparator = dezimal_; }
+    QChar dezimal_;
+};
+
+TEST_F(StichprobenblattTest, LayoutBWrittenAndReadBack)
+{
+    TExcelBlatt b;
+    StichprobenblattSchreiben(b, Kopf(3), {{{1.5, 1.5, 2, 3}, {7}, {0.5, 0.5}}});
+    EXPECT_EQ(Text(b, 1, 1), "Datenquelle: ");
+    EXPECT_EQ(Text(b, 1, 2), "Prüfstand");
+    EXPECT_EQ(Text(b, 8, 1), "Klassierung/Bezug/Intervall:");
+    EXPECT_EQ(Text(b, 5, 2), "3");
+    EXPECT_EQ(Text(b, 9, 1), "Ausfälle");
+    EXPECT_EQ(Text(b, 9, 3), "Rechtszens.");
+    EXPECT_EQ(Text(b, 9, 5), "Linkszens.");
+    EXPECT_EQ(Text(b, 9, 6), "Anzahl");
+    // Equal neighbours share a row with their count.
+    EXPECT_EQ(Text(b, 10, 1), "1,5");
+    EXPECT_EQ(Text(b, 10, 2), "2");
+    EXPECT_EQ(Text(b, 12, 1), "3");
+    EXPECT_EQ(Text(b, 10, 6), "2");
+
+    TBlattLesung l;
+    ASSERT_TRUE(StichprobenblattLesen(b, l)) << l.fehler.join('|').toStdString();
+    EXPECT_EQ(l.werte[0], (std::vector<double>{1.5, 1.5, 2, 3}));
+    EXPECT_EQ(l.werte[1], (std::vector<double>{7}));
+    EXPECT_EQ(l.werte[2], (std::vector<double>{0.5, 0.5}));
+    EXPECT_EQ(l.kopf.bezeichnung, "Lager");
+    EXPECT_EQ(l.ungueltig, 0);
+    EXPECT_EQ(StichprobenTextZeilen(l),
+              QStringList({"Lager", "Serie 7", "h", "3", "1,5:2", "2", "3", "#", "7", "#", "0,5:2"}));
+}
+
+TEST_F(StichprobenblattTest, LayoutBTakesLeftCensoredBesideEmptyRightCensoredAndCountsOne)
+{
+    TExcelBlatt b;
+    StichprobenkopfSchreiben(b, Kopf(3));
+    Setzen(b, 10, 1, "10");
+    Setzen(b, 10, 5, "4");       // left-censored, right-censored cells empty
+    Setzen(b, 10, 6, "2");
+    Setzen(b, 11, 1, "12");      // count cell empty: once, and it shows 1
+    Setzen(b, 12, 1, "zwölf");   // no number: red, nothing taken
+    TBlattLesung l;
+    EXPECT_FALSE(StichprobenblattLesen(b, l));
+    EXPECT_EQ(l.werte[0], (std::vector<double>{10, 12}));
+    EXPECT_EQ(l.werte[2], (std::vector<double>{4, 4}));
+    EXPECT_TRUE(l.werte[1].empty());
+    EXPECT_EQ(Text(b, 11, 2), "1");
+    EXPECT_EQ(Text(b, 10, 2), "1");
+    EXPECT_TRUE(Rot(b, 12, 1));
+    EXPECT_FALSE(Rot(b, 10, 1));
+    EXPECT_EQ(l.ungueltig, 1);
+    EXPECT_EQ(l.fehler, QStringList{"Ungültige Stichprobenwerte vorhanden"});
+}
+
+TEST_F(StichprobenblattTest, HeaderChecks)
+{
+    TExcelBlatt b;
+    StichprobenkopfSchreiben(b, Kopf(0));
+    Setzen(b, 5, 2, "rechts");
+    Setzen(b, 11, 1, "5");
+    TBlattLesung l;
+    EXPECT_FALSE(StichprobenblattLesen(b, l));
+    EXPECT_EQ(l.kopfFehler, QStringList{"Stichprobenkopf ungültig"});
+    EXPECT_TRUE(l.werte[0].empty());
+
+    Setzen(b, 5, 2, "4");
+    Setzen(b, 8, 2, "3");
+    Setzen(b, 3, 2, "");
+    EXPECT_FALSE(StichprobenblattLesen(b, l));
+    EXPECT_EQ(l.kopfFehler, QStringList({"Zensierungsart ungültig", "Klassierung/Bezug/Intervall ungültig",
+                                         "Kommentar ungültig"}));
+    EXPECT_TRUE(Rot(b, 5, 2));
+    EXPECT_TRUE(Rot(b, 8, 2));
+}
+
+TEST_F(StichprobenblattTest, LayoutAClassesTakeTheirMidpointsCountTimes)
+{
+    TStichKopf k = Kopf(1);
+    k.klassArt = 2;
+    TExcelBlatt b;
+    StichprobenkopfSchreiben(b, k);
+    EXPECT_EQ(Text(b, 9, 1), "LD von (>=)");
+    EXPECT_EQ(Text(b, 9, 4), "Rechtszens.");
+    const QStringList zeilen[] = {{"0", "10", "2", "1"}, {"10", "20", "", "3"}, {"30", "30", "5", ""},
+                                  {"20", "x", "1", ""}, {"40", "50", "1,5", ""}};
+    for (int i = 0; i < 5; ++i)
+        for (int s = 0; s < 4; ++s)
+            Setzen(b, 10 + i, s + 1, zeilen[i][s]);
+    TBlattLesung l;
+    EXPECT_FALSE(StichprobenblattLesen(b, l));
+    EXPECT_EQ(l.werte[0], (std::vector<double>{5, 5}));
+    EXPECT_EQ(l.werte[1], (std::vector<double>{5, 15, 15, 15}));
+    EXPECT_FALSE(Rot(b, 12, 1)) << "a class whose limits do not rise is skipped unmarked";
+    EXPECT_TRUE(Rot(b, 13, 2));
+    EXPECT_TRUE(Rot(b, 14, 3)) << "a count that is no integer";
+    EXPECT_EQ(l.ungueltig, 2);
+}
+
+TEST_F(StichprobenblattTest, ClassLimitsUpToTheUpperBound)
+{
+    const auto k = KlassenGrenzen(0, 25, 10);
+    ASSERT_EQ(k.size(), 3u);
+    EXPECT_EQ(k.back(), (std::pair<double, double>{20, 30}));
+    EXPECT_EQ(KlassenGrenzen(0, 20, 10).size(), 2u);
+    EXPECT_EQ(KlassenGrenzen(5, 1, 10).size(), 1u);
+    EXPECT_TRUE(KlassenGrenzen(0, 10, 0).empty());
+    EXPECT_EQ(KlassenGrenzen(0, 1e9, 1e-3).size(), 10000u);
+    TExcelBlatt b;
+    TStichKopf kopf = Kopf(0);
+    kopf.klassArt = 1;
+    StichprobenkopfSchreiben(b, kopf, k);
+    EXPECT_EQ(Text(b, 12, 1), "20");
+    EXPECT_EQ(Text(b, 12, 2), "30");
+}
+
+} // namespace
