@@ -1,6 +1,7 @@
 #include "stichprobenblatt.h"
 
 #include "datenblattregeln.h"
+#include "zeiteinheiten.h"
 #include "stichprobeneingabe.h"
 #include "stichzahltext.h"
 #include "undefiniert.h"
@@ -163,6 +164,83 @@ void EinzelwerteLesen(TExcelBlatt& b, TBlattLesung& l)
         }
 }
 
+// A start, current or event value of layout C: a reading (kind 1) or a date (kind 2).
+bool ObjektwertLesen(const TExcelBlatt& b, int z, int s, int uebergabe, double& x)
+{
+    const TExcelZelle* c = b.finde(z, s);
+    if (!c || c->art == TExcelZelle::Art::Leer)
+        return false;
+    if (c->art == TExcelZelle::Art::Zahl) {
+        x = c->zahl;
+    } else if (uebergabe == 2) {
+        const TDateTime d = DatumAusText(ZellText(b, z, s));
+        if (WertUndefiniert(d))
+            return false;
+        x = double(d);
+    } else {
+        Extended w = 0;
+        if (!TextInWert(ZellText(b, z, s), w) || WertUndefiniert(w))
+            return false;
+        x = double(w);
+    }
+    return std::isfinite(x) && x >= 0 && (uebergabe != 2 || x > 0);
+}
+
+// The lifetime between two readings or dates in the unit of the class-value kind.
+double Spanne(const TStichKopf& k, double von, double bis)
+{
+    if (k.uebergabe != 2)
+        return bis - von;
+    return double(ZahlAufAnzeigeRunden(TageInEinheit(false, k.klassenwert, bis - von, 24)));
+}
+
+void ObjekteLesen(TExcelBlatt& b, TBlattLesung& l)
+{
+    TStichKopf& k = l.kopf;
+    const int letzte = b.letzteZeile();
+    for (int s = 2; !ZellText(b, StichKopfZeile, s).isEmpty(); ++s) {
+        double start = 0, aktuell = 0;
+        const bool startOk = ObjektwertLesen(b, 11, s, k.uebergabe, start) ||
+                             (k.uebergabe == 1 && ZellText(b, 11, s).isEmpty());
+        const bool aktuellOk = ObjektwertLesen(b, 12, s, k.uebergabe, aktuell);
+        if (!startOk) {
+            Markieren(b, 11, s, false, l);
+            continue;
+        }
+        if (aktuellOk && aktuell < start) {
+            Markieren(b, 11, s, false, l);
+            Markieren(b, 12, s, false, l);
+            continue;
+        }
+        Markieren(b, 11, s, true, l);
+        double vorher = start;
+        for (int z = 13; z <= letzte && !ZellText(b, z, s).isEmpty(); ++z) {
+            double ereignis = 0;
+            const bool ok = ObjektwertLesen(b, z, s, k.uebergabe, ereignis) && ereignis >= vorher;
+            Markieren(b, z, s, ok, l);
+            if (!ok)
+                continue;
+            Hinzufuegen(l, 0, Spanne(k, vorher, ereignis), 1);
+            vorher = ereignis;
+        }
+        if (!aktuellOk) {
+            if (!ZellText(b, 12, s).isEmpty())
+                Markieren(b, 12, s, false, l);
+            continue;
+        }
+        if (aktuell < vorher) {
+            Markieren(b, 12, s, false, l);
+            continue;
+        }
+        Markieren(b, 12, s, true, l);
+        const double rest = Spanne(k, vorher, aktuell);
+        if (std::fabs(rest) > 1e-40)
+            Hinzufuegen(l, 1, rest, 1);
+    }
+    k.zensArt = l.werte[1].empty() ? 0 : 1;
+    Zahl(b, 5, 2, k.zensArt);
+}
+
 } // namespace
 
 std::vector<std::pair<double, double>> KlassenGrenzen(double unten, double oben, double breite)
@@ -196,6 +274,26 @@ void StichprobenkopfSchreiben(TExcelBlatt& b, const TStichKopf& k, const std::ve
             f.fett = f.unterstrichen = true;
             st.schrift = f;
         });
+    if (k.klassArt == 0 && (k.uebergabe == 1 || k.uebergabe == 2)) {
+        const bool datum = k.uebergabe == 2;
+        Text(b, 10, 1, QStringLiteral("Objektkennung"));
+        Text(b, 11, 1, datum ? QStringLiteral("Datum-Anfang") : QStringLiteral("LD-Anfang"));
+        Text(b, 12, 1, datum ? QStringLiteral("Datum-Aktuell") : QStringLiteral("LD-Aktuell"));
+        for (int e = 1; e <= std::min(k.ereignisse, 10000); ++e)
+            Text(b, 12 + e, 1, k.ereignisName + u' ' + QString::number(e));
+        for (int o = 1; o <= std::min(k.objekte, ExcelMaxSpalten - 1); ++o) {
+            Text(b, StichKopfZeile, 1 + o, k.objektName + u' ' + QString::number(o));
+            Zahl(b, 11, 1 + o, datum ? k.beginn : 0);
+            if (datum)
+                Zahl(b, 12, 1 + o, k.heute);
+            for (int z : {11, 12})
+                if (datum)
+                    b.stilAendern(b.zelle(z, 1 + o), [](TExcelStil& st) { st.zahlformat = QStringLiteral("dd.mm.yyyy"); });
+        }
+        b.spaltenbreiten[1] = 21;
+        b.geschuetzt = false;
+        return;
+    }
     const QStringList koepfe = Koepfe(k);
     for (int s = 0; s < int(koepfe.size()); ++s) {
         Text(b, StichKopfZeile, s + 1, koepfe[s]);
@@ -275,6 +373,8 @@ bool StichprobenblattLesen(TExcelBlatt& b, TBlattLesung& l)
         KlassenLesen(b, l);
     else if (k.uebergabe == 0)
         EinzelwerteLesen(b, l);
+    else if (k.uebergabe == 1 || k.uebergabe == 2)
+        ObjekteLesen(b, l);
     else
         l.fehler << QStringLiteral("Wertübergabeart wird hier nicht gelesen");
     if (l.ungueltig > 0)

@@ -23,6 +23,10 @@ struct TStichKopf {
     int klassArt = 0;    // 0 single values, 1 and 2 classes
     int uebergabe = 0;   // with single values: 0 values with counts, 1 and 2 objects, 3 sales/returns
     int klassenwert = 0; // with classes: 0 midpoint, 1 lower, 2 upper limit
+    // Objects with readings or dates (layout C): names, counts, start date and today.
+    QString objektName = QStringLiteral("Objekt"), ereignisName = QStringLiteral("Ausfall");
+    int objekte = 0, ereignisse = 0;
+    double beginn = 0, heute = 0;
 };
 
 // The values of a sample: failures, right-censored, left-censored.
@@ -31,8 +35,9 @@ using TStichWerte = std::array<std::vector<double>, 3>;
 // Writes the header block, the heads of layout B and the values (equal neighbouring values,
 // differing by at most 1e-14, share one row with their count) into an emptied sheet.
 void StichprobenblattSchreiben(TExcelBlatt& blatt, const TStichKopf& kopf, const TStichWerte& werte);
-// Writes only the header block and the heads of the layout of the configuration (A or B); with
-// classes, their limits from row 10 on.
+// Writes only the header block and the heads of the layout of the configuration (A, B or C:
+// one column per object with its start, current value and event rows); with classes, their
+// limits from row 10 on.
 void StichprobenkopfSchreiben(TExcelBlatt& blatt, const TStichKopf& kopf,
                               const std::vector<std::pair<double, double>>& klassen = {});
 // Classes from `unten` in steps of `breite` until an upper limit reaches `oben` (that class is
@@ -48,7 +53,8 @@ struct TBlattLesung {
     QStringList fehler;      // errors of the data
     int ungueltig = 0;
 };
-// Reads the sample of a sheet (layouts A and B). False when the header has errors or a cell did
+// Reads the sample of a sheet (layouts A, B and C; C gives the events as failures and the rest
+// of each object up to its current value as right-censored). False when the header has errors or a cell did
 // not read; the cells read are painted (valid: the fill of B2, invalid: red) and an empty count
 // cell of a value gets 1.
 bool StichprobenblattLesen(TExcelBlatt& blatt, TBlattLesung& lesung);

@@ -37,11 +37,13 @@ class StichprobenblattTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dezimal_ = FormatKopie.DecimalSeparator;
+        format_ = FormatKopie;
         FormatKopie.DecimalSeparator = u',';
+        FormatKopie.DateSeparator = u'.';
+        FormatKopie.ShortDateFormat = "dd.MM.yyyy";
     }
-    void TearDown() override { FormatKopie.DecimalSeparator = dezimal_; }
-    QChar dezimal_;
+    void TearDown() override { FormatKopie = format_; }
+    TFormatEinstellungen format_;
 };
 
 TEST_F(StichprobenblattTest, LayoutBWrittenAndReadBack)
@@ -137,6 +139,48 @@ TEST_F(StichprobenblattTest, LayoutAClassesTakeTheirMidpointsCountTimes)
     EXPECT_TRUE(Rot(b, 13, 2));
     EXPECT_TRUE(Rot(b, 14, 3)) << "a count that is no integer";
     EXPECT_EQ(l.ungueltig, 2);
+}
+
+TEST_F(StichprobenblattTest, LayoutCObjectsGiveEventsAndTheirRest)
+{
+    TStichKopf k = Kopf(0);
+    k.uebergabe = 1;
+    k.objekte = 3;
+    k.ereignisse = 2;
+    TExcelBlatt b;
+    StichprobenkopfSchreiben(b, k);
+    EXPECT_EQ(Text(b, 9, 2), "Objekt 1");
+    EXPECT_EQ(Text(b, 11, 1), "LD-Anfang");
+    EXPECT_EQ(Text(b, 14, 1), "Ausfall 2");
+    EXPECT_EQ(Text(b, 11, 3), "0");
+    // Object 1: events at 30 and 70 of 100; object 2: current before start; object 3: no events.
+    const QStringList spalten[] = {{"0", "100", "30", "70"}, {"50", "20", "", ""}, {"10", "60", "", ""}};
+    for (int o = 0; o < 3; ++o)
+        for (int z = 0; z < 4; ++z)
+            Setzen(b, 11 + z, 2 + o, spalten[o][z]);
+    TBlattLesung l;
+    EXPECT_FALSE(StichprobenblattLesen(b, l));
+    EXPECT_EQ(l.werte[0], (std::vector<double>{30, 40}));
+    EXPECT_EQ(l.werte[1], (std::vector<double>{30, 50}));
+    EXPECT_TRUE(Rot(b, 11, 3));
+    EXPECT_TRUE(Rot(b, 12, 3));
+    EXPECT_EQ(l.ungueltig, 2);
+    EXPECT_EQ(Text(b, 5, 2), "1") << "right-censored values make censoring kind 1";
+
+    // Dates: days between the readings.
+    TStichKopf d = Kopf(0);
+    d.uebergabe = 2;
+    d.objekte = 1;
+    d.ereignisse = 1;
+    d.beginn = 45292; // 2024-01-01
+    d.heute = 45322;  // 2024-01-31
+    TExcelBlatt t;
+    StichprobenkopfSchreiben(t, d);
+    Setzen(t, 13, 2, "11.01.2024");
+    TBlattLesung m;
+    ASSERT_TRUE(StichprobenblattLesen(t, m)) << m.fehler.join('|').toStdString();
+    EXPECT_EQ(m.werte[0], (std::vector<double>{10}));
+    EXPECT_EQ(m.werte[1], (std::vector<double>{20}));
 }
 
 TEST_F(StichprobenblattTest, ClassLimitsUpToTheUpperBound)

@@ -3,18 +3,22 @@
 #include "datenblattframe.h"
 
 #include "datenblattmodell.h"
+#include "datumtext.h"
 #include "dynmatrix.h"
 #include "meldung.h"
 #include "nachrichten.h"
 #include "projektdaten.h"
 #include "projektdateien.h"
+#include "prowizzard.h"
 #include "schaetzschalter.h"
 #include "stichprobenblatt.h"
 #include "stichprobeneingabe.h"
 #include "stichvorgaben.h"
 #include "stichzugriff.h"
+#include "stringtabelle.h"
 
 #include <QFileInfo>
+#include <cmath>
 #include <QTableView>
 #include <QUndoStack>
 
@@ -177,6 +181,9 @@ void TFeaturesMainForm::BearbeiteteStichprobeEinlesen()
 
 void TFeaturesMainForm::StichprobenblattPruefen()
 {
+    // The English edition shows the project wizard's sample page first; a cancel adds no sheet.
+    if (EnglischeAusgabe() && !ProjektwizardZeigen(2, QString()))
+        return;
     const QString name = BlattnameBereinigen(Stichprobendaten.TLX_StichprobenbeschreibungKurz.isEmpty()
                                                  ? Stichprobendaten.TLX_Stichprobenbeschreibung
                                                  : Stichprobendaten.TLX_StichprobenbeschreibungKurz)
@@ -199,6 +206,14 @@ void TFeaturesMainForm::StichprobenblattPruefen()
     kopf.klassArt = int(k.TLX_Klassierungsart);
     kopf.uebergabe = int(k.TLX_WertUebergabe);
     kopf.klassenwert = int(k.TLX_Klassenwertart);
+    if (!k.TLX_Objektbeschreibung.isEmpty())
+        kopf.objektName = k.TLX_Objektbeschreibung;
+    if (!k.TLX_Ereignisbeschreibung.isEmpty())
+        kopf.ereignisName = k.TLX_Ereignisbeschreibung;
+    kopf.objekte = int(k.TLX_Objektanzahl);
+    kopf.ereignisse = int(k.TLX_Ereignisanzahl);
+    kopf.beginn = double(k.TLX_Beobachtungsbeginn);
+    kopf.heute = double(std::floor(JetztWert()));
     const auto klassen = kopf.klassArt == 1 ? KlassenGrenzen(double(k.TLX_UntereKlassenGrenze),
                                                              double(k.TLX_ObereKlassenGrenze), double(k.TLX_KlassenBreite))
                                             : std::vector<std::pair<double, double>>{};
