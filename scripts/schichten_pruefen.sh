@@ -15,7 +15,7 @@ SCHICHTEN=(
     charts charts_ui
     evaluation reports analysis projects planning dashboard
     rahmen
-    evaluation_ui reports_ui database_ui analysis_ui projects_ui planning_ui
+    evaluation_ui reports_ui database_ui analysis_ui projects_ui planning_ui dashboard_ui
     mainwindow mainwindow_ui
     edition_de edition_en
     app

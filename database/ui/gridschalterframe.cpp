@@ -3,6 +3,7 @@
 #include "dateidialoge.h"
 #include "datagrid.h"
 #include "datentabellenexport.h"
+#include "erweiterterexportdialog.h"
 #include "dialoglauf.h"
 #include "ergebnistabelle.h"
 #include "exceltool.h"
@@ -267,7 +268,7 @@ void TStringGridSchalterFrame::befehleAnlegen()
         {"ToolButton16", "Tabelle als\nGrafik-Datei speichern", [] {}},
         {"ToolButton18", "Eindimensionale Stichprobe \nerstellen", [this] { EindimensionaleStichprobeErstellen(); }},
         {"ToolButtonPP", "Tabelle als\nPowerpoint-Folie\nexportieren", dienst("Powerpoint")},
-        {"ToolButton20", "Erweiterter Export", dienst("ErweiterterExport")},
+        {"ToolButton20", "Erweiterter Export", [this] { ErweiterterExportZeigen(zellen_, ExcelBlattTitelVorgabe); }},
         {"ToolButton23", "Tabelle zu \nMicrosoft-Word\nexportieren", [this, dienst] {
              Gliederung = ExcelBlattTitelVorgabe;
              dienst("Word")();

@@ -31,7 +31,7 @@ TKopfzellenArt KopfzellenArt(int spalte, int zeile, int vertikaleZeilen, int ver
 int KlickNachricht(int indexSpalte, int zeile, int festeZeilen, int spalten);
 
 // Commands of the tool bar and menu that other parts of the program carry out (word-processor
-// and slide exports, advanced export, printing).
+// and slide exports, printing).
 // Headless: nothing, false.
 extern Port<bool(const QString& befehl, TStringGridSchalterFrame& frame)> TabellenBefehlDienst;
 // Reads the sample text file a double-clicked row names as the current sample; true when read.

@@ -8,6 +8,9 @@
 #include "dateiverbindung.h"
 #include "feldauswahl.h"
 #include "gridfind.h"
+#include "erweiterterexportdialog.h"
+#include "excellesen.h"
+#include "textcodec.h"
 #include "grafikfenster.h"
 #include "grafikvorgaben.h"
 #include "gridschalterframe.h"
@@ -500,6 +503,73 @@ TEST_F(DatenbankDialogeTest, RowChartTakesItsAxisCaptionsFromTheTable) {
     EXPECT_TRUE(f->InternChart.isNull());
     GrafikVorgabenZeigen.zuruecksetzen();
     delete DiagrammFenster.data();
+}
+
+// Splits delimited text as a spreadsheet program reads it: quoted cells may hold the separator,
+// doubled quotes and line breaks.
+std::vector<QStringList> CsvLesen(const QString& text, QChar trenner) {
+    std::vector<QStringList> zeilen{{}};
+    QString zelle;
+    bool zitat = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (zitat) {
+            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
+                zelle += c;
+                ++i;
+            } else if (c == u'"') {
+                zitat = false;
+            } else {
+                zelle += c;
+            }
+        } else if (c == u'"') {
+            zitat = true;
+        } else if (c == trenner) {
+            zeilen.back() << zelle;
+            zelle.clear();
+        } else if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
+            zeilen.back() << zelle;
+            zelle.clear();
+            zeilen.push_back({});
+            ++i;
+        } else {
+            zelle += c;
+        }
+    }
+    if (zeilen.back().isEmpty() && zelle.isEmpty()) zeilen.pop_back();
+    return zeilen;
+}
+
+TEST_F(DatenbankDialogeTest, AdvancedExportWritesCsvAndXlsxThatReadBack) {
+    TStringGridSchalterFrame* f = frame({{"Teil", "Notiz"}, {"Welle", "a;\"b\"\r\nzweite Zeile"}});
+    f->ExcelBlattTitelVorgabe = "Teile";
+    const QString csv = ordner.filePath("t.csv"), xlsx = ordner.filePath("t");
+    QStringList dateien{csv, xlsx};
+    int format = 0;
+    fuehren([&](QDialog& d) {
+        auto& e = dynamic_cast<TErweiterterExportDialog&>(d);
+        EXPECT_EQ(e.windowTitle(), "Erweiterter Export");
+        EXPECT_FALSE(e.OKBtn->isEnabled());
+        e.Format->SetItemIndex(format);
+        e.Datei->setText(dateien.takeFirst());
+        e.OKBtn->click();
+    });
+    f->Befehl("ToolButton20")->trigger();
+    QString text;
+    ASSERT_TRUE(TextDateiLesen(csv, text));
+    const std::vector<QStringList> zeilen = CsvLesen(text, u';');
+    ASSERT_EQ(zeilen.size(), 2u);
+    EXPECT_EQ(zeilen[1], (QStringList{"Welle", "a;\"b\"\r\nzweite Zeile"}));
+
+    format = 2;
+    f->Befehl("ToolButton20")->trigger();
+    TExcelMappe mappe;
+    QString fehler;
+    ASSERT_TRUE(ExcelMappeLesen(xlsx + ".xlsx", mappe, fehler)) << fehler.toStdString();
+    ASSERT_EQ(mappe.blaetter.size(), 1u);
+    EXPECT_EQ(mappe.blaetter[0].name, "Teile");
+    ASSERT_TRUE(mappe.blaetter[0].finde(2, 2));
+    EXPECT_EQ(mappe.blaetter[0].finde(2, 2)->text, "a;\"b\"\r\nzweite Zeile");
 }
 
 TEST_F(DatenbankDialogeTest, TurnedHeaderCellUsesAtMostHalfTheColumnWidth) {

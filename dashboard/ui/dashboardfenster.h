@@ -1,0 +1,65 @@
+#pragma once
+// The chart dashboard window of the English edition: a board of up to 16 charts in a grid, the
+// four single charts of a reliability-graphics frame, and a tool bar to arrange, reset, change
+// fonts, add a chart file and save or load a dashboard file. The rules and the file live in
+// `dashboardmodell.h`; the window shows that model. One window at a time, top level.
+
+#include "dashboardmodell.h"
+
+#include <QPoint>
+#include <QWidget>
+#include <vector>
+
+class QComboBox;
+class QGridLayout;
+class QTabWidget;
+class TGrafikFrame;
+class TZV_GrafikFrame;
+
+// Place (column x, row y) of board chart `index` of `anzahl` in the arranged grid: as many
+// columns as the square root of the count, rounded up.
+QPoint DashboardRasterPlatz(int index, int anzahl);
+
+class TDashboardForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDashboardForm(QWidget* parent = nullptr);
+    ~TDashboardForm() override;
+
+    // The charts the window shows.
+    TDashboard Dashboard;
+    QTabWidget* cxPageControl1 = nullptr;
+    QComboBox* cxComboBox1 = nullptr;
+    TZV_GrafikFrame* MyZVGrafikFrame = nullptr;
+    // The board's chart frames, in the order of `Dashboard.Board`.
+    std::vector<TGrafikFrame*> BoardFrames;
+
+    // Adds a chart to the board and arranges it; false when the board is full.
+    bool AddGrafik(const TGrafikModell& grafik, const QString& quelle);
+    // Puts a chart into the next single slot.
+    void AddEinzelGrafik(const TGrafikModell& grafik);
+    // "Grafiken anordnen": the board's charts in a grid, the selection list refreshed.
+    void Anordnen();
+    // "Dashboard löschen".
+    void DasboardReset();
+    // "Schrift vergrößern" (-1) and "Schrift verkleinern" (+1).
+    void DashboardfontAnpassen(int abzug);
+    // Shows page 1 "Dashboard", 2 "Einzelgrafiken" or 3 "Suche/Konfiguration".
+    void DashboardSeiteAktivieren(int seite);
+    // Saves (false) or opens (true) a dashboard file chosen in the file dialog.
+    bool DashboardTransfer(bool oeffnen);
+    // "Teechart-Datei hinzufügen": a chart file as board chart or single chart.
+    void TeeDateiHinzufuegen();
+
+private:
+    void EinzelAnzeigen();
+    QWidget* board_ = nullptr;
+    QGridLayout* raster_ = nullptr;
+};
+
+// The open dashboard window, or null.
+extern TDashboardForm* DashboardForm;
+// Opens (or brings to front) the dashboard; with `reset` it is emptied first. With a chart it
+// is added to the board (or, with `einzel`, to the next single slot); without one the user is
+// asked "Vorhandenes Dashboard einlesen?". True when the window exists.
+bool DashboardAnzeigen(bool reset, const TGrafikModell* grafik, const QString& quelle, bool einzel);
