@@ -2,54 +2,11 @@
 // date form, reading short and damaged files, the project path, the recent projects, writing a
 // new project over an old one (only the project's own files go), and the checks of the
 // project and sample pages.
-#include "projekte_fixture.h"
+#include "projektdatei_fixture.h"
 
 #include "homeordner.h"
-#include "meldung.h"
-#include "projektdatei.h"
-#include "projektdateien.h"
-#include "textcodec.h"
-#include "zuletztliste.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace {
-
-class ProjektdateiTest : public ProjekteTest {
-protected:
-    void SetUp() override {
-        ProjekteTest::SetUp();
-        ASSERT_TRUE(ordner.isValid());
-        Ruhemodus = false;
-        Projektfehlertext.clear();
-        StichprobenIniLoeschen();
-        MeldungsFenster.installieren([this](const TMeldungsBox& box) -> Word {
-            boxen.append(box.text);
-            return antwort;
-        });
-        InPapierkorb.installieren([this](const QString& pfad) {
-            papierkorb.append(QFileInfo(pfad).fileName());
-            return QFileInfo(pfad).isDir() ? QDir(pfad).removeRecursively() : QFile::remove(pfad);
-        });
-    }
-    void TearDown() override {
-        Projektfehlertext.clear();
-        StichprobenIniLoeschen();
-        ProjekteTest::TearDown();
-    }
-    QString Datei(const QString& name, const QStringList& zeilen) const {
-        const QString pfad = ordner.filePath(name);
-        QDir().mkpath(QFileInfo(pfad).path());
-        EXPECT_TRUE(TextDateiZeilenSchreiben(pfad, zeilen));
-        return pfad;
-    }
-    QTemporaryDir ordner;
-    QStringList boxen, papierkorb;
-    Word antwort = MeldungsErgebnis::Ja;
-};
 
 TEST_F(ProjektdateiTest, ZahlformUndZeilen) {
     // Days since 30 December 1899 as the file keeps them.
