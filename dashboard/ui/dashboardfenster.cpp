@@ -2,6 +2,7 @@
 
 #include "auswahldialoge.h"
 #include "datumtext.h"
+#include "grafikaussehen.h"
 #include "grafikdatei.h"
 #include "grafikframe.h"
 #include "meldung.h"
@@ -51,6 +52,10 @@ TDashboardForm::TDashboardForm(QWidget* parent) : QWidget(parent) {
         leiste->addAction(text, this, aktion);
     };
     knopf(QStringLiteral("Grafiken anordnen"), [this] { Anordnen(); });
+    knopf(QStringLiteral("Ausgewählte Grafik formatieren"),
+          [this] { AusgewaehlteGrafikFormatieren(); });
+    knopf(QStringLiteral("Alle Charts in Standarddarstellung"),
+          [this] { AlleChartsinStandarddarstellung(); });
     knopf(QStringLiteral("Teechart-Datei hinzufügen"), [this] { TeeDateiHinzufuegen(); });
     knopf(QStringLiteral("Dashboard löschen"), [this] { DasboardReset(); });
     knopf(QStringLiteral("Schrift vergrößern"), [this] { DashboardfontAnpassen(-1); });
@@ -142,6 +147,27 @@ void TDashboardForm::DasboardReset() {
 
 void TDashboardForm::DashboardfontAnpassen(int abzug) {
     ::DashboardfontAnpassen(Dashboard, abzug);
+    for (size_t i = 0; i < BoardFrames.size(); ++i) {
+        BoardFrames[i]->CustomChart = Dashboard.Board[i].Modell;
+        BoardFrames[i]->Neuzeichnen();
+    }
+    EinzelAnzeigen();
+}
+
+bool TDashboardForm::AusgewaehlteGrafikFormatieren() {
+    if (BoardFrames.empty()) return false;
+    const int i = std::clamp(cxComboBox1->currentIndex(), 0, int(BoardFrames.size()) - 1);
+    TGrafikFrame* frame = BoardFrames[size_t(i)];
+    frame->EditorAnzeigen();
+    Dashboard.Board[size_t(i)].Modell = frame->CustomChart;
+    return true;
+}
+
+void TDashboardForm::AlleChartsinStandarddarstellung() {
+    for (TBoardGrafik& g : Dashboard.Board)
+        StandardAnsicht(g.Modell);
+    for (size_t i = 0; i < Dashboard.Einzel.size(); ++i)
+        if (Dashboard.EinzelBelegt[i]) StandardAnsicht(Dashboard.Einzel[i]);
     for (size_t i = 0; i < BoardFrames.size(); ++i) {
         BoardFrames[i]->CustomChart = Dashboard.Board[i].Modell;
         BoardFrames[i]->Neuzeichnen();

@@ -44,6 +44,11 @@ public:
     void DasboardReset();
     // "Schrift vergrößern" (-1) and "Schrift verkleinern" (+1).
     void DashboardfontAnpassen(int abzug);
+    // "Ausgewählte Grafik formatieren": the chart editor on the chart chosen in the list (the
+    // first when none is); false with an empty board.
+    bool AusgewaehlteGrafikFormatieren();
+    // "Alle Charts in Standarddarstellung": every chart's view back to the standard.
+    void AlleChartsinStandarddarstellung();
     // Shows page 1 "Dashboard", 2 "Einzelgrafiken" or 3 "Suche/Konfiguration".
     void DashboardSeiteAktivieren(int seite);
     // Saves (false) or opens (true) a dashboard file chosen in the file dialog.

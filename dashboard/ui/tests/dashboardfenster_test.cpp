@@ -82,9 +82,12 @@ TEST_F(DashboardFensterTest, ChartsGoToTheBoardAndTheSlotsAndASavedDashboardOpen
     dienste.antworten = {MeldungsErgebnis::Nein};
     DashboardAnzeigen(false, nullptr, {}, false);
     EXPECT_EQ(f.BoardFrames.size(), 3u);
+    f.AlleChartsinStandarddarstellung();
+    EXPECT_EQ(f.BoardFrames[0]->CustomChart.Reihen.at(0).Punkte.size(), 4u);
     f.DasboardReset();
     EXPECT_TRUE(f.BoardFrames.empty());
     f.DashboardfontAnpassen(-1); // an empty board: nothing to do
+    EXPECT_FALSE(f.AusgewaehlteGrafikFormatieren()) << "no editor on an empty board";
 
     dienste.antworten = {MeldungsErgebnis::Ja};
     ASSERT_TRUE(f.DashboardTransfer(true));
