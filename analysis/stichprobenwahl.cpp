@@ -1,5 +1,7 @@
 #include "stichprobenwahl.h"
 
+#include "auswahldialoge.h"
+
 #include "analyseobjekte.h"
 #include "dialogregeln.h"
 #include "fortschritt.h"
@@ -230,17 +232,12 @@ bool DatenbankStichprobeErstellen(QSqlQuery& daten) {
         if (zensFeld.isEmpty()) return false;
     }
     const Extended minimum = LaufMin, maximum = LaufMax;
-    const QString datei = DateiverweisDialog(false, QStringLiteral("Stichprobe als Textdatei speichern"),
-                                             QStringLiteral("Textdateien|*.TXT"),
-                                             QStringLiteral("TXT"), Stichprobenfile, 0);
+    QString datei;
+    StichprobendateiNameWaehlen(datei);
     if (datei.isEmpty()) return false;
     RechenStatus = 0;
     QStringList kopf{DatenbankBezeichnung, DatenbankKommentar, DatenbankEinheit};
-    if (!MehrfeldTextEingabe(kopf, 3,
-                             {QStringLiteral("Stichprobenbezeichnung"), QString(),
-                              QStringLiteral("Bezeichnung: "), QStringLiteral("Kommentar: "),
-                              QStringLiteral("Dimension: ")}))
-        return false;
+    if (!StichprobenkennzeichnungDialog(kopf[0], kopf[1], kopf[2])) return false;
     DatenbankBezeichnung = kopf.value(0).left(255);
     DatenbankKommentar = kopf.value(1).left(255);
     DatenbankEinheit = kopf.value(2).left(255);

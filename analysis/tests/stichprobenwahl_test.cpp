@@ -16,6 +16,7 @@
 #include "schaetzschalter.h"
 #include "stichprobendienste.h"
 #include "stichprobeneingabe.h"
+#include "ausgabegrenzen.h"
 #include "stichprobenwahl.h"
 #include "stichvorgaben.h"
 #include "testreihenstichprobe.h"
@@ -136,7 +137,9 @@ void TabellenStichprobePruefen(QSqlDatabase& db, const QString& ordnerPfad, QStr
     const QString datei = ordnerPfad + QStringLiteral("/db.txt");
     DateiverweisDialog.installieren([datei](bool, const QString&, const QString&, const QString&,
                                             const QString&, Integer) { return datei; });
-    MehrfeldTextEingabe.installieren([](QStringList& werte, int, const QStringList&) {
+    // The sample's description goes through the "Stichprobenkennzeichnung" dialog.
+    GrenzenEingabeDialog.installieren([](QStringList& werte, const QStringList& texte, int) {
+        EXPECT_EQ(texte.value(0), QStringLiteral("Stichprobenkennzeichnung"));
         werte = {QStringLiteral("Feld"), QStringLiteral("aus Tabelle"), QStringLiteral("h")};
         return true;
     });

@@ -1,5 +1,6 @@
 #include "gridschalterframe.h"
 
+#include "auswahldialoge.h"
 #include "dateidialoge.h"
 #include "datagrid.h"
 #include "datentabellenexport.h"
@@ -69,21 +70,6 @@ QString LetzterParentFrame;
 
 QColor FesteFarbe() { return AlsQColor(SystemFarbe(15)); }
 QColor InhaltFarbe() { return AlsQColor(SystemFarbe(5)); }
-
-// One line of text from the user for the sample prompts; false on cancel.
-bool TextEingabe(const QString& titel, const QString& frage, QString& text)
-{
-    QInputDialog d(HauptFormular);
-    d.setWindowTitle(titel);
-    d.setLabelText(frage);
-    d.setTextValue(text);
-    d.setOkButtonText(QStringLiteral("OK"));
-    d.setCancelButtonText(QStringLiteral("Abbrechen"));
-    if (DialogLauf(d) != QDialog::Accepted)
-        return false;
-    text = d.textValue();
-    return true;
-}
 
 // Draws the header rows: centred on one line before the start column, turned from there on.
 class TKopfDelegate : public QStyledItemDelegate {
@@ -949,15 +935,12 @@ void TStringGridSchalterFrame::EindimensionaleStichprobeErstellen()
         Meldung(QStringLiteral("Ungültige Ausgabebedingungen !"), 1);
         werte = {werte[0], werte[1], 1, Extended(letzteZeile)};
     }
-    const QString datei = DateiDialogMitModus(false, QStringLiteral("Stichprobendatei"),
-                                              QStringLiteral("Stichproben (*.txt);;Alle Dateien (*)"),
-                                              QStringLiteral("txt"), QString());
+    QString datei;
+    StichprobendateiNameWaehlen(datei);
     if (datei.isEmpty())
         return;
     auszug.bezeichnung = FrameStringGrid->Cells(auszug.spalten.front(), 0);
-    if (!TextEingabe(QStringLiteral("Stichprobe"), QStringLiteral("Bezeichnung"), auszug.bezeichnung)
-        || !TextEingabe(QStringLiteral("Stichprobe"), QStringLiteral("Kommentar"), auszug.kommentar)
-        || !TextEingabe(QStringLiteral("Stichprobe"), QStringLiteral("Einheit"), auszug.einheit))
+    if (!StichprobenkennzeichnungDialog(auszug.bezeichnung, auszug.kommentar, auszug.einheit))
         return;
     StatusAnzeigen(QStringLiteral("Stichprobe: ") + datei + QStringLiteral(" wird erstellt..."));
     TStichprobenErgebnis ergebnis;

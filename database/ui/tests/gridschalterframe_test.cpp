@@ -2,11 +2,13 @@
 // count prompt, the table text file round trip through the frame, and the Excel paste caps.
 
 #include "ankreuzen.h"
+#include "ausgabegrenzen.h"
 #include "ausgabevorgabedlg.h"
 #include "ergebnistabelle.h"
 #include "gridschalterframe.h"
 #include "nachrichten.h"
 #include "sortgrid.h"
+#include "stichprobendienste.h"
 #include "textcodec.h"
 #include "ui_fixture.h"
 
@@ -220,6 +222,13 @@ TEST_F(GridSchalterFrameTest, OneDimensionalSampleTakesTheTickedColumnsAndRows)
         spalten->item(1)->setCheckState(Qt::Checked);
         spalten->item(2)->setCheckState(Qt::Checked);
         return 1;
+    });
+    DateiverweisDialog.installieren([datei](bool, const QString&, const QString&, const QString&,
+                                            const QString&, Integer) { return datei; });
+    GrenzenEingabeDialog.installieren([](QStringList& werte, const QStringList& texte, int) {
+        EXPECT_EQ(texte.value(0), "Stichprobenkennzeichnung");
+        werte = {"Bezeichnung", "Kommentar", "h"};
+        return true;
     });
     f->EindimensionaleStichprobeErstellen();
     EXPECT_EQ(vorgaben, 2);
