@@ -69,6 +69,10 @@ public:
         const int n = QSqlQueryModel::rowCount(p);
         return grenze_ > 0 ? std::min(n, grenze_) : n;
     }
+    QVariant data(const QModelIndex& index, int rolle = Qt::DisplayRole) const override {
+        const QVariant wert = QSqlQueryModel::data(index, rolle);
+        return rolle == Qt::DisplayRole ? GridAnzeigeWert(wert) : wert;
+    }
     bool canFetchMore(const QModelIndex& p = {}) const override {
         return (grenze_ <= 0 || QSqlQueryModel::rowCount(p) < grenze_) &&
                QSqlQueryModel::canFetchMore(p);

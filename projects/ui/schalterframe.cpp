@@ -47,6 +47,19 @@ QString TTabellenModell::selectStatement() const {
     return name.isEmpty() || !Verbindung ? QString() : QStringLiteral("SELECT * FROM ") + name;
 }
 
+QVariant GridAnzeigeWert(const QVariant& wert) {
+    if (wert.metaType().id() == QMetaType::QByteArray)
+        return QStringLiteral("(%1 Bytes)").arg(wert.toByteArray().size());
+    if (wert.metaType().id() == QMetaType::QString && wert.toString().size() > 1000)
+        return QStringLiteral("(%1 Zeichen)").arg(wert.toString().size());
+    return wert;
+}
+
+QVariant TTabellenModell::data(const QModelIndex& index, int rolle) const {
+    const QVariant wert = QSqlTableModel::data(index, rolle);
+    return rolle == Qt::DisplayRole ? GridAnzeigeWert(wert) : wert;
+}
+
 Qt::ItemFlags TTabellenModell::flags(const QModelIndex& index) const {
     return QSqlTableModel::flags(index) & ~Qt::ItemIsEditable;
 }

@@ -21,6 +21,10 @@ class TRecordPosition;
 class TSchalterFrame;
 class TVerbindung;
 
+// What a grid cell shows of a value: binary values and texts longer than 1000 characters only
+// by their size, so a large blob or memo never goes into a cell whole.
+QVariant GridAnzeigeWert(const QVariant& wert);
+
 // A database table shown in a grid, read only: its statement names the table quoted for the
 // connection's kind, never through the driver's own quoting.
 class TTabellenModell : public QSqlTableModel {
@@ -30,6 +34,7 @@ public:
     const QString Tabelle;
     QString selectStatement() const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant data(const QModelIndex& index, int rolle = Qt::DisplayRole) const override;
 };
 
 // The buttons other subsystems carry out ("Powerpoint", "ErweiterterExport"); false when

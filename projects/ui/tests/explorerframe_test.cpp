@@ -359,6 +359,27 @@ TEST_P(ExplorerFrameTest, SampleFromAQueryOfTenNumbers) {
     EXPECT_EQ(zeilen.value(2), QStringLiteral("h"));
 }
 
+TEST_P(ExplorerFrameTest, LargeBlobsAndTextsShowTheirSizeOnly) {
+    TTestDatenbank db(GetParam());
+    DURMEX_TESTDATENBANK_BEREIT(db);
+    TADOExplorerFrame* f = Geoeffnet(db);
+    {
+        QSqlQuery q(f->Verbindung()->Datenbank());
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE gross (b BLOB, t TEXT)")));
+        q.prepare(QStringLiteral("INSERT INTO gross VALUES (?, ?)"));
+        q.addBindValue(QByteArray(4 << 20, 'x'));
+        q.addBindValue(QString(5000, u'y'));
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    }
+    Abfrage(f, QStringLiteral("SELECT b, t FROM gross"), QStringLiteral("-- ALLE --"), 2);
+    ASSERT_NE(f->DBGrid1->model(), nullptr);
+    EXPECT_EQ(f->DBGrid1->model()->index(0, 0).data().toString(), QStringLiteral("(4194304 Bytes)"));
+    EXPECT_EQ(f->DBGrid1->model()->index(0, 1).data().toString(), QStringLiteral("(5000 Zeichen)"));
+    // The text output gives the blob blanks of its width.
+    Abfrage(f, QStringLiteral("SELECT b, t FROM gross"), QStringLiteral("-- ALLE --"), 1);
+    EXPECT_LT(f->Memo1->toPlainText().size(), 200);
+}
+
 TEST_P(ExplorerFrameTest, FilesThatAreNoDatabasesAreRefused) {
     if (GetParam() != TTestMaschine::SQLite) GTEST_SKIP() << "the files are the same for every engine";
     TADOExplorerFrame* f = Frame();
