@@ -9,11 +9,13 @@
 #include "nachrichten.h"
 #include "projektdaten.h"
 #include "projektdateien.h"
+#include "prowizzard.h"
 #include "schaetzschalter.h"
 #include "stichprobenblatt.h"
 #include "stichprobeneingabe.h"
 #include "stichvorgaben.h"
 #include "stichzugriff.h"
+#include "stringtabelle.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -179,6 +181,9 @@ void TFeaturesMainForm::BearbeiteteStichprobeEinlesen()
 
 void TFeaturesMainForm::StichprobenblattPruefen()
 {
+    // The English edition shows the project wizard's sample page first; a cancel adds no sheet.
+    if (EnglischeAusgabe() && !ProjektwizardZeigen(2, QString()))
+        return;
     const QString name = BlattnameBereinigen(Stichprobendaten.TLX_StichprobenbeschreibungKurz.isEmpty()
                                                  ? Stichprobendaten.TLX_Stichprobenbeschreibung
                                                  : Stichprobendaten.TLX_StichprobenbeschreibungKurz)
