@@ -154,6 +154,10 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
     ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
                              {QStringLiteral("Wordtools"), WordToolsInitialisieren, WordToolsFinalisieren});
     GrafikBildInTabelle.installieren([](const QString& datei) { return BildToExcel(datei, 0) > 0; });
+    // The chart frame's data export and slide.
+    GrafikDatenInTabelle.installieren(
+        [](const TGrafikModell& chart, const TZellenSchrift& schrift) { return GrafikDatenToExcel(chart, &schrift); });
+    GrafikInPraesentation.installieren(ChartToPowerpoint);
     TabelleMitTitelExportieren.installieren(
         [](const TZellenTabelle& tabelle, const QString& titel) { return GridToExcelMitTitel(0, tabelle, titel) > 0; });
     BildNachExcelDienst.installieren(

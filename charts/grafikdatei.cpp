@@ -378,10 +378,13 @@ bool GrafikDateiLaden(const QString& pfad, TGrafikModell& chart, QString& meldun
     return GrafikAusBlob(datei.readAll(), chart, meldung);
 }
 
-bool ThemaDateiLaden(TGrafikModell& chart, const QString& pfad) {
+bool ThemaDateiLaden(TGrafikModell& chart, const QString& pfad, QString* meldung) {
     TGrafikModell thema;
-    QString meldung;
-    if (!GrafikDateiLaden(pfad, thema, meldung)) return false;
+    QString fehler;
+    if (!GrafikDateiLaden(pfad, thema, fehler)) {
+        if (meldung) *meldung = fehler;
+        return false;
+    }
     TIniText look;
     FormatSchreiben(thema, look, u'.');
     FormatLesen(chart, look, u'.');
@@ -390,7 +393,8 @@ bool ThemaDateiLaden(TGrafikModell& chart, const QString& pfad) {
 }
 
 void ThemenDateienAnschliessen() {
-    ThemaDateiAnwenden.installieren(ThemaDateiLaden);
+    ThemaDateiAnwenden.installieren(
+        [](TGrafikModell& chart, const QString& pfad) { return ThemaDateiLaden(chart, pfad); });
 }
 
 bool GrafikInAblage(QByteArray& ablage, const TGrafikModell& chart) {

@@ -29,8 +29,9 @@ bool GrafikAusBlob(const QByteArray& blob, TGrafikModell& chart, QString& meldun
 bool GrafikDateiSpeichern(const TGrafikModell& chart, const QString& pfad, QString& meldung);
 // Loads a chart file; false with the message and the chart unchanged.
 bool GrafikDateiLaden(const QString& pfad, TGrafikModell& chart, QString& meldung);
-// Applies a theme file: its look only; series, data and title texts stay.
-bool ThemaDateiLaden(TGrafikModell& chart, const QString& pfad);
+// Applies a theme file: its look only; series, data and title texts stay. False (with the
+// message when asked for) when the file could not be read, the chart unchanged.
+bool ThemaDateiLaden(TGrafikModell& chart, const QString& pfad, QString* meldung = nullptr);
 // Installs `ThemaDateiLaden` as the theme-file port of the look commands.
 void ThemenDateienAnschliessen();
 

@@ -69,6 +69,7 @@ enum Nummer : Word {
     KachelStandardvorgaben = 1135,
     KachelKalender = 1136,
     KachelLayoutZurueckgesetzt = 1141, // the tile portal's layout file was deleted (no handler)
+    GrafikMaximiert = 1149,      // a chart was copied into the full-screen window (no handler)
     ProgrammReset = 1152,        // "Programm Reset"
     KachelFehlerbaum = 1183,     // tiles of parts not in this build (no handler)
     KachelKwb = 1184,
@@ -78,6 +79,8 @@ enum Nummer : Word {
     KachelHilfe = 1195,          // the help tile (no handler)
     StichprobeBearbeitet = 1196, // the sample limits were edited
     IndexZelleGewaehlt = 1199,   // a result table's index cell in `NachrichtZellWert`
+    GrafikGefiltert = 1220,      // a chart frame filtered or anonymised its chart (no handler)
+    GrafikAnDashboard = 1237,    // a chart frame handed over in `DashboardUebergabe` (no handler)
     MeldungOeffnet = 1246,       // a message box opens
     Diagrammfenster = 1251,      // the data-input handlers ask for the chart window
 };

@@ -2,9 +2,9 @@
 
 #include "textbereinigung.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
-
-namespace {
 
 // One element of a pattern: a star, any one character, one character, or a set.
 struct TMusterTeil {
@@ -13,6 +13,13 @@ struct TMusterTeil {
     QString menge;       // Menge: the set's text without brackets and "!", lower-cased
     bool nicht = false;  // Menge: "[!...]"
 };
+
+// A pattern taken apart once.
+struct TMusterTeile {
+    std::vector<TMusterTeil> teile;
+};
+
+namespace {
 
 QChar Klein(QChar c) { return c.toLower(); }
 
@@ -72,9 +79,10 @@ bool StringListeLeer(const QStringList& liste) {
     return true;
 }
 
-bool PlatzhalterMusterPasst(const QString& muster, const QString& text, bool mengen) {
-    std::vector<TMusterTeil> teile;
-    if (!MusterZerlegen(muster, mengen, teile)) return false;
+namespace {
+
+// True when the whole text matches the elements.
+bool TeilePassen(const std::vector<TMusterTeil>& teile, const QString& text) {
     const size_t m = teile.size();
     const qsizetype n = text.size();
     size_t p = 0;
@@ -101,6 +109,21 @@ bool PlatzhalterMusterPasst(const QString& muster, const QString& text, bool men
     return p == m;
 }
 
+// One bit per character of the text, by its code modulo 64.
+std::uint64_t ZeichenMaske(const QString& text) {
+    std::uint64_t maske = 0;
+    for (const QChar c : text)
+        maske |= std::uint64_t{1} << (c.unicode() & 63u);
+    return maske;
+}
+
+} // namespace
+
+bool PlatzhalterMusterPasst(const QString& muster, const QString& text, bool mengen) {
+    std::vector<TMusterTeil> teile;
+    return MusterZerlegen(muster, mengen, teile) && TeilePassen(teile, text);
+}
+
 bool DateiMusterPasst(const QString& muster, const QString& text) {
     return PlatzhalterMusterPasst(muster, text, false);
 }
@@ -118,5 +141,39 @@ bool TextPasstZuFilterliste(const QString& text, const QStringList& liste, bool 
     if (!muster) return false;
     for (const QString& zeile : liste)
         if (TextEnthaeltOderPasst(zeile, text)) return true;
+    return false;
+}
+
+TFilterliste::TFilterliste(const QStringList& liste, bool muster)
+    : leer_(liste.isEmpty()), muster_(muster) {
+    gleich_.reserve(liste.size());
+    gross_.reserve(liste.size());
+    for (const QString& zeile : liste) {
+        gleich_.insert(zeile.toCaseFolded());
+        const QString gross = zeile.toUpper();
+        if (std::any_of(gross_.begin(), gross_.end(), [&](const auto& z) { return z.text == gross; }))
+            continue;
+        auto teile = std::make_shared<TMusterTeile>();
+        MusterZerlegen(gross, false, teile->teile); // without sets it always succeeds
+        gross_.push_back({gross, gross.contains(u'*') || gross.contains(u'?'), ZeichenMaske(gross),
+                          std::move(teile)});
+    }
+}
+
+bool TFilterliste::Passt(const QString& text) const {
+    if (leer_) return true;
+    if (gleich_.contains(text.toCaseFolded())) return true;
+    if (!muster_) return false;
+    const QString gross = text.toUpper();
+    const std::uint64_t zeichen = ZeichenMaske(gross);
+    for (const TZeile& zeile : gross_) {
+        // A line holding a character the text lacks cannot occur in it.
+        if (!zeile.text.isEmpty() && (zeile.zeichen & ~zeichen) == 0 && gross.contains(zeile.text))
+            return true;
+        // A line without wildcards matches as a pattern only a text of its own length.
+        if ((zeile.platzhalter || zeile.text.size() == gross.size()) &&
+            TeilePassen(zeile.muster->teile, gross))
+            return true;
+    }
     return false;
 }

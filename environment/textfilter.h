@@ -5,7 +5,11 @@
 // pattern with many stars costs at most text length × pattern length steps.
 
 #include <QString>
+#include <QSet>
 #include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 // True when the list has no lines or every line is empty after trimming (`TextTrimmen`).
 bool StringListeLeer(const QStringList& liste);
@@ -21,3 +25,26 @@ bool TextEnthaeltOderPasst(const QString& a, const QString& b);
 // True for an empty list; else when `text` equals a line of the list (without regard to case);
 // else, with `muster`, when `TextEnthaeltOderPasst(line, text)` holds for any line.
 bool TextPasstZuFilterliste(const QString& text, const QStringList& liste, bool muster);
+
+struct TMusterTeile;
+// `TextPasstZuFilterliste` with the list prepared once, for many texts against one list: the
+// lines case-folded into a set for the equality, upper-cased and taken apart as patterns once,
+// each text upper-cased once, and a line skipped for containment when it holds a character
+// the text lacks. Gives the same answers as the function.
+class TFilterliste {
+public:
+    TFilterliste(const QStringList& liste, bool muster);
+    // True when the text passes the list.
+    bool Passt(const QString& text) const;
+
+private:
+    bool leer_ = true, muster_ = false;
+    QSet<QString> gleich_;  // the lines case-folded
+    struct TZeile {
+        QString text;     // upper-cased
+        bool platzhalter; // holds "*" or "?"
+        std::uint64_t zeichen; // one bit per character, by its code modulo 64
+        std::shared_ptr<const TMusterTeile> muster; // the text taken apart as a pattern
+    };
+    std::vector<TZeile> gross_; // the distinct lines
+};

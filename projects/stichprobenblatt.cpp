@@ -1,6 +1,10 @@
 #include "stichprobenblatt.h"
 
 #include "datenblattregeln.h"
+#include "datumtext.h"
+#include "nevada.h"
+#include "projektdaten.h"
+#include "runden.h"
 #include "zeiteinheiten.h"
 #include "stichprobeneingabe.h"
 #include "stichzahltext.h"
@@ -241,6 +245,163 @@ void ObjekteLesen(TExcelBlatt& b, TBlattLesung& l)
     Zahl(b, 5, 2, k.zensArt);
 }
 
+// The parameters of a sales/returns sheet (column 7, rows 4..8).
+struct TNevadaVorgaben {
+    int art = 0;
+    double startVerkauf = 0, startAusfall = 0;
+    int intervallVerkauf = 1, intervallAusfall = 1;
+};
+
+bool NevadaVorgabenLesen(TExcelBlatt& b, TNevadaVorgaben& v, TBlattLesung& l)
+{
+    bool ok = GanzzahlLesen(b, 4, 7, v.art) && v.art >= 0 && v.art <= 6;
+    Markieren(b, 4, 7, ok, l);
+    for (const auto& [zeile, ziel] : {std::pair{5, &v.startVerkauf}, std::pair{7, &v.startAusfall}}) {
+        const TExcelZelle* c = b.finde(zeile, 7);
+        double d = 0;
+        bool gut = c && c->art == TExcelZelle::Art::Zahl;
+        if (gut)
+            d = c->zahl;
+        else if (!ZellText(b, zeile, 7).isEmpty()) {
+            const TDateTime t = DatumAusText(ZellText(b, zeile, 7));
+            gut = !WertUndefiniert(t);
+            d = double(t);
+        }
+        Markieren(b, zeile, 7, gut, l);
+        *ziel = d;
+        ok = ok && gut;
+    }
+    for (const auto& [zeile, ziel] : {std::pair{6, &v.intervallVerkauf}, std::pair{8, &v.intervallAusfall}}) {
+        const bool gut = GanzzahlLesen(b, zeile, 7, *ziel) && *ziel > 0;
+        Markieren(b, zeile, 7, gut, l);
+        ok = ok && gut;
+    }
+    return ok;
+}
+
+// The lifetime of units sold in sales period `n` (from 1) and returned in return period `p`
+// (from 0) of that date, half a returns interval added. Numbered periods measure from the
+// row's own sales period, as the calendar kinds measure from its sales date.
+double NevadaLebensdauer(const TNevadaVorgaben& v, int n, int p, double verkauf, double ausfall)
+{
+    const TTLX_Stichprobenkonfiguration& s = Stichprobendaten;
+    double lebensdauer = 0;
+    if (v.art == 0)
+        lebensdauer = double(s.TLX_Nevada_Startzahl_Ausfall) + double(p) * v.intervallAusfall -
+                      (double(s.TLX_Nevada_Startzahl_Verkauf) + double(n - 1) * v.intervallVerkauf);
+    else
+        lebensdauer = double(RundenGerade(DatumsDifferenz(v.art, verkauf, ausfall)));
+    return lebensdauer + v.intervallAusfall / 2.0;
+}
+
+void NevadaLesen(TExcelBlatt& b, TBlattLesung& l)
+{
+    TNevadaVorgaben v;
+    if (!NevadaVorgabenLesen(b, v, l)) {
+        l.fehler << QStringLiteral("Ungültige Vorgaben für Nevada-Diagramm");
+        return;
+    }
+    l.kopf.zensArt = 1;
+    QString text;
+    const int versatz = v.art == 0 ? int(Stichprobendaten.TLX_Nevada_Startzahl_Ausfall - Stichprobendaten.TLX_Nevada_Startzahl_Verkauf)
+                                   : int(RundenGerade(DatumsDifferenz(v.art, v.startVerkauf, v.startAusfall)));
+    // The return periods end with the last labelled column (the parameter block lies beside).
+    int letzteSpalte = 2;
+    for (const auto& [pos, c] : b.zellen)
+        if (pos.first == StichKopfZeile + 1 && pos.second > 2 && !ZellenAnzeigeText(c).trimmed().isEmpty())
+            letzteSpalte = std::max(letzteSpalte, pos.second);
+    const auto fehler = [&l](const char* t) {
+        if (!l.fehler.contains(QString::fromUtf8(t)))
+            l.fehler << QString::fromUtf8(t);
+    };
+    for (int z = StichKopfZeile + 2, n = 1; !ZellText(b, z, 1).isEmpty(); ++z, ++n) {
+        const double verkauf = double(NevadaPeriodenDatum(v.art, n, v.intervallVerkauf, text, v.startVerkauf));
+        if (ZellText(b, z, 2).isEmpty())
+            continue;
+        int verkauft = 0;
+        const bool ok = GanzzahlLesen(b, z, 2, verkauft) && verkauft >= 0;
+        Markieren(b, z, 2, ok, l);
+        if (!ok) {
+            fehler("Ungültige Werte für Verkäufe");
+            continue;
+        }
+        int summe = 0, spalte = std::max(3, n - versatz + 2);
+        double ausfall = v.startAusfall;
+        for (; spalte <= letzteSpalte; ++spalte) {
+            if (ZellText(b, StichKopfZeile + 1, spalte).isEmpty())
+                continue;
+            int zurueck = 0;
+            if (ZellText(b, z, spalte).isEmpty()) {
+                bool rechts = false;
+                for (int r = spalte + 1; r <= letzteSpalte && !rechts; ++r)
+                    rechts = !ZellText(b, z, r).isEmpty();
+                if (!rechts)
+                    continue;
+                Zahl(b, z, spalte, 0);
+            } else if (!GanzzahlLesen(b, z, spalte, zurueck) || zurueck < 0) {
+                Markieren(b, z, spalte, false, l);
+                fehler("Ungültige Werte für Rückläufe");
+                break;
+            }
+            ausfall = double(NevadaPeriodenDatum(v.art, spalte - 2, v.intervallAusfall, text, v.startAusfall));
+            if (summe + zurueck > verkauft) {
+                Markieren(b, z, spalte, false, l);
+                fehler("Summe Rückläufe > Verkäufe");
+                break;
+            }
+            Markieren(b, z, spalte, true, l);
+            summe += zurueck;
+            Hinzufuegen(l, 0, NevadaLebensdauer(v, n, spalte - 3, verkauf, ausfall), zurueck);
+        }
+        if (verkauft > summe)
+            Hinzufuegen(l, 1, NevadaLebensdauer(v, n, spalte - 3, verkauf, ausfall), verkauft - summe);
+    }
+}
+
+void NevadaKopfSchreiben(TExcelBlatt& b, const TStichKopf& k)
+{
+    static const char* const einheiten[7] = {"Zahlen", "Tage", "Wochen", "Monate", "Quartale", "Halbjahre", "Jahre"};
+    const int art = std::clamp(k.periodenart, 0, 6);
+    Text(b, 1, 2, QStringLiteral("Nevada-Diagramm"));
+    Text(b, 4, 2, QString::fromUtf8(einheiten[art]));
+    const char* const labels[5] = {"Bezugsbasis (Periode)", "Startdatum Verkäufe", "Intervall Verkäufe",
+                                   "Startdatum Rückläufe", "Intervall Rückläufe"};
+    for (int i = 0; i < 5; ++i)
+        Text(b, 4 + i, 5, QString::fromUtf8(labels[i]));
+    Zahl(b, 4, 7, art);
+    Text(b, 5, 7, DatumText(k.startVerkauf));
+    Zahl(b, 6, 7, k.intervallVerkauf);
+    Text(b, 7, 7, DatumText(k.startAusfall));
+    Zahl(b, 8, 7, k.intervallAusfall);
+    Text(b, StichKopfZeile, 2, QStringLiteral("Verkäufe"));
+    Text(b, StichKopfZeile, 3, QStringLiteral("Rückläufe"));
+    Text(b, StichKopfZeile + 1, 1, QStringLiteral("Periode-") + QString::fromUtf8(einheiten[art]));
+    const int ausfaelle = std::clamp(k.ausfallperioden, 0, ExcelMaxSpalten - 2);
+    const int verkaeufe = std::clamp(k.verkaufsperioden, 0, 100000);
+    for (int p = 1; p <= ausfaelle; ++p)
+        Text(b, StichKopfZeile + 1, 2 + p, NevadaPeriodenText(p, 2));
+    const int versatz = NevadaPeriodenVersatz();
+    const auto kopfStil = [](TExcelStil& st) {
+        st.fuellung = 0xD9E1F2;
+        TZellenSchrift f = st.schrift.value_or(TZellenSchrift{});
+        f.fett = true;
+        st.schrift = f;
+    };
+    for (int n = 1; n <= verkaeufe; ++n) {
+        const int z = StichKopfZeile + 1 + n;
+        Text(b, z, 1, NevadaPeriodenText(n, 1));
+        b.stilAendern(b.zelle(z, 1), kopfStil);
+        // Return periods before the row's sales period cannot hold returns.
+        for (int s = 3; s <= std::min(n - versatz + 1, ausfaelle + 2); ++s)
+            b.stilAendern(b.zelle(z, s), [](TExcelStil& st) { st.fuellung = 0xC0C0C0; });
+    }
+    for (int s = 1; s <= ausfaelle + 2; ++s)
+        for (int z : {StichKopfZeile, StichKopfZeile + 1})
+            b.stilAendern(b.zelle(z, s), kopfStil);
+    b.spaltenbreiten[1] = 21;
+    b.geschuetzt = false;
+}
+
 } // namespace
 
 std::vector<std::pair<double, double>> KlassenGrenzen(double unten, double oben, double breite)
@@ -274,6 +435,10 @@ void StichprobenkopfSchreiben(TExcelBlatt& b, const TStichKopf& k, const std::ve
             f.fett = f.unterstrichen = true;
             st.schrift = f;
         });
+    if (k.klassArt == 0 && k.uebergabe == 3) {
+        NevadaKopfSchreiben(b, k);
+        return;
+    }
     if (k.klassArt == 0 && (k.uebergabe == 1 || k.uebergabe == 2)) {
         const bool datum = k.uebergabe == 2;
         Text(b, 10, 1, QStringLiteral("Objektkennung"));
@@ -376,7 +541,7 @@ bool StichprobenblattLesen(TExcelBlatt& b, TBlattLesung& l)
     else if (k.uebergabe == 1 || k.uebergabe == 2)
         ObjekteLesen(b, l);
     else
-        l.fehler << QStringLiteral("Wertübergabeart wird hier nicht gelesen");
+        NevadaLesen(b, l);
     if (l.ungueltig > 0)
         l.fehler << QStringLiteral("Ungültige Stichprobenwerte vorhanden");
     return l.fehler.isEmpty();

@@ -1,8 +1,9 @@
 #pragma once
 // A sample in a data sheet: the header block (source, designation, comment, unit and the four
 // configuration kinds in rows 1..8), the column heads in row 9 and the data from row 10 on
-// (1-based rows). Written for single values with counts (layout B) and read back for classes
-// (layout A) and single values (layout B); cells that do not read are painted red.
+// (1-based rows). Samples are written as single values with counts (layout B); empty sheets are
+// laid out for classes (A), single values (B), objects with readings or dates (C) and sales and
+// returns (D), and all four are read back; cells that do not read are painted red.
 
 #include "excelmappe.h"
 
@@ -27,6 +28,10 @@ struct TStichKopf {
     QString objektName = QStringLiteral("Objekt"), ereignisName = QStringLiteral("Ausfall");
     int objekte = 0, ereignisse = 0;
     double beginn = 0, heute = 0;
+    // Sales and returns (layout D): period kind, starts (dates), intervals and counts.
+    int periodenart = 0;
+    double startVerkauf = 0, startAusfall = 0;
+    int intervallVerkauf = 1, intervallAusfall = 1, verkaufsperioden = 0, ausfallperioden = 0;
 };
 
 // The values of a sample: failures, right-censored, left-censored.
@@ -35,9 +40,10 @@ using TStichWerte = std::array<std::vector<double>, 3>;
 // Writes the header block, the heads of layout B and the values (equal neighbouring values,
 // differing by at most 1e-14, share one row with their count) into an emptied sheet.
 void StichprobenblattSchreiben(TExcelBlatt& blatt, const TStichKopf& kopf, const TStichWerte& werte);
-// Writes only the header block and the heads of the layout of the configuration (A, B or C:
-// one column per object with its start, current value and event rows); with classes, their
-// limits from row 10 on.
+// Writes only the header block and the heads of the layout of the configuration (A, B, C: one
+// column per object with its start, current value and event rows, or D: the parameter block,
+// the sales and return periods, the return cells before a row's sales period shaded); with
+// classes, their limits from row 10 on.
 void StichprobenkopfSchreiben(TExcelBlatt& blatt, const TStichKopf& kopf,
                               const std::vector<std::pair<double, double>>& klassen = {});
 // Classes from `unten` in steps of `breite` until an upper limit reaches `oben` (that class is
@@ -53,8 +59,9 @@ struct TBlattLesung {
     QStringList fehler;      // errors of the data
     int ungueltig = 0;
 };
-// Reads the sample of a sheet (layouts A, B and C; C gives the events as failures and the rest
-// of each object up to its current value as right-censored). False when the header has errors or a cell did
+// Reads the sample of a sheet (C gives the events as failures and the rest of each object up to
+// its current value as right-censored; D the returns as failures and the units not returned
+// as right-censored, each row measured from its own sales period). False when the header has errors or a cell did
 // not read; the cells read are painted (valid: the fill of B2, invalid: red) and an empty count
 // cell of a value gets 1.
 bool StichprobenblattLesen(TExcelBlatt& blatt, TBlattLesung& lesung);

@@ -4,6 +4,7 @@
 #include "excelformel.h"
 #include "farben.h"
 #include "formatkopie.h"
+#include "grafikbefehle.h"
 #include "fortschritt.h"
 #include "homeordner.h"
 #include "meldung.h"
@@ -910,6 +911,28 @@ int GridToExcelKern(int schluesselSpalte, int r, const TZellenTabelle& grid, boo
         }
     }
     return std::max(ergebnis, r + 1);
+}
+
+bool GrafikDatenToExcel(const TGrafikModell& chart, const TZellenSchrift* schrift)
+{
+    TExportKlammer klammer;
+    TExportAnzeige anzeige;
+    const TGrafikDatenBlatt blatt = GrafikDatenBlatt(chart);
+    if (blatt.BisZeile > ExcelMaxZeilen || blatt.BisSpalte > ExcelMaxSpalten) {
+        ZeileAusserhalb(ExcelMaxZeilen + 1);
+        return false;
+    }
+    if (!ExcelBlattVorbereiten(0, QStringLiteral("Grafik")))
+        return false;
+    TOleExcel& x = OleExcel();
+    for (const TGrafikDatenZelle& z : blatt.Zellen) {
+        if (z.IstZahl)
+            x.PutExtAt(z.Zeile, z.Spalte, z.Zahl, DezZahl);
+        else
+            x.PutStrAt(z.Zeile, z.Spalte, z.Text);
+    }
+    x.PutFormatAt(5, 1, blatt.BisZeile, blatt.BisSpalte, schrift, {}, {});
+    return true;
 }
 
 int DBGridToExcel(int r, QSqlQuery& abfrage, const QStringList& titel, const TZellenSchrift* schrift)

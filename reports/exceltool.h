@@ -154,6 +154,12 @@ int GridToExcelKern(int schluesselSpalte, int r, const TZellenTabelle& grid, boo
 // per record. The last written row.
 int DBGridToExcel(int r, QSqlQuery& abfrage, const QStringList& titel = {},
                   const TZellenSchrift* schrift = nullptr);
+class TGrafikModell;
+// The chart's data on a new sheet "Grafik" in the layout of `GrafikDatenBlatt` (charts): titles
+// in A1..A3, per series "Label", "X-Wert" and its title in row 5, the points from row 6 with
+// numbers of `DezZahl` decimals; the table range formatted with `schrift` (the standard font
+// when null). False when no sheet could be made or the data do not fit on a sheet.
+bool GrafikDatenToExcel(const TGrafikModell& chart, const TZellenSchrift* schrift);
 // Inserts a picture file (its content decides the format) at column A of row r + 1; r + 1, or
 // r with a message when the file is no picture.
 int BildToExcel(const QString& datei, int r);

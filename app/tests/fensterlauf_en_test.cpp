@@ -100,6 +100,20 @@ TEST_F(EnglischesFenster, MainWindowAndSampleSourceDialog) {
     EXPECT_EQ(titel, QStringLiteral("Datenquelle auswählen"));
 }
 
+// "New data sheet" shows the project wizard's sample page first; cancelling it adds no sheet.
+TEST_F(EnglischesFenster, NewSampleSheetAsksTheWizardFirst) {
+    QStringList titel;
+    DialogLauf.installieren([&titel](QDialog& d) {
+        titel << d.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    TDatenblattRahmenDienst& blaetter = fenster->Datenblaetter();
+    const QStringList vorher = blaetter.BlattNamen();
+    blaetter.StichprobenblattPruefen();
+    EXPECT_EQ(titel, QStringList{QStringLiteral("Projekt-Startdialog")});
+    EXPECT_EQ(blaetter.BlattNamen(), vorher);
+}
+
 TEST_F(EnglischesFenster, MessageBoxesSpeakEnglish) {
     MeldungsFensterAnschliessen();
     QStringList titel, texte;

@@ -53,6 +53,7 @@
 #include "rahmenregistry.h"
 #include "schedulerframe.h"
 #include "shellframe.h"
+#include "sqleingabe.h"
 #include "reportdokument.h"
 #include "richviewframe.h"
 #include "schaetzschalter.h"
@@ -1527,14 +1528,35 @@ TEST_F(Fensterlauf, CalendarAndExplorerFramesAsTheUserSeesThem) {
                            DatumZeitInWert(heute, QTime(11, 30)));
     kalender->EventAnlegen(QStringLiteral("Lager, Ausfälle; 2. Quartal"), report, QString(),
                            DatumZeitInWert(heute, QTime(14, 15)));
+    // The main window's entry asks through the database layer's one-line input and reports it.
+    DialogLauf.installieren([this](QDialog& d) {
+        dialoge << d.windowTitle();
+        auto* eingabe = qobject_cast<TSQLEingabe*>(&d);
+        if (!eingabe) return 2;
+        EXPECT_EQ(eingabe->Label1->text(), QStringLiteral("Analysebezeichnung:"));
+        EXPECT_EQ(eingabe->Edit1->text(), QStringLiteral("Gesamtreport DURMEX"));
+        eingabe->Edit1->setText(QStringLiteral("Motor, Lauf 2"));
+        return 1;
+    });
+    ASSERT_TRUE(KalendereintragAnlegen(kalender, QStringLiteral("Gesamtreport DURMEX"), report, true,
+                                       QStringLiteral("Gesamtreport: Motor_Ergebnisreport.RTF"),
+                                       DatumZeitInWert(heute, QTime(16, 0))));
+    EXPECT_EQ(dialoge.last(), QStringLiteral("Analysebezeichnung anpassen"));
+    EXPECT_EQ(kalender->SchedulerStorage.Ereignisse().back().titel, QStringLiteral("Motor, Lauf 2"));
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Kalendereintrag für\r\nMotor, Lauf 2\r\n")));
+    meldungen.clear();
     kalender->EreignisWaehlen(0);
     seite.show();
-    EXPECT_EQ(kalender->StatusText(), QStringLiteral("Data Storage contains 3 events"));
-    EXPECT_EQ(kalender->Gelistet(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(kalender->StatusText(), QStringLiteral("Data Storage contains 4 events"));
+    EXPECT_EQ(kalender->Gelistet(), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(kalender->Liste->topLevelItem(2)->text(2), QStringLiteral("Lager, Ausfälle; 2. Quartal"));
     FensterBild(seite, QStringLiteral("fenster_kalender.png"));
+    // The month lists "Ereignisse pro Tag" (3) events of a day and one line for the rest.
     kalender->Befehl(QStringLiteral("Monatsansicht"));
     EXPECT_EQ(kalender->Gelistet().size(), 3u);
+    ASSERT_EQ(kalender->Liste->topLevelItemCount(), 4);
+    EXPECT_EQ(kalender->Liste->topLevelItem(3)->text(2), QStringLiteral("..."));
     FensterBild(seite, QStringLiteral("fenster_kalender_monat.png"));
 
     const QString probe = ordner.filePath(QStringLiteral("Motor.TXT"));

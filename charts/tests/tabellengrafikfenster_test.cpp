@@ -5,12 +5,14 @@
 #include "charts_ui_fixture.h"
 #include "dienstattrappen.h"
 #include "grafikfenster.h"
+#include "grafikaussehen.h"
 #include "grafikframe.h"
 #include "grafikzeichner.h"
 #include "grafrec.h"
 #include "vorgabeattrappe.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -51,6 +53,18 @@ TEST_F(TabellenGrafikFensterTest, RowChartOpensSortedAndKeepsTheAxisOption) {
 
     // A cancel opens nothing and leaves the option as it was.
     EXPECT_EQ(TabellenGrafikFenster(v, g), nullptr);
+    EXPECT_TRUE(BeiBedarf2GrafikAchsen);
+}
+
+TEST_F(TabellenGrafikFensterTest, AWindowThatFailsToOpenRestoresTheAxisOption) {
+    const TTextGitter g{{"Name", "K1", "K2"}, {"R1", "1", "5"}};
+    TReihenGrafikVorgabe v;
+    v.ersteSpalte = 2;
+    BeiBedarf2GrafikAchsen = true;
+    GrafikThemeVorgabe = 0;
+    // The theme's palette fails while the window takes on its standard look.
+    ThemenPalette.installieren([](int) -> std::vector<TFarbe> { throw std::runtime_error("Palette"); });
+    EXPECT_THROW(TabellenGrafikFenster(v, g), std::runtime_error);
     EXPECT_TRUE(BeiBedarf2GrafikAchsen);
 }
 

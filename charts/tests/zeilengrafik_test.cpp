@@ -246,3 +246,54 @@ TEST_F(ReihenGrafikTest, FreeChartFootAndTitleLines) {
 }
 
 } // namespace
+
+namespace {
+
+// A data set of `saetze` records ("x" text, "y" = record number) whose move fails after
+// `bisFehler` records; it counts the records it was asked for.
+class TZaehlDatensatz : public TDatensatz {
+public:
+    TZaehlDatensatz(int saetze, int bisFehler) : saetze_(saetze), bisFehler_(bisFehler) {}
+    bool Oeffnen() override { return true; }
+    std::vector<TDatensatzFeld> Felder() const override {
+        return {{"x", "x", TFeldArt::Text, true}, {"y", "y", TFeldArt::Gleitkomma, true}};
+    }
+    int Satzanzahl() override { return saetze_; }
+    bool Erster() override {
+        satz_ = 1;
+        gelesen = 1;
+        return saetze_ > 0;
+    }
+    bool Naechster() override {
+        if (satz_ >= saetze_ || satz_ >= bisFehler_) return false;
+        ++satz_;
+        ++gelesen;
+        return true;
+    }
+    QString Wert(int feld) const override {
+        return feld == 0 ? QStringLiteral("s%1").arg(satz_) : QString::number(satz_);
+    }
+    int gelesen = 0;
+
+private:
+    int saetze_, bisFehler_, satz_ = 0;
+};
+
+TEST_F(ReihenGrafikTest, DataSetsStopAtTheLimitAndKeepWhatWasReadBeforeAFailure) {
+    // A million records: the walk ends at 5000 points and reads no further.
+    TZaehlDatensatz gross(1000000, 1000000);
+    dialog.schritte.push_back(VorgabeAttrappe::Waehle({0}, {1}));
+    ASSERT_TRUE(DatensatzGrafikErstellen("T", gross));
+    EXPECT_EQ(GrafRec->nPts, 5000);
+    EXPECT_LE(gross.gelesen, 5001);
+
+    // Moving fails after three records: the chart holds those three.
+    TZaehlDatensatz kaputt(10, 3);
+    dialog.schritte.push_back(VorgabeAttrappe::Waehle({0}, {1}));
+    ASSERT_TRUE(DatensatzGrafikErstellen("T", kaputt));
+    EXPECT_EQ(GrafRec->nPts, 3);
+    EXPECT_EQ(GrafRec->Labels[2], "s3");
+    EXPECT_DOUBLE_EQ(double(GrafRec->Data[2]), 3);
+}
+
+} // namespace

@@ -117,9 +117,12 @@ bool GrafikBasFormErzeugen() {
 }
 
 bool GrafikAnzeigeMaximieren(const TGrafikFrame& quelle) {
+    HauptformNachricht(Nachricht::GrafikMaximiert);
     if (!GrafikBasFormErzeugen()) return false;
     GrafikFrameErzeugen(GrafikBasForm->GrafikFrame, GrafikBasForm->Panel1);
-    GrafikInFrameKopieren(quelle, quelle.PanelZ->text(), GrafikBasForm.data(), *GrafikBasForm->GrafikFrame);
+    TGrafikFrame& kopie = *GrafikBasForm->GrafikFrame;
+    GrafikInFrameKopieren(quelle, quelle.PanelZ->text(), GrafikBasForm.data(), kopie);
+    kopie.ParetoAnzeigeAnpassen(ParetoGrafik(kopie.CustomChart));
     return true;
 }
 

@@ -50,5 +50,6 @@ TGrafikFrame* DiagrammFensterZeigen(QPointer<TFormDIAGRAMMNeu>& fenster, int art
 TGrafikFrame* GrafikFensterAnzeigen(bool standardAnsicht);
 // Creates the full-screen window; true when it exists.
 bool GrafikBasFormErzeugen();
-// Copies a frame's chart into a new full-screen window; false when it could not be made.
+// Sends message 1149 and copies a frame's chart into a new full-screen window, whose "Pareto"
+// box follows whether the chart is a Pareto chart; false when the window could not be made.
 bool GrafikAnzeigeMaximieren(const TGrafikFrame& quelle);

@@ -31,6 +31,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -193,36 +194,7 @@ TGrafikFrame::TGrafikFrame(QWidget* parent) : QWidget(parent) {
     ChartView->setRenderHint(QPainter::Antialiasing);
     ChartView->viewport()->installEventFilter(this);
     Splitter1->addWidget(ChartView);
-    PanelGF3 = new QWidget;
-    PanelGF3->setObjectName(QStringLiteral("PanelGF3"));
-    {
-        auto* l = new QVBoxLayout(PanelGF3);
-        l->addWidget(new QLabel(QStringLiteral("Pseudonym")));
-        auto* wahl = new QLabel(QStringLiteral("Filter"));
-        wahl->setObjectName(QStringLiteral("PanelGFWahl"));
-        l->addWidget(wahl);
-        auto* memo = new QPlainTextEdit;
-        memo->setObjectName(QStringLiteral("GrafikFilterMemo"));
-        l->addWidget(memo, 1);
-        auto* leiste = new QToolBar;
-        leiste->setObjectName(QStringLiteral("ToolBar4"));
-        leiste->addAction(QStringLiteral("Filter anwenden"))->setObjectName(QStringLiteral("ToolButtonGFD"));
-        leiste->addAction(QStringLiteral("Filter aufheben"))->setObjectName(QStringLiteral("ToolButtonGFA"));
-        l->addWidget(leiste);
-        const struct { const char* name; const char* text; bool an; } boxen[] = {
-            {"cxCheckBoxAnonym", "Anonym", false}, {"cxCheckBoxVergleich", "Vergleich", false},
-            {"cxCheckBox1", "Y-Achse", true},      {"cxCheckBoxPareto", "Pareto", false},
-            {"cxCheckBox2", "Titel", true},        {"cxCheckBoxMark", "Marker", true}};
-        for (const auto& b : boxen) {
-            auto* box = new QCheckBox(QString::fromUtf8(b.text));
-            box->setObjectName(QString::fromUtf8(b.name));
-            box->setChecked(b.an);
-            l->addWidget(box);
-        }
-        auto* wert = new QLineEdit(QStringLiteral("Wert"));
-        wert->setObjectName(QStringLiteral("Edit1"));
-        l->addWidget(wert);
-    }
+    FilterPanelAufbauen();
     Splitter1->addWidget(PanelGF3);
     PanelGF3->hide();
     cxPageControl1->addWidget(Splitter1);
@@ -243,7 +215,9 @@ TGrafikFrame::TGrafikFrame(QWidget* parent) : QWidget(parent) {
         auto* kopf = new QHBoxLayout;
         cxButton1 = new QPushButton(QStringLiteral("Grafik"));
         cxButton1->setObjectName(QStringLiteral("cxButton1"));
-        connect(cxButton1, &QPushButton::clicked, this, [this] { SeiteZeigen(0); });
+        // Back to the chart through the menu entry, so its check follows.
+        connect(cxButton1, &QPushButton::clicked, this,
+                [this] { eintraege_["Datentabelleanzeigen1"]->trigger(); });
         kopf->addWidget(cxButton1);
         auto* schalter = new QToolBar;
         schalter->setObjectName(QStringLiteral("GridSchalterToolBar"));
@@ -282,7 +256,10 @@ TGrafikFrame::TGrafikFrame(QWidget* parent) : QWidget(parent) {
     Neuzeichnen();
 }
 
-TGrafikFrame::~TGrafikFrame() = default;
+TGrafikFrame::~TGrafikFrame() {
+    // The filter backup holds only this run's chart, and frame names restart each run.
+    if (!filterSicherung_.isEmpty()) QFile::remove(filterSicherung_);
+}
 
 void TGrafikFrame::MenueAufbauen() {
     PopupMenu1 = new QMenu(this);
@@ -331,7 +308,7 @@ void TGrafikFrame::MenueAufbauen() {
         hinzu(linien, {name.constData(), text, false, nullptr});
     }
     for (const auto& e : {TEintrag{"Grafikfilterung", "Grafikfilterung", true, nullptr},
-                          TEintrag{"Grafikanonymisieren1", "Grafik anonymisieren", false, nullptr},
+                          TEintrag{"Grafikanonymisieren1", "Grafik anonymisieren", true, nullptr},
                           TEintrag{"GrafikverteilenaufmehrereSeiten1", "Grafik verteilen auf mehrere Seiten", true, nullptr},
                           TEintrag{"Zoomenrckgngigmachen1", "Zoomen rückgängig machen", false, nullptr}})
         hinzu(PopupMenu1, e);
@@ -399,7 +376,13 @@ void TGrafikFrame::MenueAufbauen() {
     connect(eintraege_["Ausgabegrenzenanpassen1"], &QAction::triggered, this, [this] {
         if (AusgabebereichDialog(CustomChart)) Neuzeichnen();
     });
-    addActions(PopupMenu1->actions());
+    BefehleVerbinden();
+    // Every entry on the frame, those of the submenus too, so their keys work; bound to the
+    // frame, so two frames in one window each keep their own keys.
+    for (const auto& [name, a] : eintraege_) {
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+    }
 }
 
 QAction* TGrafikFrame::Eintrag(const QString& name) const {

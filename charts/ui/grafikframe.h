@@ -5,19 +5,24 @@
 // chart showing a limited number of points at a time, and the pictures of the chart for
 // reports and export.
 
+#include "grafikbefehle.h"
 #include "grafikframeregeln.h"
 #include "grafikmodell.h"
 #include "grafzeichnen.h"
 #include "port.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <map>
 
 class QAction;
 class QCheckBox;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
 class QMenu;
 class QPushButton;
 class QSplitter;
@@ -37,6 +42,27 @@ class TZellenTabelle;
 // Exports a table with a title into the spreadsheet; false when it could not. Headless: false.
 extern Port<bool(const TZellenTabelle& tabelle, const QString& titel)> TabelleMitTitelExportieren;
 
+class TGrafikFrame;
+struct TZellenSchrift;
+// Writes the chart's data on a sheet "Grafik" of the spreadsheet with the table in the given
+// font; false when it could not. Headless: false.
+extern Port<bool(const TGrafikModell& chart, const TZellenSchrift& schrift)> GrafikDatenInTabelle;
+// Makes a presentation slide of the chart, at screen size (0.75 of the chart's size) or at the
+// export size; false when it could not. Headless: false.
+extern Port<bool(const TGrafikModell& chart, bool bildschirmGroesse)> GrafikInPraesentation;
+
+// The chart frame last handed to the dashboard and the flags a receiver of message 1237 reads.
+struct TDashboardUebergabe {
+    QPointer<TGrafikFrame> Frame; // null once the frame is gone
+    bool Erste = false;           // the first flag: false from the frame's commands
+    bool Einzel = false;          // as a single graphic
+};
+extern TDashboardUebergabe DashboardUebergabe;
+// Hands a chart frame to the dashboard, as a single graphic with `einzel`. Default: keeps the
+// frame and the flags in `DashboardUebergabe` and sends message 1237 to the main window; an
+// edition with a dashboard installs its own.
+extern Port<void(TGrafikFrame& frame, bool einzel)> GrafikAnDashboard;
+
 // The chart frame.
 class TGrafikFrame : public QWidget {
     Q_OBJECT
@@ -54,9 +80,7 @@ public:
     bool XAchseAlsDatum = false;       // bottom-axis labels as dates
     bool ISKomplexGrafik = false;      // one quadrant of a reliability-graphics frame
     QString TeeSpeicherPfad;           // chart file the frame shows (preview)
-    QStringList SeriesTitleMerk;       // remembered series titles
-    std::vector<bool> SeriesTitleMark; // remembered visibility of the marks
-    std::vector<QStringList> SeriesLabelsMerk; // remembered point labels per series
+    TLabelMerk LabelMerk;              // names remembered while anonymised
 
     // Shows the model in the chart view (hatched region and bottom labels by the frame's rules).
     void Neuzeichnen();
@@ -118,6 +142,33 @@ public:
     // Shows page 0 "Grafik", 1 "Tabelle" or 2 the data table.
     void SeiteZeigen(int seite);
 
+    // The filter of the filter panel: every run starts from the chart before the first run
+    // (kept in the backup file "<home>/<frame name>.tee", deleted with the frame), keeps what
+    // passes the memo's lines, adds the comparison points when "Vergleich" is ticked, fills the
+    // data table and sends message 1220. A backup that cannot be written or read is shown and
+    // nothing is filtered.
+    void GrafikFiltern();
+    // "Grafik anonymisieren": toggles its check and the "Anonym" box and anonymises or restores
+    // (not again while it runs); then the titles by the "Titel" box and message 1220.
+    void GrafikAnonymisieren();
+    // Anonymises (with the pseudonym of "Pseudonym") or restores the remembered names.
+    void AnonymeGrafik(bool anonymisieren, bool yAchseAnzeigen);
+    // The "Pareto" box set as given and applied (Pareto representation or not, standard look).
+    void ParetoAnzeigeAnpassen(bool pareto);
+    // "Daten nach MS-Excel exportieren": the chart's data on a sheet "Grafik", the table in the
+    // message bar's font.
+    bool TeeChartDatentransfer();
+    // "Powerpoint-Folie erstellen": asks for the export size, then makes the slide.
+    void PowerpointFolie();
+    // "TEE-Grafik laden" and "Layout (Theme) laden und zuweisen": a file chosen in the file
+    // dialog; a file that fails to load is shown and the chart stays as it was.
+    void TeeGrafikLaden();
+    void ThemaLadenUndZuweisen();
+    // A box of the filter panel by its name.
+    QCheckBox* FilterBox(const QString& name) const;
+    QPlainTextEdit* GrafikFilterMemo = nullptr; // the filter lines
+    QLineEdit* Edit1 = nullptr;                 // the pseudonym
+
     QLabel* PanelZ = nullptr;               // footer bar
     QLabel* Panel2 = nullptr;               // message bar (hidden)
     QStackedWidget* cxPageControl1 = nullptr;
@@ -139,6 +190,12 @@ protected:
 
 private:
     void MenueAufbauen();
+    void FilterPanelAufbauen();
+    // The commands of the menu entries and of the filter panel.
+    void BefehleVerbinden();
+    void FilterPanelVerbinden();
+    // Runs a command on the chart, then draws it anew.
+    void AmChart(const std::function<void(TGrafikModell&)>& befehl);
     void SerienVerbinden();
     // The chart as shown: the current page with the hatched region of the drawing record.
     TGrafikModell SeitenModell() const;
@@ -147,6 +204,7 @@ private:
     std::map<QString, QAction*> eintraege_;
     TDatenTabellenModell* datenModell_ = nullptr;
     TPunkteModell* punkteModell_ = nullptr;
+    QString filterSicherung_; // the backup file once written
 };
 
 // Creates the frame on `parent` when `frame` is empty (named "GrafikFrame<n>" by a counter of

@@ -3,6 +3,7 @@
 #include "textfilter.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 TEST(Textfilter, PatternsMatchTheWholeTextWithoutRegardToCase) {
     struct Fall {
@@ -58,4 +59,21 @@ TEST(Textfilter, ListOfBlankLinesIsEmpty) {
     EXPECT_TRUE(StringListeLeer({}));
     EXPECT_TRUE(StringListeLeer({"", "  ", "\t"}));
     EXPECT_FALSE(StringListeLeer({"", " x "}));
+}
+
+TEST(Textfilter, PreparedListAnswersAsTheFunction) {
+    // Every text against every list, with and without patterns.
+    const std::vector<QStringList> listen = {
+        {}, {""}, {"Weibull", ""}, {"weibull-verteilung"}, {"Filter", "*bull*"},
+        {"a", "A", "w?ibull*"}, {"ß", "straße"}, {"?"}, {"*"}, {"Wert"}};
+    const QStringList texte = {"",      "Weibull-Verteilung", "WEIBULL", "Normal", "a",
+                               "Wert 3", "Straße",            "STRASSE", "x",      "*"};
+    for (const QStringList& liste : listen)
+        for (const bool muster : {false, true}) {
+            const TFilterliste vorbereitet(liste, muster);
+            for (const QString& text : texte)
+                EXPECT_EQ(vorbereitet.Passt(text), TextPasstZuFilterliste(text, liste, muster))
+                    << liste.join(u'|').toStdString() << " / " << text.toStdString() << " / "
+                    << muster;
+        }
 }

@@ -2,6 +2,7 @@
 // the header checks and the red cells of values that do not read.
 #include "datenblattregeln.h"
 #include "formatkopie.h"
+#include "projektdaten.h"
 #include "stichprobenblatt.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +182,59 @@ TEST_F(StichprobenblattTest, LayoutCObjectsGiveEventsAndTheirRest)
     ASSERT_TRUE(StichprobenblattLesen(t, m)) << m.fehler.join('|').toStdString();
     EXPECT_EQ(m.werte[0], (std::vector<double>{10}));
     EXPECT_EQ(m.werte[1], (std::vector<double>{20}));
+}
+
+// Sales and returns with numbered periods: an empty return left of a filled one becomes 0;
+// returns above the sold number stop the row; units not returned are right-censored; two rows
+// with the same return column give different lifetimes (each measured from its sales period).
+TEST_F(StichprobenblattTest, LayoutDSalesAndReturns)
+{
+    const TTLX_Stichprobenkonfiguration vorher = Stichprobendaten;
+    Stichprobendaten.TLX_Nevada_Startzahl_Verkauf = 1;
+    Stichprobendaten.TLX_Nevada_Startzahl_Ausfall = 1;
+    Stichprobendaten.TLX_Nevada_Periodenintervall_Verkauf = 1;
+    Stichprobendaten.TLX_Nevada_Periodenintervall_Ausfall = 1;
+    TStichKopf k = Kopf(1);
+    k.uebergabe = 3;
+    k.verkaufsperioden = 2;
+    k.ausfallperioden = 3;
+    TExcelBlatt b;
+    StichprobenkopfSchreiben(b, k);
+    EXPECT_EQ(Text(b, 4, 5), "Bezugsbasis (Periode)");
+    EXPECT_EQ(Text(b, 9, 3), "Rückläufe");
+    EXPECT_EQ(Text(b, 10, 1), "Periode-Zahlen");
+    EXPECT_EQ(Text(b, 10, 5), "3");
+    EXPECT_EQ(Text(b, 12, 1), "2");
+    const auto fuellung = [&b](int z, int s) { return b.finde(z, s) ? b.stil(*b.finde(z, s)).fuellung : std::nullopt; };
+    EXPECT_EQ(fuellung(12, 3), std::optional<std::uint32_t>(0xC0C0C0)) << "return period 1 lies before sales period 2";
+    EXPECT_FALSE(fuellung(12, 4).has_value());
+    EXPECT_FALSE(fuellung(11, 3).has_value());
+    const QStringList vorgaben{"0", "01.01.2024", "1", "01.01.2024", "1"};
+    for (int i = 0; i < 5; ++i)
+        Setzen(b, 4 + i, 7, vorgaben[i]);
+    const QStringList zeilen[] = {{"Periode-Zahlen", "", "1", "2", "3"},
+                                  {"1", "10", "", "2", ""},
+                                  {"2", "3", "", "2", "2"}};
+    for (int z = 0; z < 3; ++z)
+        for (int s = 0; s < 5; ++s)
+            Setzen(b, 10 + z, 1 + s, zeilen[z][s]);
+    TBlattLesung l;
+    EXPECT_FALSE(StichprobenblattLesen(b, l));
+    EXPECT_EQ(l.fehler, QStringList({"Summe Rückläufe > Verkäufe", "Ungültige Stichprobenwerte vorhanden"}));
+    EXPECT_EQ(Text(b, 11, 3), "0");
+    EXPECT_EQ(l.werte[0], (std::vector<double>{1.5, 1.5, 0.5, 0.5}));
+    std::vector<double> rechts(8, 3.5);
+    rechts.push_back(1.5);
+    EXPECT_EQ(l.werte[1], rechts);
+    EXPECT_TRUE(Rot(b, 12, 5));
+    EXPECT_EQ(l.kopf.zensArt, 1);
+
+    // Parameters that do not read.
+    Setzen(b, 5, 7, "");
+    EXPECT_FALSE(StichprobenblattLesen(b, l));
+    EXPECT_TRUE(l.fehler.contains("Ungültige Vorgaben für Nevada-Diagramm"));
+    EXPECT_TRUE(l.werte[0].empty());
+    Stichprobendaten = vorher;
 }
 
 TEST_F(StichprobenblattTest, ClassLimitsUpToTheUpperBound)

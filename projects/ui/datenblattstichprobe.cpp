@@ -9,11 +9,13 @@
 #include "nachrichten.h"
 #include "projektdaten.h"
 #include "projektdateien.h"
+#include "prowizzard.h"
 #include "schaetzschalter.h"
 #include "stichprobenblatt.h"
 #include "stichprobeneingabe.h"
 #include "stichvorgaben.h"
 #include "stichzugriff.h"
+#include "stringtabelle.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -179,6 +181,9 @@ void TFeaturesMainForm::BearbeiteteStichprobeEinlesen()
 
 void TFeaturesMainForm::StichprobenblattPruefen()
 {
+    // The English edition shows the project wizard's sample page first; a cancel adds no sheet.
+    if (EnglischeAusgabe() && !ProjektwizardZeigen(2, QString()))
+        return;
     const QString name = BlattnameBereinigen(Stichprobendaten.TLX_StichprobenbeschreibungKurz.isEmpty()
                                                  ? Stichprobendaten.TLX_Stichprobenbeschreibung
                                                  : Stichprobendaten.TLX_StichprobenbeschreibungKurz)
@@ -209,6 +214,13 @@ void TFeaturesMainForm::StichprobenblattPruefen()
     kopf.ereignisse = int(k.TLX_Ereignisanzahl);
     kopf.beginn = double(k.TLX_Beobachtungsbeginn);
     kopf.heute = double(std::floor(JetztWert()));
+    kopf.periodenart = int(k.TLX_Nevada_Periodenart);
+    kopf.startVerkauf = double(k.TLX_Nevada_Startdatum_Verkauf);
+    kopf.startAusfall = double(k.TLX_Nevada_Startdatum_Ausfall);
+    kopf.intervallVerkauf = int(k.TLX_Nevada_Periodenintervall_Verkauf);
+    kopf.intervallAusfall = int(k.TLX_Nevada_Periodenintervall_Ausfall);
+    kopf.verkaufsperioden = int(k.TLX_Nevada_Periodenanzahl_Verkauf);
+    kopf.ausfallperioden = int(k.TLX_Nevada_Periodenanzahl_Ausfall);
     const auto klassen = kopf.klassArt == 1 ? KlassenGrenzen(double(k.TLX_UntereKlassenGrenze),
                                                              double(k.TLX_ObereKlassenGrenze), double(k.TLX_KlassenBreite))
                                             : std::vector<std::pair<double, double>>{};

@@ -4,6 +4,7 @@
 #include "exceltool.h"
 #include "farben.h"
 #include "grafikexport.h"
+#include "grafikmodell.h"
 #include "nachrichten.h"
 #include "optionswerte.h"
 #include "reports_fixture.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
+#include <tuple>
 #include <zip.h>
 
 namespace {
@@ -503,3 +505,36 @@ TEST_F(ExcelTest, ItemModelsExportWithTheirHeaderColoursAndFonts)
 }
 
 } // namespace
+
+TEST_F(ExcelTest, ChartDataGoToASheetGrafikWithSixDecimalsAndATable)
+{
+    TGrafikModell chart;
+    chart.Titel.Zeilen = {QStringLiteral("Ausfälle")};
+    chart.Unten.Titel = QStringLiteral("Zeit");
+    chart.Links.Titel = QStringLiteral("Anzahl");
+    TGrafikReihe a, b;
+    a.Titel = QStringLiteral("Lager");
+    a.Punkte = {{QStringLiteral("Jan"), 1, 0.5}};
+    b.Titel = QStringLiteral("Welle");
+    b.Punkte = {{QStringLiteral("Jan"), 1, 2}, {QStringLiteral("Feb"), 2, 3.25}};
+    chart.Reihen = {a, b};
+    const TZellenSchrift tahoma{QStringLiteral("Tahoma"), 8};
+    ASSERT_TRUE(GrafikDatenToExcel(chart, &tahoma));
+    const auto blaetter = zuletzt();
+    ASSERT_EQ(blaetter.size(), 1u);
+    const TGelesenesBlatt& blatt = blaetter[0];
+    EXPECT_EQ(blatt.name, "Grafik");
+    const std::map<QString, QString> erwartet{
+        {"A1", "Ausfälle"}, {"A2", "Zeit"},   {"A3", "Anzahl"}, {"A5", "Label"}, {"B5", "X-Wert"},
+        {"C5", "Lager"},    {"D5", "Label"},  {"E5", "X-Wert"}, {"F5", "Welle"}, {"A6", "Jan"},
+        {"B6", "1"},        {"C6", "0.5"},    {"D7", "Feb"},    {"E7", "2"},     {"F7", "3.25"}};
+    for (const auto& [zelle, wert] : erwartet)
+        EXPECT_EQ(blatt.werte.at(zelle), wert) << zelle.toStdString();
+    EXPECT_EQ(blatt.format.at("C6"), "0.000000");
+    EXPECT_EQ(blatt.werte.count("A7"), 0u) << "the shorter series ends";
+    const TExcelBereich& tabelle = OleExcel().Mappe().aktivesBlatt()->bereiche.back();
+    EXPECT_EQ(std::tie(tabelle.zeileB, tabelle.spalteB, tabelle.zeileE, tabelle.spalteE),
+              std::make_tuple(5, 1, 7, 6));
+    ASSERT_TRUE(tabelle.schrift.has_value());
+    EXPECT_EQ(tabelle.schrift->name, "Tahoma");
+}
