@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QChartView>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -374,6 +375,8 @@ TEST_F(GrafikBefehleUiTest, DataPageButtonRunsTheMenuEntry) {
     behaelter.resize(700, 420);
     f->Eintrag(QStringLiteral("Grafikfilterung"))->setChecked(true);
     behaelter.show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(f->PanelGF3->width(), 100) << "the filter panel gets room beside the chart";
     behaelter.grab().save(QStringLiteral("grafikframe_filter.png"));
 }
 

@@ -25,8 +25,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 Port<bool(const TGrafikModell&, const TZellenSchrift&)>
     GrafikDatenInTabelle("GrafikDatenInTabelle", PortBedarf::Programm,
@@ -141,7 +143,15 @@ void TGrafikFrame::BefehleVerbinden() {
             Neuzeichnen();
         });
     }
-    connect(eintraege_["Grafikfilterung"], &QAction::toggled, PanelGF3, &QWidget::setVisible);
+    connect(eintraege_["Grafikfilterung"], &QAction::toggled, this, [this](bool an) {
+        PanelGF3->setVisible(an);
+        // A panel shown for the first time gets its room beside the chart.
+        const QList<int> breiten = Splitter1->sizes();
+        if (an && breiten.size() == 2 && breiten[1] == 0) {
+            const int panel = std::max(PanelGF3->sizeHint().width(), 160);
+            Splitter1->setSizes({std::max(breiten[0] - panel, 0), panel});
+        }
+    });
     connect(eintraege_["Grafikanonymisieren1"], &QAction::triggered, this, [this](bool an) {
         // The command toggles the check itself.
         QAction* a = eintraege_["Grafikanonymisieren1"];

@@ -252,3 +252,16 @@ bool DashboardAnzeigen(bool reset, const TGrafikModell* grafik, const QString& q
     DashboardForm->raise();
     return true;
 }
+
+QString ChartQuellname(const TGrafikFrame& frame) {
+    const QWidget* fenster = frame.window();
+    if (fenster && fenster != &frame && !fenster->windowTitle().isEmpty())
+        return fenster->windowTitle();
+    return frame.CustomChart.Titel.Zeilen.join(u' ');
+}
+
+void DashboardUiAnschliessen() {
+    GrafikAnDashboard.installieren([](TGrafikFrame& frame, bool einzel) {
+        DashboardAnzeigen(false, &frame.CustomChart, ChartQuellname(frame), einzel);
+    });
+}

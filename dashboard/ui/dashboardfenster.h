@@ -68,3 +68,8 @@ extern TDashboardForm* DashboardForm;
 // is added to the board (or, with `einzel`, to the next single slot); without one the user is
 // asked "Vorhandenes Dashboard einlesen?". True when the window exists.
 bool DashboardAnzeigen(bool reset, const TGrafikModell* grafik, const QString& quelle, bool einzel);
+// The source name of a chart frame: the caption of its window when it has one, else the
+// chart's title.
+QString ChartQuellname(const TGrafikFrame& frame);
+// Hands the chart frames' two dashboard commands to this dashboard (`GrafikAnDashboard`).
+void DashboardUiAnschliessen();

@@ -100,4 +100,19 @@ TEST_F(DashboardFensterTest, ChartsGoToTheBoardAndTheSlotsAndASavedDashboardOpen
               QStringList{QStringLiteral("E5")});
 }
 
+TEST_F(DashboardFensterTest, TheChartFramesCommandsOpenTheDashboard) {
+    DashboardUiAnschliessen();
+    QWidget fenster;
+    fenster.setWindowTitle(QStringLiteral("Analyse 1"));
+    auto* frame = new TGrafikFrame(&fenster);
+    frame->CustomChart = Grafik(QStringLiteral("Quelle"));
+    GrafikAnDashboard(*frame, false);
+    ASSERT_NE(DashboardForm, nullptr);
+    ASSERT_EQ(DashboardForm->Dashboard.Board.size(), 1u);
+    EXPECT_EQ(DashboardForm->Dashboard.Board[0].Hinweis, QStringLiteral("Analyse 1"));
+    GrafikAnDashboard(*frame, true);
+    EXPECT_TRUE(DashboardForm->Dashboard.EinzelBelegt[0]);
+    EXPECT_EQ(DashboardUebergabe.Frame, nullptr) << "no message for the main window";
+}
+
 } // namespace
