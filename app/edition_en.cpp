@@ -4,10 +4,11 @@
 #include "edition.h"
 
 #include "dashboardfenster.h"
+#include "grafikframe.h"
 #include "kwbbasis.h"
 
 void EditionAnbinden(std::vector<TProgrammSchritt>& schritte) {
     ProgrammSchrittEinfuegen(schritte, QStringLiteral("Zintool"),
                              {QStringLiteral("KWB"), KWBStart, KWBEnde});
-    DashboardUiAnschliessen();
+    GrafikAnDashboard.installieren(DashboardUebernehmen);
 }

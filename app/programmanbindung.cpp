@@ -18,6 +18,7 @@
 #include "druckwerkzeuge.h"
 #include "erneuhilfe.h"
 #include "exceltool.h"
+#include "grafikaussehen.h"
 #include "grafikdatei.h"
 #include "grafikframe.h"
 #include "grafikseiten.h"
@@ -85,7 +86,8 @@ void OberflaecheAnbinden() {
     GrafikVorgabeDialogAnschliessen();
     GrafikVorgabenAnschliessen();
     GrafikDruckvorschau.installieren([](const QString& titel, const QImage& bild) { BildDruckvorschau(titel, bild); });
-    ThemenDateienAnschliessen();
+    ThemaDateiAnwenden.installieren(
+        [](TGrafikModell& chart, const QString& pfad) { return ThemaDateiLaden(chart, pfad); });
     DiagrammFensterZeigen.installieren([] { DiagrammFensterOeffnen(); });
 }
 

@@ -392,11 +392,6 @@ bool ThemaDateiLaden(TGrafikModell& chart, const QString& pfad, QString* meldung
     return true;
 }
 
-void ThemenDateienAnschliessen() {
-    ThemaDateiAnwenden.installieren(
-        [](TGrafikModell& chart, const QString& pfad) { return ThemaDateiLaden(chart, pfad); });
-}
-
 bool GrafikInAblage(QByteArray& ablage, const TGrafikModell& chart) {
     ablage = GrafikAlsText(chart);
     return !ablage.isEmpty();

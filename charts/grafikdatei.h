@@ -32,8 +32,6 @@ bool GrafikDateiLaden(const QString& pfad, TGrafikModell& chart, QString& meldun
 // Applies a theme file: its look only; series, data and title texts stay. False (with the
 // message when asked for) when the file could not be read, the chart unchanged.
 bool ThemaDateiLaden(TGrafikModell& chart, const QString& pfad, QString* meldung = nullptr);
-// Installs `ThemaDateiLaden` as the theme-file port of the look commands.
-void ThemenDateienAnschliessen();
 
 // Saves the chart with its data into the chart store (replacing what it held); false on failure.
 bool GrafikInAblage(QByteArray& ablage, const TGrafikModell& chart);

@@ -235,7 +235,8 @@ TEST_F(GrafikDateiTest, ThemaNurAlsAussehen) {
     TGrafikModell chart;
     chart.Reihen.resize(1);
     chart.Links.Titel = QStringLiteral("bleibt");
-    ThemenDateienAnschliessen();
+    ThemaDateiAnwenden.installieren(
+        [](TGrafikModell& c, const QString& p) { return ThemaDateiLaden(c, p); });
     ASSERT_TRUE(ThemaDateiAnwenden(chart, pfad));
     EXPECT_EQ(chart.Legende.Position, 1);
     EXPECT_EQ(chart.Palette, thema.Palette);

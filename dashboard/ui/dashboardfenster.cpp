@@ -260,8 +260,6 @@ QString ChartQuellname(const TGrafikFrame& frame) {
     return frame.CustomChart.Titel.Zeilen.join(u' ');
 }
 
-void DashboardUiAnschliessen() {
-    GrafikAnDashboard.installieren([](TGrafikFrame& frame, bool einzel) {
-        DashboardAnzeigen(false, &frame.CustomChart, ChartQuellname(frame), einzel);
-    });
+void DashboardUebernehmen(TGrafikFrame& frame, bool einzel) {
+    DashboardAnzeigen(false, &frame.CustomChart, ChartQuellname(frame), einzel);
 }

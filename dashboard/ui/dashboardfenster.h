@@ -71,5 +71,6 @@ bool DashboardAnzeigen(bool reset, const TGrafikModell* grafik, const QString& q
 // The source name of a chart frame: the caption of its window when it has one, else the
 // chart's title.
 QString ChartQuellname(const TGrafikFrame& frame);
-// Hands the chart frames' two dashboard commands to this dashboard (`GrafikAnDashboard`).
-void DashboardUiAnschliessen();
+// Takes a chart frame's chart into the dashboard (on the board, or with `einzel` into the next
+// single slot), named after the frame's window: the chart frames' two dashboard commands.
+void DashboardUebernehmen(TGrafikFrame& frame, bool einzel);

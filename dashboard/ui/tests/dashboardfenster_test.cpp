@@ -101,7 +101,7 @@ TEST_F(DashboardFensterTest, ChartsGoToTheBoardAndTheSlotsAndASavedDashboardOpen
 }
 
 TEST_F(DashboardFensterTest, TheChartFramesCommandsOpenTheDashboard) {
-    DashboardUiAnschliessen();
+    GrafikAnDashboard.installieren(DashboardUebernehmen);
     QWidget fenster;
     fenster.setWindowTitle(QStringLiteral("Analyse 1"));
     auto* frame = new TGrafikFrame(&fenster);
