@@ -17,6 +17,10 @@
 #include "stichprobendienste.h"
 #include "stichprobeneingabe.h"
 #include "stichprobenblatt.h"
+#include "stichprobenliste.h"
+#include "fortschritt.h"
+#include "rechenstatus.h"
+#include "optionswerte.h"
 #include "stichvorgaben.h"
 
 #include <QAction>
@@ -624,9 +628,12 @@ TEST_F(DatenblattFrameTest, SamplesGoIntoSheetsAndComeBack)
     EXPECT_EQ(Zelle(1, 1), "Keine aktive Stichprobe");
     EXPECT_TRUE(f->Mappe.blaetter[0].geschuetzt);
 
-    ASSERT_TRUE(StichprobeAusStringliste({"Lager", "Serie 7", "h", "1", "10", "20:2", "#", "30", ""}, "Lager"));
+    // The sample as the main window has it: read from a memo and kept in the sample list.
+    ASSERT_TRUE(StichprobeAusStringliste({"Lager", "Serie 7", "h", "1", "10", "20:2", "#", "30", ""}, "Lagerprobe"));
+    ASSERT_EQ(AktuelleStichprobeMerken(), 0);
     f->StichprobeToExcelBlatt();
     EXPECT_EQ(f->AktivesBlatt(), 0);
+    EXPECT_EQ(Zelle(1, 2), "Lagerprobe") << "the source name of the sample-list entry";
     EXPECT_EQ(Zelle(2, 2), "Lager");
     EXPECT_EQ(Zelle(5, 2), "1");
     EXPECT_EQ(Zelle(10, 1), "10");
@@ -648,8 +655,27 @@ TEST_F(DatenblattFrameTest, SamplesGoIntoSheetsAndComeBack)
     EXPECT_EQ(DatenmatrixArt, u'X');
     EXPECT_EQ(AktStichKopf.KNam, "Lager");
     EXPECT_TRUE(nachrichten.contains(1048));
+    EXPECT_TRUE(nachrichten.contains(1227) && !nachrichten.contains(1093)) << "no project: 1227, not 1093";
     EXPECT_EQ(f->MerkStichprobenName, "Lager");
     EXPECT_FALSE(f->StichprobeIstBearbeitet());
+    // Counted, kept in the sample list under its name, shown by the sheet's source name.
+    EXPECT_EQ(f->Lesezaehler, 1);
+    ASSERT_EQ(StichprobenlisteAnzahl, 2);
+    EXPECT_EQ(AktStichNummer, 1);
+    EXPECT_EQ(Stichprobenliste[1]->ReadDatenQuelle(), "Lager");
+    EXPECT_EQ(Stichprobenliste[1]->InternMatrix->WertLesen(1, 0), 3) << "three failures";
+    EXPECT_EQ(AktuelleStichprobenbezeichnung(), "Lagerprobe");
+    EXPECT_EQ(AktBlattName, "Lager");
+    // Without a project the sheet read stays shown, in the standard font and row height.
+    EXPECT_EQ(f->Mappe.aktivesBlatt()->name, "Lager");
+    {
+        const TExcelBlatt& g = *f->Mappe.aktivesBlatt();
+        const TExcelStil& st = g.stil(*g.finde(10, 1));
+        ASSERT_TRUE(st.schrift.has_value());
+        EXPECT_EQ(st.schrift->groesse, 10);
+        EXPECT_EQ(g.zeilenhoehen.at(50), StandardZeilenhoehe(cxGridRowHeightDefaultX));
+        EXPECT_FALSE(g.geschuetzt);
+    }
     // Edited after the read: read again where it is.
     f->ZelleSchreiben(12, 1, "40", true);
     EXPECT_TRUE(f->StichprobeIstBearbeitet());
@@ -674,6 +700,76 @@ TEST_F(DatenblattFrameTest, SamplesGoIntoSheetsAndComeBack)
     EXPECT_EQ(f->AnzahlLesefehler, 1);
     const TExcelBlatt& b = *f->Mappe.aktivesBlatt();
     EXPECT_EQ(b.stil(*b.finde(13, 1)).fuellung, UngueltigFarbe);
+
+    // In the project's workbook a read ends on the protected active-sample sheet showing it.
+    f->ZelleSchreiben(13, 1, "50", true);
+    f->ZuvProjektIsAktiv = true;
+    nachrichten.clear();
+    ASSERT_TRUE(f->StichAusDatenblattLesen(true)) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(nachrichten.contains(1093) && !nachrichten.contains(1227));
+    EXPECT_EQ(f->AktivesBlatt(), 0);
+    EXPECT_EQ(f->Mappe.blaetter[0].name, "Aktive Stichprobe");
+    EXPECT_TRUE(f->Mappe.blaetter[0].geschuetzt);
+    EXPECT_EQ(f->Lesezaehler, 3);
+    EXPECT_EQ(StichprobenlisteAnzahl, 2) << "read again: its entry is refreshed";
+    EXPECT_EQ(Stichprobenliste[1]->InternMatrix->WertLesen(1, 0), 5) << "five failures";
+    StichprobenlisteFreigeben();
+    AktStichNummer = -1;
+    StichDatenGeladen = false;
+}
+
+// "Alle Seiten (außer 1.) löschen" leaves one empty sheet and, in the program, no current
+// sample; the free editor keeps the sample.
+TEST_F(DatenblattFrameTest, DeletingAllSheetsEmptiesTheCurrentSample)
+{
+    for (const bool editor : {false, true}) {
+        Anlegen(editor);
+        ASSERT_TRUE(StichprobeAusStringliste({"Lager", "Serie 7", "h", "0", "10", "20", "", ""}, "Lager"));
+        f->NeueExcelSeite("Zwei");
+        antwort = MeldungsErgebnis::Nein;
+        f->AlleSeitenEntfernen();
+        EXPECT_EQ(f->BlattNamen().size(), 2);
+        EXPECT_TRUE(StichDatenGeladen);
+        antwort = MeldungsErgebnis::Ja;
+        f->AlleSeitenEntfernen();
+        EXPECT_EQ(f->BlattNamen(), QStringList{"Blatt 1"});
+        EXPECT_EQ(StichDatenGeladen, editor) << editor;
+        EXPECT_EQ(DatenmatrixArt, editor ? u'M' : u'&');
+        StichDatenGeladen = false;
+    }
+}
+
+// A long sheet of single values is read under a progress run; Esc stops it without a message
+// and the current sample stays as it was.
+TEST_F(DatenblattFrameTest, EscStopsReadingALongSheet)
+{
+    Anlegen();
+    ASSERT_TRUE(StichprobeAusStringliste({"Alt", "", "h", "0", "1", "2", "", ""}, "Alt"));
+    f->NeueExcelSeite("Lang");
+    TStichKopf kopf;
+    kopf.bezeichnung = "Lang";
+    kopf.kommentar = "viele";
+    kopf.merkmal = "h";
+    TStichWerte werte;
+    for (int i = 1; i <= 5000; ++i)
+        werte[0].push_back(i);
+    StichprobenblattSchreiben(*f->Mappe.aktivesBlatt(), kopf, werte);
+    int abfragen = 0;
+    NachrichtenPumpe.installieren([&abfragen](bool, int taste) { return taste == 27 && ++abfragen == 2; });
+    meldungen.clear();
+    EXPECT_FALSE(f->StichAusDatenblattLesen(true));
+    NachrichtenPumpe.zuruecksetzen();
+    EXPECT_EQ(abfragen, 2);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(AktStichKopf.KNam, "Alt");
+    EXPECT_EQ(NutzAnzahl, 2);
+    EXPECT_FALSE(FortschrittLaeuft);
+    EXPECT_EQ(RechenStatus, 0);
+    // Without Esc the whole sheet is read.
+    ASSERT_TRUE(f->StichAusDatenblattLesen(true));
+    EXPECT_EQ(NutzAnzahl, 5000);
+    StichprobenlisteFreigeben();
+    AktStichNummer = -1;
     StichDatenGeladen = false;
 }
 
@@ -684,6 +780,7 @@ TEST_F(DatenblattFrameTest, LargeSamplesAskBeforeTheyAreShown)
     for (int i = 0; i < 40001; ++i)
         zeilen << QString::number(i + 1);
     ASSERT_TRUE(StichprobeAusStringliste(zeilen, "Gross"));
+    ASSERT_EQ(AktuelleStichprobeMerken(), 0);
     antwort = MeldungsErgebnis::Nein;
     f->StichprobeToExcelBlatt();
     ASSERT_EQ(meldungen.size(), 1);
@@ -691,6 +788,8 @@ TEST_F(DatenblattFrameTest, LargeSamplesAskBeforeTheyAreShown)
     EXPECT_EQ(Zelle(2, 2), "Gross");
     EXPECT_EQ(Zelle(10, 2), "Stichprobe zu groß für Anzeige in Datenblättern");
     EXPECT_EQ(Zelle(11, 1), "");
+    StichprobenlisteFreigeben();
+    AktStichNummer = -1;
     StichDatenGeladen = false;
 }
 
