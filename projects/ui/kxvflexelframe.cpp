@@ -25,6 +25,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -177,7 +178,9 @@ void TKXVFlexelFrame::aktionenAnlegen()
 {
     ActionOpen = new QAction(QStringLiteral("Excel-Datei öffnen"), this);
     connect(ActionOpen, &QAction::triggered, this, [this] { SheetLaden(); });
+    ActionOpen->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     cxButton1->setDefaultAction(ActionOpen);
+    cxButton1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     ActionValueInCurrentCell = new QAction(QStringLiteral("Inhalt der aktuellen Zelle analysieren"), this);
     connect(ActionValueInCurrentCell, &QAction::triggered, this,
             [this] { AnalizeFile(SheetData->Row(), SheetData->Col()); });
@@ -377,7 +380,8 @@ void TKXVFlexelFrame::BlattAnzeigen(bool formatiert)
         SheetData->setCells(s, 0, QString::number(s));
         const auto w = b->spaltenbreiten.find(s);
         const double breite = w != b->spaltenbreiten.end() ? w->second : 8.43;
-        SheetData->setColumnWidth(s, std::max(8, int(std::lround(breite * zeichen + 5))));
+        // the cell's own margins come on top of the sheet's width
+        SheetData->setColumnWidth(s, std::max(8, int(std::lround(breite * zeichen + 12))));
     }
     if (zeilen >= 1 && spalten >= 1)
         SheetData->setCurrentCell(1, 1);
@@ -484,7 +488,9 @@ TKXVFlexelFrame* FlexelFrameAnlegen(QWidget* eltern, bool editorAktiv)
                                     f->PanelAnalyse);
     TStringGridSchalterFrame* a = f->MyStringGridSchalterFrameAnalyse;
     a->AnalyseSchalterAusblenden();
-    a->Befehl(QStringLiteral("ToolButton1"))->setVisible(false);
+    // the editing and layout buttons (the rows come from the sheet)
+    for (const char* n : {"ToolButton1", "ToolButton17", "ToolButton24", "ToolButton25", "ToolButton27"})
+        a->Befehl(QString::fromLatin1(n))->setVisible(false);
     a->ZelleausrichtungAnpassen(1);
     a->FrameZellenLeeren();
     a->MerkenAusschalten();
