@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -37,6 +38,16 @@ namespace {
 int FlexelZaehler = 0;
 
 const char KeineMappeText[] = "Es ist noch keine Excel-Datei geladen wurden!";
+
+// The most cells the grid holds: a sheet with a cell far out (say at XFD1048576) shows its
+// first rows only, so the grid never takes gigabytes.
+constexpr long long GitterZellenGrenze = 2000000;
+
+// The sheet rows the grid shows for a sheet of `zeilen` rows and `spalten` columns.
+int GezeigteZeilen(int zeilen, int spalten)
+{
+    return int(std::min<long long>(zeilen, std::max<long long>(1, GitterZellenGrenze / (spalten + 1) - 1)));
+}
 
 // The separators of the display: the program's, with a thousands separator always set.
 TZahlTrenner AnzeigeTrenner()
@@ -106,6 +117,9 @@ void TKXVFlexelFrame::formularAufbauen()
     oben->addWidget(Panel1);
     oben->addWidget(SheetName);
     oben->addWidget(CheckBox1);
+    cxButtonFormat = new QToolButton(this);
+    cxButtonFormat->setObjectName(QStringLiteral("cxButtonFormat"));
+    oben->addWidget(cxButtonFormat);
     oben->addWidget(Beschriftung(QStringLiteral("Formel"), this));
     oben->addWidget(EditFormel, 1);
     oben->addWidget(Beschriftung(QStringLiteral("Zellwert"), this));
@@ -170,6 +184,7 @@ void TKXVFlexelFrame::formularAufbauen()
             Tabs->setCurrentIndex(index);
         reiterGeklickt();
     });
+    StatusBar->installEventFilter(this);
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool an) { AnalysepanelInit(an); });
     connect(cxButton2, &QToolButton::clicked, this, [this] { SpaltenAnalyse(); });
 }
@@ -200,7 +215,7 @@ void TKXVFlexelFrame::aktionenAnlegen()
     PopupMenu->addAction(QStringLiteral("Auswahl in Zwischenablage kopieren"), this,
                          [this] { GridAuswahlKopieren(SheetData); });
     PopupMenu->addAction(ActionValueInCurrentCell);
-    PopupMenu->addAction(ActionFormatValues);
+    cxButtonFormat->setDefaultAction(ActionFormatValues);
     connect(SheetData, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu->popup(SheetData->viewport()->mapToGlobal(p)); });
 }
@@ -240,7 +255,7 @@ bool TKXVFlexelFrame::ExcelDateiLaden(const QString& dateiName)
     SheetData->setVisible(true);
     StatusBar->clearMessage();
     if (Xls)
-        StatusBar->showMessage(ExcelFileName);
+        StatusBar->showMessage(StatusText());
     return geladen;
 }
 
@@ -348,7 +363,8 @@ void TKXVFlexelFrame::BlattAnzeigen(bool formatiert)
     const TExcelBlatt* b = gezeigtesBlatt();
     if (!b)
         return;
-    const auto [zeilen, spalten] = BlattUmfang(*b);
+    const auto [alleZeilen, spalten] = BlattUmfang(*b);
+    const int zeilen = GezeigteZeilen(alleZeilen, spalten);
     const TZahlTrenner trenner = AnzeigeTrenner();
     SheetData->setRowCount(0);
     SheetData->setColCount(0);
@@ -358,6 +374,8 @@ void TKXVFlexelFrame::BlattAnzeigen(bool formatiert)
     SheetData->setFixedCols(spalten + 1 > 1 ? 1 : 0);
     FmtBox->clear();
     for (const auto& [pos, zelle] : b->zellen) {
+        if (pos.first > zeilen)
+            break;
         if (zelle.art == TExcelZelle::Art::Leer)
             continue;
         if (formatiert) {
@@ -449,6 +467,13 @@ void TKXVFlexelFrame::SpaltenAnalyse()
     MyStringGridSchalterFrameAnalyse->SpaltenbreiteAnpassen();
 }
 
+bool TKXVFlexelFrame::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == StatusBar && e->type() == QEvent::MouseButtonPress)
+        reiterGeklickt();
+    return QWidget::eventFilter(o, e);
+}
+
 void TKXVFlexelFrame::reiterGeklickt()
 {
     if (!Xls)
@@ -460,7 +485,17 @@ void TKXVFlexelFrame::reiterGeklickt()
     BlattAnzeigen(true);
     groesseAnpassen();
     CursorSetzen(0);
-    StatusBar->showMessage(ExcelFileName);
+    StatusBar->showMessage(StatusText());
+}
+
+QString TKXVFlexelFrame::StatusText() const
+{
+    const int zeilen = ExcelRowcount();
+    const int gezeigt = GezeigteZeilen(zeilen, ExcelColcount());
+    if (gezeigt >= zeilen)
+        return ExcelFileName;
+    return ExcelFileName + QStringLiteral(" (angezeigt: Zeile 1 bis ") + QString::number(gezeigt)
+        + QStringLiteral(" von ") + QString::number(zeilen) + u')';
 }
 
 void TKXVFlexelFrame::groesseAnpassen()

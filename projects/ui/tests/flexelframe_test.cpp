@@ -105,6 +105,15 @@ TEST_F(FlexelFrameTest, LoadsTheWorkbookAndShowsItsActiveSheetFormatted)
     EXPECT_EQ(f->ExcelRowcount(), 2);
     EXPECT_FALSE(f->TabSeitenAuswahl("Drittes"));
     EXPECT_EQ(f->PageIndexAbfragen(), 0);
+    // a click on a tab shows its sheet formatted
+    f->ActionFormatValues->trigger();
+    emit f->Tabs->tabBarClicked(1);
+    EXPECT_EQ(f->CaptionAktuellesSheet(), "Zweites Blatt");
+    EXPECT_EQ(Gitter(1, 2), "x");
+    EXPECT_TRUE(f->ActionFormatValues->isChecked());
+    EXPECT_EQ(f->StatusBar->currentMessage(), f->ExcelFileName);
+    EXPECT_FALSE(f->TabSeitenAuswahl("Drittes"));
+    EXPECT_EQ(f->PageIndexAbfragen(), 0);
     EXPECT_EQ(Gitter(1, 1), "Name");
 
 }
@@ -244,6 +253,25 @@ TEST_F(FlexelFrameTest, RefusedWorkbooksKeepThePreviousDisplay)
         EXPECT_EQ(f->Tabs->count(), 2);
         EXPECT_TRUE(f->SheetData->isVisibleTo(f));
     }
+    // a cell far out: the grid shows the first rows only
+    TExcelMappe weit;
+    weit.blaetter.resize(1);
+    weit.blaetter[0].name = "Weit";
+    weit.aktiv = 0;
+    weit.blaetter[0].zelle(1, 1) = TExcelZelle{TExcelZelle::Art::Text, {}, false, 0, 0, "oben", {}};
+    weit.blaetter[0].zelle(ExcelMaxZeilen, ExcelMaxSpalten) = TExcelZelle{TExcelZelle::Art::Text, {}, false, 0, 0, "fern", {}};
+    QString fehler;
+    ASSERT_TRUE(ExcelMappeSchreiben(weit, ordner.filePath("weit.xlsx"), fehler)) << fehler.toStdString();
+    ASSERT_TRUE(f->ExcelDateiLaden(ordner.filePath("weit.xlsx")));
+    EXPECT_EQ(f->ExcelRowcount(), ExcelMaxZeilen);
+    EXPECT_EQ(f->ExcelColcount(), ExcelMaxSpalten);
+    EXPECT_EQ(f->SheetData->ColCount(), ExcelMaxSpalten + 1);
+    EXPECT_LE(f->SheetData->RowCount() * (long long)f->SheetData->ColCount(), 2000000);
+    EXPECT_EQ(Gitter(1, 1), "oben");
+    EXPECT_EQ(f->ReadCellText(ExcelMaxSpalten - 1, ExcelMaxZeilen - 1), "fern");
+    EXPECT_EQ(f->StatusBar->currentMessage(),
+              ordner.filePath("weit.xlsx") + " (angezeigt: Zeile 1 bis 121 von 1048576)");
+
     // closing frees the workbook
     f->ExceldateiFreigeben();
     EXPECT_FALSE(f->ExcelDateiAktiv(false));
