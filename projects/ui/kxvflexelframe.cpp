@@ -147,13 +147,13 @@ void TKXVFlexelFrame::formularAufbauen()
     kopf->addWidget(Beschriftung(QStringLiteral("1. Kopfzeile für Analyse"), PanelAnalyse));
     cxSpinEditersteKZ = new QSpinBox(PanelAnalyse);
     cxSpinEditersteKZ->setObjectName(QStringLiteral("cxSpinEditersteKZ"));
-    cxSpinEditersteKZ->setRange(0, ExcelMaxZeilen);
+    cxSpinEditersteKZ->setRange(1, ExcelMaxZeilen);
     cxSpinEditersteKZ->setValue(1);
     kopf->addWidget(cxSpinEditersteKZ);
     kopf->addWidget(Beschriftung(QStringLiteral("Anzahl Kopfzeilen"), PanelAnalyse));
     cxSpinEditAnzahlKZ = new QSpinBox(PanelAnalyse);
     cxSpinEditAnzahlKZ->setObjectName(QStringLiteral("cxSpinEditAnzahlKZ"));
-    cxSpinEditAnzahlKZ->setRange(0, 100);
+    cxSpinEditAnzahlKZ->setRange(1, 100);
     cxSpinEditAnzahlKZ->setValue(1);
     kopf->addWidget(cxSpinEditAnzahlKZ);
     kopf->addStretch();
