@@ -229,10 +229,12 @@ bool TKXVFlexelFrame::ExcelDateiLaden(const QString& dateiName)
     bool geladen = false;
     if (!QFileInfo(dateiName).isFile())
         fehler = QStringLiteral("Die Datei ") + dateiName + QStringLiteral(" existiert nicht.");
-    else if (ExcelMappeLesen(dateiName, *neu, fehler) && neu->blaetter.empty())
+    else if (!ExcelMappeLesen(dateiName, *neu, fehler))
+        geladen = false;
+    else if (neu->blaetter.empty())
         fehler = QStringLiteral("Die Arbeitsmappe enthält kein Tabellenblatt.");
     else
-        geladen = fehler.isEmpty();
+        geladen = true;
     if (geladen) {
         Xls = std::move(neu);
         const int aktiv = std::clamp(Xls->aktiv, 0, int(Xls->blaetter.size()) - 1);
