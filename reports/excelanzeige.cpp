@@ -536,7 +536,8 @@ QString ExcelWertBeschreibung(const TExcelBlatt& blatt, const TExcelZelle* zelle
 QString ExcelZellErklaerung(const TExcelBlatt& blatt, int zeile, int spalte, const TZahlTrenner& trenner)
 {
     const TExcelZelle* z = blatt.finde(zeile, spalte);
-    QString s = QStringLiteral("Active sheet is \"") + blatt.name + u'"';
+    // the sheet on a line of its own
+    const QString s = QStringLiteral("Active sheet is \"") + blatt.name + u'"' + u'\n';
     const QString ref = ExcelAdresse(zeile, spalte);
     if (z && z->art == Art::Formel)
         return s + QStringLiteral("Cell ") + ref + QStringLiteral(" contains the Formula: ") + z->text + u'\n'

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -25,6 +26,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,6 +38,16 @@ namespace {
 int FlexelZaehler = 0;
 
 const char KeineMappeText[] = "Es ist noch keine Excel-Datei geladen wurden!";
+
+// The most cells the grid holds: a sheet with a cell far out (say at XFD1048576) shows its
+// first rows only, so the grid never takes gigabytes.
+constexpr long long GitterZellenGrenze = 2000000;
+
+// The sheet rows the grid shows for a sheet of `zeilen` rows and `spalten` columns.
+int GezeigteZeilen(int zeilen, int spalten)
+{
+    return int(std::min<long long>(zeilen, std::max<long long>(1, GitterZellenGrenze / (spalten + 1) - 1)));
+}
 
 // The separators of the display: the program's, with a thousands separator always set.
 TZahlTrenner AnzeigeTrenner()
@@ -105,6 +117,9 @@ void TKXVFlexelFrame::formularAufbauen()
     oben->addWidget(Panel1);
     oben->addWidget(SheetName);
     oben->addWidget(CheckBox1);
+    cxButtonFormat = new QToolButton(this);
+    cxButtonFormat->setObjectName(QStringLiteral("cxButtonFormat"));
+    oben->addWidget(cxButtonFormat);
     oben->addWidget(Beschriftung(QStringLiteral("Formel"), this));
     oben->addWidget(EditFormel, 1);
     oben->addWidget(Beschriftung(QStringLiteral("Zellwert"), this));
@@ -169,6 +184,7 @@ void TKXVFlexelFrame::formularAufbauen()
             Tabs->setCurrentIndex(index);
         reiterGeklickt();
     });
+    StatusBar->installEventFilter(this);
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool an) { AnalysepanelInit(an); });
     connect(cxButton2, &QToolButton::clicked, this, [this] { SpaltenAnalyse(); });
 }
@@ -177,7 +193,9 @@ void TKXVFlexelFrame::aktionenAnlegen()
 {
     ActionOpen = new QAction(QStringLiteral("Excel-Datei öffnen"), this);
     connect(ActionOpen, &QAction::triggered, this, [this] { SheetLaden(); });
+    ActionOpen->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     cxButton1->setDefaultAction(ActionOpen);
+    cxButton1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     ActionValueInCurrentCell = new QAction(QStringLiteral("Inhalt der aktuellen Zelle analysieren"), this);
     connect(ActionValueInCurrentCell, &QAction::triggered, this,
             [this] { AnalizeFile(SheetData->Row(), SheetData->Col()); });
@@ -197,7 +215,7 @@ void TKXVFlexelFrame::aktionenAnlegen()
     PopupMenu->addAction(QStringLiteral("Auswahl in Zwischenablage kopieren"), this,
                          [this] { GridAuswahlKopieren(SheetData); });
     PopupMenu->addAction(ActionValueInCurrentCell);
-    PopupMenu->addAction(ActionFormatValues);
+    cxButtonFormat->setDefaultAction(ActionFormatValues);
     connect(SheetData, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu->popup(SheetData->viewport()->mapToGlobal(p)); });
 }
@@ -237,7 +255,7 @@ bool TKXVFlexelFrame::ExcelDateiLaden(const QString& dateiName)
     SheetData->setVisible(true);
     StatusBar->clearMessage();
     if (Xls)
-        StatusBar->showMessage(ExcelFileName);
+        StatusBar->showMessage(StatusText());
     return geladen;
 }
 
@@ -345,7 +363,8 @@ void TKXVFlexelFrame::BlattAnzeigen(bool formatiert)
     const TExcelBlatt* b = gezeigtesBlatt();
     if (!b)
         return;
-    const auto [zeilen, spalten] = BlattUmfang(*b);
+    const auto [alleZeilen, spalten] = BlattUmfang(*b);
+    const int zeilen = GezeigteZeilen(alleZeilen, spalten);
     const TZahlTrenner trenner = AnzeigeTrenner();
     SheetData->setRowCount(0);
     SheetData->setColCount(0);
@@ -355,6 +374,8 @@ void TKXVFlexelFrame::BlattAnzeigen(bool formatiert)
     SheetData->setFixedCols(spalten + 1 > 1 ? 1 : 0);
     FmtBox->clear();
     for (const auto& [pos, zelle] : b->zellen) {
+        if (pos.first > zeilen)
+            break;
         if (zelle.art == TExcelZelle::Art::Leer)
             continue;
         if (formatiert) {
@@ -377,7 +398,8 @@ void TKXVFlexelFrame::BlattAnzeigen(bool formatiert)
         SheetData->setCells(s, 0, QString::number(s));
         const auto w = b->spaltenbreiten.find(s);
         const double breite = w != b->spaltenbreiten.end() ? w->second : 8.43;
-        SheetData->setColumnWidth(s, std::max(8, int(std::lround(breite * zeichen + 5))));
+        // the cell's own margins come on top of the sheet's width
+        SheetData->setColumnWidth(s, std::max(8, int(std::lround(breite * zeichen + 12))));
     }
     if (zeilen >= 1 && spalten >= 1)
         SheetData->setCurrentCell(1, 1);
@@ -445,6 +467,13 @@ void TKXVFlexelFrame::SpaltenAnalyse()
     MyStringGridSchalterFrameAnalyse->SpaltenbreiteAnpassen();
 }
 
+bool TKXVFlexelFrame::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == StatusBar && e->type() == QEvent::MouseButtonPress)
+        reiterGeklickt();
+    return QWidget::eventFilter(o, e);
+}
+
 void TKXVFlexelFrame::reiterGeklickt()
 {
     if (!Xls)
@@ -456,7 +485,17 @@ void TKXVFlexelFrame::reiterGeklickt()
     BlattAnzeigen(true);
     groesseAnpassen();
     CursorSetzen(0);
-    StatusBar->showMessage(ExcelFileName);
+    StatusBar->showMessage(StatusText());
+}
+
+QString TKXVFlexelFrame::StatusText() const
+{
+    const int zeilen = ExcelRowcount();
+    const int gezeigt = GezeigteZeilen(zeilen, ExcelColcount());
+    if (gezeigt >= zeilen)
+        return ExcelFileName;
+    return ExcelFileName + QStringLiteral(" (angezeigt: Zeile 1 bis ") + QString::number(gezeigt)
+        + QStringLiteral(" von ") + QString::number(zeilen) + u')';
 }
 
 void TKXVFlexelFrame::groesseAnpassen()
@@ -484,7 +523,9 @@ TKXVFlexelFrame* FlexelFrameAnlegen(QWidget* eltern, bool editorAktiv)
                                     f->PanelAnalyse);
     TStringGridSchalterFrame* a = f->MyStringGridSchalterFrameAnalyse;
     a->AnalyseSchalterAusblenden();
-    a->Befehl(QStringLiteral("ToolButton1"))->setVisible(false);
+    // the editing and layout buttons (the rows come from the sheet)
+    for (const char* n : {"ToolButton1", "ToolButton17", "ToolButton24", "ToolButton25", "ToolButton27"})
+        a->Befehl(QString::fromLatin1(n))->setVisible(false);
     a->ZelleausrichtungAnpassen(1);
     a->FrameZellenLeeren();
     a->MerkenAusschalten();

@@ -37,6 +37,7 @@ public:
     QLabel* Panel1;        // cell position
     QLineEdit* SheetName;  // the shown sheet's name
     QToolButton* cxButton1; // runs "Excel-Datei öffnen"
+    QToolButton* cxButtonFormat; // "Format values"
     QCheckBox* CheckBox1;  // "Analyse": shows the analysis panel
     QLineEdit* EditFormel; // the selected cell's formula
     QLineEdit* FmtBox;     // the selected cell's formatted text
@@ -106,8 +107,12 @@ public:
     QString CellWert;
     QString Fmla;
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void formularAufbauen();
+    QString StatusText() const;
     void aktionenAnlegen();
     void zelleAnzeigen(int spalte, int zeile);
     void reiterGeklickt();
