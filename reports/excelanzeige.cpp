@@ -128,6 +128,22 @@ QString NummernMaske(const QString& a, double& faktor)
     return m;
 }
 
+// True for a fraction section ("# ?/?"): a slash outside quotes and escapes.
+bool IstBruchFormat(const QString& a)
+{
+    bool zitat = false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const QChar c = a.at(i);
+        if (c == u'"')
+            zitat = !zitat;
+        else if (!zitat && (c == u'\\' || c == u'_' || c == u'*'))
+            ++i;
+        else if (!zitat && c == u'/')
+            return true;
+    }
+    return false;
+}
+
 // ---- dates and times ----
 
 struct TDatumTeile {
@@ -343,8 +359,8 @@ QString AbschnittWaehlen(const QStringList& teile, double& wert)
 
 QString ExcelAllgemeinText(double wert, const TZahlTrenner& trenner)
 {
-    if (std::isnan(wert))
-        return QStringLiteral("#NUM!");
+    if (!std::isfinite(wert))
+        return std::isnan(wert) ? QStringLiteral("#NUM!") : Rauten;
     if (wert == 0)
         return QStringLiteral("0");
     const bool negativ = wert < 0;
@@ -408,6 +424,8 @@ QString ExcelZahlText(double wert, const QString& code, const TZahlTrenner& tren
         return ExcelAllgemeinText(v, trenner);
     if (ZahlformatIstDatum(abschnitt))
         return DatumText(v, abschnitt, trenner);
+    if (IstBruchFormat(abschnitt))
+        return ExcelAllgemeinText(wert, trenner); // fractions are not drawn as fractions here
     double faktor = 1;
     const QString maske = NummernMaske(abschnitt, faktor);
     return MaskenText(maske, Extended(v) * Extended(faktor), trenner);

@@ -147,13 +147,13 @@ void TKXVFlexelFrame::formularAufbauen()
     kopf->addWidget(Beschriftung(QStringLiteral("1. Kopfzeile für Analyse"), PanelAnalyse));
     cxSpinEditersteKZ = new QSpinBox(PanelAnalyse);
     cxSpinEditersteKZ->setObjectName(QStringLiteral("cxSpinEditersteKZ"));
-    cxSpinEditersteKZ->setRange(0, ExcelMaxZeilen);
+    cxSpinEditersteKZ->setRange(1, ExcelMaxZeilen);
     cxSpinEditersteKZ->setValue(1);
     kopf->addWidget(cxSpinEditersteKZ);
     kopf->addWidget(Beschriftung(QStringLiteral("Anzahl Kopfzeilen"), PanelAnalyse));
     cxSpinEditAnzahlKZ = new QSpinBox(PanelAnalyse);
     cxSpinEditAnzahlKZ->setObjectName(QStringLiteral("cxSpinEditAnzahlKZ"));
-    cxSpinEditAnzahlKZ->setRange(0, 100);
+    cxSpinEditAnzahlKZ->setRange(1, 100);
     cxSpinEditAnzahlKZ->setValue(1);
     kopf->addWidget(cxSpinEditAnzahlKZ);
     kopf->addStretch();
@@ -229,10 +229,12 @@ bool TKXVFlexelFrame::ExcelDateiLaden(const QString& dateiName)
     bool geladen = false;
     if (!QFileInfo(dateiName).isFile())
         fehler = QStringLiteral("Die Datei ") + dateiName + QStringLiteral(" existiert nicht.");
-    else if (ExcelMappeLesen(dateiName, *neu, fehler) && neu->blaetter.empty())
+    else if (!ExcelMappeLesen(dateiName, *neu, fehler))
+        geladen = false;
+    else if (neu->blaetter.empty())
         fehler = QStringLiteral("Die Arbeitsmappe enthält kein Tabellenblatt.");
     else
-        geladen = fehler.isEmpty();
+        geladen = true;
     if (geladen) {
         Xls = std::move(neu);
         const int aktiv = std::clamp(Xls->aktiv, 0, int(Xls->blaetter.size()) - 1);

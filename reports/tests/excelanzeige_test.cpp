@@ -41,6 +41,8 @@ TEST(ExcelAnzeige, GeneralFormatFitsElevenCharacters)
         EXPECT_EQ(ExcelZahlText(f.wert, QString::fromUtf8(f.code), Punkt), QString::fromUtf8(f.erwartet))
             << f.wert << " " << f.code;
     EXPECT_EQ(ExcelAllgemeinText(2.5, TZahlTrenner{u',', u'.'}), "2,5");
+    EXPECT_EQ(ExcelAllgemeinText(HUGE_VAL, Punkt), "#######");
+    EXPECT_EQ(ExcelZahlText(std::nan(""), "0.00", Punkt), "#NUM!");
 }
 
 TEST(ExcelAnzeige, NumberFormatCodes)
@@ -65,6 +67,9 @@ TEST(ExcelAnzeige, NumberFormatCodes)
         {1.24, "0.0_)", "1.2 "},
         {5, "0\\x", "5x"},
         {1.5, "General", "1.5"},
+        {-1.5, "# ?/?", "-1.5"},          // fractions fall back to the general format
+        {3, "0\\/0", "0/3"},             // an escaped slash is no fraction; the last
+                                          // placeholder takes the one digit
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(ExcelZahlText(f.wert, QString::fromUtf8(f.code), Punkt), QString::fromUtf8(f.erwartet))
