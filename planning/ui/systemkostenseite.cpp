@@ -113,6 +113,8 @@ void TSystemkostenSeite::SeiteAufbauen() {
                                            "Teilebedarf\nSF=Stressfaktor\nS=Stress"));
     TGitterZellen z(*StringGrid4);
     SystemKopfSetzen(z);
+    // A distribution type is dragged from the list onto an element row.
+    if (F.MyVertListFrame) F.MyVertListFrame->ListBox1->setDragDropMode(QAbstractItemView::DragOnly);
     StringGrid4->setAcceptDrops(true);
     StringGrid4->viewport()->setAcceptDrops(true);
     StringGrid4->viewport()->installEventFilter(this);
