@@ -1,7 +1,10 @@
 // The dashboard window offscreen: charts onto the board and the single slots, the grid, fonts,
 // the question when opened without a chart, and a dashboard file saved and opened again.
 
+#include "auswahldialoge.h"
 #include "dashboardfenster.h"
+#include "dialoglauf.h"
+#include "grafikdatei.h"
 #include "dienstattrappen.h"
 #include "formatkopie.h"
 #include "grafikframe.h"
@@ -12,6 +15,9 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QTableWidget>
+#include <QTest>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QMdiArea>
@@ -20,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <deque>
 #include <gtest/gtest.h>
 
 namespace {
@@ -220,6 +227,72 @@ TEST_F(DashboardFensterTest, BoardChartsAreWindowsToChooseMoveAndArrangeWithRead
     f.DashboardSeiteAktivieren(2);
     QCoreApplication::processEvents();
     f.grab().save(QStringLiteral(DURMEX_TEST_AUSGABE "/dashboard_einzel.png"));
+}
+
+TEST_F(DashboardFensterTest, TheEditorOpensOnTheChosenChartAlsoByADoubleClick) {
+    for (int i = 1; i <= 3; ++i)
+        DashboardAnzeigen(false, &Tmp(Grafik(QStringLiteral("Board %1").arg(i))), {}, false);
+    TDashboardForm& f = *DashboardForm;
+    QStringList bearbeitet;
+    DialogLauf.installieren([&](QDialog& d) {
+        if (auto* reihen = d.findChild<QTableWidget*>(QStringLiteral("Reihen")))
+            bearbeitet << reihen->item(0, 0)->text();
+        return int(QDialog::Rejected);
+    });
+    f.cxComboBox1->setCurrentIndex(-1);
+    EXPECT_TRUE(f.AusgewaehlteGrafikFormatieren()) << "none chosen: the first chart";
+    emit f.cxComboBox1->activated(1);
+    f.cxComboBox1->setCurrentIndex(1);
+    QTest::mouseDClick(f.Panel14, Qt::LeftButton);
+    QTest::mouseDClick(f.DashBoard1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(bearbeitet, (QStringList{QStringLiteral("Board 1"), QStringLiteral("Board 2"),
+                                       QStringLiteral("Board 2")}));
+    DialogLauf.zuruecksetzen();
+
+    // Closing the window frees it.
+    f.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(DashboardForm, nullptr);
+}
+
+TEST_F(DashboardFensterTest, AChartFileIsAddedAsBoardOrSingleChartOrNotAtAll) {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("a.TEE"));
+    QString meldung;
+    ASSERT_TRUE(GrafikDateiSpeichern(Grafik(QStringLiteral("Datei")), datei, meldung));
+    QString gewaehlt = datei;
+    DateiverweisDialog.installieren([&](bool, const QString&, const QString&, const QString&,
+                                        const QString&, Integer) { return gewaehlt; });
+    std::deque<Word> antworten{68, 69, 27};
+    QStringList fragen;
+    FrageMitAntworten.installieren(
+        [&](const QString& frage, const QStringList& texte, const QList<Word>& codes, Word) {
+            fragen << frage + u'|' + texte.join(u'|') + u'|' + QString::number(codes.value(0));
+            const Word w = antworten.front();
+            antworten.pop_front();
+            return w;
+        });
+    TDashboardForm f;
+    f.TeeDateiHinzufuegen(); // 68: on the board
+    ASSERT_EQ(f.BoardFrames.size(), 1u);
+    EXPECT_EQ(f.BoardFrames[0]->CustomChart.Titel.Zeilen, QStringList{QStringLiteral("Datei")});
+    EXPECT_EQ(f.cxPageControl1->currentIndex(), 0);
+    f.TeeDateiHinzufuegen(); // 69: into the next single slot
+    EXPECT_TRUE(f.Dashboard.EinzelBelegt[0]);
+    EXPECT_EQ(f.cxPageControl1->currentIndex(), 1);
+    f.TeeDateiHinzufuegen(); // cancelled
+    gewaehlt = ordner.filePath(QStringLiteral("fehlt.TEE"));
+    f.TeeDateiHinzufuegen(); // a file that is not there: no question
+    EXPECT_EQ(f.BoardFrames.size(), 1u);
+    EXPECT_FALSE(f.Dashboard.EinzelBelegt[1]);
+    ASSERT_EQ(fragen.size(), 3);
+    EXPECT_EQ(fragen[0], QStringLiteral("Tee-Datei hinzufügen als|Einzelgrafik|Board-Grafik|69"));
+
+    // Opened with `reset`, the dashboard starts empty.
+    DashboardAnzeigen(false, &Tmp(Grafik(QStringLiteral("alt"))), {}, false);
+    DashboardAnzeigen(true, &Tmp(Grafik(QStringLiteral("neu"))), {}, false);
+    ASSERT_EQ(DashboardForm->BoardFrames.size(), 1u);
+    EXPECT_EQ(DashboardForm->Dashboard.Board[0].Name, QStringLiteral("Chart1"));
 }
 
 TEST_F(DashboardFensterTest, TheSearchPageShowsOnlyWhenAskedFor) {
