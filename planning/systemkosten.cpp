@@ -10,6 +10,7 @@
 #include "runden.h"
 #include "textbereinigung.h"
 #include "textcodec.h"
+#include "werkzeuge.h"
 #include "zahlentext.h"
 #include "zinsinflation.h"
 
@@ -508,11 +509,11 @@ bool IntervallSpaltenAnlegen(TZellenTabelle& t, TSystemVorgabe& v, QString& fehl
 
 TSystemErgebnis Systemplanung(TZellenTabelle& t, TSystemVorgabe& v, bool automatisch,
                               bool jahresbezug, int jahresspalte,
-                              const std::function<void(int)>& fortschritt) {
+                              const std::function<void(int, const QString&)>& fortschritt) {
     TSystemErgebnis erg;
     LaufSicherung sicherung;
     TLauf l{t, v, sicherung, automatisch, jahresbezug, jahresspalte};
-    if (fortschritt) fortschritt(0);
+    if (fortschritt) fortschritt(0, QString());
     if (!Zahl(v.objektanzahl, l.objektFaktor)) l.objektFaktor = 1;
     if (!PeriodeSetzen(l)) {
         erg.fehler = QStringLiteral("Ungültiges Intervall !");
@@ -532,8 +533,14 @@ TSystemErgebnis Systemplanung(TZellenTabelle& t, TSystemVorgabe& v, bool automat
         }
         const int zeilen = t.RowCount();
         for (int r = 1; r < zeilen - 1; ++r) {
+            const QString name = Lesen(t, SysSpalte::Name, r);
+            DiagnoseTextSetzen(name);
+            if (fortschritt)
+                fortschritt(static_cast<int>(RundenGerade(100.0 * (r - 1) / (zeilen - 1))),
+                            QStringLiteral("Element: ") + QString::number(r) +
+                                QStringLiteral(" von ") + QString::number(zeilen - 2) + u' ' +
+                                name);
             ZeileRechnen(l, r);
-            if (fortschritt) fortschritt(static_cast<int>(RundenGerade(100.0 * r / (zeilen - 1))));
         }
         QStringList zinsZeilen;
         if (jahresbezug && v.zinsAktiv && !v.stueckzahl) zinsZeilen = ZinsAnwenden(l);

@@ -96,11 +96,12 @@ struct TSystemErgebnis {
 // Plans every element row (the sum row "Gesamtsummen:" is added when missing) and fills the
 // result columns, the interval columns from `jahresspalte` (interval planning) and the sum row.
 // `automatisch` (matrix): the object count alone. An interval planning sets T (`v.nutz`) to "0"
-// and drops the stress flag. `fortschritt` gets 0..100.
+// and drops the stress flag. `fortschritt` gets 0..100 and "Element: r von n <name>" before
+// each row.
 // Messages of the kernel are suppressed and the global model is restored afterwards.
 TSystemErgebnis Systemplanung(TZellenTabelle& t, TSystemVorgabe& v, bool automatisch,
                               bool jahresbezug, int jahresspalte,
-                              const std::function<void(int)>& fortschritt = {});
+                              const std::function<void(int, const QString&)>& fortschritt = {});
 
 // The presets as lines for the memo below the table.
 QStringList PlanungsVorgabenText(const TSystemVorgabe& v, bool komplett, bool jahresbezug);

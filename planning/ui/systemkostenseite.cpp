@@ -473,8 +473,13 @@ bool TSystemkostenSeite::Systemplanung(bool automatisch, bool jahresbezug, int j
     ProgressBar1->show();
     CursorSetzen(1);
     TGitterZellen z(*StringGrid4);
-    const TSystemErgebnis e = ::Systemplanung(z, v, automatisch, jahresbezug, jahresspalte,
-                                              [this](int p) { ProgressBar1->setValue(p); });
+    const TSystemErgebnis e = ::Systemplanung(
+        z, v, automatisch, jahresbezug, jahresspalte, [this](int p, const QString& text) {
+            ProgressBar1->setValue(p);
+            if (!text.isEmpty()) Label13->setText(text);
+            // Repaint the two, take no input.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
     if (!e.fehler.isEmpty()) Meldung(e.fehler, 1);
     stressok = v.stress;
     JahrOK = jahresbezug;
