@@ -153,14 +153,18 @@ bool ElementLesen(TLauf& l, int r, Extended& anzahl, TElement& e, QString& fehle
 
 // One demand calculation; the spare number (period) or the series in `ErneuerungsWerte`.
 bool Bedarf(TLauf& l, const TElement& e, Extended objekte, Extended& stueck, QString& meldung) {
+    // The series needs two intervals at least: a single one is the first of two over twice the
+    // period.
+    const bool einzeln = l.jahresbezug && l.plInt == 1;
+    const Integer intervalle = einzeln ? 2 : l.plInt;
     TErsatzteilPlanung p;
     p.frageArt = l.jahresbezug ? 11 : 1;
     p.stueck = 0;
     p.sicherheit = l.sicherheit;
     p.objekte = objekte;
-    p.planungsZeit = l.periodeEnde;
-    if (l.jahresbezug) ErneuerungsWerte.assign(static_cast<size_t>(l.plInt), 0);
-    const bool ok = ErsatzteilBedarfNeu(l.v.mittelwert, l.plInt, p, e.par, e.typ, true, l.ih,
+    p.planungsZeit = einzeln ? 2 * l.periodeEnde : l.periodeEnde;
+    if (l.jahresbezug) ErneuerungsWerte.assign(static_cast<size_t>(intervalle), 0);
+    const bool ok = ErsatzteilBedarfNeu(l.v.mittelwert, intervalle, p, e.par, e.typ, true, l.ih,
                                         e.par, e.typ, true, l.nutz, e.par, e.typ, meldung);
     stueck = p.stueck;
     return ok;

@@ -213,6 +213,27 @@ TEST_F(SystemkostenTest, ExponentiellerBedarfNachArtUndBezug) {
     // Rounded up before the division by the objects: ceil(10) / 100, not ceil(0.1).
     v.runden = true;
     Nahe(IntervallPlanung(v), {0.1, 0.2, 0.3, 0.4, 0.5}, 1e-12);
+    // A single interval is planned too.
+    v = Exponential();
+    v.bisIntervall = QStringLiteral("1");
+    Nahe(IntervallPlanung(v), {10}, 0.005);
+}
+
+TEST_F(SystemkostenTest, PeriodenplanungRundetVorDerTeilung) {
+    // The parts per object of a rounded plan are the fleet's parts rounded up, then shared out.
+    const auto teile = [](bool runden) {
+        TTab t = Elemente({{"a", "1", "1", "0,001", "", "", "5"}});
+        TSystemVorgabe v;
+        v.planperiodeBis = QStringLiteral("100");
+        v.objektanzahl = QStringLiteral("100");
+        v.einObjekt = true;
+        v.runden = runden;
+        Systemplanung(t, v, false, false, 0);
+        return W(t.Zelle(SysSpalte::Teile, 1));
+    };
+    const Extended roh = teile(false), gerundet = teile(true);
+    ASSERT_GT(roh, 0);
+    EXPECT_NEAR(double(gerundet), std::ceil(double(roh) * 100 - 1e-9) / 100, 1e-9);
 }
 
 TEST_F(SystemkostenTest, ZinsUndInflationAufIntervallkosten) {

@@ -242,7 +242,7 @@ bool TKXVFlexelFrame::ExcelDateiLaden(const QString& dateiName)
         while (Tabs->count() > 0)
             Tabs->removeTab(0);
         for (const TExcelBlatt& b : Xls->blaetter)
-            Tabs->addTab(b.name);
+            Tabs->addTab(QString(b.name).replace(u'&', QStringLiteral("&&"))); // no shortcut marks
         Tabs->setCurrentIndex(aktiv);
         setWindowTitle(QStringLiteral("Aktueller Dateiname: ") + dateiName);
         ExcelFileName = dateiName;
@@ -319,7 +319,11 @@ void TKXVFlexelFrame::SheetSizeAbfrage(int blatt, int& zeilen, int& spalten) con
 
 int TKXVFlexelFrame::PageIndexAbfragen() const { return Tabs->currentIndex(); }
 
-QString TKXVFlexelFrame::CaptionAktuellesSheet() const { return Tabs->tabText(Tabs->currentIndex()); }
+QString TKXVFlexelFrame::CaptionAktuellesSheet() const
+{
+    const TExcelBlatt* b = gezeigtesBlatt();
+    return b ? b->name : QString();
+}
 
 QString TKXVFlexelFrame::ReadCellText(int spalte, int zeile) const
 {
@@ -335,8 +339,8 @@ bool TKXVFlexelFrame::TabSeitenAuswahl(const QString& blattName)
     if (!Xls)
         return false;
     int gefunden = -1;
-    for (int i = 0; i < Tabs->count() && gefunden < 0; ++i)
-        if (Tabs->tabText(i).toUpper() == blattName.toUpper())
+    for (int i = 0; i < int(Xls->blaetter.size()) && gefunden < 0; ++i)
+        if (Xls->blaetter[std::size_t(i)].name.toUpper() == blattName.toUpper())
             gefunden = i;
     {
         const QSignalBlocker sperre(Tabs);

@@ -162,7 +162,7 @@ TEST_F(FlexelFrameTest, CellExplanations)
     // a formula in B2 of a workbook written here
     TExcelMappe mappe;
     mappe.blaetter.resize(1);
-    mappe.blaetter[0].name = "Formeln";
+    mappe.blaetter[0].name = "Formeln & Co";
     mappe.aktiv = 0;
     TExcelZelle& a1 = mappe.blaetter[0].zelle(1, 1);
     a1.art = TExcelZelle::Art::Zahl;
@@ -182,6 +182,9 @@ TEST_F(FlexelFrameTest, CellExplanations)
                                              "The result of the formula is a double: 20\n"))
         << Meldungen().first().toStdString();
     EXPECT_EQ(f->Fmla, "=A1*10");
+    EXPECT_TRUE(Meldungen().first().startsWith("Active sheet is \"Formeln & Co\"\n"));
+    EXPECT_EQ(f->CaptionAktuellesSheet(), "Formeln & Co");
+    EXPECT_TRUE(f->TabSeitenAuswahl("formeln & co"));
 }
 
 TEST_F(FlexelFrameTest, ColumnAnalysisJoinsHeaderRowsWithoutDoubleBlanks)
