@@ -10,6 +10,7 @@
 #include "runden.h"
 #include "textbereinigung.h"
 #include "textcodec.h"
+#include "werkzeuge.h"
 #include "zahlentext.h"
 #include "zinsinflation.h"
 
@@ -182,7 +183,8 @@ void IntervallWerte(TLauf& l, int r, const TElement& e, Extended objekte) {
     kumuliert.resize(static_cast<size_t>(l.plInt), 0);
     for (int i = 0; i < l.plInt; ++i) {
         const auto k = static_cast<size_t>(i);
-        Extended wert = l.v.intervallweise && i > 0 ? kumuliert[k] - kumuliert[k - 1] : kumuliert[k];
+        Extended wert =
+            l.v.intervallweise && i > 0 ? kumuliert[k] - kumuliert[k - 1] : kumuliert[k];
         // The whole fleet's parts are rounded up before they are shared out per object.
         if (l.v.runden) wert = std::ceil(wert);
         ErneuerungsWerte[k] = wert;
@@ -231,8 +233,10 @@ void StressRechnen(TLauf& l, int r, const TElement& basis) {
     }
     if (!parameterDa) {
         Extended sf = 0;
-        if (Zahl(sfText, sf) && sf > 0) l.letzterSF = sf;
-        else if (!Zahl(sfText, sf)) sf = l.letzterSF;
+        if (Zahl(sfText, sf) && sf > 0)
+            l.letzterSF = sf;
+        else if (!Zahl(sfText, sf))
+            sf = l.letzterSF;
         Setzen(t, SysSpalte::SF, r, Kurz(sf));
         if (sf <= 0) return;
         ParaRech->fPar1 = basis.par[0];
@@ -275,7 +279,8 @@ void StressRechnen(TLauf& l, int r, const TElement& basis) {
 
 void ZeileRechnen(TLauf& l, int r) {
     TZellenTabelle& t = l.t;
-    for (int s : {SysSpalte::Teile, SysSpalte::Kosten, SysSpalte::Bemerkung}) Setzen(t, s, r, {});
+    for (int s : {SysSpalte::Teile, SysSpalte::Kosten, SysSpalte::Bemerkung})
+        Setzen(t, s, r, {});
     Extended anzahl = 1;
     TElement e;
     QString fehler;
@@ -335,7 +340,8 @@ QStringList ZinsAnwenden(TLauf& l) {
     if (!Zahl(l.v.inflation, inflation)) probleme << InflationsBeschriftung();
     if (!Zahl(l.v.zins, zins)) probleme << ZinsBeschriftung();
     if (!probleme.isEmpty())
-        return QStringList{QStringLiteral("Ungültige Angaben für Zins-/Inflationsrechnung:")} + probleme;
+        return QStringList{QStringLiteral("Ungültige Angaben für Zins-/Inflationsrechnung:")} +
+               probleme;
     TZinsInflationVorgabe z;
     z.intervalle = l.plInt;
     z.stellen = DezZahl;
@@ -353,7 +359,8 @@ QStringList ZinsAnwenden(TLauf& l) {
     ZinsInflationsRechnung(l.t, z, &meldungen);
     QStringList zeilen;
     for (const QString& m : meldungen)
-        for (const QString& teil : m.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) zeilen << teil;
+        for (const QString& teil : m.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            zeilen << teil;
     return zeilen;
 }
 
@@ -361,7 +368,8 @@ void SummenZeileSchreiben(TLauf& l, TSystemErgebnis& erg) {
     TZellenTabelle& t = l.t;
     const int summe = t.RowCount() - 1;
     if (l.jahresbezug) {
-        for (int s = 1; s < t.ColCount(); ++s) Setzen(t, s, summe, {});
+        for (int s = 1; s < t.ColCount(); ++s)
+            Setzen(t, s, summe, {});
         for (int i = 0; i < l.plInt; ++i) {
             const int s = l.jahresspalte + i;
             Extended gesamt = 0;
@@ -422,20 +430,33 @@ bool PeriodeSetzen(TLauf& l) {
 } // namespace
 
 QStringList SystemKopfzeile(int spalten) {
-    const QStringList alle{
-        QStringLiteral("Bezeichnung: "), QStringLiteral("Anzahl "), QStringLiteral("VT"),
-        QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3"), QStringLiteral("MiKo"),
-        QStringLiteral("Teile"), QStringLiteral("Kst."), QStringLiteral("Bemerkungen"),
-        QStringLiteral("Elementeanzahl-S"), QStringLiteral("SF"), QStringLiteral("VT-S"),
-        QStringLiteral("P1-S"), QStringLiteral("P2-S"), QStringLiteral("P3-S"),
-        QStringLiteral("MiKo-S"), QStringLiteral("Teile-S"), QStringLiteral("Kst.-S")};
+    const QStringList alle{QStringLiteral("Bezeichnung: "),
+                           QStringLiteral("Anzahl "),
+                           QStringLiteral("VT"),
+                           QStringLiteral("P1"),
+                           QStringLiteral("P2"),
+                           QStringLiteral("P3"),
+                           QStringLiteral("MiKo"),
+                           QStringLiteral("Teile"),
+                           QStringLiteral("Kst."),
+                           QStringLiteral("Bemerkungen"),
+                           QStringLiteral("Elementeanzahl-S"),
+                           QStringLiteral("SF"),
+                           QStringLiteral("VT-S"),
+                           QStringLiteral("P1-S"),
+                           QStringLiteral("P2-S"),
+                           QStringLiteral("P3-S"),
+                           QStringLiteral("MiKo-S"),
+                           QStringLiteral("Teile-S"),
+                           QStringLiteral("Kst.-S")};
     return alle.mid(0, std::clamp(spalten, 0, int(alle.size())));
 }
 
 void SystemKopfSetzen(TZellenTabelle& t) {
     if (t.RowCount() < 1) return;
     const QStringList kopf = SystemKopfzeile(t.ColCount());
-    for (int s = 0; s < kopf.size(); ++s) t.ZelleSetzen(s, 0, AnzeigeText(kopf[s]));
+    for (int s = 0; s < kopf.size(); ++s)
+        t.ZelleSetzen(s, 0, AnzeigeText(kopf[s]));
 }
 
 int SystemDatenzeilen(const TZellenTabelle& t) {
@@ -477,20 +498,22 @@ bool IntervallSpaltenAnlegen(TZellenTabelle& t, TSystemVorgabe& v, QString& fehl
     v.stress = false;
     t.GroesseSetzen(SysSpalte::Basis + n, std::max(1, t.RowCount()));
     for (int s = SysSpalte::Basis; s < t.ColCount(); ++s)
-        for (int z = 0; z < t.RowCount(); ++z) t.ZelleSetzen(s, z, QString());
+        for (int z = 0; z < t.RowCount(); ++z)
+            t.ZelleSetzen(s, z, QString());
     SystemKopfSetzen(t);
     t.ZelleSetzen(0, 0, IntervallKopf(v));
-    for (int k = 1; k <= n; ++k) t.ZelleSetzen(SysSpalte::Basis + k - 1, 0, Kurz(breite * k));
+    for (int k = 1; k <= n; ++k)
+        t.ZelleSetzen(SysSpalte::Basis + k - 1, 0, Kurz(breite * k));
     return true;
 }
 
 TSystemErgebnis Systemplanung(TZellenTabelle& t, TSystemVorgabe& v, bool automatisch,
                               bool jahresbezug, int jahresspalte,
-                              const std::function<void(int)>& fortschritt) {
+                              const std::function<void(int, const QString&)>& fortschritt) {
     TSystemErgebnis erg;
     LaufSicherung sicherung;
     TLauf l{t, v, sicherung, automatisch, jahresbezug, jahresspalte};
-    if (fortschritt) fortschritt(0);
+    if (fortschritt) fortschritt(0, QString());
     if (!Zahl(v.objektanzahl, l.objektFaktor)) l.objektFaktor = 1;
     if (!PeriodeSetzen(l)) {
         erg.fehler = QStringLiteral("Ungültiges Intervall !");
@@ -504,13 +527,20 @@ TSystemErgebnis Systemplanung(TZellenTabelle& t, TSystemVorgabe& v, bool automat
         if (!Zahl(v.ih, l.ih)) l.ih = 0;
         if (!SummenZeileDa(t)) {
             t.GroesseSetzen(t.ColCount(), t.RowCount() + 1);
-            for (int s = 0; s < t.ColCount(); ++s) t.ZelleSetzen(s, t.RowCount() - 1, QString());
+            for (int s = 0; s < t.ColCount(); ++s)
+                t.ZelleSetzen(s, t.RowCount() - 1, QString());
             t.ZelleSetzen(0, t.RowCount() - 1, QString::fromLatin1(SummenZeileName));
         }
         const int zeilen = t.RowCount();
         for (int r = 1; r < zeilen - 1; ++r) {
+            const QString name = Lesen(t, SysSpalte::Name, r);
+            DiagnoseTextSetzen(name);
+            if (fortschritt)
+                fortschritt(static_cast<int>(RundenGerade(100.0 * (r - 1) / (zeilen - 1))),
+                            QStringLiteral("Element: ") + QString::number(r) +
+                                QStringLiteral(" von ") + QString::number(zeilen - 2) + u' ' +
+                                name);
             ZeileRechnen(l, r);
-            if (fortschritt) fortschritt(static_cast<int>(RundenGerade(100.0 * r / (zeilen - 1))));
         }
         QStringList zinsZeilen;
         if (jahresbezug && v.zinsAktiv && !v.stueckzahl) zinsZeilen = ZinsAnwenden(l);
@@ -522,7 +552,8 @@ TSystemErgebnis Systemplanung(TZellenTabelle& t, TSystemVorgabe& v, bool automat
     erg.negative = l.negative;
     erg.meldung = QStringLiteral("Berechnung beendet !");
     if (l.negative > 0) {
-        erg.meldung += u'\n' + QStringLiteral("Negative Intervallwerte: ") + QString::number(l.negative);
+        erg.meldung +=
+            u'\n' + QStringLiteral("Negative Intervallwerte: ") + QString::number(l.negative);
         erg.meldungsArt = 1;
     }
     return erg;
@@ -537,8 +568,9 @@ QStringList PlanungsVorgabenText(const TSystemVorgabe& v, bool komplett, bool ja
           << QStringLiteral("Von 0 bis Intervall: ") + v.bisIntervall
           << QStringLiteral("Planungsgröße: ") +
                  (v.stueckzahl ? QStringLiteral("Stückzahl") : QStringLiteral("Kosten"))
-          << QStringLiteral("Berechnungsart: ") +
-                 (v.intervallweise ? QStringLiteral("Intervallweise") : QStringLiteral("Kumulativ"));
+          << QStringLiteral("Berechnungsart: ") + (v.intervallweise
+                                                       ? QStringLiteral("Intervallweise")
+                                                       : QStringLiteral("Kumulativ"));
     } else if (komplett) {
         z << QStringLiteral("Periodenbezogene Planung")
           << QStringLiteral("Planungsintervall von  0  bis ") + v.planperiodeBis + u' ' + v.merkmal;
@@ -569,7 +601,8 @@ QString ZusatzOptionsText(const TSystemVorgabe& v) {
 void StressSpaltenEinfuegen(TZellenTabelle& t) {
     t.GroesseSetzen(SysSpalte::Stress, std::max(1, t.RowCount()));
     for (int s = SysSpalte::Basis; s < SysSpalte::Stress; ++s)
-        for (int r = 1; r < t.RowCount(); ++r) t.ZelleSetzen(s, r, QString());
+        for (int r = 1; r < t.RowCount(); ++r)
+            t.ZelleSetzen(s, r, QString());
     SystemKopfSetzen(t);
 }
 
@@ -583,10 +616,12 @@ bool StressParameterUebernehmen(TZellenTabelle& t) {
     for (int r = 1; r < t.RowCount(); ++r) {
         if (!t.Zelle(SysSpalte::VTS, r).trimmed().isEmpty())
             t.ZelleSetzen(SysSpalte::VT, r, t.Zelle(SysSpalte::VTS, r));
-        for (int k = 0; k < 3; ++k) t.ZelleSetzen(SysSpalte::P1 + k, r, t.Zelle(SysSpalte::P1S + k, r));
+        for (int k = 0; k < 3; ++k)
+            t.ZelleSetzen(SysSpalte::P1 + k, r, t.Zelle(SysSpalte::P1S + k, r));
         if (!t.Zelle(SysSpalte::MiKoS, r).trimmed().isEmpty())
             t.ZelleSetzen(SysSpalte::MiKo, r, t.Zelle(SysSpalte::MiKoS, r));
-        for (int s = SysSpalte::SF; s < SysSpalte::Stress; ++s) t.ZelleSetzen(s, r, QString());
+        for (int s = SysSpalte::SF; s < SysSpalte::Stress; ++s)
+            t.ZelleSetzen(s, r, QString());
     }
     return true;
 }
@@ -608,7 +643,8 @@ void ElementzeilenSetzen(TZellenTabelle& t, int datenzeilen, bool leeren) {
     t.GroesseSetzen(std::max(1, t.ColCount()), 1 + std::max(0, datenzeilen));
     if (!leeren) return;
     for (int r = 1; r < t.RowCount(); ++r)
-        for (int s = 0; s < t.ColCount(); ++s) t.ZelleSetzen(s, r, QString());
+        for (int s = 0; s < t.ColCount(); ++s)
+            t.ZelleSetzen(s, r, QString());
 }
 
 QString MatrixVorgabenPruefen(const TMatrixVorgabe& m, TMatrixRaster& r) {
@@ -631,9 +667,12 @@ QString MatrixVorgabenPruefen(const TMatrixVorgabe& m, TMatrixRaster& r) {
 
 QString MatrixSpaltenKopf(int art, Extended periode, int spalte) {
     switch (art) {
-    case 1: return QStringLiteral("0 - ") + Kurz(periode);
-    case 2: return QString::number(spalte) + QStringLiteral(".BJ");
-    default: return QStringLiteral("<=") + Kurz(periode);
+    case 1:
+        return QStringLiteral("0 - ") + Kurz(periode);
+    case 2:
+        return QString::number(spalte) + QStringLiteral(".BJ");
+    default:
+        return QStringLiteral("<=") + Kurz(periode);
     }
 }
 
@@ -695,11 +734,12 @@ bool KostenMatrixRechnen(TZellenTabelle& matrix, TZellenTabelle& elemente, TSyst
 
 QStringList SystemkostenDateiZeilen(const TSystemkostenDatei& d) {
     QStringList z;
-    for (const QString& s : {d.beschreibung, d.zeit, d.objektLabel, d.objekt, d.sicherheit, d.nutz,
-                             d.ih, d.waehrung})
+    for (const QString& s :
+         {d.beschreibung, d.zeit, d.objektLabel, d.objekt, d.sicherheit, d.nutz, d.ih, d.waehrung})
         z << OhneZeilenumbruch(s);
     z << QString::number(d.spalten) << QString::number(d.zeilen) << QString::number(d.memo.size());
-    for (const QString& s : d.memo) z << OhneZeilenumbruch(s);
+    for (const QString& s : d.memo)
+        z << OhneZeilenumbruch(s);
     for (int s = 0; s < d.spalten; ++s)
         for (int r = 0; r < d.zeilen; ++r)
             z << OhneZeilenumbruch(static_cast<size_t>(r) < d.zellen.size()
@@ -727,19 +767,22 @@ bool SystemkostenDateiLesen(const QStringList& zeilen, TSystemkostenDatei& d, QS
     TSystemkostenDatei n;
     QString* felder[] = {&n.beschreibung, &n.zeit, &n.objektLabel, &n.objekt,
                          &n.sicherheit,   &n.nutz, &n.ih,          &n.waehrung};
-    for (int i = 0; i < 8; ++i) *felder[i] = zeilen[i];
+    for (int i = 0; i < 8; ++i)
+        *felder[i] = zeilen[i];
     n.spalten = spalten;
     n.zeilen = reihen;
     qsizetype pos = 11;
     n.memo = zeilen.mid(pos, memo);
     pos += memo;
     n.zellen.assign(static_cast<size_t>(reihen), QStringList());
-    for (QStringList& z : n.zellen) z.resize(spalten);
+    for (QStringList& z : n.zellen)
+        z.resize(spalten);
     for (int s = 0; s < spalten; ++s)
-        for (int r = 0; r < reihen; ++r) n.zellen[static_cast<size_t>(r)][s] = zeilen[pos++];
+        for (int r = 0; r < reihen; ++r)
+            n.zellen[static_cast<size_t>(r)][s] = zeilen[pos++];
     // The trailing entries, each only when present (older files end after the cells).
-    std::optional<QString>* rest[] = {nullptr, &n.planperiodeBis, &n.objektanzahl, &n.umrechnung,
-                                      nullptr, &n.bisIntervall};
+    std::optional<QString>* rest[] = {nullptr,       &n.planperiodeBis, &n.objektanzahl,
+                                      &n.umrechnung, nullptr,           &n.bisIntervall};
     for (auto* ziel : rest) {
         if (pos >= vorhanden) break;
         if (ziel) *ziel = zeilen[pos];
@@ -770,7 +813,8 @@ void TabelleInDatei(const TZellenTabelle& t, TSystemkostenDatei& d) {
     d.zeilen = t.RowCount();
     d.zellen.assign(static_cast<size_t>(d.zeilen), QStringList());
     for (int r = 0; r < d.zeilen; ++r)
-        for (int s = 0; s < d.spalten; ++s) d.zellen[static_cast<size_t>(r)] << t.Zelle(s, r);
+        for (int s = 0; s < d.spalten; ++s)
+            d.zellen[static_cast<size_t>(r)] << t.Zelle(s, r);
 }
 
 void DateiInTabelle(const TSystemkostenDatei& d, TZellenTabelle& t) {

@@ -56,16 +56,16 @@ struct TSystemVorgabe {
     QString intervallName = QStringLiteral("Jahr");
     QString intervallBreite = QStringLiteral("1");
     QString zins = QStringLiteral("1"), inflation = QStringLiteral("1"); // percent per interval
-    bool zinsAktiv = false;                       // interest and inflation applied
-    bool runden = false;                          // part numbers rounded up to integers
-    bool stress = false;                          // the stress columns are present
-    bool matrixVariante = false;                  // the matrix takes the stressed sums
-    bool mittelwert = false;                      // mean spare numbers
+    bool zinsAktiv = false;      // interest and inflation applied
+    bool runden = false;         // part numbers rounded up to integers
+    bool stress = false;         // the stress columns are present
+    bool matrixVariante = false; // the matrix takes the stressed sums
+    bool mittelwert = false;     // mean spare numbers
     QString sicherheit = QStringLiteral("0,9"), kosten = QStringLiteral("1000");
     QString nutz = QStringLiteral("0"), ih = QStringLiteral("0"); // T and E(Y)
     QString waehrung = QStringLiteral("EURO"), merkmal;           // currency, lifetime term
-    QString objektBegriff = QStringLiteral("Betrachtungsobjekte"), beschreibung =
-                                                                        QStringLiteral("Kostenanalyse");
+    QString objektBegriff = QStringLiteral("Betrachtungsobjekte"),
+            beschreibung = QStringLiteral("Kostenanalyse");
 };
 
 // Number of intervals: round(last interval / interval width); -1 when either is no number,
@@ -88,19 +88,20 @@ struct TSystemErgebnis {
     Byte meldungsArt = 0;    // 0 information, 1 error
     Extended summeTeile = 0; // parts and costs of the last period planning (for the matrix)
     Extended summeKosten = 0;
-    int negative = 0;        // negative interval values
+    int negative = 0; // negative interval values
     int intervalle = 1;
-    QStringList memo;        // presets, then interest and stress lines
+    QStringList memo; // presets, then interest and stress lines
 };
 
 // Plans every element row (the sum row "Gesamtsummen:" is added when missing) and fills the
 // result columns, the interval columns from `jahresspalte` (interval planning) and the sum row.
 // `automatisch` (matrix): the object count alone. An interval planning sets T (`v.nutz`) to "0"
-// and drops the stress flag. `fortschritt` gets 0..100.
+// and drops the stress flag. `fortschritt` gets 0..100 and "Element: r von n <name>" before
+// each row.
 // Messages of the kernel are suppressed and the global model is restored afterwards.
 TSystemErgebnis Systemplanung(TZellenTabelle& t, TSystemVorgabe& v, bool automatisch,
                               bool jahresbezug, int jahresspalte,
-                              const std::function<void(int)>& fortschritt = {});
+                              const std::function<void(int, const QString&)>& fortschritt = {});
 
 // The presets as lines for the memo below the table.
 QStringList PlanungsVorgabenText(const TSystemVorgabe& v, bool komplett, bool jahresbezug);

@@ -25,7 +25,8 @@ public:
     void GroesseSetzen(int s, int r) override {
         spalten = s;
         z.resize(size_t(r));
-        for (QStringList& zeile : z) zeile.resize(s);
+        for (QStringList& zeile : z)
+            zeile.resize(s);
     }
     std::vector<QStringList> z;
     int spalten = 0;
@@ -55,7 +56,8 @@ protected:
         t.GroesseSetzen(SysSpalte::Basis, 1 + int(zeilen.size()));
         SystemKopfSetzen(t);
         for (size_t r = 0; r < zeilen.size(); ++r)
-            for (int s = 0; s < zeilen[r].size(); ++s) t.ZelleSetzen(s, int(r) + 1, zeilen[r][s]);
+            for (int s = 0; s < zeilen[r].size(); ++s)
+                t.ZelleSetzen(s, int(r) + 1, zeilen[r][s]);
         return t;
     }
     // One exponential element, lambda 0.001, cost 50, for 100 objects over intervals of 100.
@@ -71,7 +73,8 @@ protected:
     }
     static std::vector<Extended> Intervallzeile(const TTab& t, int r) {
         std::vector<Extended> w;
-        for (int s = SysSpalte::Basis; s < t.ColCount(); ++s) w.push_back(W(t.Zelle(s, r)));
+        for (int s = SysSpalte::Basis; s < t.ColCount(); ++s)
+            w.push_back(W(t.Zelle(s, r)));
         return w;
     }
     std::vector<Extended> IntervallPlanung(TSystemVorgabe v) {
@@ -134,6 +137,14 @@ TEST_F(SystemkostenTest, ElementVorgabenUndFehlerhafteZeilen) {
     EXPECT_NEAR(double(W(t.Zelle(SysSpalte::Kosten, 8))), double(kosten), 1e-3);
     EXPECT_EQ(e.meldung, QStringLiteral("Berechnung beendet !"));
     EXPECT_EQ(ElementanzahlText(t), QStringLiteral("Elementeanzahl = 7"));
+    // An unknown type name falls back to the type the run started with, whatever the rows before.
+    AnalyseVorgabe->fIVert = 2;
+    TTab fremd = Elemente({{"exp", "1", "1", "0,001", "", "", "5"},
+                           {"fremd", "1", "Gauss-Krüger", "2", "1000", "", "5"}});
+    Systemplanung(fremd, v, false, false, 0);
+    EXPECT_EQ(fremd.Zelle(SysSpalte::VT, 2), QStringLiteral("2"));
+    EXPECT_EQ(fremd.Zelle(SysSpalte::Bemerkung, 2), QString());
+    EXPECT_EQ(AnalyseVorgabe->fIVert, 2);
     // A second run finds its sum row and adds none.
     Systemplanung(t, v, false, false, 0);
     EXPECT_EQ(t.RowCount(), 9);
@@ -165,8 +176,8 @@ TEST_F(SystemkostenTest, IntervallAnzahlUndSpalten) {
     const struct {
         const char *bis, *breite;
         int n;
-    } faelle[] = {{"15", "1", 15}, {"15", "2", 8}, {"5", "2", 2}, {"15", "x", -1},
-                  {"0", "1", -1},  {"1e9", "1", -1}};
+    } faelle[] = {{"15", "1", 15}, {"15", "2", 8}, {"5", "2", 2},
+                  {"15", "x", -1}, {"0", "1", -1}, {"1e9", "1", -1}};
     for (const auto& f : faelle) {
         TSystemVorgabe v;
         v.bisIntervall = QString::fromUtf8(f.bis);
@@ -189,7 +200,8 @@ TEST_F(SystemkostenTest, IntervallAnzahlUndSpalten) {
     ASSERT_TRUE(IntervallSpaltenAnlegen(t, v, fehler));
     ASSERT_EQ(t.ColCount(), 25);
     EXPECT_EQ(t.Zelle(0, 0), QStringLiteral("Objekt/Jahr[Kost.]"));
-    for (int k = 1; k <= 15; ++k) EXPECT_EQ(t.Zelle(9 + k, 0), QString::number(k));
+    for (int k = 1; k <= 15; ++k)
+        EXPECT_EQ(t.Zelle(9 + k, 0), QString::number(k));
     Systemplanung(t, v, false, true, SysSpalte::Basis);
     EXPECT_NEAR(double(W(t.Zelle(24, 1))), 1.5, 1.5 * 0.005);
     EXPECT_EQ(v.nutz, QStringLiteral("0"));
@@ -268,7 +280,8 @@ TEST_F(SystemkostenTest, StressfaktorenUndVariante) {
     });
     // The first factor that is no number takes 1.
     TTab erste = Elemente({{"text", "1", "1", "0,001", "", "", "50"}});
-    for (TTab* tab : {&t, &erste}) StressSpaltenEinfuegen(*tab);
+    for (TTab* tab : {&t, &erste})
+        StressSpaltenEinfuegen(*tab);
     ASSERT_EQ(t.ColCount(), 19);
     EXPECT_EQ(t.Zelle(SysSpalte::AnzahlS, 0), QStringLiteral("Elementeanzahl-S"));
     t.ZelleSetzen(SysSpalte::SF, 1, QStringLiteral("2"));
@@ -348,7 +361,8 @@ TEST_F(SystemkostenTest, MatrixRasterUndSummenspalte) {
     const TTab& kum = matrizen[0];
     ASSERT_EQ(kum.ColCount(), 6);
     ASSERT_EQ(kum.RowCount(), 11);
-    EXPECT_EQ(kum.z[0], (QStringList{"Objekte/Periode", "<=100", "<=200", "<=300", "<=400", "<=500"}));
+    EXPECT_EQ(kum.z[0],
+              (QStringList{"Objekte/Periode", "<=100", "<=200", "<=300", "<=400", "<=500"}));
     EXPECT_EQ(kum.Zelle(0, 10), QStringLiteral("20000"));
     TTab einzeln = Elemente({{"a", "1", "1", "0,001", "", "", "5"}});
     TSystemVorgabe direkt;
@@ -372,7 +386,8 @@ TEST_F(SystemkostenTest, MatrixRasterUndSummenspalte) {
     TTab halb;
     m.art = 1;
     int zellen = 0;
-    EXPECT_FALSE(KostenMatrixRechnen(halb, elemente, v, m, r, [&](int, int) { return ++zellen <= 12; }));
+    EXPECT_FALSE(
+        KostenMatrixRechnen(halb, elemente, v, m, r, [&](int, int) { return ++zellen <= 12; }));
     EXPECT_EQ(halb.ColCount(), 3);
     EXPECT_EQ(halb.Zelle(2, 2), matrizen[1].Zelle(2, 2));
     EXPECT_EQ(halb.Zelle(2, 3), QString());
@@ -398,7 +413,8 @@ TEST_F(SystemkostenTest, MatrixVorgabenFehler) {
         if (feld == "objekteSchritt") m.objekteSchritt = wert;
         if (feld == "objekteBis") m.objekteBis = wert;
         TMatrixRaster r;
-        EXPECT_EQ(MatrixVorgabenPruefen(m, r), QString::fromUtf8(f.meldung)) << f.feld << " " << f.wert;
+        EXPECT_EQ(MatrixVorgabenPruefen(m, r), QString::fromUtf8(f.meldung))
+            << f.feld << " " << f.wert;
     }
     EXPECT_EQ(MatrixText(true, true), QStringLiteral("Kostenmatrix für Planungsvariante"));
     EXPECT_EQ(MatrixText(false, true), QStringLiteral("Kostenmatrix für Basiswerte"));
@@ -429,11 +445,11 @@ TSystemkostenDatei BeispielDatei() {
 
 bool Gleich(const TSystemkostenDatei& a, const TSystemkostenDatei& b) {
     return a.beschreibung == b.beschreibung && a.zeit == b.zeit && a.objektLabel == b.objektLabel &&
-           a.objekt == b.objekt && a.sicherheit == b.sicherheit && a.nutz == b.nutz && a.ih == b.ih &&
-           a.waehrung == b.waehrung && a.spalten == b.spalten && a.zeilen == b.zeilen &&
-           a.zellen == b.zellen && a.memo == b.memo && a.planperiodeBis == b.planperiodeBis &&
-           a.objektanzahl == b.objektanzahl && a.umrechnung == b.umrechnung &&
-           a.bisIntervall == b.bisIntervall;
+           a.objekt == b.objekt && a.sicherheit == b.sicherheit && a.nutz == b.nutz &&
+           a.ih == b.ih && a.waehrung == b.waehrung && a.spalten == b.spalten &&
+           a.zeilen == b.zeilen && a.zellen == b.zellen && a.memo == b.memo &&
+           a.planperiodeBis == b.planperiodeBis && a.objektanzahl == b.objektanzahl &&
+           a.umrechnung == b.umrechnung && a.bisIntervall == b.bisIntervall;
 }
 
 } // namespace
@@ -449,9 +465,10 @@ TEST_F(SystemkostenTest, SystemkostenDateiHinUndZurueck) {
     const QByteArray bytes = f.readAll();
     // Windows-1252 and CR LF; the cells column by column after the memo.
     EXPECT_TRUE(bytes.startsWith("Kostenanalyse\r\n1000\r\nBetrachtungsobjekte\r\n10\r\n"));
-    EXPECT_TRUE(bytes.contains("\r\n3\r\n2\r\n2\r\nPeriodenbezogene Planung\r\nW\xe4hrung: EURO\r\n"
-                               "Bezeichnung: \r\nPumpe\r\nAnzahl \r\n2\r\nVT\r\nWeibull\r\n0\r\n500\r\n"
-                               "100\r\n100\r\n0\r\n15\r\n"));
+    EXPECT_TRUE(
+        bytes.contains("\r\n3\r\n2\r\n2\r\nPeriodenbezogene Planung\r\nW\xe4hrung: EURO\r\n"
+                       "Bezeichnung: \r\nPumpe\r\nAnzahl \r\n2\r\nVT\r\nWeibull\r\n0\r\n500\r\n"
+                       "100\r\n100\r\n0\r\n15\r\n"));
     TSystemkostenDatei gelesen;
     ASSERT_TRUE(SystemkostenDateiLaden(pfad, gelesen, fehler));
     EXPECT_TRUE(Gleich(gelesen, d));
@@ -483,7 +500,8 @@ TEST_F(SystemkostenTest, SystemkostenDateiHinUndZurueck) {
     EXPECT_EQ(gelesen.planperiodeBis, QStringLiteral("700"));
     EXPECT_FALSE(gelesen.objektanzahl.has_value());
     // Extra lines at the end are ignored.
-    ASSERT_TRUE(SystemkostenDateiLesen(SystemkostenDateiZeilen(d) + QStringList{"x", "y"}, gelesen, fehler));
+    ASSERT_TRUE(SystemkostenDateiLesen(SystemkostenDateiZeilen(d) + QStringList{"x", "y"}, gelesen,
+                                       fehler));
     EXPECT_TRUE(Gleich(gelesen, d));
 }
 
@@ -495,13 +513,13 @@ TEST_F(SystemkostenTest, KaputteSystemkostenDateien) {
         return z;
     };
     const std::vector<QStringList> faelle = {
-        gut.mid(0, 10),                      // ends before the counts
-        gut.mid(0, 18),                      // ends inside the cells
-        mit(8, "drei"),                      // column count no number
-        mit(9, "2000000000"),                // huge row count
-        mit(8, "0"),                         // no columns
-        mit(10, "-1"),                       // negative memo count
-        mit(10, "999999"),                   // memo longer than the file
+        gut.mid(0, 10),       // ends before the counts
+        gut.mid(0, 18),       // ends inside the cells
+        mit(8, "drei"),       // column count no number
+        mit(9, "2000000000"), // huge row count
+        mit(8, "0"),          // no columns
+        mit(10, "-1"),        // negative memo count
+        mit(10, "999999"),    // memo longer than the file
         {QString::fromLatin1("\x01\x02\xff\xfe binary", 12)},
     };
     for (size_t i = 0; i < faelle.size(); ++i) {

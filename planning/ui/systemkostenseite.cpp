@@ -44,8 +44,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -114,7 +114,8 @@ void TSystemkostenSeite::SeiteAufbauen() {
     TGitterZellen z(*StringGrid4);
     SystemKopfSetzen(z);
     // A distribution type is dragged from the list onto an element row.
-    if (F.MyVertListFrame) F.MyVertListFrame->ListBox1->setDragDropMode(QAbstractItemView::DragOnly);
+    if (F.MyVertListFrame)
+        F.MyVertListFrame->ListBox1->setDragDropMode(QAbstractItemView::DragOnly);
     StringGrid4->setAcceptDrops(true);
     StringGrid4->viewport()->setAcceptDrops(true);
     StringGrid4->viewport()->installEventFilter(this);
@@ -148,8 +149,9 @@ void TSystemkostenSeite::SeiteAufbauen() {
             [this](const QModelIndex& i) {
                 if (i.isValid()) ZelleGewaehlt(i.column(), i.row());
             });
-    connect(StringGrid4, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu4->popup(StringGrid4->viewport()->mapToGlobal(p)); });
+    connect(StringGrid4, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        PopupMenu4->popup(StringGrid4->viewport()->mapToGlobal(p));
+    });
     connect(StringGrid4, &QAbstractItemView::doubleClicked, this,
             [this] { QApplication::clipboard()->setPixmap(StringGrid4->grab()); });
 }
@@ -166,8 +168,8 @@ QWidget* TSystemkostenSeite::VorgabenAufbauen() {
     auto* of = new QFormLayout(objekte);
     Edit16 = Eingabe(objekte, of, QStringLiteral("Bezeichnung"), QStringLiteral("Edit16"),
                      QStringLiteral("Betrachtungsobjekte"));
-    ObjektanzahlEdit = Eingabe(objekte, of, QStringLiteral("Anzahl"), QStringLiteral("ObjektanzahlEdit"),
-                               QStringLiteral("100"));
+    ObjektanzahlEdit = Eingabe(objekte, of, QStringLiteral("Anzahl"),
+                               QStringLiteral("ObjektanzahlEdit"), QStringLiteral("100"));
     ZahlTastenFilterSetzen(ObjektanzahlEdit, false);
     l->addWidget(objekte);
     auto* gruppen = new QVBoxLayout;
@@ -217,23 +219,26 @@ QWidget* TSystemkostenSeite::IntervallAufbauen() {
     auto* l = new QHBoxLayout(IntervallPanel);
     l->setContentsMargins(0, 0, 0, 0);
     auto* gruppen = new QVBoxLayout;
-    RadioGroup8 = Gruppe(IntervallPanel, QStringLiteral("Berechnungsart"), QStringLiteral("RadioGroup8"),
-                         {QStringLiteral("Kumulativ"), QStringLiteral("Intervallweise")});
-    RadioGroup9 = Gruppe(IntervallPanel, QStringLiteral("Planungsgröße"), QStringLiteral("RadioGroup9"),
-                         {QStringLiteral("Kosten"), QStringLiteral("Stückzahl")});
+    RadioGroup8 =
+        Gruppe(IntervallPanel, QStringLiteral("Berechnungsart"), QStringLiteral("RadioGroup8"),
+               {QStringLiteral("Kumulativ"), QStringLiteral("Intervallweise")});
+    RadioGroup9 =
+        Gruppe(IntervallPanel, QStringLiteral("Planungsgröße"), QStringLiteral("RadioGroup9"),
+               {QStringLiteral("Kosten"), QStringLiteral("Stückzahl")});
     gruppen->addWidget(RadioGroup8);
     gruppen->addWidget(RadioGroup9);
     l->addLayout(gruppen);
     auto* form = new QFormLayout;
-    Edit14 = Eingabe(IntervallPanel, form, QStringLiteral("Umrechnungsfaktor"), QStringLiteral("Edit14"),
-                     QStringLiteral("100"));
-    Edit15 = Eingabe(IntervallPanel, form, QStringLiteral("Von 0 bis Intervall"), QStringLiteral("Edit15"),
-                     QStringLiteral("15"));
-    IBezEdit = Eingabe(IntervallPanel, form, QStringLiteral("Bezeichnung"), QStringLiteral("IBezEdit"),
-                       QStringLiteral("Jahr"));
-    EditIVB = Eingabe(IntervallPanel, form, QStringLiteral("Intervall-\nBreite"), QStringLiteral("EditIVB"),
-                      QStringLiteral("1"));
-    for (QLineEdit* e : {Edit14, Edit15, EditIVB}) ZahlTastenFilterSetzen(e, false);
+    Edit14 = Eingabe(IntervallPanel, form, QStringLiteral("Umrechnungsfaktor"),
+                     QStringLiteral("Edit14"), QStringLiteral("100"));
+    Edit15 = Eingabe(IntervallPanel, form, QStringLiteral("Von 0 bis Intervall"),
+                     QStringLiteral("Edit15"), QStringLiteral("15"));
+    IBezEdit = Eingabe(IntervallPanel, form, QStringLiteral("Bezeichnung"),
+                       QStringLiteral("IBezEdit"), QStringLiteral("Jahr"));
+    EditIVB = Eingabe(IntervallPanel, form, QStringLiteral("Intervall-\nBreite"),
+                      QStringLiteral("EditIVB"), QStringLiteral("1"));
+    for (QLineEdit* e : {Edit14, Edit15, EditIVB})
+        ZahlTastenFilterSetzen(e, false);
     l->addLayout(form);
     auto* rechts = new QVBoxLayout;
     ZinsGruppe = new QGroupBox(IntervallPanel);
@@ -241,14 +246,17 @@ QWidget* TSystemkostenSeite::IntervallAufbauen() {
     auto* zf = new QFormLayout(ZinsGruppe);
     LabeledEditZins = Eingabe(ZinsGruppe, zf, QStringLiteral("Zinssatz \npro Intervall [%]"),
                               QStringLiteral("LabeledEditZins"), QStringLiteral("1"));
-    LabeledEditInflation = Eingabe(ZinsGruppe, zf, QStringLiteral("Inflationssatz \npro Intervall [%]"),
-                                   QStringLiteral("LabeledEditInflation"), QStringLiteral("1"));
+    LabeledEditInflation =
+        Eingabe(ZinsGruppe, zf, QStringLiteral("Inflationssatz \npro Intervall [%]"),
+                QStringLiteral("LabeledEditInflation"), QStringLiteral("1"));
     CheckBoxZins = new QCheckBox(QStringLiteral("Verzinsung/Inflation"), IntervallPanel);
     CheckBoxZins->setObjectName(QStringLiteral("CheckBoxZins"));
     rechts->addWidget(ZinsGruppe);
     rechts->addWidget(CheckBoxZins);
-    JahresBitBtn = Knopf(IntervallPanel, QStringLiteral("Intervallplanung"), QStringLiteral("JahresBitBtn"));
-    GrafikBtn = Knopf(IntervallPanel, QStringLiteral("Intervallgrafik"), QStringLiteral("GrafikBtn"));
+    JahresBitBtn =
+        Knopf(IntervallPanel, QStringLiteral("Intervallplanung"), QStringLiteral("JahresBitBtn"));
+    GrafikBtn =
+        Knopf(IntervallPanel, QStringLiteral("Intervallgrafik"), QStringLiteral("GrafikBtn"));
     GrafikBtn->setEnabled(false);
     rechts->addWidget(JahresBitBtn);
     rechts->addWidget(GrafikBtn);
@@ -258,8 +266,8 @@ QWidget* TSystemkostenSeite::IntervallAufbauen() {
     return IntervallPanel;
 }
 
-QAction* TSystemkostenSeite::Werkzeug(const QString& name, const QString& text, const QString& hinweis,
-                                      void (TSystemkostenSeite::*f)()) {
+QAction* TSystemkostenSeite::Werkzeug(const QString& name, const QString& text,
+                                      const QString& hinweis, void (TSystemkostenSeite::*f)()) {
     auto* a = ToolBar1->addAction(text);
     a->setObjectName(name);
     a->setToolTip(QString(hinweis).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -272,15 +280,19 @@ void TSystemkostenSeite::WerkzeugeAnlegen() {
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     using S = TSystemkostenSeite;
     Werkzeug(QStringLiteral("ToolButton5"), QStringLiteral("Elemente"),
-             QStringLiteral("Tabelle löschen\r\nund/oder Elementeanzahl\r\nvorgeben"), &S::ElementanzahlVorgeben);
-    Werkzeug(QStringLiteral("ToolButton3"), QStringLiteral("Zeile"), QStringLiteral("Ausgewählte \r\nZeile löschen"), nullptr);
+             QStringLiteral("Tabelle löschen\r\nund/oder Elementeanzahl\r\nvorgeben"),
+             &S::ElementanzahlVorgeben);
+    Werkzeug(QStringLiteral("ToolButton3"), QStringLiteral("Zeile"),
+             QStringLiteral("Ausgewählte \r\nZeile löschen"), nullptr);
     Werkzeug(QStringLiteral("ToolButton4"), QStringLiteral("Spalte"),
              QStringLiteral("Inhalt der\r\nausgewählten\r\nSpalte löschen"), nullptr);
-    Werkzeug(QStringLiteral("ToolButton2"), QStringLiteral("Leeren"), QStringLiteral("Komplette Tabelle\r\nlöschen "),
-             &S::TabelleKomplettLoeschen);
-    Werkzeug(QStringLiteral("ToolButton1"), QStringLiteral("Layout"), QStringLiteral("Tabellen-Layout\r\nanpassen"), nullptr);
+    Werkzeug(QStringLiteral("ToolButton2"), QStringLiteral("Leeren"),
+             QStringLiteral("Komplette Tabelle\r\nlöschen "), &S::TabelleKomplettLoeschen);
+    Werkzeug(QStringLiteral("ToolButton1"), QStringLiteral("Layout"),
+             QStringLiteral("Tabellen-Layout\r\nanpassen"), nullptr);
     Werkzeug(QStringLiteral("ToolButton6"), QStringLiteral("Fehlerzeilen"),
-             QStringLiteral("Alle Zeilen\r\nmit Fehlermeldungen\r\nlöschen"), &S::FehlerzeilenEntfernen);
+             QStringLiteral("Alle Zeilen\r\nmit Fehlermeldungen\r\nlöschen"),
+             &S::FehlerzeilenEntfernen);
     Werkzeug(QStringLiteral("ToolButton17"), QStringLiteral("Speichern"),
              QStringLiteral("Analyseergebnisse\r\nals Textdatei speichern"), &S::BitBtn5Click);
     Werkzeug(QStringLiteral("ToolButton18"), QStringLiteral("Laden"),
@@ -289,10 +301,12 @@ void TSystemkostenSeite::WerkzeugeAnlegen() {
              QStringLiteral("Spalten für\r\nVariantenplanung\r\nmit Stressfaktoren\r\neinfügen"),
              &S::StressEinfuegen);
     Werkzeug(QStringLiteral("ToolButton21"), QStringLiteral("Stress übernehmen"),
-             QStringLiteral("Stressparameter\r\nals Normalparameter\r\nübernehmen"), &S::StressUebernehmen);
+             QStringLiteral("Stressparameter\r\nals Normalparameter\r\nübernehmen"),
+             &S::StressUebernehmen);
     Werkzeug(QStringLiteral("ToolButton22"), QStringLiteral("Stress -"),
              QStringLiteral("Spalten für\r\nVariantenplanung\r\nlöschen"), &S::StressLoeschen);
-    Werkzeug(QStringLiteral("ToolButton9"), QStringLiteral("Excel"), QStringLiteral("Excel"), nullptr);
+    Werkzeug(QStringLiteral("ToolButton9"), QStringLiteral("Excel"), QStringLiteral("Excel"),
+             nullptr);
     // The commands that need the grid as it is at the click.
     connect(Befehl(QStringLiteral("ToolButton3")), &QAction::triggered, this, [this] {
         LoeschArt = u'A';
@@ -345,30 +359,39 @@ void TSystemkostenSeite::MatrixAufbauen() {
     auto* oben = new QHBoxLayout;
     auto* perioden = new QGroupBox(QStringLiteral("Planungsperiode"), MatrixSeite);
     auto* pf = new QFormLayout(perioden);
-    Edit6 = Eingabe(perioden, pf, QStringLiteral("Von"), QStringLiteral("Edit6"), QStringLiteral("100"));
-    Edit7 = Eingabe(perioden, pf, QStringLiteral("Bis"), QStringLiteral("Edit7"), QStringLiteral("500"));
+    Edit6 = Eingabe(perioden, pf, QStringLiteral("Von"), QStringLiteral("Edit6"),
+                    QStringLiteral("100"));
+    Edit7 = Eingabe(perioden, pf, QStringLiteral("Bis"), QStringLiteral("Edit7"),
+                    QStringLiteral("500"));
     Edit9 = Eingabe(perioden, pf, QStringLiteral("Intervall\n(LD pro BJ)"), QStringLiteral("Edit9"),
                     QStringLiteral("100"));
     auto* objekte = new QGroupBox(QStringLiteral("Objektanzahl"), MatrixSeite);
     auto* of = new QFormLayout(objekte);
-    Edit8 = Eingabe(objekte, of, QStringLiteral("Von"), QStringLiteral("Edit8"), QStringLiteral("2000"));
-    Edit10 = Eingabe(objekte, of, QStringLiteral("Bis"), QStringLiteral("Edit10"), QStringLiteral("20000"));
-    Edit11 = Eingabe(objekte, of, QStringLiteral("Intervall"), QStringLiteral("Edit11"), QStringLiteral("2000"));
-    for (QLineEdit* e : {Edit6, Edit7, Edit9, Edit8, Edit10, Edit11}) ZahlTastenFilterSetzen(e, false);
+    Edit8 = Eingabe(objekte, of, QStringLiteral("Von"), QStringLiteral("Edit8"),
+                    QStringLiteral("2000"));
+    Edit10 = Eingabe(objekte, of, QStringLiteral("Bis"), QStringLiteral("Edit10"),
+                     QStringLiteral("20000"));
+    Edit11 = Eingabe(objekte, of, QStringLiteral("Intervall"), QStringLiteral("Edit11"),
+                     QStringLiteral("2000"));
+    for (QLineEdit* e : {Edit6, Edit7, Edit9, Edit8, Edit10, Edit11})
+        ZahlTastenFilterSetzen(e, false);
     RadioGroup3 = Gruppe(MatrixSeite, QStringLiteral("Planung von"), QStringLiteral("RadioGroup3"),
                          {QStringLiteral("Ersatzteilen"), QStringLiteral("Kosten")}, 1);
-    RadioGroup4 = Gruppe(MatrixSeite, QStringLiteral("Berechnungsart"), QStringLiteral("RadioGroup4"),
-                         {QStringLiteral("Kumulativ"), QStringLiteral("Lebensdauer-Intervall"),
-                          QStringLiteral("Betriebsjahre")});
-    RadioGroup5 = Gruppe(MatrixSeite, QStringLiteral("Werte berechnen für"), QStringLiteral("RadioGroup5"),
-                         {QStringLiteral("Basiswerte"), QStringLiteral("Variante")});
+    RadioGroup4 =
+        Gruppe(MatrixSeite, QStringLiteral("Berechnungsart"), QStringLiteral("RadioGroup4"),
+               {QStringLiteral("Kumulativ"), QStringLiteral("Lebensdauer-Intervall"),
+                QStringLiteral("Betriebsjahre")});
+    RadioGroup5 =
+        Gruppe(MatrixSeite, QStringLiteral("Werte berechnen für"), QStringLiteral("RadioGroup5"),
+               {QStringLiteral("Basiswerte"), QStringLiteral("Variante")});
     auto* knoepfe = new QVBoxLayout;
     BitBtn10 = Knopf(MatrixSeite, QStringLiteral("Matrix"), QStringLiteral("BitBtn10"));
     BitBtn11 = Knopf(MatrixSeite, QStringLiteral("Exportieren"), QStringLiteral("BitBtn11"));
     knoepfe->addWidget(BitBtn10);
     knoepfe->addWidget(BitBtn11);
     knoepfe->addStretch(1);
-    for (QWidget* w : std::initializer_list<QWidget*>{perioden, objekte, RadioGroup3, RadioGroup4, RadioGroup5})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{perioden, objekte, RadioGroup3, RadioGroup4, RadioGroup5})
         oben->addWidget(w);
     oben->addLayout(knoepfe);
     oben->addStretch(1);
@@ -450,8 +473,13 @@ bool TSystemkostenSeite::Systemplanung(bool automatisch, bool jahresbezug, int j
     ProgressBar1->show();
     CursorSetzen(1);
     TGitterZellen z(*StringGrid4);
-    const TSystemErgebnis e = ::Systemplanung(z, v, automatisch, jahresbezug, jahresspalte,
-                                              [this](int p) { ProgressBar1->setValue(p); });
+    const TSystemErgebnis e = ::Systemplanung(
+        z, v, automatisch, jahresbezug, jahresspalte, [this](int p, const QString& text) {
+            ProgressBar1->setValue(p);
+            if (!text.isEmpty()) Label13->setText(text);
+            // Repaint the two, take no input.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
     if (!e.fehler.isEmpty()) Meldung(e.fehler, 1);
     stressok = v.stress;
     JahrOK = jahresbezug;
@@ -498,8 +526,9 @@ void TSystemkostenSeite::GrafikBtnClick() {
     const TSystemVorgabe v = Vorgabe();
     const QString name = v.intervallName.isEmpty() ? QStringLiteral("Intervall") : v.intervallName;
     TReihenGrafikVorgabe g;
-    g.titel = Edit5->text() + QStringLiteral(" Intervallplanung ") + name + QStringLiteral(" (Angaben ") +
-              Eintrag(RadioGroup8) + u' ' + Eintrag(RadioGroup12) + u')' + ZusatzOptionsText(v);
+    g.titel = Edit5->text() + QStringLiteral(" Intervallplanung ") + name +
+              QStringLiteral(" (Angaben ") + Eintrag(RadioGroup8) + u' ' + Eintrag(RadioGroup12) +
+              u')' + ZusatzOptionsText(v);
     g.xTitel = name;
     g.yTitel = Eintrag(RadioGroup9);
     g.ersteZeile = 1;
@@ -541,8 +570,8 @@ void TSystemkostenSeite::FehlerzeilenEntfernen() {
 void TSystemkostenSeite::ElementanzahlVorgeben() {
     TGitterZellen z(*StringGrid4);
     Integer n = std::max(1, SystemDatenzeilen(z));
-    if (!GanzzahlEingabeDialog(QStringLiteral("Vorgabe"), QStringLiteral("Elementeanzahl (1..10000)"), n, 1,
-                               10000))
+    if (!GanzzahlEingabeDialog(QStringLiteral("Vorgabe"),
+                               QStringLiteral("Elementeanzahl (1..10000)"), n, 1, 10000))
         return;
     ElementzeilenSetzen(z, n, false);
     if (FrageJaNein(QStringLiteral("Tabelleninhalte löschen ?"))) ElementzeilenSetzen(z, n, true);
@@ -559,16 +588,18 @@ void TSystemkostenSeite::TabelleKomplettLoeschen() {
 void TSystemkostenSeite::BitBtn5Click() {
     QString beschreibung;
     if (!EingabeAbfrageMitAbbruch(QStringLiteral("Beschreibung vorgeben"),
-                                  QStringLiteral("Beschreibung zur Analyse"), Edit5->text(), beschreibung,
-                                  QString()) ||
+                                  QStringLiteral("Beschreibung zur Analyse"), Edit5->text(),
+                                  beschreibung, QString()) ||
         beschreibung.trimmed().isEmpty())
         return;
     Edit5->setText(beschreibung);
     const QString vorschlag =
-        QDir(InitialDirMerken(QString())).filePath(FeldnameBereinigen(beschreibung) + QStringLiteral(".SSK"));
-    const QString datei = DateiDialogMitModus(false, QStringLiteral("Analyseergebnisse als Textdatei speichern"),
-                                              QStringLiteral("Systemkosten-Dateien (*.SSK);;Alle Dateien (*)"),
-                                              QStringLiteral("SSK"), vorschlag, true);
+        QDir(InitialDirMerken(QString()))
+            .filePath(FeldnameBereinigen(beschreibung) + QStringLiteral(".SSK"));
+    const QString datei =
+        DateiDialogMitModus(false, QStringLiteral("Analyseergebnisse als Textdatei speichern"),
+                            QStringLiteral("Systemkosten-Dateien (*.SSK);;Alle Dateien (*)"),
+                            QStringLiteral("SSK"), vorschlag, true);
     if (datei.isEmpty() || !UeberschreibenBestaetigen(datei)) return;
     InitialDirMerken(datei);
     SpeichernNach(datei);
@@ -597,9 +628,10 @@ bool TSystemkostenSeite::SpeichernNach(const QString& pfad) {
 }
 
 void TSystemkostenSeite::BitBtn6Click() {
-    const QString datei = DateiDialogMitModus(true, QStringLiteral("Analyseergebnisse aus Textdatei laden"),
-                                              QStringLiteral("Systemkosten-Dateien (*.SSK);;Alle Dateien (*)"),
-                                              QStringLiteral("SSK"), QString());
+    const QString datei =
+        DateiDialogMitModus(true, QStringLiteral("Analyseergebnisse aus Textdatei laden"),
+                            QStringLiteral("Systemkosten-Dateien (*.SSK);;Alle Dateien (*)"),
+                            QStringLiteral("SSK"), QString());
     if (datei.isEmpty()) return;
     InitialDirMerken(datei);
     LadenVon(datei);
@@ -624,10 +656,13 @@ bool TSystemkostenSeite::LadenVon(const QString& pfad) {
         Memo3->setPlainText(d.memo.join(u'\n'));
         // A table saved with its stress columns keeps them for the next run.
         stressok = d.spalten == SysSpalte::Stress &&
-                   StringGrid4->Cells(SysSpalte::AnzahlS, 0) == SystemKopfzeile(SysSpalte::Stress).value(SysSpalte::AnzahlS);
+                   StringGrid4->Cells(SysSpalte::AnzahlS, 0) ==
+                       SystemKopfzeile(SysSpalte::Stress).value(SysSpalte::AnzahlS);
         const std::pair<const std::optional<QString>*, QLineEdit*> rest[] = {
-            {&d.planperiodeBis, PlanperiodeBis}, {&d.objektanzahl, ObjektanzahlEdit},
-            {&d.umrechnung, Edit14}, {&d.bisIntervall, Edit15}};
+            {&d.planperiodeBis, PlanperiodeBis},
+            {&d.objektanzahl, ObjektanzahlEdit},
+            {&d.umrechnung, Edit14},
+            {&d.bisIntervall, Edit15}};
         for (const auto& [wert, edit] : rest)
             if (wert->has_value()) edit->setText(**wert);
     } else {
@@ -657,8 +692,9 @@ void TSystemkostenSeite::BitBtn10Click() {
     }
     CursorSetzen(1);
     StatusZuruecksetzen();
-    ZaehlfensterOeffnen(QStringLiteral("Matrix wird erstellt, Bitte warten..."), 2,
-                        {QStringLiteral("Berechnungsspalte:"), QStringLiteral("Berechnungszeile:")});
+    ZaehlfensterOeffnen(
+        QStringLiteral("Matrix wird erstellt, Bitte warten..."), 2,
+        {QStringLiteral("Berechnungsspalte:"), QStringLiteral("Berechnungszeile:")});
     TSystemVorgabe v = Vorgabe();
     StringGrid5->setFixedRows(0);
     StringGrid5->setFixedCols(0);
@@ -688,12 +724,13 @@ void TSystemkostenSeite::BitBtn11Click() {
     const QString planung = Eintrag(RadioGroup3);
     TGitterZellen matrix(*StringGrid5);
     if (art == u'D') {
-        GridDruckvorschau(DruckKopfzeile(false) + QStringLiteral("-Kostenmatrix-") + planung, StringGrid5);
+        GridDruckvorschau(DruckKopfzeile(false) + QStringLiteral("-Kostenmatrix-") + planung,
+                          StringGrid5);
     } else if (art == u'E') {
-        const int r = StringsToExcel(
-            0, {DruckKopfzeile(false), Titel(), QStringLiteral("Kostenmatrix: Planung von ") + planung,
-                QStringLiteral("Planungsintervall: ") + Edit9->text(),
-                MatrixText(stressok, RadioGroup5->ItemIndex() == 1)});
+        const int r = StringsToExcel(0, {DruckKopfzeile(false), Titel(),
+                                         QStringLiteral("Kostenmatrix: Planung von ") + planung,
+                                         QStringLiteral("Planungsintervall: ") + Edit9->text(),
+                                         MatrixText(stressok, RadioGroup5->ItemIndex() == 1)});
         const QStringList memo = MemoZeilen();
         TitelMemoGridToExcel(r, Titel(), &memo, &matrix);
     } else if (art == u'G') {
@@ -735,7 +772,8 @@ void TSystemkostenSeite::ObjektBegriffGeaendert() {
     if (QRadioButton* k = F.RadioGroup1->Knopf(2)) k->setText(begriff);
     if (F.MyStringGridSchalterFrame) {
         const QStringList kopf = ErsatzteilKopfzeile(begriff);
-        if (kopf.size() > 2) F.MyStringGridSchalterFrame->FrameStringGrid->setCells(2, 0, AnzeigeText(kopf[2]));
+        if (kopf.size() > 2)
+            F.MyStringGridSchalterFrame->FrameStringGrid->setCells(2, 0, AnzeigeText(kopf[2]));
     }
 }
 

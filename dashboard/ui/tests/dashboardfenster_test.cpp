@@ -79,7 +79,7 @@ TEST(DashboardRaster, ArrangedWindowsShareTheBoard) {
         {0, 1, {800, 500}, {0, 0, 800, 500}},
         {1, 3, {1000, 600}, {500, 0, 500, 300}},
         {2, 3, {1000, 600}, {0, 300, 500, 300}},
-        {15, 16, {400, 300}, {480, 360, 160, 120}}, // a small board: the charts keep a size
+        {15, 16, {400, 300}, {600, 720, 200, 240}}, // a small board scrolls: charts stay readable
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(DashboardRasterRechteck(f.index, f.anzahl, f.flaeche), f.rechteck) << f.index;
@@ -203,6 +203,13 @@ TEST_F(DashboardFensterTest, BoardChartsAreWindowsToChooseMoveAndArrangeWithRead
     f.Anordnen();
     EXPECT_EQ(Fenster(f, 0)->geometry(),
               DashboardRasterRechteck(0, 4, f.DashBoard1->viewport()->size()));
+    // Arranged charts follow the window's size.
+    const int breite = Fenster(f, 0)->width();
+    f.resize(1300, 900);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Fenster(f, 3)->geometry(),
+              DashboardRasterRechteck(3, 4, f.DashBoard1->viewport()->size()));
+    EXPECT_GT(Fenster(f, 0)->width(), breite);
 
     // What the user changed in a chart frame (its editor) stays through the dashboard's
     // commands, and the list shows it when it opens.

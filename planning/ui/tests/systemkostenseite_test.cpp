@@ -71,7 +71,8 @@ protected:
     }
     QStringList Texte() const {
         QStringList t;
-        for (const TMeldungsBox& b : attrappen->boxen) t << b.text;
+        for (const TMeldungsBox& b : attrappen->boxen)
+            t << b.text;
         return t;
     }
     std::unique_ptr<DienstAttrappen> attrappen;
@@ -166,7 +167,8 @@ TEST_F(SystemkostenSeiteTest, SystemkostenDateiSpeichernUndLaden) {
     ASSERT_TRUE(s->SpeichernNach(pfad));
     QStringList vorher;
     for (int r = 0; r < s->StringGrid4->RowCount(); ++r)
-        for (int c = 0; c < s->StringGrid4->ColCount(); ++c) vorher << s->StringGrid4->Cells(c, r);
+        for (int c = 0; c < s->StringGrid4->ColCount(); ++c)
+            vorher << s->StringGrid4->Cells(c, r);
     const QStringList memo = s->MemoZeilen();
     // Everything changed, then loaded back.
     s->TabelleKomplettLoeschen();
@@ -176,7 +178,8 @@ TEST_F(SystemkostenSeiteTest, SystemkostenDateiSpeichernUndLaden) {
     ASSERT_TRUE(s->LadenVon(pfad));
     QStringList nachher;
     for (int r = 0; r < s->StringGrid4->RowCount(); ++r)
-        for (int c = 0; c < s->StringGrid4->ColCount(); ++c) nachher << s->StringGrid4->Cells(c, r);
+        for (int c = 0; c < s->StringGrid4->ColCount(); ++c)
+            nachher << s->StringGrid4->Cells(c, r);
     EXPECT_EQ(nachher, vorher);
     EXPECT_EQ(s->MemoZeilen(), memo);
     EXPECT_EQ(s->PlanperiodeBis->text(), QStringLiteral("500"));
