@@ -349,18 +349,29 @@ bool TDashboardForm::DashboardTransfer(bool oeffnen) {
     if (!oeffnen) {
         if (QFileInfo::exists(datei) && !UeberschreibenBestaetigen(datei)) return false;
         AusFramesUebernehmen();
-        return DashboardSpeichern(
-            Dashboard, datei,
-            DashKopfzeile(objectName(), DatumZeitText(JetztWert()), RechnerBenutzerPraefix()),
-            fehler);
+        // A dashboard that could not be written is said so, not passed over.
+        if (DashboardSpeichern(
+                Dashboard, datei,
+                DashKopfzeile(objectName(), DatumZeitText(JetztWert()), RechnerBenutzerPraefix()),
+                fehler))
+            return true;
+        MeldungImmer(fehler, 1);
+        return false;
     }
     TDashKopf kopf;
-    if (!DashboardKopfLesen(datei, kopf, fehler)) return false;
+    if (!DashboardKopfLesen(datei, kopf, fehler)) {
+        MeldungImmer(fehler, 1);
+        return false;
+    }
     if (FrageJaNein(kopf.Kopf + QStringLiteral("\r\n") + datei + QStringLiteral("\r\neinlesen?"))) {
         DasboardReset();
         QStringList uebersprungen;
         TDashboard geladen;
         DashboardLaden(geladen, datei, kopf, uebersprungen);
+        if (!uebersprungen.isEmpty())
+            MeldungImmer(QStringLiteral("Nicht gelesene Grafikdateien:\r\n") +
+                             uebersprungen.join(QStringLiteral("\r\n")),
+                         6);
         for (const TBoardGrafik& g : geladen.Board)
             AddGrafik(g.Modell, g.Hinweis);
         Dashboard.Einzel = geladen.Einzel;
@@ -383,7 +394,10 @@ void TDashboardForm::TeeDateiHinzufuegen() {
     if (wahl != 68 && wahl != 69) return;
     TGrafikModell m;
     QString meldung;
-    if (!GrafikDateiLaden(datei, m, meldung)) return;
+    if (!GrafikDateiLaden(datei, m, meldung)) {
+        MeldungImmer(meldung, 1);
+        return;
+    }
     if (wahl == 68) {
         AddGrafik(m, datei);
         DashboardSeiteAktivieren(1);

@@ -8,6 +8,7 @@
 #include "dienstattrappen.h"
 #include "formatkopie.h"
 #include "grafikframe.h"
+#include "textcodec.h"
 #include "stichprobendienste.h"
 #include "zvgrafikframe.h"
 
@@ -300,6 +301,37 @@ TEST_F(DashboardFensterTest, AChartFileIsAddedAsBoardOrSingleChartOrNotAtAll) {
     DashboardAnzeigen(true, &Tmp(Grafik(QStringLiteral("neu"))), {}, false);
     ASSERT_EQ(DashboardForm->BoardFrames.size(), 1u);
     EXPECT_EQ(DashboardForm->Dashboard.Board[0].Name, QStringLiteral("Chart1"));
+}
+
+TEST_F(DashboardFensterTest, FilesThatCannotBeWrittenOrReadAreSaidSo) {
+    QTemporaryDir ordner;
+    QString datei = ordner.filePath(QStringLiteral("fehlt/x.DASH"));
+    DateiverweisDialog.installieren([&](bool, const QString&, const QString&, const QString&,
+                                        const QString&, Integer) { return datei; });
+    TDashboardForm f;
+    f.AddGrafik(Grafik(QStringLiteral("a")), {});
+    EXPECT_FALSE(f.DashboardTransfer(false)) << "no such folder";
+    ASSERT_EQ(dienste.boxen.size(), 1u);
+    EXPECT_EQ(dienste.boxen[0].typ, MeldungsTyp::Fehler);
+
+    datei = ordner.filePath(QStringLiteral("kaputt.DASH"));
+    ASSERT_TRUE(TextDateiSchreiben(datei, QStringLiteral("nur eine Zeile")));
+    EXPECT_FALSE(f.DashboardTransfer(true));
+    ASSERT_EQ(dienste.boxen.size(), 2u);
+    EXPECT_TRUE(dienste.boxen[1].text.contains(QStringLiteral("keine Dashboard-Datei")));
+    EXPECT_EQ(f.BoardFrames.size(), 1u) << "the board stays";
+
+    // Two board charts named, one of them missing: the other loads, the missing one is named.
+    datei = ordner.filePath(QStringLiteral("y.DASH"));
+    f.AddGrafik(Grafik(QStringLiteral("b")), {});
+    ASSERT_TRUE(f.DashboardTransfer(false));
+    ASSERT_TRUE(QFile::remove(TeeDateiname(datei, false, 0)));
+    dienste.antworten = {MeldungsErgebnis::Ja};
+    ASSERT_TRUE(f.DashboardTransfer(true));
+    ASSERT_EQ(f.BoardFrames.size(), 1u);
+    EXPECT_EQ(f.BoardFrames[0]->CustomChart.Titel.Zeilen, QStringList{QStringLiteral("b")});
+    EXPECT_TRUE(dienste.boxen.back().text.contains(QStringLiteral("DB_0_y.TEE")))
+        << dienste.boxen.back().text.toStdString();
 }
 
 TEST_F(DashboardFensterTest, TheSearchPageShowsOnlyWhenAskedFor) {
