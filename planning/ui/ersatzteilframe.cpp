@@ -21,6 +21,7 @@
 #include "radiogruppe.h"
 #include "schaddatenbank.h"
 #include "sortgrid.h"
+#include "systemkostenseite.h"
 #include "stringtabelle.h"
 #include "tabellengrafikfenster.h"
 #include "undefiniert.h"
@@ -292,6 +293,7 @@ void TErsatzteilDialogFrame::FormCreate() {
     MiNuFrameAnlegen(MyMiNuFrame, Panel10);
     TabellenAnlegen();
     MenueAnlegen();
+    if (!SystemkostenSeite) SystemkostenSeite = new TSystemkostenSeite(*this);
     R = TErsatzteilRechnung();
     GrafReihen = 0;
     lfn = 0;

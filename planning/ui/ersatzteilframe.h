@@ -25,6 +25,7 @@ class TMiNuFrame;
 class TParSchiebFrame;
 class TRadioGruppe;
 class TStringGridSchalterFrame;
+class TSystemkostenSeite;
 class TVerteilungsListenFrame;
 
 class TErsatzteilDialogFrame : public QWidget {
@@ -71,6 +72,7 @@ public:
     TStringGridSchalterFrame* MyStringGridSchalterFrame = nullptr;
     TStringGridSchalterFrame* MyStringGridSchalterFrame2 = nullptr;
     TStringGridSchalterFrame* MyStringGridSchalterFrame3 = nullptr;
+    TSystemkostenSeite* SystemkostenSeite = nullptr; // "Systemkosten" and "Systemkosten-Matrix"
 
     // Set-up after creation: tables, defaults, layout, the settings file read.
     void FormCreate();
