@@ -7,7 +7,6 @@
 #include "programmablauf.h"
 
 #include <QString>
-class TStringGridSchalterFrame;
 
 // The database layer's ports (the developer's error list).
 void DatenbankAnbinden();
@@ -28,8 +27,5 @@ void KalenderAnbinden();
 void GrafikVorgabeDialogAnschliessen();
 // The chart presets dialog for table data and the caption dialogs of the table charts.
 void GrafikVorgabenAnschliessen();
-// The result table's office commands "Powerpoint" and "Word" (slides and a word-processor table
-// of the grid); false for other commands. An error ends the export with a message.
-bool OfficeTabellenBefehl(const QString& befehl, TStringGridSchalterFrame& frame);
 // The planning tabs: registers their frames with the main window.
 void PlanungUiAnschliessen();

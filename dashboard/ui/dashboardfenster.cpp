@@ -2,6 +2,7 @@
 
 #include "auswahldialoge.h"
 #include "datumtext.h"
+#include "formanpassung.h"
 #include "grafikaussehen.h"
 #include "grafikdatei.h"
 #include "grafikframe.h"
@@ -19,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
@@ -79,8 +81,8 @@ QPoint DashboardRasterPlatz(int index, int anzahl) {
 QRect DashboardRasterRechteck(int index, int anzahl, const QSize& flaeche) {
     const int spalten = SpaltenAnzahl(anzahl);
     const int zeilen = std::max(1, (std::max(anzahl, 1) + spalten - 1) / spalten);
-    const int breite = std::max(160, flaeche.width() / spalten);
-    const int hoehe = std::max(120, flaeche.height() / zeilen);
+    const int breite = std::max(200, flaeche.width() / spalten);
+    const int hoehe = std::max(240, flaeche.height() / zeilen);
     const QPoint platz = DashboardRasterPlatz(index, anzahl);
     return {platz.x() * breite, platz.y() * hoehe, breite, hoehe};
 }
@@ -134,7 +136,6 @@ QWidget* TDashboardForm::BoardSeiteAnlegen() {
         cxComboBox1->setCurrentIndex(i);
     });
     DashBoard1->viewport()->installEventFilter(this);
-    DashBoard1->installEventFilter(this);
     Panel14->installEventFilter(this);
     return seite;
 }
@@ -190,11 +191,9 @@ bool TDashboardForm::eventFilter(QObject* o, QEvent* e) {
         AusgewaehlteGrafikFormatieren();
         return true;
     }
-    if (o == DashBoard1 && e->type() == QEvent::Resize && angeordnet_ && !ordnet_) Anordnen();
-    // A chart the user moves or resizes stays where it is put until the next arrangement.
-    if (!ordnet_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
-        BoardIndex(qobject_cast<QMdiSubWindow*>(o)) >= 0)
-        angeordnet_ = false;
+    // Charts still where the last arrangement put them follow the board's size; a chart the user
+    // moved or resized stays where it is until the next arrangement.
+    if (o == DashBoard1->viewport() && e->type() == QEvent::Resize && WieAngeordnet()) Anordnen();
     return QWidget::eventFilter(o, e);
 }
 
@@ -215,7 +214,6 @@ void TDashboardForm::BoardFrameAnlegen(const TBoardGrafik& grafik) {
     QMdiSubWindow* fenster = DashBoard1->addSubWindow(
         frame, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     fenster->setWindowTitle(grafik.Hinweis.isEmpty() ? grafik.Name : grafik.Hinweis);
-    fenster->installEventFilter(this);
     BoardFrames.push_back(frame);
     fenster->show();
 }
@@ -260,16 +258,27 @@ void TDashboardForm::AddEinzelGrafik(const TGrafikModell& grafik) {
     EinzelAnzeigen();
 }
 
+bool TDashboardForm::WieAngeordnet() const {
+    if (angeordnet_.size() != BoardFrames.size()) return false;
+    for (size_t i = 0; i < BoardFrames.size(); ++i)
+        if (BoardFrames[i]->parentWidget()->geometry() != angeordnet_[i]) return false;
+    return true;
+}
+
 void TDashboardForm::Anordnen() {
-    ordnet_ = true;
     const int n = int(BoardFrames.size());
-    const QSize flaeche = DashBoard1->viewport()->size();
+    QSize flaeche = DashBoard1->viewport()->size();
+    // Charts taller than the board together bring the vertical scroll bar, which takes width.
+    if (n > 0 && DashboardRasterRechteck(n - 1, n, flaeche).bottom() >= flaeche.height() &&
+        !DashBoard1->verticalScrollBar()->isVisible())
+        flaeche.rwidth() -= style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     for (int i = 0; i < n; ++i) {
         auto* fenster = qobject_cast<QMdiSubWindow*>(BoardFrames[size_t(i)]->parentWidget());
         if (fenster) fenster->setGeometry(DashboardRasterRechteck(i, n, flaeche));
     }
-    ordnet_ = false;
-    angeordnet_ = true;
+    angeordnet_.clear();
+    for (TGrafikFrame* f : BoardFrames)
+        angeordnet_.push_back(f->parentWidget()->geometry());
     ChartListeAktualisieren();
 }
 
@@ -341,18 +350,29 @@ bool TDashboardForm::DashboardTransfer(bool oeffnen) {
     if (!oeffnen) {
         if (QFileInfo::exists(datei) && !UeberschreibenBestaetigen(datei)) return false;
         AusFramesUebernehmen();
-        return DashboardSpeichern(
-            Dashboard, datei,
-            DashKopfzeile(objectName(), DatumZeitText(JetztWert()), RechnerBenutzerPraefix()),
-            fehler);
+        // A dashboard that could not be written is said so, not passed over.
+        if (DashboardSpeichern(
+                Dashboard, datei,
+                DashKopfzeile(objectName(), DatumZeitText(JetztWert()), RechnerBenutzerPraefix()),
+                fehler))
+            return true;
+        MeldungImmer(fehler, 1);
+        return false;
     }
     TDashKopf kopf;
-    if (!DashboardKopfLesen(datei, kopf, fehler)) return false;
+    if (!DashboardKopfLesen(datei, kopf, fehler)) {
+        MeldungImmer(fehler, 1);
+        return false;
+    }
     if (FrageJaNein(kopf.Kopf + QStringLiteral("\r\n") + datei + QStringLiteral("\r\neinlesen?"))) {
         DasboardReset();
         QStringList uebersprungen;
         TDashboard geladen;
         DashboardLaden(geladen, datei, kopf, uebersprungen);
+        if (!uebersprungen.isEmpty())
+            MeldungImmer(QStringLiteral("Nicht gelesene Grafikdateien:\r\n") +
+                             uebersprungen.join(QStringLiteral("\r\n")),
+                         6);
         for (const TBoardGrafik& g : geladen.Board)
             AddGrafik(g.Modell, g.Hinweis);
         Dashboard.Einzel = geladen.Einzel;
@@ -375,7 +395,10 @@ void TDashboardForm::TeeDateiHinzufuegen() {
     if (wahl != 68 && wahl != 69) return;
     TGrafikModell m;
     QString meldung;
-    if (!GrafikDateiLaden(datei, m, meldung)) return;
+    if (!GrafikDateiLaden(datei, m, meldung)) {
+        MeldungImmer(meldung, 1);
+        return;
+    }
     if (wahl == 68) {
         AddGrafik(m, datei);
         DashboardSeiteAktivieren(1);
@@ -387,7 +410,10 @@ void TDashboardForm::TeeDateiHinzufuegen() {
 
 bool DashboardAnzeigen(bool reset, const TGrafikModell* grafik, const QString& quelle,
                        bool einzel) {
-    if (!DashboardForm) DashboardForm = new TDashboardForm;
+    if (!DashboardForm) {
+        DashboardForm = new TDashboardForm;
+        FormAnpassenNachTyp(DashboardForm, 0);
+    }
     if (reset) DashboardForm->DasboardReset();
     if (grafik) {
         if (einzel) {

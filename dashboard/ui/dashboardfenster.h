@@ -25,7 +25,7 @@ class TZV_GrafikFrame;
 // columns as the square root of the count, rounded up.
 QPoint DashboardRasterPlatz(int index, int anzahl);
 // The window of board chart `index` of `anzahl` arranged on a board of `flaeche`: its cell of
-// the grid, the cells sharing the board evenly; at least 160 x 120 pixels each, so a crowded
+// the grid, the cells sharing the board evenly; at least 200 x 240 pixels each, so a crowded
 // board scrolls rather than squeezes its charts.
 QRect DashboardRasterRechteck(int index, int anzahl, const QSize& flaeche);
 
@@ -88,9 +88,9 @@ private:
     void InFramesZeigen();
     void EinzelAnzeigen();
     void BoardFrameAnlegen(const TBoardGrafik& grafik);
-    // True while the charts lie as arranged: a resized board then arranges them anew.
-    bool angeordnet_ = true;
-    bool ordnet_ = false;
+    // True while every chart lies where the last arrangement put it (`angeordnet_`).
+    bool WieAngeordnet() const;
+    std::vector<QRect> angeordnet_;
 };
 
 // The open dashboard window, or null.

@@ -8,6 +8,7 @@
 #include "dienstattrappen.h"
 #include "formatkopie.h"
 #include "grafikframe.h"
+#include "textcodec.h"
 #include "stichprobendienste.h"
 #include "zvgrafikframe.h"
 
@@ -79,7 +80,7 @@ TEST(DashboardRaster, ArrangedWindowsShareTheBoard) {
         {0, 1, {800, 500}, {0, 0, 800, 500}},
         {1, 3, {1000, 600}, {500, 0, 500, 300}},
         {2, 3, {1000, 600}, {0, 300, 500, 300}},
-        {15, 16, {400, 300}, {480, 360, 160, 120}}, // a small board: the charts keep a size
+        {15, 16, {400, 300}, {600, 720, 200, 240}}, // a small board scrolls: charts stay readable
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(DashboardRasterRechteck(f.index, f.anzahl, f.flaeche), f.rechteck) << f.index;
@@ -103,6 +104,8 @@ TEST_F(DashboardFensterTest, ChartsGoToTheBoardAndTheSlotsAndASavedDashboardOpen
     EXPECT_EQ(f.cxPageControl1->currentIndex(), 1);
     EXPECT_EQ(f.MyZVGrafikFrame->GrafikFrames[0]->CustomChart.Titel.Zeilen,
               QStringList{QStringLiteral("E5")});
+    QCoreApplication::processEvents();
+    f.grab().save(QStringLiteral(DURMEX_TEST_AUSGABE "/dashboard_einzel.png"));
     const int vorher = f.BoardFrames[0]->CustomChart.Titel.Schrift.Groesse;
     f.DashboardfontAnpassen(-1);
     EXPECT_EQ(f.BoardFrames[2]->CustomChart.Titel.Schrift.Groesse, vorher + 1);
@@ -203,6 +206,13 @@ TEST_F(DashboardFensterTest, BoardChartsAreWindowsToChooseMoveAndArrangeWithRead
     f.Anordnen();
     EXPECT_EQ(Fenster(f, 0)->geometry(),
               DashboardRasterRechteck(0, 4, f.DashBoard1->viewport()->size()));
+    // Arranged charts follow the window's size.
+    const int breite = Fenster(f, 0)->width();
+    f.resize(1300, 900);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Fenster(f, 3)->geometry(),
+              DashboardRasterRechteck(3, 4, f.DashBoard1->viewport()->size()));
+    EXPECT_GT(Fenster(f, 0)->width(), breite);
 
     // What the user changed in a chart frame (its editor) stays through the dashboard's
     // commands, and the list shows it when it opens.
@@ -224,9 +234,6 @@ TEST_F(DashboardFensterTest, BoardChartsAreWindowsToChooseMoveAndArrangeWithRead
     EXPECT_GE(f.BoardFrames[3]->CustomChart.Links.Max, 2.0);
     QCoreApplication::processEvents();
     f.grab().save(QStringLiteral(DURMEX_TEST_AUSGABE "/dashboard_board.png"));
-    f.DashboardSeiteAktivieren(2);
-    QCoreApplication::processEvents();
-    f.grab().save(QStringLiteral(DURMEX_TEST_AUSGABE "/dashboard_einzel.png"));
 }
 
 TEST_F(DashboardFensterTest, TheEditorOpensOnTheChosenChartAlsoByADoubleClick) {
@@ -293,6 +300,37 @@ TEST_F(DashboardFensterTest, AChartFileIsAddedAsBoardOrSingleChartOrNotAtAll) {
     DashboardAnzeigen(true, &Tmp(Grafik(QStringLiteral("neu"))), {}, false);
     ASSERT_EQ(DashboardForm->BoardFrames.size(), 1u);
     EXPECT_EQ(DashboardForm->Dashboard.Board[0].Name, QStringLiteral("Chart1"));
+}
+
+TEST_F(DashboardFensterTest, FilesThatCannotBeWrittenOrReadAreSaidSo) {
+    QTemporaryDir ordner;
+    QString datei = ordner.filePath(QStringLiteral("fehlt/x.DASH"));
+    DateiverweisDialog.installieren([&](bool, const QString&, const QString&, const QString&,
+                                        const QString&, Integer) { return datei; });
+    TDashboardForm f;
+    f.AddGrafik(Grafik(QStringLiteral("a")), {});
+    EXPECT_FALSE(f.DashboardTransfer(false)) << "no such folder";
+    ASSERT_EQ(dienste.boxen.size(), 1u);
+    EXPECT_EQ(dienste.boxen[0].typ, MeldungsTyp::Fehler);
+
+    datei = ordner.filePath(QStringLiteral("kaputt.DASH"));
+    ASSERT_TRUE(TextDateiSchreiben(datei, QStringLiteral("nur eine Zeile")));
+    EXPECT_FALSE(f.DashboardTransfer(true));
+    ASSERT_EQ(dienste.boxen.size(), 2u);
+    EXPECT_TRUE(dienste.boxen[1].text.contains(QStringLiteral("keine Dashboard-Datei")));
+    EXPECT_EQ(f.BoardFrames.size(), 1u) << "the board stays";
+
+    // Two board charts named, one of them missing: the other loads, the missing one is named.
+    datei = ordner.filePath(QStringLiteral("y.DASH"));
+    f.AddGrafik(Grafik(QStringLiteral("b")), {});
+    ASSERT_TRUE(f.DashboardTransfer(false));
+    ASSERT_TRUE(QFile::remove(TeeDateiname(datei, false, 0)));
+    dienste.antworten = {MeldungsErgebnis::Ja};
+    ASSERT_TRUE(f.DashboardTransfer(true));
+    ASSERT_EQ(f.BoardFrames.size(), 1u);
+    EXPECT_EQ(f.BoardFrames[0]->CustomChart.Titel.Zeilen, QStringList{QStringLiteral("b")});
+    EXPECT_TRUE(dienste.boxen.back().text.contains(QStringLiteral("DB_0_y.TEE")))
+        << dienste.boxen.back().text.toStdString();
 }
 
 TEST_F(DashboardFensterTest, TheSearchPageShowsOnlyWhenAskedFor) {
