@@ -3,6 +3,8 @@
 // loaded (bytes checked), an old five-column file, damaged files, the chart and a look at it.
 #include "auswahldialoge.h"
 #include "dialoglauf.h"
+#include "druckwerkzeuge.h"
+#include "exceltool.h"
 #include "ersatzteilframe_fixture.h"
 #include "fristenseite.h"
 #include "radiogruppe.h"
@@ -131,7 +133,27 @@ TEST_F(FristenSeiteTest, TabellenbefehleUndGrafik) {
     EXPECT_EQ(GrafRec->nGroup, 3); // "P", "R", "Gesamt"
     EXPECT_EQ(double(GrafRec->Data[size_t(2 * GrafRec->nGroup + 2)]), 7.0); // "Gesamt" in year 3
     // Esc in the output choice puts nothing out.
+    int vorschauen = 0;
+    DruckVorschauZeigen.installieren([&](QPrinter&, const std::function<void(QPrinter*)>&) { ++vorschauen; });
     s->Befehl(QStringLiteral("ToolButton15"))->trigger();
+    EXPECT_EQ(vorschauen, 0);
+
+    // The counts and costs to Excel: four title rows, an empty one, then the table.
+    QStringList gezeigt;
+    ExcelDateiZeigen.installieren([&](const QString& d) { gezeigt << d; });
+    OleExcel().workbook_Close(QString(), false);
+    FrageMitAntworten.installieren([](const QString&, const QStringList&, const QList<Word>&, Word) { return Word(u'A'); });
+    s->Befehl(QStringLiteral("ToolButton14"))->trigger();
+    const TOleExcel& x = OleExcel();
+    EXPECT_EQ(x.GetStrAt(2, 1), QStringLiteral("Kostenplanung Fristarbeiten"));
+    EXPECT_EQ(x.GetStrAt(3, 1), QStringLiteral("Werte berechnen fürBasiswerte"));
+    EXPECT_EQ(x.GetStrAt(4, 1), QStringLiteral("Berechnungswerte: Jahresweise"));
+    EXPECT_EQ(x.GetStrAt(5, 1), QString());
+    EXPECT_EQ(x.GetStrAt(6, 1), QStringLiteral("Frist"));
+    EXPECT_EQ(x.GetStrAt(8, 4), QStringLiteral("3")); // "R" in year 1
+    OleExcel().workbook_Close(QString(), false);
+    s->Befehl(QStringLiteral("ToolButton15"))->trigger();
+    EXPECT_EQ(vorschauen, 1);
 
     // The row count given: the table gets that many rows and, after Yes, empty cells.
     DialogLauf.installieren([](QDialog& d) {
