@@ -38,6 +38,9 @@ void Zahl(TExcelBlatt& b, int z, int s, double x)
     c.text.clear();
 }
 
+// The solid fill of the column heads.
+void KopfFuellung(TExcelStil& st) { st.fuellung = 0xD9E1F2; }
+
 // The heads of row 9 for the configuration.
 QStringList Koepfe(const TStichKopf& k)
 {
@@ -401,7 +404,7 @@ void NevadaKopfSchreiben(TExcelBlatt& b, const TStichKopf& k)
         Text(b, StichKopfZeile + 1, 2 + p, NevadaPeriodenText(p, 2));
     const int versatz = NevadaPeriodenVersatz();
     const auto kopfStil = [](TExcelStil& st) {
-        st.fuellung = 0xD9E1F2;
+        KopfFuellung(st);
         TZellenSchrift f = st.schrift.value_or(TZellenSchrift{});
         f.fett = true;
         st.schrift = f;
@@ -463,6 +466,7 @@ void StichprobenkopfSchreiben(TExcelBlatt& b, const TStichKopf& k, const std::ve
     }
     if (k.klassArt == 0 && (k.uebergabe == 1 || k.uebergabe == 2)) {
         const bool datum = k.uebergabe == 2;
+        b.stilAendern(b.zelle(StichKopfZeile, 1), KopfFuellung);
         Text(b, 10, 1, QStringLiteral("Objektkennung"));
         Text(b, 11, 1, datum ? QStringLiteral("Datum-Anfang") : QStringLiteral("LD-Anfang"));
         Text(b, 12, 1, datum ? QStringLiteral("Datum-Aktuell") : QStringLiteral("LD-Aktuell"));
@@ -470,6 +474,7 @@ void StichprobenkopfSchreiben(TExcelBlatt& b, const TStichKopf& k, const std::ve
             Text(b, 12 + e, 1, k.ereignisName + u' ' + QString::number(e));
         for (int o = 1; o <= std::min(k.objekte, ExcelMaxSpalten - 1); ++o) {
             Text(b, StichKopfZeile, 1 + o, k.objektName + u' ' + QString::number(o));
+            b.stilAendern(b.zelle(StichKopfZeile, 1 + o), KopfFuellung);
             Zahl(b, 11, 1 + o, datum ? k.beginn : 0);
             if (datum)
                 Zahl(b, 12, 1 + o, k.heute);
@@ -484,7 +489,7 @@ void StichprobenkopfSchreiben(TExcelBlatt& b, const TStichKopf& k, const std::ve
     const QStringList koepfe = Koepfe(k);
     for (int s = 0; s < int(koepfe.size()); ++s) {
         Text(b, StichKopfZeile, s + 1, koepfe[s]);
-        b.stilAendern(b.zelle(StichKopfZeile, s + 1), [](TExcelStil& st) { st.fuellung = 0xD9E1F2; });
+        b.stilAendern(b.zelle(StichKopfZeile, s + 1), KopfFuellung);
     }
     for (size_t i = 0; i < klassen.size(); ++i) {
         Zahl(b, StichKopfZeile + 1 + int(i), 1, klassen[i].first);

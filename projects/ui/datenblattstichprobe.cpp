@@ -223,6 +223,16 @@ bool TFeaturesMainForm::StichAusDatenblattLesen(bool anzeige)
     TBlattLesung lesung;
     const bool gelesen = StichprobenblattLesen(b, lesung, StandardBlattFortschritt());
     AnzahlLesefehler = lesung.ungueltig;
+    if (lesung.kopfFehler.isEmpty()) {
+        // The sheet's kinds become the configuration's; a sheet of objects or sales counts all
+        // events of its history.
+        Stichprobendaten.TLX_Zensierungsart = lesung.kopf.zensArt;
+        Stichprobendaten.TLX_Klassierungsart = lesung.kopf.klassArt;
+        Stichprobendaten.TLX_WertUebergabe = lesung.kopf.uebergabe;
+        Stichprobendaten.TLX_Klassenwertart = lesung.kopf.klassenwert;
+        if (lesung.kopf.klassArt == 0 && lesung.kopf.uebergabe > 0)
+            StichprobenHistorieWahl = 0;
+    }
     if (!lesung.kopfFehler.isEmpty()) {
         if (anzeige)
             MeldungImmer(QStringLiteral("Stichprobenvorgaben Fehlerhaft: \r\n") + lesung.kopfFehler.join(QStringLiteral("\r\n")), 1);

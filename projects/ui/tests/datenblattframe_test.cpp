@@ -13,6 +13,7 @@
 #include "nachrichten.h"
 #include "projektdaten.h"
 #include "projektdateien.h"
+#include "prowizzard.h"
 #include "schaetzschalter.h"
 #include "stichprobendienste.h"
 #include "stichprobeneingabe.h"
@@ -25,6 +26,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBrush>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -716,6 +718,73 @@ TEST_F(DatenblattFrameTest, SamplesGoIntoSheetsAndComeBack)
     StichprobenlisteFreigeben();
     AktStichNummer = -1;
     StichDatenGeladen = false;
+}
+
+// The project wizard's sheet for objects with readings: laid out, in the standard font; read
+// back, its kinds become the configuration's and the history choice goes back to all events.
+TEST_F(DatenblattFrameTest, WizardSheetOfObjectsReadBack)
+{
+    Stichprobendaten.TLX_Stichprobenbeschreibung = "Pumpen";
+    Stichprobendaten.TLX_StichprobenbeschreibungKurz = "Pumpen";
+    Stichprobendaten.TLX_Stichprobenkommentar = "Feld";
+    Stichprobendaten.TLX_LDMerkmal = "h";
+    Stichprobendaten.TLX_WertUebergabe = 1;
+    Stichprobendaten.TLX_Objektanzahl = 2;
+    Stichprobendaten.TLX_Ereignisanzahl = 1;
+    Anlegen();
+    ASSERT_TRUE(StichprobenblattPruefen(*f, true));
+    EXPECT_EQ(f->Mappe.aktivesBlatt()->name, "Pumpen");
+    EXPECT_EQ(f->Historie->count(), 1) << "one undo step";
+    EXPECT_EQ(Zelle(9, 2), "Objekt 1");
+    {
+        const TExcelBlatt& b = *f->Mappe.aktivesBlatt();
+        const TExcelStil& st = b.stil(*b.finde(1, 1));
+        ASSERT_TRUE(st.schrift.has_value());
+        EXPECT_EQ(st.schrift->groesse, 10);
+        EXPECT_TRUE(st.schrift->fett) << "the source row stays bold";
+        EXPECT_TRUE(b.stil(*b.finde(9, 2)).fuellung.has_value()) << "the heads are filled";
+    }
+    f->ZelleSchreiben(12, 2, "100", true);
+    f->ZelleSchreiben(13, 2, "40", true);
+    f->ZelleSchreiben(12, 3, "80", true);
+    StichprobenHistorieWahl = 2;
+    Stichprobendaten.TLX_WertUebergabe = 0;
+    ASSERT_TRUE(f->StichAusDatenblattLesen(true)) << meldungen.join('|').toStdString();
+    EXPECT_EQ(StichprobenHistorieWahl, 0);
+    EXPECT_EQ(Stichprobendaten.TLX_WertUebergabe, 1);
+    EXPECT_EQ(Stichprobendaten.TLX_Zensierungsart, 1) << "objects still running are right-censored";
+    EXPECT_EQ(NutzAnzahl, 3);
+    StichprobenlisteFreigeben();
+    AktStichNummer = -1;
+    StichDatenGeladen = false;
+}
+
+// A sales/returns sheet from the wizard: the return cells before each sales period are
+// cross-hatched on screen.
+TEST_F(DatenblattFrameTest, WizardSheetOfSalesAndReturnsShowsTheHatch)
+{
+    Stichprobendaten.TLX_Stichprobenbeschreibung = "Verkauf";
+    Stichprobendaten.TLX_Stichprobenkommentar = "2024";
+    Stichprobendaten.TLX_LDMerkmal = "Monate";
+    Stichprobendaten.TLX_WertUebergabe = 3;
+    Stichprobendaten.TLX_Nevada_Periodenart = 3;
+    Stichprobendaten.TLX_Nevada_Startdatum_Verkauf = 45292;
+    Stichprobendaten.TLX_Nevada_Startdatum_Ausfall = 45292;
+    Stichprobendaten.TLX_Nevada_Periodenintervall_Verkauf = 1;
+    Stichprobendaten.TLX_Nevada_Periodenintervall_Ausfall = 1;
+    Stichprobendaten.TLX_Nevada_Periodenanzahl_Verkauf = 6;
+    Stichprobendaten.TLX_Nevada_Periodenanzahl_Ausfall = 6;
+    Anlegen();
+    f->show();
+    ASSERT_TRUE(StichprobenblattPruefen(*f, true));
+    EXPECT_EQ(Zelle(4, 2), "Monate");
+    const QVariant hatch = f->Modell->data(f->Modell->index(13, 3), Qt::BackgroundRole);
+    ASSERT_TRUE(hatch.canConvert<QBrush>());
+    EXPECT_EQ(hatch.value<QBrush>().style(), Qt::DiagCrossPattern);
+    EXPECT_FALSE(f->Modell->data(f->Modell->index(13, 5), Qt::BackgroundRole).isValid())
+        << "the return period of the row's own sales period is open";
+    QApplication::processEvents();
+    f->grab().save(QStringLiteral(DURMEX_BAUORDNER "/datenblatt_nevada.png"));
 }
 
 // "Alle Seiten (außer 1.) löschen" leaves one empty sheet and, in the program, no current
