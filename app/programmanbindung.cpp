@@ -170,20 +170,6 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
         const Integer i = StichprobenIndex(name);
         return i >= 0 && StichprobeTextLesen(Stichprobenliste[size_t(i)]->Textdateiname);
     });
-    // The result tables print through the print routines and export to office files.
-    TabellenBefehlDienst.installieren([](const QString& befehl, TStringGridSchalterFrame& frame) {
-        if (OfficeTabellenBefehl(befehl, frame))
-            return true;
-        if (befehl == QStringLiteral("Druckvorschau") || befehl == QStringLiteral("SeiteEinrichten")) {
-            GridDruckvorschau(frame.Analysetext, frame.FrameStringGrid);
-            return true;
-        }
-        if (befehl == QStringLiteral("Drucken")) {
-            TabelleDrucken(frame.Analysetext, frame.FrameStringGrid, true);
-            return true;
-        }
-        return false;
-    });
     // The tab of the characteristic-value descriptions.
     RahmenRegistrieren(QStringLiteral("TMatrixAnzeigeFrame"), [](QWidget* eltern) -> QWidget* {
         TMatrixAnzeigeFrame* frame = nullptr;

@@ -213,6 +213,36 @@ int BeschriftungsSchritt(int anzahl, double laenge, double labelBreite) {
     return std::max(1, (anzahl + passen - 1) / passen);
 }
 
+QList<qsizetype> LesbareLabels(const QList<double>& werte, double schritt, double laenge,
+                               double bedarf) {
+    QList<qsizetype> alle;
+    for (qsizetype i = 0; i < werte.size(); ++i)
+        alle << i;
+    const auto passt = [&](qsizetype anzahl) {
+        return !(bedarf > 0) || laenge / double(anzahl + 1) >= bedarf;
+    };
+    if (werte.size() <= 1 || passt(werte.size()) || !(schritt > 0)) return alle;
+    // Multipliers 2, 5, 10, 20, 50, ... keep the labels on readable values.
+    for (qsizetype zehner = 1; zehner < werte.size(); zehner *= 10) {
+        for (const qsizetype m : {2, 5, 10}) {
+            const qsizetype faktor = m * zehner;
+            const double weite = schritt * double(faktor);
+            QList<qsizetype> auswahl;
+            for (qsizetype i = 0; i < werte.size(); ++i) {
+                const double q = werte[i] / weite;
+                if (std::fabs(q - std::round(q)) < 1e-6) auswahl << i;
+            }
+            if (auswahl.size() < 2) {
+                auswahl.clear();
+                for (qsizetype i = 0; i < werte.size(); i += faktor)
+                    auswahl << i;
+            }
+            if (passt(auswahl.size())) return auswahl;
+        }
+    }
+    return {0};
+}
+
 void GemeinsameNullenKuerzen(QStringList& labels, QChar dezimal) {
     if (labels.isEmpty()) return;
     qsizetype kuerzbar = -1;

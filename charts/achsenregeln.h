@@ -38,6 +38,13 @@ QString EditRundenText(const QString& text);
 // label needs `labelBreite` pixels: 1 when all fit, else the smallest step at which they fit;
 // the first label always shows.
 int BeschriftungsSchritt(int anzahl, double laenge, double labelBreite);
+// The labels of a value axis (values `werte`, `schritt` apart) that stay readable on an axis
+// `laenge` pixels long when each label needs `bedarf` pixels along it (one more label's room is
+// kept for the axis start): all when they fit, else those on multiples of 2, 5, 10, 20, ...
+// times the step (every so many'th from the first when fewer than two values are such
+// multiples), the smallest thinning that fits; at least the first label. Indexes, ascending.
+QList<qsizetype> LesbareLabels(const QList<double>& werte, double schritt, double laenge,
+                               double bedarf);
 // Drops the trailing decimal zeros that every label of an axis shares (and the decimal
 // separator `dezimal` when no decimals remain), so all labels keep one number of decimals;
 // labels without that separator (exponent or whole-number forms) leave the list unchanged.

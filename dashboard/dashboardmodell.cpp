@@ -1,5 +1,6 @@
 #include "dashboardmodell.h"
 
+#include "achsenanpassung.h"
 #include "grafikaussehen.h"
 #include "grafikdatei.h"
 #include "textcodec.h"
@@ -13,6 +14,7 @@ bool AddGrafik(TDashboard& d, const TGrafikModell& quelle, const QString& quelln
     ++d.DashBoardNummer;
     d.Board.push_back(
         {QStringLiteral("Chart") + QString::number(d.DashBoardNummer), quellname, quelle});
+    ChartAnzeigeAnpassen(d.Board.back().Modell);
     return true;
 }
 
@@ -26,6 +28,7 @@ int NaechsterEinzelplatz(TDashboard& d) {
 int AddEinzelGrafik(TDashboard& d, const TGrafikModell& quelle) {
     const int platz = NaechsterEinzelplatz(d);
     d.Einzel[size_t(platz - 1)] = quelle;
+    ChartAnzeigeAnpassen(d.Einzel[size_t(platz - 1)]);
     d.EinzelBelegt[size_t(platz - 1)] = true;
     return platz;
 }
@@ -43,6 +46,17 @@ void DashboardfontAnpassen(TDashboard& d, int abzug) {
         SchriftGroesseAendern(g.Modell, abzug);
     for (size_t i = 0; i < d.Einzel.size(); ++i)
         if (d.EinzelBelegt[i]) SchriftGroesseAendern(d.Einzel[i], abzug);
+}
+
+bool GrafikAchsenAnpassen(TGrafikModell& chart, int tag) {
+    if (tag == GrafikAchsenFest) return false;
+    chart.Unten.Automatisch = chart.Unten.AutoMin = chart.Unten.AutoMax = true;
+    YGrenzenAnpassenChartAllgemein(chart, false);
+    return true;
+}
+
+void ChartAnzeigeAnpassen(TGrafikModell& chart) {
+    chart.Titel.Sichtbar = true;
 }
 
 QStringList ChartListe(const TDashboard& d) {

@@ -47,6 +47,14 @@ int AddEinzelGrafik(TDashboard& dashboard, const TGrafikModell& quelle);
 void DasboardReset(TDashboard& dashboard);
 // Changes every chart's fonts by the step (negative: larger), board charts and filled slots.
 void DashboardfontAnpassen(TDashboard& dashboard, int abzug);
+// Tag of a chart whose axes the dashboard leaves as they are.
+inline constexpr int GrafikAchsenFest = 1234;
+// Fits a chart's axes to its series: the bottom axis automatic, the left axis (and the right
+// one when a series uses it) to the rounded range of its series; the label styles stay. False
+// and nothing changed for a chart tagged `GrafikAchsenFest`.
+bool GrafikAchsenAnpassen(TGrafikModell& chart, int tag = 0);
+// How a chart shows on the dashboard: its title visible.
+void ChartAnzeigeAnpassen(TGrafikModell& chart);
 // The list entries of the board: each chart's title + " (" + its position from 1 + ")".
 QStringList ChartListe(const TDashboard& dashboard);
 

@@ -1,6 +1,8 @@
 #include "relsyssimulation.h"
 
 #include "analyseobjekte.h"
+#include "expln.h"
+#include "parameterbereiche.h"
 #include "quantile.h"
 #include "spezialfunktionen.h"
 #include "undefiniert.h"
@@ -41,9 +43,33 @@ void SimulationZuruecksetzen() {
     SimulationsUhr = EchteUhr;
 }
 
+namespace {
+
+// The drawing rule of a type and its parameters: types 1 and 2 with valid parameters by their
+// closed quantile (the same operations `ParaQuantil` makes), any other through `ParaQuantil`.
+TZeitZiehung ZiehungVorbereiten(Integer typ, Extended p1, Extended p2, Extended t0) {
+    TZeitZiehung z;
+    z.typ = typ;
+    z.p1 = p1;
+    z.p2 = p2;
+    z.t0 = t0;
+    if ((typ == 1 || typ == 2) && ParameterZulaessig(typ, p1, p2)) {
+        z.art = typ;
+        if (typ == 2) z.lnP2 = Ln(p2);
+    }
+    return z;
+}
+
+} // namespace
+
 TRelsysSimulation::TRelsysSimulation(const TRelsysvorgaben& vorgaben)
     : v(vorgaben),
       zufall(SimulationsSaat ? *SimulationsSaat : std::uint64_t(QDateTime::currentMSecsSinceEpoch())) {
+    const TRelsysParameter_Aus& p = v.Par_Aus;
+    const TRelsysParameter_Rep& r = v.Par_Rep;
+    ziehung[0] = ZiehungVorbereiten(p.A_vtyp, p.PA1, p.PA2, p.PA3);
+    ziehung[1] = ZiehungVorbereiten(r.R_vtyp, r.PR1, r.PR2, r.PR3);
+    if (r.R_vtyp == 0) ziehung[1].art = 0;
 }
 
 Extended TRelsysSimulation::ZufallsZeitZiehen(int art) {
@@ -51,13 +77,13 @@ Extended TRelsysSimulation::ZufallsZeitZiehen(int art) {
     do {
         u = Extended(zufall() >> 11) * 0x1.0p-53L;
     } while (u < 1e-9L || u > 0.999999999L);
-    if (art == 0) {
-        const TRelsysParameter_Aus& p = v.Par_Aus;
-        return ParaQuantil(p.A_vtyp, p.PA1, p.PA2, p.PA3, u);
+    const TZeitZiehung& z = ziehung[art];
+    switch (z.art) {
+    case 0: return z.p1;
+    case 1: return z.t0 - Ln(1 - u) / z.p1;
+    case 2: return z.t0 + ExpRechnen(z.lnP2 + Ln(-Ln(1 - u)) / z.p1);
+    default: return ParaQuantil(z.typ, z.p1, z.p2, z.t0, u);
     }
-    const TRelsysParameter_Rep& r = v.Par_Rep;
-    if (r.R_vtyp == 0) return r.PR1;
-    return ParaQuantil(r.R_vtyp, r.PR1, r.PR2, r.PR3, u);
 }
 
 Extended TRelsysSimulation::MittlereZeit(int art) const {
@@ -73,18 +99,6 @@ Extended TRelsysSimulation::MittlereZeit(int art) const {
     if (r.R_vtyp == 1) return r.PR3 + 1 / r.PR1;
     const Extended g = GammaFunktion(ok, 1 + 1 / r.PR1);
     return ok ? r.PR3 + r.PR2 * g : 0;
-}
-
-Extended TRelsysSimulation::KleinsteRestzeit(int art, int& index) const {
-    const std::vector<Extended>& feld = art == 0 ? leben : reparatur;
-    Extended kleinste = Leer;
-    index = 0;
-    for (size_t i = 1; i < feld.size(); ++i)
-        if (feld[i] < kleinste) {
-            kleinste = feld[i];
-            index = int(i);
-        }
-    return kleinste;
 }
 
 Extended ErsatzteilBedarf(std::vector<std::int32_t>& anzahlen, Extended sicherheit, Extended beta) {
@@ -104,7 +118,9 @@ bool ZeitUeberschritten(const TRelsysSimulation& sim) {
 }
 
 // One run up to the horizon; returns whether the system failed. `ausfaelle` counts the element
-// failures. Start state B (just restored) has n - k elements under repair.
+// failures. Start state B (just restored) has n - k elements under repair. The arrays hold
+// absolute end times: a failure or a finished repair takes its entry out by moving the last
+// one into its place, and new lives and repairs start at the event's time.
 bool Lauf(TRelsysSimulation& sim, Extended horizont, bool zustandB, std::int32_t& ausfaelle) {
     const TRelsysvorgaben& v = sim.v;
     const Integer n = v.n_Anz, k = v.k_Anz;
@@ -113,42 +129,52 @@ bool Lauf(TRelsysSimulation& sim, Extended horizont, bool zustandB, std::int32_t
     Integer r = zustandB ? n - k : 0;
     Integer a = zustandB ? k : L;
     ausfaelle = 0;
-    std::fill(sim.leben.begin(), sim.leben.end(), Leer);
-    std::fill(sim.reparatur.begin(), sim.reparatur.end(), Leer);
-    for (Integer i = 1; i <= a; ++i) sim.leben[size_t(i)] = sim.ZufallsZeitZiehen(0);
+    Extended* leben = sim.leben.data();
+    Extended* rep = sim.reparatur.data();
+    for (Integer i = 0; i < a; ++i) leben[i] = sim.ZufallsZeitZiehen(0);
+    // Without repair no repair ever ends: the failed elements are only counted.
+    Integer laufend = 0;
     if (reparatur)
-        for (Integer i = 1; i <= r; ++i) sim.reparatur[size_t(i)] = sim.ZufallsZeitZiehen(1);
-    Extended uhr = 0;
+        for (; laufend < r; ++laufend) rep[laufend] = sim.ZufallsZeitZiehen(1);
+    // The earliest life and repair end; an event changes one entry of an array, so only the
+    // removal of the earliest entry needs a new search.
+    int il = 0, ir = 0;
+    Extended dl = sim.KleinsteRestzeit(0, a, il);
+    Extended dr = sim.KleinsteRestzeit(1, laufend, ir);
     for (;;) {
-        int il = 0, ir = 0;
-        const Extended dl = sim.KleinsteRestzeit(0, il);
-        const Extended dr = sim.KleinsteRestzeit(1, ir);
         if (dl < dr) {
-            uhr += dl;
+            const Extended uhr = dl;
             if (uhr >= horizont) return false;
-            for (Integer i = 1; i <= a; ++i) sim.leben[size_t(i)] -= dl;
-            for (Integer i = il; i < L; ++i) sim.leben[size_t(i)] = sim.leben[size_t(i + 1)];
-            sim.leben[size_t(L)] = Leer;
-            for (Integer i = 1; i <= r; ++i) sim.reparatur[size_t(i)] -= dl;
             ++r;
             if (ausfaelle < INT32_MAX) ++ausfaelle;
             if (r > n - k) return true;
             if (heiss)
-                sim.leben[size_t(a--)] = Leer;
+                leben[il] = leben[--a];
             else
-                sim.leben[size_t(a)] = sim.ZufallsZeitZiehen(0);
-            if (reparatur) sim.reparatur[size_t(r)] = sim.ZufallsZeitZiehen(1);
+                leben[il] = uhr + sim.ZufallsZeitZiehen(0);
+            if (reparatur) {
+                const Extended ende = uhr + sim.ZufallsZeitZiehen(1);
+                if (ende < dr) {
+                    dr = ende;
+                    ir = laufend;
+                }
+                rep[laufend++] = ende;
+            }
+            dl = sim.KleinsteRestzeit(0, a, il);
         } else {
             if (!(dr < Leer)) return false; // nothing left that could happen
-            uhr += dr;
+            const Extended uhr = dr;
             if (uhr >= horizont) return false;
-            for (Integer i = 1; i <= r; ++i) sim.reparatur[size_t(i)] -= dr;
-            for (Integer i = ir; i < r; ++i) sim.reparatur[size_t(i)] = sim.reparatur[size_t(i + 1)];
-            sim.reparatur[size_t(r--)] = Leer;
-            for (Integer i = 1; i <= a; ++i) sim.leben[size_t(i)] -= dr;
+            rep[ir] = rep[--laufend];
+            --r;
+            dr = sim.KleinsteRestzeit(1, laufend, ir);
             if (heiss) {
-                ++a;
-                sim.leben[size_t(a)] = sim.ZufallsZeitZiehen(0);
+                const Extended ende = uhr + sim.ZufallsZeitZiehen(0);
+                if (ende < dl) {
+                    dl = ende;
+                    il = a;
+                }
+                leben[a++] = ende;
             }
         }
         // The time limit, tested every 64 events (a look at the clock costs as much as an event).
@@ -180,7 +206,7 @@ void SystemSimulieren(TRelsysvorgaben& v, Integer& code) {
     const Integer n = v.n_Anz, k = v.k_Anz, R = v.AnzSim;
     const bool reparatur = v.Rep_Art == 1;
     const Integer L = v.Red_Art == 0 ? n : k;
-    sim.leben.assign(size_t(L) + 1, Leer);
+    sim.leben.assign(size_t(L), Leer);
     sim.reparatur.assign(size_t(n - k) + 1, Leer);
     sim.startMs = SimulationsUhr();
     const Extended ml = sim.MittlereZeit(0);

@@ -24,12 +24,24 @@ extern std::function<Int64()> SimulationsUhr;
 // Restores the limit of 120 s, the clock seed and the real clock.
 void SimulationZuruecksetzen();
 
+// One drawing rule: a fixed time, the closed exponential or Weibull quantile with its constant
+// parts worked out once, or the general quantile.
+struct TZeitZiehung {
+    int art = 3;            // 0 fixed, 1 exponential, 2 Weibull, 3 `ParaQuantil`
+    Integer typ = 0;
+    Extended p1 = 0, p2 = 0, t0 = 0;
+    Extended lnP2 = 0;      // ln of the Weibull scale
+};
+
 // The state of one simulation: the record, the random generator and the working arrays.
+// During a run the arrays hold the absolute end times of the lives and repairs under way (the
+// first `a` and `r` entries, in no particular order), so an event touches no other entry.
 struct TRelsysSimulation {
     const TRelsysvorgaben& v;
     std::mt19937_64 zufall;
-    std::vector<Extended> leben;     // remaining lives of the operating slots, 1..L
-    std::vector<Extended> reparatur; // remaining repair times, 1..n-k
+    std::vector<Extended> leben;     // end times of the operating elements' lives, L entries
+    std::vector<Extended> reparatur; // end times of the repairs, n-k entries
+    TZeitZiehung ziehung[2];         // element lives, repair times
     Int64 startMs = 0;
     Int64 ereignisse = 0; // events so far; the clock is read every 64th
     bool abgebrochen = false;
@@ -38,8 +50,19 @@ struct TRelsysSimulation {
     Extended ZufallsZeitZiehen(int art);
     // Kind 0 the mean element life, kind 1 the mean repair time.
     Extended MittlereZeit(int art) const;
-    // The smallest value of the life (kind 0) or repair (kind 1) array and its index.
-    Extended KleinsteRestzeit(int art, int& index) const;
+    // The smallest of the first `anzahl` end times of the lives (kind 0) or repairs (kind 1)
+    // and its index (the first on ties); 1e301 and -1 when `anzahl` is 0.
+    Extended KleinsteRestzeit(int art, int anzahl, int& index) const {
+        const Extended* feld = art == 0 ? leben.data() : reparatur.data();
+        Extended kleinste = 1e301L;
+        index = -1;
+        for (int i = 0; i < anzahl; ++i)
+            if (feld[i] < kleinste) {
+                kleinste = feld[i];
+                index = i;
+            }
+        return kleinste;
+    }
 };
 
 // The spare-part demand from the failure counts of the runs: the count at position

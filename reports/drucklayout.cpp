@@ -109,6 +109,158 @@ TMemoDruck MemoDruckLayout(bool voll, bool neueSeite, const QStringList& memo, i
     return d;
 }
 
+TGridDruckVorgaben GridDruckVorgabenBilden(const QString& analysetext, const QString& benutzerZeile,
+                                           const QString& kopfzeile)
+{
+    TGridDruckVorgaben v;
+    v.titel = benutzerZeile + u'\n' + analysetext;
+    v.linkTitel = analysetext;
+    v.kopfLinks = kopfzeile;
+    v.fussLinks = analysetext;
+    v.fussRechts = QString::fromLatin1(SeitenFeldVorgabe);
+    return v;
+}
+
+QString SeitenFelderFuellen(const QString& text, int seite, int seiten)
+{
+    QString t = text;
+    t.replace(QLatin1String("[Page # of Pages #]"), QStringLiteral("%1 of %2").arg(seite).arg(seiten));
+    t.replace(QLatin1String("[Page #]"), QString::number(seite));
+    t.replace(QLatin1String("[Pages #]"), QString::number(seiten));
+    return t;
+}
+
+namespace {
+
+// A cell's lines as the grid print shows them: at most 10, each at most 255 characters.
+QStringList ZellZeilen(const QString& text)
+{
+    QStringList zeilen;
+    for (qsizetype von = 0; zeilen.size() < 10;) {
+        const qsizetype bis = text.indexOf(u'\n', von);
+        QString z = text.mid(von, std::min<qsizetype>(bis < 0 ? text.size() - von : bis - von, 256));
+        if (z.endsWith(u'\r'))
+            z.chop(1);
+        zeilen << DruckText(z, 255);
+        if (bis < 0)
+            break;
+        von = bis + 1;
+    }
+    return zeilen;
+}
+
+// Column strips of the grid print: [first, end) pairs, each as wide as the page allows and at
+// least one column wide.
+std::vector<std::pair<int, int>> SpaltenStreifen(const std::vector<int>& breiten, int spalten, int seitenBreite)
+{
+    std::vector<std::pair<int, int>> streifen;
+    for (int c = 0; c < spalten;) {
+        int e = c, b = 0;
+        while (e < spalten && (e == c || b + breiten[size_t(e)] <= seitenBreite))
+            b += breiten[size_t(e++)];
+        streifen.emplace_back(c, e);
+        c = e;
+    }
+    return streifen;
+}
+
+TDruckOperation Zeile(const QRect& r, const QString& text, Qt::Alignment a, int schrift)
+{
+    TDruckOperation o{TDruckOperation::Art::ZellText, r, text, a | Qt::AlignVCenter};
+    o.schrift = schrift;
+    return o;
+}
+
+} // namespace
+
+std::vector<TDruckSeite> GridSeitenLayout(const TZellenTabelle& tabelle, const TGridDruckVorgaben& v,
+                                          const TGridSeitenMasse& m, const std::function<bool()>& abbruch)
+{
+    std::vector<TDruckSeite> seiten;
+    const int spalten = std::min(tabelle.ColCount(), int(m.spaltenBreiten.size()));
+    const int zeilen = tabelle.RowCount();
+    if (spalten <= 0 || zeilen <= 0 || m.seitenBreite <= 0 || m.seitenHoehe <= 0)
+        return seiten;
+    const int fest = std::clamp(m.festeZeilen, 0, zeilen);
+    const int zh = std::max(1, m.zeilenHoehe), th = std::max(1, m.textHoehe);
+    const int unten = m.seitenHoehe - th - th / 2; // the footer's room
+    int y = 0;
+
+    auto seiteBeginnen = [&](bool mitTitel) {
+        seiten.emplace_back();
+        seiten.back().push_back(Zeile(QRect(0, 0, m.seitenBreite, th), v.kopfLinks, Qt::AlignLeft, GridSchriftText));
+        y = th + th / 2;
+        if (!mitTitel)
+            return;
+        for (const QString& t : v.titel.split(u'\n'))
+            if (!t.isEmpty()) {
+                seiten.back().push_back(Zeile(QRect(0, y, m.seitenBreite, th), t, Qt::AlignLeft, GridSchriftText));
+                y += th;
+            }
+        y += th / 2;
+    };
+    auto zeileSetzen = [&](int r, const std::pair<int, int>& s) {
+        std::vector<QStringList> texte;
+        int n = 1;
+        for (int c = s.first; c < s.second; ++c) {
+            texte.push_back(ZellZeilen(tabelle.Zelle(c, r)));
+            n = std::max(n, int(texte.back().size()));
+        }
+        int x = 0;
+        for (int c = s.first; c < s.second; ++c) {
+            const int b = m.spaltenBreiten[size_t(c)];
+            seiten.back().push_back({TDruckOperation::Art::Rahmen, QRect(x, y, b, n * zh), {}, {}});
+            const QStringList& t = texte[size_t(c - s.first)];
+            for (int i = 0; i < t.size(); ++i)
+                if (!t[i].isEmpty())
+                    seiten.back().push_back(Zeile(QRect(x + m.einzug, y + i * zh, std::max(1, b - 2 * m.einzug), zh),
+                                                  t[i], Qt::AlignLeft, r < fest ? GridSchriftFest : GridSchriftZelle));
+            x += b;
+        }
+        y += n * zh;
+    };
+    auto zeilenHoehe = [&](int r, const std::pair<int, int>& s) {
+        int n = 1;
+        for (int c = s.first; c < s.second && n < 10; ++c)
+            n = std::max(n, std::min<int>(10, int(tabelle.Zelle(c, r).count(u'\n')) + 1));
+        return n * zh;
+    };
+
+    bool abgebrochen = false;
+    for (const auto& s : SpaltenStreifen(m.spaltenBreiten, spalten, m.seitenBreite)) {
+        if (abgebrochen)
+            break;
+        seiteBeginnen(seiten.empty());
+        for (int r = 0; r < fest; ++r)
+            zeileSetzen(r, s);
+        int aufSeite = 0;
+        for (int r = fest; r < zeilen; ++r) {
+            if (abbruch && abbruch()) {
+                abgebrochen = true;
+                break;
+            }
+            if (aufSeite > 0 && y + zeilenHoehe(r, s) > unten) {
+                seiteBeginnen(false);
+                aufSeite = 0;
+                if (v.kopfJedeSeite)
+                    for (int k = 0; k < fest; ++k)
+                        zeileSetzen(k, s);
+            }
+            zeileSetzen(r, s);
+            ++aufSeite;
+        }
+    }
+    const int anzahl = int(seiten.size());
+    for (int i = 0; i < anzahl; ++i) {
+        TDruckSeite& seite = seiten[size_t(i)];
+        seite.front().text = SeitenFelderFuellen(seite.front().text, i + 1, anzahl);
+        const QRect fuss(0, m.seitenHoehe - th, m.seitenBreite, th);
+        seite.push_back(Zeile(fuss, SeitenFelderFuellen(v.fussLinks, i + 1, anzahl), Qt::AlignLeft, GridSchriftText));
+        seite.push_back(Zeile(fuss, SeitenFelderFuellen(v.fussRechts, i + 1, anzahl), Qt::AlignRight, GridSchriftText));
+    }
+    return seiten;
+}
+
 int ErsteSichtbareKopfspalte(const std::vector<bool>& kopfSichtbar)
 {
     for (int i = 0; i < int(kopfSichtbar.size()); ++i)

@@ -18,6 +18,7 @@ struct TDruckOperation {
     QRect rechteck;   // Text: the point is the top-left; Linie: from top-left to bottom-right
     QString text;
     Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignVCenter; // ZellText
+    int schrift = -1; // -1: the painter's font; else an index into the fonts the replay gets
 };
 using TDruckSeite = std::vector<TDruckOperation>;
 
@@ -89,6 +90,47 @@ std::vector<TDruckSeite> TabellenDruckLayout(const TZellenTabelle& tabelle, cons
 int ErsteSichtbareKopfspalte(const std::vector<bool>& kopfSichtbar);
 // The message when no head column is visible.
 QString TabelleZuBreitText();
+
+// ---- grid print with the print presets of a result table ----
+
+// The page-number field of a footer as the presets give it.
+inline constexpr const char* SeitenFeldVorgabe = "Page [Page # of Pages #]";
+// Fonts the grid print names in its operations.
+enum TGridDruckSchrift { GridSchriftText = 0, GridSchriftFest = 1, GridSchriftZelle = 2 };
+// What the grid print of a result table puts around and into the table.
+struct TGridDruckVorgaben {
+    QString titel;        // report title on the first page: user line, line break, table title
+    QString linkTitel;    // the printed table's caption (document name of the job)
+    QString kopfLinks;    // page header, first part: the print header line
+    QString fussLinks;    // page footer, left part
+    QString fussRechts;   // page footer, right part, with page fields
+    bool kopfJedeSeite = true; // the fixed rows head every page
+};
+// The presets of a table titled `analysetext`: the title is `benutzerZeile`, a line break and
+// `analysetext`; the header's first part `kopfzeile`; the footer `analysetext` left and
+// `SeitenFeldVorgabe` right.
+TGridDruckVorgaben GridDruckVorgabenBilden(const QString& analysetext, const QString& benutzerZeile,
+                                           const QString& kopfzeile);
+// Fills the page fields of a header or footer text: "[Page # of Pages #]" becomes "<n> of <m>",
+// "[Page #]" n and "[Pages #]" m; "Page [Page # of Pages #]" reads "Page 1 of 2".
+QString SeitenFelderFuellen(const QString& text, int seite, int seiten);
+// What the grid print needs of the printer, all in printer pixels.
+struct TGridSeitenMasse {
+    int seitenBreite = 0, seitenHoehe = 0; // the printable area
+    std::vector<int> spaltenBreiten;       // the grid's columns
+    int zeilenHoehe = 0;                   // one text line of a cell row
+    int textHoehe = 0;                     // one line of header, footer and title
+    int einzug = 0;                        // text inset in a cell
+    int festeZeilen = 0;                   // head rows of the grid
+};
+// The pages of the grid print: the header line on top and the footer at the bottom of every
+// page, the title lines on the first; the columns in strips of the page width (each strip over
+// all rows, starting on a new page); the fixed rows head every page with `kopfJedeSeite`. A row
+// is as high as its cell with the most lines (at most 10, 255 characters each). `abbruch` is
+// asked before each row. The page fields are filled with the final page count.
+std::vector<TDruckSeite> GridSeitenLayout(const TZellenTabelle& tabelle, const TGridDruckVorgaben& vorgaben,
+                                          const TGridSeitenMasse& masse,
+                                          const std::function<bool()>& abbruch = {});
 
 // ---- database-grid print ----
 

@@ -8,7 +8,6 @@
 
 #include <QString>
 class TSchalterFrame;
-class TStringGridSchalterFrame;
 
 // The database layer's ports (the developer's error list).
 void DatenbankAnbinden();
@@ -29,9 +28,6 @@ void KalenderAnbinden();
 void GrafikVorgabeDialogAnschliessen();
 // The chart presets dialog for table data and the caption dialogs of the table charts.
 void GrafikVorgabenAnschliessen();
-// The result table's office commands "Powerpoint" and "Word" (slides and a word-processor table
-// of the grid); false for other commands. An error ends the export with a message.
-bool OfficeTabellenBefehl(const QString& befehl, TStringGridSchalterFrame& frame);
 // The projects: the main window opens files through the preview's direct opening, and the
 // database grid's tool bar gets its slide and extended-export commands.
 void ProjekteAnbinden();

@@ -2,7 +2,9 @@
 // main window, the sample-source dialog and a Weibull report, each saved as a picture into the
 // build folder; the message boxes' captions and bodies, the Weibull paper's texts and Qt's own
 // buttons in English.
+#include "dashboardfenster.h"
 #include "dialoglauf.h"
+#include "grafikframe.h"
 #include "hauptfenster.h"
 #include "meldung.h"
 #include "meldungsfenster.h"
@@ -91,6 +93,28 @@ protected:
 // The English program's wiring leaves no needed port uninstalled.
 TEST_F(EnglischesFenster, StartupPortCheckNamesNothing) {
     EXPECT_EQ(PortsPruefen(), QStringList());
+}
+
+// In the English program a chart frame's entries open the dashboard with its chart, on the
+// board or in the next single slot.
+TEST_F(EnglischesFenster, ChartFrameDashboardEntriesOpenTheDashboard) {
+    QWidget quelle;
+    quelle.setWindowTitle(QStringLiteral("Analyse 1"));
+    auto* frame = new TGrafikFrame(&quelle);
+    frame->CustomChart.Titel.Zeilen = {QStringLiteral("Ausfallverteilung")};
+    TGrafikReihe reihe;
+    reihe.Punkte = {{QString(), 1, 2}, {QString(), 2, 3}};
+    frame->CustomChart.Reihen = {reihe};
+    frame->Eintrag(QStringLiteral("GrafikinDashboardbernehmen1"))->trigger();
+    ASSERT_NE(DashboardForm, nullptr);
+    ASSERT_EQ(DashboardForm->BoardFrames.size(), 1u);
+    EXPECT_EQ(DashboardForm->BoardFrames[0]->CustomChart.Reihen.at(0).Punkte.size(), 2u);
+    EXPECT_EQ(DashboardForm->Dashboard.Board[0].Hinweis, QStringLiteral("Analyse 1"));
+    EXPECT_TRUE(DashboardForm->isVisible());
+    frame->Eintrag(QStringLiteral("GrafikalsEinzelgrafikinDashboardbernehmen1"))->trigger();
+    EXPECT_TRUE(DashboardForm->Dashboard.EinzelBelegt[0]);
+    EXPECT_EQ(DashboardUebergabe.Frame, nullptr) << "no message to the main window";
+    delete DashboardForm;
 }
 
 TEST_F(EnglischesFenster, MainWindowAndSampleSourceDialog) {

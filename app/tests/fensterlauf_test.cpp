@@ -277,6 +277,25 @@ double Bedeckt(const QImage& bild) {
     return 4.0 * double(anders) / double(bild.width() * bild.height());
 }
 
+// In the German program a chart frame's two dashboard entries only hand the frame over (message
+// 1237); no dashboard window opens.
+TEST_F(Fensterlauf, ChartFrameDashboardEntriesOnlyHandTheChartOver) {
+    QWidget quelle;
+    auto* frame = new TGrafikFrame(&quelle);
+    for (const bool alsEinzel : {false, true}) {
+        DashboardUebergabe = {};
+        QAction* eintrag = frame->Eintrag(alsEinzel ? QStringLiteral("GrafikalsEinzelgrafikinDashboardbernehmen1")
+                                                 : QStringLiteral("GrafikinDashboardbernehmen1"));
+        ASSERT_NE(eintrag, nullptr);
+        eintrag->trigger();
+        EXPECT_EQ(DashboardUebergabe.Frame.data(), frame);
+        EXPECT_EQ(DashboardUebergabe.Einzel, alsEinzel);
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_NE(w->windowTitle(), QStringLiteral("Dashboard"));
+    DashboardUebergabe = {};
+}
+
 TEST_F(Fensterlauf, ChosenWeibullModelReportChartsAndPdf) {
     ProbeOeffnen();
     MaximumLikelihoodOhneLage();

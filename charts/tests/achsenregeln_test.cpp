@@ -187,6 +187,33 @@ TEST_F(AchsenRegelnTest, KategorieLabelsGelichtet) {
     }
 }
 
+TEST_F(AchsenRegelnTest, WerteLabelsBleibenLesbar) {
+    // 0, 0.2, ..., 2 (eleven labels) on a value axis; each label needs 22 pixels.
+    QList<double> nullBisZwei;
+    for (int i = 0; i <= 10; ++i)
+        nullBisZwei << 0.2 * i;
+    const QList<double> ab03{0.3, 0.6, 0.9};
+    struct Fall {
+        QList<double> werte;
+        double schritt, laenge, bedarf;
+        QList<qsizetype> gezeigt;
+    };
+    const Fall faelle[] = {
+        {nullBisZwei, 0.2, 400, 22, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}, // all fit
+        {nullBisZwei, 0.2, 165, 22, {0, 2, 4, 6, 8, 10}}, // 0, 0.4, ..., 2: six need 154
+        {nullBisZwei, 0.2, 140, 22, {0, 5, 10}},          // 0, 1, 2
+        {nullBisZwei, 0.2, 70, 22, {0, 10}},              // 0 and 2
+        {nullBisZwei, 0.2, 60, 22, {0}},                  // one label only
+        {ab03, 0.3, 80, 22, {0, 2}}, // one multiple of 0.6 only: every second label
+        {nullBisZwei, 0.2, 10, 22, {0}}, // nothing fits: the first label
+        {nullBisZwei, 0.2, 100, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}, // nothing measured
+        {{}, 1, 100, 22, {}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(LesbareLabels(f.werte, f.schritt, f.laenge, f.bedarf), f.gezeigt)
+            << f.laenge << " " << f.werte.size();
+}
+
 TEST_F(AchsenRegelnTest, GemeinsameNullenGekuerzt) {
     struct Fall { QStringList vorher, nachher; QChar dezimal; };
     const Fall faelle[] = {

@@ -76,7 +76,10 @@ public:
         QPointF versatz{}; // where the user dragged the text, from its place beside the point
     };
     TUeberlagerung(QChart& chart) : QObject(&chart), chart_(chart) {
-        connect(&chart, &QChart::plotAreaChanged, this, [this] { Setzen(); });
+        connect(&chart, &QChart::plotAreaChanged, this, [this] {
+            LabelsLichten();
+            Setzen();
+        });
     }
     std::vector<THinweis> Hinweise;
     QStringList Fuss, UnterFuss;
@@ -183,9 +186,50 @@ public:
         zeilen(Fuss, FussFont);
     }
 
+    // Value axes show only as many of their labels as their length lets Qt draw in full (Qt
+    // elides every label of a crowded axis to "..."); the whole list stays on the axis, so a
+    // larger chart shows more again.
+    void LabelsLichten() {
+        const QRectF flaeche = chart_.plotArea();
+        if (flaeche.isEmpty() || lichtet_) return;
+        lichtet_ = true;
+        for (QAbstractAxis* a : chart_.axes()) {
+            auto* achse = qobject_cast<QCategoryAxis*>(a);
+            if (!achse || !achse->property(AlleLabels).isValid()) continue;
+            const QStringList texte = achse->property(AlleLabels).toStringList();
+            const QList<double> werte = achse->property(AlleWerte).value<QList<double>>();
+            const bool senkrecht = achse->orientation() == Qt::Vertical;
+            const QFontMetricsF metrik(achse->labelsFont());
+            double breite = 0;
+            for (const QString& t : texte)
+                breite = std::max(breite, metrik.horizontalAdvance(t));
+            // Qt gives each label the axis length / (labels + 1) less twice its padding of 4.
+            const bool quer = senkrecht || achse->labelsAngle() % 180 != 0;
+            const double bedarf = (quer ? metrik.height() : breite) + 8;
+            const QList<qsizetype> auswahl =
+                LesbareLabels(werte, achse->property(LabelSchritt).toDouble(),
+                              senkrecht ? flaeche.height() : flaeche.width(), bedarf);
+            QStringList gezeigt;
+            for (qsizetype i : auswahl)
+                gezeigt << texte[i];
+            if (gezeigt == achse->categoriesLabels()) continue;
+            for (const QString& l : achse->categoriesLabels())
+                achse->remove(l);
+            for (qsizetype i : auswahl)
+                achse->append(texte[i], werte[i]);
+        }
+        lichtet_ = false;
+    }
+
+    // Properties of a value axis: all its label texts, their values and the step between them.
+    static constexpr const char* AlleLabels = "durmexAlleLabels";
+    static constexpr const char* AlleWerte = "durmexAlleWerte";
+    static constexpr const char* LabelSchritt = "durmexLabelSchritt";
+
 private:
     QChart& chart_;
     std::vector<QGraphicsItem*> items_;
+    bool lichtet_ = false;
 };
 
 QFont SchriftAlsFont(const TGrafikSchrift& s) {
@@ -315,8 +359,13 @@ QCategoryAxis* WerteAchse(const TGrafikModell& m, const TGrafikAchse& a, bool wa
         }
         // Zeros that every label carries only take room from the labels (small charts elide).
         if (!a.Datum) GemeinsameNullenKuerzen(texte, AktuelleZahlTrenner().Dezimal);
-        for (qsizetype i = 0; i < texte.size(); ++i)
-            achse->append(texte[i] + QString(i, QChar(0x200B)), werte[i]);
+        for (qsizetype i = 0; i < texte.size(); ++i) {
+            texte[i] += QString(i, QChar(0x200B));
+            achse->append(texte[i], werte[i]);
+        }
+        achse->setProperty(TUeberlagerung::AlleLabels, texte);
+        achse->setProperty(TUeberlagerung::AlleWerte, QVariant::fromValue(werte));
+        achse->setProperty(TUeberlagerung::LabelSchritt, schritt);
     }
     achse->setLabelsVisible(a.Beschriftung);
     achse->setLabelsFont(SchriftAlsFont(a.LabelSchrift));
@@ -781,6 +830,8 @@ void SzeneAufbauen(const TGrafikModell& modell, QGraphicsScene& szene, const QSi
     szene.addItem(chart);
     ModellInChart(modell, *chart);
     chart->setGeometry(QRectF(QPointF(0, 0), groesse));
+    chart->layout()->activate();
+    // Labels thinned for the size ask for one more layout.
     chart->layout()->activate();
     szene.setSceneRect(QRectF(QPointF(0, 0), groesse));
 }

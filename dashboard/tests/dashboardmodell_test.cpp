@@ -148,6 +148,38 @@ TEST(Dashboard, TheBoardHoldsSixteenChartsAndFontsChangeOnEveryChart) {
         << "an empty slot stays";
 }
 
+TEST(Dashboard, StandardViewFitsTheAxesToTheSeriesUnlessTheChartIsTaggedToKeepThem) {
+    TGrafikModell m = Grafik(QStringLiteral("a"), 8); // X 0..7, Y 0.5..49.5
+    m.Links.Automatisch = m.Links.AutoMin = m.Links.AutoMax = false;
+    m.Links.Min = 0;
+    m.Links.Max = 5;
+    m.Unten.Automatisch = m.Unten.AutoMin = m.Unten.AutoMax = false;
+    m.Unten.Min = 2;
+    m.Unten.Max = 3;
+    m.Unten.LabelStil = TLabelStil::Text;
+    TGrafikModell fest = m;
+    EXPECT_FALSE(GrafikAchsenAnpassen(fest, GrafikAchsenFest));
+    EXPECT_EQ(fest, m) << "a chart tagged 1234 keeps its axes";
+
+    ASSERT_TRUE(GrafikAchsenAnpassen(m));
+    double lo = 0, hi = 0;
+    AchsenBereich(m, m.Links, lo, hi);
+    EXPECT_LE(lo, 0.5);
+    EXPECT_GE(hi, 49.5);
+    EXPECT_LE(hi, 100) << "a rounded range, not a far one";
+    AchsenBereich(m, m.Unten, lo, hi);
+    EXPECT_EQ(std::pair(lo, hi), std::pair(0.0, 7.0)) << "the bottom axis spans the points";
+    EXPECT_EQ(m.Unten.LabelStil, TLabelStil::Text) << "label styles stay";
+    EXPECT_EQ(m.Links.LabelStil, TLabelStil::Auto);
+
+    TDashboard d;
+    m.Titel.Sichtbar = false;
+    AddGrafik(d, m, QString());
+    AddEinzelGrafik(d, m);
+    EXPECT_TRUE(d.Board[0].Modell.Titel.Sichtbar && d.Einzel[0].Titel.Sichtbar)
+        << "charts on the dashboard show their titles";
+}
+
 TEST(Bildlisten, OnlyFromHundredFiftyPercentAndOnlyOnce) {
     struct Fall {
         int dpi;

@@ -29,9 +29,11 @@
 #include "sortgrid.h"
 #include "sqleingabe.h"
 #include "stringtabelle.h"
+#include "powerpointdialog.h"
 #include "tabellenlayout.h"
 #include "textbereinigung.h"
 #include "werkzeuge.h"
+#include "wordtools.h"
 
 #include <QAction>
 #include <algorithm>
@@ -47,17 +49,70 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <exception>
+
+namespace {
+
+// The slide export of the table with its title, memo and last chart; the word-processor table
+// under `Gliederung`. An error of the export ends it with a message; files are replaced only
+// when written whole.
+void OfficeExport(TStringGridSchalterFrame& f, bool folien)
+{
+    try {
+        if (folien) {
+            const QString text = f.Memo1->toPlainText();
+            const QStringList memo = text.isEmpty() ? QStringList() : text.split(u'\n');
+            GridToPowerpoint(f.Analysetext, &memo, f.Zellen(), f.FrameStringGrid,
+                             f.InternChart ? &f.InternChart->CustomChart : nullptr);
+        } else {
+            TWordDokument* dokument = nullptr;
+            GridToWordTabelle(QString(), f.Zellen(), 0, dokument, 1, f.Gliederung);
+        }
+    } catch (const std::exception& e) {
+        MeldungImmer(QStringLiteral("Der Export ist fehlgeschlagen: ") + QString::fromLocal8Bit(e.what()), 1);
+    }
+}
+
+} // namespace
+
+const TTabellenBefehle& TabellenBefehle()
+{
+    using F = TStringGridSchalterFrame;
+    static const TTabellenBefehle befehle{
+        {QStringLiteral("Druckvorschau"), [](F& f) { f.Druckvorschau(); }},
+        {QStringLiteral("SeiteEinrichten"), [](F& f) { f.SeiteEinrichten(); }},
+        {QStringLiteral("Drucken"), [](F& f) { f.GridDrucken(); }},
+        {QStringLiteral("Datentabelle"), [](F& f) { GridInDatenbanktabelle(f.Zellen()); }},
+        {QStringLiteral("Word"), [](F& f) { OfficeExport(f, false); }},
+        {QStringLiteral("Powerpoint"), [](F& f) { OfficeExport(f, true); }},
+        {QStringLiteral("ErweiterterExport"), [](F& f) { ErweiterterExportZeigen(f.Zellen(), f.ExcelBlattTitelVorgabe); }},
+        {QStringLiteral("GrafikSpalten"), [](F& f) { f.GrafikSpaltenErstellen(); }},
+        {QStringLiteral("GrafikZeilen"), [](F& f) { f.ZeilenGrafikErstellen(true, 0, 0); }},
+    };
+    return befehle;
+}
+
+bool TabellenBefehlAusfuehren(const QString& befehl, TStringGridSchalterFrame& frame)
+{
+    for (const auto& [name, routine] : TabellenBefehle())
+        if (name == befehl) {
+            routine(frame);
+            return true;
+        }
+    return false;
+}
 
 Port<bool(const QString&, TStringGridSchalterFrame&)> TabellenBefehlDienst{
-    "TabellenBefehlDienst", PortBedarf::Programm,
-    [](const QString&, TStringGridSchalterFrame&) { return false; }};
+    "TabellenBefehlDienst", PortBedarf::Vorgabe, TabellenBefehlAusfuehren};
 Port<bool(const QString&)> TabellenStichprobeLesen{"TabellenStichprobeLesen", PortBedarf::Programm,
                                                    [](const QString&) { return false; }};
 Port<bool(const QString&)> ListenStichprobeEinlesen{
@@ -218,7 +273,10 @@ void TStringGridSchalterFrame::befehleAnlegen()
         std::function<void()> aktion;
     };
     auto dienst = [this](const char* befehl) {
-        return [this, befehl] { TabellenBefehlDienst(QString::fromLatin1(befehl), *this); };
+        return [this, befehl] {
+            if (!TabellenBefehlDienst(QString::fromLatin1(befehl), *this))
+                Meldung(QStringLiteral("Dieser Befehl ist hier nicht verfügbar !"), 1);
+        };
     };
     const std::vector<TSchalter> schalter{
         {"ToolButton1", "Tabellen-Layout\nanpassen", [this] { TabellenLayoutVorgabe(FrameStringGrid); }},
@@ -231,20 +289,20 @@ void TStringGridSchalterFrame::befehleAnlegen()
         {"DruckerSetupButton", "Seiten-\nEinstellungen", dienst("SeiteEinrichten")},
         {"DruchVorschauToolButton", "Druck-\nVorschau", dienst("Druckvorschau")},
         {"ToolButton7", "Tabelle drucken", dienst("Drucken")},
-        {"ToolButton8", "Tabellengrafik\naus Spalten\nerstellen", [this] { GrafikSpaltenErstellen(); }},
-        {"ToolButton9", "Tabellengrafik\nfür Zeilen\nerstellen", [this] { ZeilenGrafikErstellen(true, 0, 0); }},
+        {"ToolButton8", "Tabellengrafik\naus Spalten\nerstellen", dienst("GrafikSpalten")},
+        {"ToolButton9", "Tabellengrafik\nfür Zeilen\nerstellen", dienst("GrafikZeilen")},
         {"ToolButton26", "", [this] {
              ParetoAnalyseSpalte();
              ExcelZellenFormatierung = true;
          }},
         {"ToolButton10", "Tabelle als\nTextdatei speichern", [this] { GridTextdateiSpeichern(); }},
         {"ToolButton11", "Tabelle aus \nTextdatei  einlesen", [this] { GridTextdateiLesen(); }},
-        {"ToolButton13", "Tabelle\nals Datentabelle\nspeichern", [this] { GridInDatenbanktabelle(zellen_); }},
+        {"ToolButton13", "Tabelle\nals Datentabelle\nspeichern", dienst("Datentabelle")},
         {"ToolButton24", "Spaltenbreite vorgeben", [this] { SpaltenbreiteVorgeben(); }},
         {"ToolButton17", "Ränder\nanpassen", [this] { RaenderAnpassen(); }},
         {"ToolButton25", "Zeilenanzahl vorgeben", [this] { ZeilenanzahlVorgeben(); }},
         {"ToolButton6", "Tabelle löschen", [this] { TabelleLoeschen(); }},
-        {"ToolButton12", "Datenimport", [this] { GridInDatenbanktabelle(zellen_); }},
+        {"ToolButton12", "Datenimport", dienst("Datentabelle")},
         {"ToolButton14", "Hintergrundfarbe \nanpassen", [] {}},
         {"ToolButton19", "Farbe für feste Zellen\nzuweisen", [] {}},
         {"ToolButton21", "Farbe für ausgewählte Zelle setzen", [] {}},
@@ -254,7 +312,7 @@ void TStringGridSchalterFrame::befehleAnlegen()
         {"ToolButton16", "Tabelle als\nGrafik-Datei speichern", [] {}},
         {"ToolButton18", "Eindimensionale Stichprobe \nerstellen", [this] { EindimensionaleStichprobeErstellen(); }},
         {"ToolButtonPP", "Tabelle als\nPowerpoint-Folie\nexportieren", dienst("Powerpoint")},
-        {"ToolButton20", "Erweiterter Export", [this] { ErweiterterExportZeigen(zellen_, ExcelBlattTitelVorgabe); }},
+        {"ToolButton20", "Erweiterter Export", dienst("ErweiterterExport")},
         {"ToolButton23", "Tabelle zu \nMicrosoft-Word\nexportieren", [this, dienst] {
              Gliederung = ExcelBlattTitelVorgabe;
              dienst("Word")();
@@ -279,8 +337,8 @@ void TStringGridSchalterFrame::befehleAnlegen()
         bool pruefbar = false;
     };
     const std::vector<TEintrag> eintraege{
-        {"GrafikSpalten1", "Grafik Spalten", [this] { GrafikSpaltenErstellen(); }},
-        {"GrafikZeilen1", "Grafik Zeilen", [this] { ZeilenGrafikErstellen(true, 0, 0); }},
+        {"GrafikSpalten1", "Grafik Spalten", dienst("GrafikSpalten")},
+        {"GrafikZeilen1", "Grafik Zeilen", dienst("GrafikZeilen")},
         {"Tabelledrucken1", "Tabelle drucken", dienst("Drucken")},
         {"", "-", {}},
         {"StandardFontzuweisen1", "Standard-Font zuweisen", [this] { GridFontZuweisen(); }},
@@ -623,7 +681,63 @@ QString TStringGridSchalterFrame::GrafikTitel() const
     return titel;
 }
 
-void TStringGridSchalterFrame::DruckTitelAnpassung(const QString& NeuerTitel) { Analysetext = NeuerTitel; }
+void TStringGridSchalterFrame::DruckTitelAnpassung(const QString& NeuerTitel)
+{
+    Analysetext = NeuerTitel;
+    DruckVorgabenSetzen();
+}
+
+void TStringGridSchalterFrame::DruckVorgabenSetzen()
+{
+    DruckVorgaben = GridDruckVorgabenSetzen(Analysetext, FrameStringGrid->font());
+}
+
+std::vector<int> TStringGridSchalterFrame::spaltenBreiten() const
+{
+    std::vector<int> breiten;
+    for (int c = 0; c < FrameStringGrid->ColCount(); ++c)
+        breiten.push_back(FrameStringGrid->columnWidth(c));
+    return breiten;
+}
+
+QPrinter& TStringGridSchalterFrame::Drucker()
+{
+    if (!drucker_)
+        drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // Until the user has set the page up, the grid's width decides.
+    if (!seiteVomBenutzer_) {
+        int breite = 1;
+        for (const int b : spaltenBreiten())
+            breite += b;
+        GridSeiteEinrichten(*drucker_, breite * 96 / std::max(1, FrameStringGrid->logicalDpiX()));
+    }
+    return *drucker_;
+}
+
+void TStringGridSchalterFrame::SeiteEinrichten()
+{
+    QPageSetupDialog dialog(&Drucker(), this);
+    if (DialogLauf(dialog) == QDialog::Accepted)
+        seiteVomBenutzer_ = true;
+}
+
+void TStringGridSchalterFrame::Druckvorschau()
+{
+    DruckVorgabenSetzen();
+    GridVorschauMitVorgaben(Drucker(), zellen_, spaltenBreiten(), FrameStringGrid->logicalDpiX(), DruckVorgaben);
+}
+
+bool TStringGridSchalterFrame::GridDrucken()
+{
+    DruckVorgabenSetzen();
+    return GridDruckenMitVorgaben(Drucker(), zellen_, spaltenBreiten(), FrameStringGrid->logicalDpiX(),
+                                  DruckVorgaben);
+}
+
+void TStringGridSchalterFrame::abelledruckenvereinfacht1Click()
+{
+    TabelleDrucken(ExcelZusatzTitelVorgabe, FrameStringGrid, true);
+}
 
 bool TStringGridSchalterFrame::TabellenExportZuExcel(bool MitKopfangaben)
 {
@@ -995,8 +1109,11 @@ void TStringGridSchalterFrame::FarbeFesteZellen()
 
 void TStringGridSchalterFrame::FarbeZelle()
 {
-    if (WahlColF < 0 || WahlRowF < 0)
+    if (WahlColF < 0 || WahlRowF < 0 || WahlColF >= FrameStringGrid->ColCount()
+        || WahlRowF >= FrameStringGrid->RowCount()) {
+        Meldung(QStringLiteral("Keine gültige Zelle ausgewählt !"), 1);
         return;
+    }
     const QColor neu = FarbeWaehlen(this, FrameStringGrid->CellColor(WahlColF, WahlRowF));
     if (neu.isValid())
         FrameStringGrid->setCellColor(WahlColF, WahlRowF, neu);
@@ -1104,12 +1221,14 @@ void GridSchalterFrameAnlegen(const QString& analysetext, TStringGridSchalterFra
     frame->StichName.clear();
     frame->ExcelZusatzTitelVorgabe.clear();
     frame->ExcelBlattTitelVorgabe.clear();
+    frame->InternChart = nullptr;
     frame->VertikaleZeilenAnzahl = frame->VertkalStartSpalte = 0;
     frame->Befehl(QStringLiteral("Kopfzeilevertikalausrichten1"))->setChecked(false);
     if (!mitMemo)
         frame->MemoAus();
     if (frame->FrameStringGrid->RowCount() < 2)
         frame->FrameStringGrid->setRowCount(2);
+    frame->FontZuweisen();
     frame->TopRowFestlegen(1);
     frame->StandardSortierung();
     frame->Bereichswahlabfrage();

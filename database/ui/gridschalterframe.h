@@ -3,6 +3,7 @@
 // menu; the standard view of every tabular result. Callers fill the grid, set the public
 // fields and call the operations; the user works on the table with the tool bar and menu.
 
+#include "druckwerkzeuge.h"
 #include "gitterzellen.h"
 #include "port.h"
 #include "zellentabelle.h"
@@ -11,11 +12,14 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
 class QMenu;
 class QPlainTextEdit;
+class QPrinter;
 class QSplitter;
 class QToolBar;
 class TGrafikFrame;
@@ -30,9 +34,15 @@ TKopfzellenArt KopfzellenArt(int spalte, int zeile, int vertikaleZeilen, int ver
 // key column, else 0.
 int KlickNachricht(int indexSpalte, int zeile, int festeZeilen, int spalten);
 
-// Commands of the tool bar and menu that other parts of the program carry out (word-processor
-// and slide exports, printing).
-// Headless: nothing, false.
+// The commands of the tool bar and menu that end in other parts of the program, by name:
+// "Druckvorschau", "SeiteEinrichten", "Drucken", "Datentabelle", "Word", "Powerpoint",
+// "ErweiterterExport", "GrafikSpalten", "GrafikZeilen".
+using TTabellenBefehle = std::vector<std::pair<QString, std::function<void(TStringGridSchalterFrame&)>>>;
+const TTabellenBefehle& TabellenBefehle();
+// Carries out the command of that name on the frame; false for a name not in the table.
+bool TabellenBefehlAusfuehren(const QString& befehl, TStringGridSchalterFrame& frame);
+// The frame's way to those commands. Default: `TabellenBefehlAusfuehren`; a command it refuses
+// is answered with a message.
 extern Port<bool(const QString& befehl, TStringGridSchalterFrame& frame)> TabellenBefehlDienst;
 // Reads the sample text file a double-clicked row names as the current sample; true when read.
 // Headless: false.
@@ -115,7 +125,8 @@ public:
     void ZeilenUmbruchsetzen(bool Setzen);
     void GridFontZuweisen();
     void GridFontAnpassen();
-    void FontZuweisen() {}
+    // Sets the print presets (`DruckVorgabenSetzen`).
+    void FontZuweisen() { DruckVorgabenSetzen(); }
     void ErgebnisSpalteKennzeichnen(int Spalte);
     void FrameZellenFarben() {}
     void MemoAus();
@@ -123,6 +134,7 @@ public:
     void MemoAnzeigeanpassen(bool Sichtbarkeit);
     void Achsenvorgabe(const QString& XVor, const QString& YVor);
     QString GrafikTitel() const;
+    // `Analysetext` := `NeuerTitel`, then the print presets again.
     void DruckTitelAnpassung(const QString& NeuerTitel);
     void ExcelZusatztitelSetzen(const QString& Zusatztitel) { ExcelZusatzTitelVorgabe = Zusatztitel; }
     bool TabellenExportZuExcel(bool MitKopfangaben);
@@ -138,6 +150,23 @@ public:
     void LeerzeilenLoeschen(bool Automatisch);
     // Empties the non-fixed cells and resets every cell colour and font.
     void TabellenwerteEntfernen();
+
+    // The print presets the grid print takes: title (user information line, line break,
+    // `Analysetext`), page header, fonts, footer `Analysetext` left and the page numbers right.
+    TGridDruckSatz DruckVorgaben;
+    // Sets `DruckVorgaben` from `Analysetext`, the options and the grid's font.
+    void DruckVorgabenSetzen();
+    // The frame's printer, kept for page set-up, preview and print; on first use A4, turned
+    // for a wide grid.
+    QPrinter& Drucker();
+    // The page set-up dialog on the frame's printer.
+    void SeiteEinrichten();
+    // The print preview with the print presets.
+    void Druckvorschau();
+    // Prints with the print presets after the print dialog; true when printed.
+    bool GridDrucken();
+    // The plain page-by-page table print, titled `ExcelZusatzTitelVorgabe`.
+    void abelledruckenvereinfacht1Click();
 
     // The chart last made from the table (none yet, or closed since).
     QPointer<TGrafikFrame> InternChart;
@@ -176,7 +205,10 @@ private:
     void befehleAnlegen();
     void zellenZuruecksetzen();
     void klick();
+    std::vector<int> spaltenBreiten() const;
     TGitterZellen zellen_;
+    std::unique_ptr<QPrinter> drucker_;
+    bool seiteVomBenutzer_ = false; // the user's page set-up holds over the automatic one
 };
 
 // Creates the frame once (the variable still empty) on `eltern` and (re)initialises it; without

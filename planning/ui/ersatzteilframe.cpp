@@ -10,6 +10,7 @@
 #include "fensteranbindung.h"
 #include "filtersicherung.h"
 #include "formanpassung.h"
+#include "fristenseite.h"
 #include "gridschalterframe.h"
 #include "homeordner.h"
 #include "meldung.h"
@@ -21,6 +22,7 @@
 #include "radiogruppe.h"
 #include "schaddatenbank.h"
 #include "sortgrid.h"
+#include "systemkostenseite.h"
 #include "stringtabelle.h"
 #include "tabellengrafikfenster.h"
 #include "undefiniert.h"
@@ -292,6 +294,8 @@ void TErsatzteilDialogFrame::FormCreate() {
     MiNuFrameAnlegen(MyMiNuFrame, Panel10);
     TabellenAnlegen();
     MenueAnlegen();
+    if (!SystemkostenSeite) SystemkostenSeite = new TSystemkostenSeite(*this);
+    if (!FristenSeite) FristenSeite = new TFristenSeite(*this);
     R = TErsatzteilRechnung();
     GrafReihen = 0;
     lfn = 0;

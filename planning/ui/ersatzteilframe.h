@@ -21,10 +21,12 @@ class QPushButton;
 class QScrollArea;
 class QSpinBox;
 class QTabWidget;
+class TFristenSeite;
 class TMiNuFrame;
 class TParSchiebFrame;
 class TRadioGruppe;
 class TStringGridSchalterFrame;
+class TSystemkostenSeite;
 class TVerteilungsListenFrame;
 
 class TErsatzteilDialogFrame : public QWidget {
@@ -71,6 +73,8 @@ public:
     TStringGridSchalterFrame* MyStringGridSchalterFrame = nullptr;
     TStringGridSchalterFrame* MyStringGridSchalterFrame2 = nullptr;
     TStringGridSchalterFrame* MyStringGridSchalterFrame3 = nullptr;
+    TSystemkostenSeite* SystemkostenSeite = nullptr; // "Systemkosten" and "Systemkosten-Matrix"
+    TFristenSeite* FristenSeite = nullptr;           // "Kostenplanung Fristarbeiten"
 
     // Set-up after creation: tables, defaults, layout, the settings file read.
     void FormCreate();

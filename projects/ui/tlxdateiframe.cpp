@@ -5,6 +5,7 @@
 #include "grafikanzeigeframe.h"
 #include "grafikdatei.h"
 #include "grafikframe.h"
+#include "kxvflexelframe.h"
 #include "meldung.h"
 #include "projektdateien.h"
 #include "richviewframe.h"
@@ -54,8 +55,7 @@ QWidget* TTLXDateiFrame::Seite(TVorschauSeite seite) const { return BasisPageCon
 void TTLXDateiFrame::FormCreate() {
     MerkName.clear();
     MerkProjektName.clear();
-    // The workbook viewer's page stays empty until the viewer is there.
-    MyExcelFrame = nullptr;
+    MyExcelFrame = FlexelFrameAnlegen(Seite(TVorschauSeite::XlsDatei), true);
     RVFrameAnlegen(MyRichViewFrameErgebnisse, Seite(TVorschauSeite::RtfDatei), true, false);
     GrafikFrameErzeugen(MyFormDia, Seite(TVorschauSeite::Teechart));
     EditFrameAnlegen(true, false, QString(), MyEdit_Frame, this, Seite(TVorschauSeite::TextDatei));
@@ -102,7 +102,7 @@ bool TTLXDateiFrame::SeiteFuellen(const TVorschauArt& art, const QString& datei)
     case I::Grafikdatei: return GrafikLaden(datei);
     case I::Rtf: return RtfLaden(datei);
     case I::Bild: return MyGrafikAnzeigeFrame->BildLaden(datei);
-    case I::Arbeitsmappe: return ArbeitsmappeLaden(datei);
+    case I::Arbeitsmappe: return MyExcelFrame->ExcelDateiLaden(datei);
     case I::DatenbankDatei:
         // The explorer reports a database it cannot open itself.
         MyADOExplorerFrame->DatenbankOeffnen(datei);
@@ -160,14 +160,6 @@ bool TTLXDateiFrame::RtfLaden(const QString& datei) {
     RtfAenderungSichern();
     if (!MyRichViewFrameErgebnisse->RtfLaden(datei)) return false;
     rtfDatei_ = datei;
-    return true;
-}
-
-bool TTLXDateiFrame::ArbeitsmappeLaden(const QString& datei) {
-    Q_UNUSED(datei);
-    // Without the workbook viewer a workbook is listed like a file the program does not show.
-    TextAenderungSichern();
-    ZeilenZeigen(NichtUnterstuetztZeilen(datei));
     return true;
 }
 

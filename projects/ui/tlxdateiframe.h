@@ -18,6 +18,7 @@ class TADOExplorerFrame;
 class TEdit_Frame;
 class TGrafikAnzeigeFrame;
 class TGrafikFrame;
+class TKXVFlexelFrame;
 class TRichViewFrame;
 
 class TTLXDateiFrame : public QWidget, public TVorschauRahmenDienst {
@@ -39,7 +40,7 @@ public:
     QString MerkName;        // the file shown
     QString MerkProjektName; // cleared on every new file
     QTabWidget* BasisPageControl;
-    QWidget* MyExcelFrame = nullptr; // the workbook viewer
+    TKXVFlexelFrame* MyExcelFrame = nullptr; // the workbook viewer
     TRichViewFrame* MyRichViewFrameErgebnisse = nullptr;
     TGrafikFrame* MyFormDia = nullptr;
     TEdit_Frame* MyEdit_Frame = nullptr;
@@ -53,7 +54,6 @@ private:
     void ZeilenZeigen(const QStringList& zeilen);
     bool GrafikLaden(const QString& datei);
     bool RtfLaden(const QString& datei);
-    bool ArbeitsmappeLaden(const QString& datei);
     // The pages visible: only `seite`, made current with the caption.
     void NurSeiteZeigen(TVorschauSeite seite, const QString& titel);
     // Asks before the changes of the document on the page are lost; saves on Yes.

@@ -7,6 +7,7 @@
 #include "meldung.h"
 #include "modellzellentabelle.h"
 #include "rechenstatus.h"
+#include "schriftpass.h"
 #include "werkzeuge.h"
 
 #include <QAbstractItemModel>
@@ -97,19 +98,26 @@ QString TabellenHtml(QTableView* grid)
 
 } // namespace
 
-void SeitenAusgeben(QPainter& maler, QPrinter& drucker, const std::vector<TDruckSeite>& seiten, int von, int bis)
+namespace {
+
+// Pages `von`..`bis` on the painter; `ersteSeite` tells whether the printer is still on its first
+// page.
+void SeitenMalen(QPainter& maler, QPrinter& drucker, const std::vector<TDruckSeite>& seiten, int von, int bis,
+                 bool& ersteSeite, const std::vector<QFont>& schriften)
 {
     if (von <= 0)
         von = 1;
     if (bis <= 0)
         bis = 1 << 30;
+    const QFont grund = maler.font();
     for (int i = 1; i <= int(seiten.size()); ++i) {
         if (i < von || i > bis)
             continue;
-        if (!Auftrag.ersteSeite)
+        if (!ersteSeite)
             drucker.newPage();
-        Auftrag.ersteSeite = false;
+        ersteSeite = false;
         for (const TDruckOperation& o : seiten[size_t(i - 1)]) {
+            maler.setFont(o.schrift >= 0 && o.schrift < int(schriften.size()) ? schriften[size_t(o.schrift)] : grund);
             switch (o.art) {
             case TDruckOperation::Art::Text:
                 maler.drawText(o.rechteck.topLeft(), o.text);
@@ -126,6 +134,15 @@ void SeitenAusgeben(QPainter& maler, QPrinter& drucker, const std::vector<TDruck
             }
         }
     }
+    maler.setFont(grund);
+}
+
+} // namespace
+
+void SeitenAusgeben(QPainter& maler, QPrinter& drucker, const std::vector<TDruckSeite>& seiten, int von, int bis,
+                    const std::vector<QFont>& schriften)
+{
+    SeitenMalen(maler, drucker, seiten, von, bis, Auftrag.ersteSeite, schriften);
 }
 
 bool DruckauftragLaeuft() { return Auftrag.maler != nullptr; }
@@ -175,13 +192,11 @@ void GridDruckvorschau(const QString& titel, QTableView* grid)
     if (!grid || !grid->model())
         return;
     QPrinter drucker(QPrinter::HighResolution);
-    drucker.setPageSize(QPageSize(QPageSize::A4));
     int breite = 1;
     for (int c = 0; c < grid->model()->columnCount(); ++c)
         if (!grid->isColumnHidden(c))
             breite += grid->columnWidth(c);
-    const int seite = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()).fullRectPixels(96).width();
-    drucker.setPageOrientation(GridQuerformat(breite, seite) ? QPageLayout::Landscape : QPageLayout::Portrait);
+    GridSeiteEinrichten(drucker, breite);
     drucker.setDocName(DruckTitelMitZeit(titel));
     Vorschau(drucker, Kopf(titel, true) + TabellenHtml(grid), grid->font());
 }
@@ -386,4 +401,101 @@ void TabelleDrucken(const QString& titel, QTableView* grid, bool einzelJob)
     SeitenAusgeben(maler, *Auftrag.drucker, seiten, Auftrag.drucker->fromPage(), Auftrag.drucker->toPage());
     if (einzelJob)
         DruckauftragBeenden();
+}
+
+// ---- grid print with the print presets of a result table ----
+
+TGridDruckSatz GridDruckVorgabenSetzen(const QString& analysetext, const QFont& gridSchrift)
+{
+    TGridDruckSatz satz;
+    satz.texte = GridDruckVorgabenBilden(analysetext, BenutzerAngabenText(), DruckKopfzeile(false));
+    satz.textSchrift = gridSchrift;
+    satz.festeSchrift = BenutzerQFont(1);
+    satz.zellSchrift = BenutzerQFont(2);
+    return satz;
+}
+
+void GridSeiteEinrichten(QPrinter& drucker, int gridBreite)
+{
+    const int seite =
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()).fullRectPixels(96).width();
+    const bool quer = GridQuerformat(gridBreite, seite);
+    const QPageLayout alt = drucker.pageLayout();
+    QMarginsF r = alt.margins();
+    if ((alt.orientation() == QPageLayout::Landscape) != quer)
+        r = QMarginsF(r.top(), r.left(), r.bottom(), r.right());
+    drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), quer ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                      r, alt.units()));
+}
+
+std::vector<TDruckSeite> GridDruckSeiten(QPrinter& drucker, const TZellenTabelle& tabelle,
+                                         const std::vector<int>& spaltenBreiten, int dpi, const TGridDruckSatz& satz)
+{
+    const double faktor = double(drucker.logicalDpiX()) / std::max(1, dpi);
+    TGridSeitenMasse m;
+    m.seitenBreite = drucker.width();
+    m.seitenHoehe = drucker.height();
+    const QFontMetrics fest(satz.festeSchrift, &drucker), zelle(satz.zellSchrift, &drucker),
+        text(satz.textSchrift, &drucker);
+    m.einzug = int(std::lround(2 * faktor));
+    m.festeZeilen = tabelle.FixedRows();
+    // A column is as wide as on the screen, and wide enough for its longest printed line.
+    for (int c = 0; c < std::min(tabelle.ColCount(), int(spaltenBreiten.size())); ++c) {
+        int b = int(std::lround(spaltenBreiten[size_t(c)] * faktor));
+        for (int r = 0; r < tabelle.RowCount(); ++r)
+            for (const QString& z : tabelle.Zelle(c, r).left(2600).split(u'\n'))
+                b = std::max(b, (r < m.festeZeilen ? fest : zelle).horizontalAdvance(z.left(255)) + 3 * m.einzug);
+        m.spaltenBreiten.push_back(std::min(b, m.seitenBreite));
+    }
+    m.zeilenHoehe = int(std::lround(1.2 * std::max(fest.height(), zelle.height())));
+    m.textHoehe = int(std::lround(1.2 * text.height()));
+    return GridSeitenLayout(tabelle, satz.texte, m, [] { return AbbruchPruefen(); });
+}
+
+namespace {
+
+// The fonts of the grid print in the order of `TGridDruckSchrift`.
+std::vector<QFont> GridSchriften(const TGridDruckSatz& satz)
+{
+    return {satz.textSchrift, satz.festeSchrift, satz.zellSchrift};
+}
+
+// Paints the pages in the printer's range; false with a message when the printer does not start.
+bool GridSeitenMalen(QPrinter& drucker, const std::vector<TDruckSeite>& seiten, const TGridDruckSatz& satz)
+{
+    QPainter maler;
+    if (!maler.begin(&drucker)) {
+        MeldungImmer(QStringLiteral("Der Druckauftrag kann nicht gestartet werden."), 1);
+        return false;
+    }
+    bool erste = true;
+    SeitenMalen(maler, drucker, seiten, drucker.fromPage(), drucker.toPage(), erste, GridSchriften(satz));
+    return maler.end();
+}
+
+} // namespace
+
+void GridVorschauMitVorgaben(QPrinter& drucker, const TZellenTabelle& tabelle, const std::vector<int>& spaltenBreiten,
+                             int dpi, const TGridDruckSatz& satz)
+{
+    drucker.setDocName(satz.texte.linkTitel);
+    DruckVorschauZeigen(drucker, [&](QPrinter* p) {
+        QPainter maler(p);
+        bool erste = true;
+        SeitenMalen(maler, *p, GridDruckSeiten(*p, tabelle, spaltenBreiten, dpi, satz), 1, 1 << 30, erste,
+                    GridSchriften(satz));
+    });
+}
+
+bool GridDruckenMitVorgaben(QPrinter& drucker, const TZellenTabelle& tabelle, const std::vector<int>& spaltenBreiten,
+                            int dpi, const TGridDruckSatz& satz)
+{
+    drucker.setDocName(satz.texte.linkTitel);
+    drucker.setPrintRange(QPrinter::AllPages);
+    drucker.setFromTo(0, 0);
+    const int seiten = int(GridDruckSeiten(drucker, tabelle, spaltenBreiten, dpi, satz).size());
+    if (!DruckDialogAusfuehren(drucker, 1, std::max(1, seiten)))
+        return false;
+    // The dialog may have changed paper or orientation.
+    return GridSeitenMalen(drucker, GridDruckSeiten(drucker, tabelle, spaltenBreiten, dpi, satz), satz);
 }

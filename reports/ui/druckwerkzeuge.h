@@ -24,9 +24,34 @@ extern Port<bool(QPrinter& drucker, int vonSeite, int bisSeite)> DruckDialogAusf
 // dialog runner.
 extern Port<void(QPrinter& drucker, const std::function<void(QPrinter*)>& malen)> DruckVorschauZeigen;
 
-// Replays pages on the painter: pages `von`..`bis` (1-based) get a printer page each.
+// Replays pages on the painter: pages `von`..`bis` (1-based) get a printer page each; an
+// operation naming a font takes it from `schriften`.
 void SeitenAusgeben(QPainter& maler, QPrinter& drucker, const std::vector<TDruckSeite>& seiten,
-                    int von = 1, int bis = 1 << 30);
+                    int von = 1, int bis = 1 << 30, const std::vector<QFont>& schriften = {});
+
+// The print presets of a result table as the grid print takes them: its texts and fonts.
+struct TGridDruckSatz {
+    TGridDruckVorgaben texte;
+    QFont textSchrift;  // header, footer and title: the grid's font
+    QFont festeSchrift; // fixed cells: user font 1
+    QFont zellSchrift;  // other cells: user font 2
+};
+// The presets of a table titled `analysetext` shown in `gridSchrift`: the user information line
+// and the print header line of now, the user fonts of the options.
+TGridDruckSatz GridDruckVorgabenSetzen(const QString& analysetext, const QFont& gridSchrift);
+// Page set-up of a grid print: A4; landscape (the margins turned with the page) when the grid,
+// `gridBreite` pixels at 96 dpi, is wider than 90 % of the page, else portrait.
+void GridSeiteEinrichten(QPrinter& drucker, int gridBreite);
+// The pages of the grid print on this printer; `spaltenBreiten` are screen pixels at `dpi`.
+std::vector<TDruckSeite> GridDruckSeiten(QPrinter& drucker, const TZellenTabelle& tabelle,
+                                         const std::vector<int>& spaltenBreiten, int dpi,
+                                         const TGridDruckSatz& satz);
+// The grid print in the preview on this printer.
+void GridVorschauMitVorgaben(QPrinter& drucker, const TZellenTabelle& tabelle,
+                             const std::vector<int>& spaltenBreiten, int dpi, const TGridDruckSatz& satz);
+// The grid print after the print dialog, the chosen pages; true when printed.
+bool GridDruckenMitVorgaben(QPrinter& drucker, const TZellenTabelle& tabelle,
+                            const std::vector<int>& spaltenBreiten, int dpi, const TGridDruckSatz& satz);
 
 // Grid preview: A4, landscape when the grid is wider than 90 % of the page, the title with
 // date and time.

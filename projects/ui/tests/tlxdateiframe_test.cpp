@@ -9,6 +9,8 @@
 #include "grafikanzeigeframe.h"
 #include "grafikdatei.h"
 #include "grafikframe.h"
+#include "kxvflexelframe.h"
+#include "projektdateien.h"
 #include "projektdatei.h"
 #include "projektdaten.h"
 #include "richviewframe.h"
@@ -247,6 +249,26 @@ TEST_F(DateiFrameTest, FalscheInhalteBehaltenDieAnzeige) {
     EXPECT_TRUE(frame->MyEdit_Frame->Memo1->toPlainText().size() < 1000);
     for (size_t i = 0; i < vorher.size(); ++i) EXPECT_EQ(Inhalt(schlecht[int(i)]).left(64), vorher[i]);
     EXPECT_EQ(QFileInfo(gross).size(), 100ll * 1024 * 1024);
+}
+
+// A workbook on the page "XLS-Datei" in the workbook viewer; a text named ".XLS" is refused by
+// the viewer and the workbook stays.
+TEST_F(DateiFrameTest, ArbeitsmappeImMappenbetrachter) {
+    const QString mappe = QStringLiteral(REPORTS_TESTDATEN "/gnumeric_mappe.xlsx");
+    frame->DateiAuswahl(mappe);
+    EXPECT_EQ(frame->BasisPageControl->currentIndex(), frame->SeitenIndex(TVorschauSeite::XlsDatei));
+    EXPECT_EQ(SichtbareSeiten(), QStringList{DateiArtName(33) + QStringLiteral(": gnumeric_mappe.xlsx")});
+    ASSERT_NE(frame->MyExcelFrame, nullptr);
+    EXPECT_TRUE(frame->MyExcelFrame->ExcelDateiAktiv(false));
+    EXPECT_EQ(frame->MyExcelFrame->ExcelFileName, mappe);
+    EXPECT_TRUE(attrappen->boxen.empty());
+
+    frame->DateiAuswahl(Roh(QStringLiteral("text.XLS"), "keine Mappe"));
+    ASSERT_FALSE(attrappen->boxen.empty());
+    EXPECT_TRUE(attrappen->boxen.back().text.endsWith(QStringLiteral("kann nicht geladen werden!")));
+    EXPECT_EQ(frame->MerkName, mappe);
+    EXPECT_EQ(frame->MyExcelFrame->ExcelFileName, mappe);
+    EXPECT_EQ(SichtbareSeiten(), QStringList{DateiArtName(33) + QStringLiteral(": gnumeric_mappe.xlsx")});
 }
 
 TEST_F(DateiFrameTest, BildbetrachterSchalterUndSpeichern) {

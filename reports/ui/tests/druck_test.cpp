@@ -289,3 +289,101 @@ TEST_F(DruckTest, DatabaseGridPrintIntoATextFile)
 }
 
 } // namespace
+
+namespace {
+
+// The texts of a layout page by their alignment and font.
+QStringList Texte(const TDruckSeite& seite, int schrift = -2)
+{
+    QStringList t;
+    for (const TDruckOperation& o : seite)
+        if (o.art == TDruckOperation::Art::ZellText && (schrift == -2 || o.schrift == schrift))
+            t << o.text;
+    return t;
+}
+
+TEST(GridDruckVorgaben, PageFieldsAndTitles)
+{
+    const struct {
+        const char* text;
+        int seite, seiten;
+        const char* erwartet;
+    } felder[] = {{SeitenFeldVorgabe, 1, 2, "Page 1 of 2"},
+                  {"[Page #]/[Pages #]", 3, 7, "3/7"},
+                  {"Seite", 1, 1, "Seite"},
+                  {"", 1, 1, ""}};
+    for (const auto& f : felder)
+        EXPECT_EQ(SeitenFelderFuellen(f.text, f.seite, f.seiten), f.erwartet) << f.text;
+    const TGridDruckVorgaben v = GridDruckVorgabenBilden("Kennwerte", "Prüfer-Labor", "Kopf");
+    EXPECT_EQ(v.titel, "Prüfer-Labor\nKennwerte");
+    EXPECT_EQ(v.linkTitel, "Kennwerte");
+    EXPECT_EQ(v.kopfLinks, "Kopf");
+    EXPECT_EQ(v.fussLinks, "Kennwerte");
+    EXPECT_EQ(v.fussRechts, "Page [Page # of Pages #]");
+    EXPECT_TRUE(v.kopfJedeSeite);
+}
+
+TEST(GridDruckVorgaben, PagesRepeatTheHeadRowsAndCountThemselvesInTheFooter)
+{
+    std::vector<QStringList> zeilen{{"Teil", "Anzahl", "Notiz"}};
+    for (int i = 1; i <= 12; ++i)
+        zeilen.push_back({QStringLiteral("T%1").arg(i), QString::number(i), i == 2 ? "eins\r\nzwei" : ""});
+    TTexte tabelle(zeilen);
+    const TGridDruckVorgaben v = GridDruckVorgabenBilden("Analyse", "Nutzer", "Kopf");
+    TGridSeitenMasse m;
+    m.seitenBreite = 300;
+    m.spaltenBreiten = {100, 100, 100};
+    m.zeilenHoehe = 10;
+    m.textHoehe = 10;
+    m.festeZeilen = 1;
+    // Header 15, title 2 x 10 + 5, head row 10, footer room 15: the first page holds rows 1 to 5,
+    // 60 high (row 2 has two lines), the second the head row and the rest.
+    m.seitenHoehe = 15 + 25 + 10 + 60 + 15;
+    const auto seiten = GridSeitenLayout(tabelle, v, m);
+    ASSERT_EQ(seiten.size(), 2u);
+    const QStringList erste = Texte(seiten[0]), zweite = Texte(seiten[1]);
+    EXPECT_EQ(erste.mid(0, 3), (QStringList{"Kopf", "Nutzer", "Analyse"}));
+    EXPECT_EQ(erste.mid(erste.size() - 2), (QStringList{"Analyse", "Page 1 of 2"}));
+    EXPECT_EQ(zweite.mid(zweite.size() - 2), (QStringList{"Analyse", "Page 2 of 2"}));
+    EXPECT_FALSE(zweite.contains("Nutzer")) << "the title is on the first page only";
+    EXPECT_EQ(Texte(seiten[0], GridSchriftFest), (QStringList{"Teil", "Anzahl", "Notiz"}));
+    EXPECT_EQ(Texte(seiten[1], GridSchriftFest), (QStringList{"Teil", "Anzahl", "Notiz"}));
+    EXPECT_TRUE(Texte(seiten[0], GridSchriftZelle).contains("zwei")) << "a cell's second line";
+    EXPECT_TRUE(Texte(seiten[0], GridSchriftZelle).contains("T5"));
+    EXPECT_FALSE(Texte(seiten[0], GridSchriftZelle).contains("T6"));
+    EXPECT_TRUE(Texte(seiten[1], GridSchriftZelle).contains("T12"));
+    // Nothing is drawn into the footer's room.
+    for (const auto& seite : seiten)
+        for (const TDruckOperation& o : seite) {
+            if (o.schrift != GridSchriftText) {
+                EXPECT_LE(o.rechteck.bottom(), m.seitenHoehe - 15) << o.text.toStdString();
+            }
+        }
+
+    // Without repeated heads the second page starts with data.
+    TGridDruckVorgaben ohne = v;
+    ohne.kopfJedeSeite = false;
+    EXPECT_TRUE(Texte(GridSeitenLayout(tabelle, ohne, m)[1], GridSchriftFest).isEmpty());
+}
+
+TEST(GridDruckVorgaben, WideGridsPrintInStripsOnPagesOfTheirOwn)
+{
+    TTexte tabelle({{"A", "B", "C"}, {"a1", "b1", "c1"}, {QString(100000, u'x'), "b2", "c2"}});
+    TGridSeitenMasse m;
+    m.seitenBreite = 250;
+    m.seitenHoehe = 1000;
+    m.spaltenBreiten = {100, 100, 400};
+    m.zeilenHoehe = m.textHoehe = 10;
+    m.festeZeilen = 1;
+    const auto seiten = GridSeitenLayout(tabelle, GridDruckVorgabenBilden("T", "", "K"), m);
+    ASSERT_EQ(seiten.size(), 2u);
+    EXPECT_EQ(Texte(seiten[0], GridSchriftFest), (QStringList{"A", "B"}));
+    EXPECT_EQ(Texte(seiten[1], GridSchriftFest), (QStringList{"C"})) << "a column wider than the page gets its own";
+    EXPECT_EQ(Texte(seiten[1]).last(), "Page 2 of 2");
+    for (const QString& t : Texte(seiten[0], GridSchriftZelle))
+        EXPECT_LE(t.size(), 255) << "a long cell is cut";
+    // Nothing to print: no pages.
+    EXPECT_TRUE(GridSeitenLayout(TTexte({}), GridDruckVorgabenBilden("T", "", "K"), m).empty());
+}
+
+} // namespace

@@ -1,7 +1,6 @@
 // The slide export dialog driven offscreen: its groups per kind, its entries into the export,
 // cancel, its settings file, the chart's proposals, and the result table's office commands.
 
-#include "anbindung.h"
 #include "grafikmodell.h"
 #include "grafzeichnen.h"
 #include "gridschalterframe.h"
@@ -106,7 +105,7 @@ TEST_F(PowerpointDialogTest, TheResultTableCommandExportsWhatTheDialogSays) {
         d.SpinEdit3->setValue(4);
         d.OKBtn->click();
     });
-    ASSERT_TRUE(OfficeTabellenBefehl(QStringLiteral("Powerpoint"), *f));
+    ASSERT_TRUE(TabellenBefehlAusfuehren(QStringLiteral("Powerpoint"), *f));
     ASSERT_EQ(gezeigt.size(), 1);
     const auto folien = PraesentationLesen(gezeigt[0]);
     ASSERT_EQ(folien.size(), 2u); // 7 data rows, 4 per slide
@@ -119,16 +118,15 @@ TEST_F(PowerpointDialogTest, TheResultTableCommandExportsWhatTheDialogSays) {
 
     // Cancel: nothing written.
     fuehren([](QDialog& d) { static_cast<TPowerPointDialog&>(d).CancelBtn->click(); });
-    EXPECT_TRUE(OfficeTabellenBefehl(QStringLiteral("Powerpoint"), *f));
+    EXPECT_TRUE(TabellenBefehlAusfuehren(QStringLiteral("Powerpoint"), *f));
     EXPECT_EQ(gezeigt.size(), 1);
-    EXPECT_FALSE(OfficeTabellenBefehl(QStringLiteral("Drucken"), *f));
+    EXPECT_FALSE(TabellenBefehlAusfuehren(QStringLiteral("Unbekannt"), *f));
 }
 
 TEST_F(PowerpointDialogTest, TheWordCommandWritesTheGridUnderItsSheetTitle) {
     TStringGridSchalterFrame* f = rahmen(3);
     f->ExcelBlattTitelVorgabe = QStringLiteral("Lagerkennwerte");
-    // The frame's own button, through the wired command.
-    TabellenBefehlDienst.installieren([](const QString& b, TStringGridSchalterFrame& r) { return OfficeTabellenBefehl(b, r); });
+    // The frame's own button, through its command table.
     f->Befehl(QStringLiteral("ToolButton23"))->trigger();
     ASSERT_EQ(gezeigt.size(), 1);
     EXPECT_TRUE(gezeigt[0].endsWith(QLatin1String(".docx")));
