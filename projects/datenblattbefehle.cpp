@@ -283,3 +283,22 @@ void StandardZeilenhoeheSetzen(TExcelBlatt& blatt, double hoehe)
     for (int z = 1; z <= bis; ++z)
         blatt.zeilenhoehen[z] = hoehe;
 }
+
+void ZellenSchriftSetzen(TExcelBlatt& blatt, const QString& name, int groesse)
+{
+    // Each look is changed once; its cells take the changed look's index.
+    std::map<std::int32_t, std::int32_t> neu;
+    for (auto& [pos, z] : blatt.zellen) {
+        auto it = neu.find(z.stil);
+        if (it == neu.end()) {
+            TExcelStil st = blatt.stil(z);
+            TZellenSchrift f = st.schrift.value_or(TZellenSchrift{});
+            if (!name.isEmpty())
+                f.name = name;
+            f.groesse = groesse;
+            st.schrift = f;
+            it = neu.emplace(z.stil, blatt.stilIndex(st)).first;
+        }
+        z.stil = it->second;
+    }
+}

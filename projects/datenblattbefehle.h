@@ -61,3 +61,6 @@ double StandardZeilenhoehe(int optionPixel);
 // The standard row height for every row up to the last used one, at least the first 100; the
 // sheet's protection is lifted first.
 void StandardZeilenhoeheSetzen(TExcelBlatt& blatt, double hoehe);
+// Gives every cell present the font face `name` (left as it is when empty) and size `groesse`;
+// cells are not made, so the work follows the cells present.
+void ZellenSchriftSetzen(TExcelBlatt& blatt, const QString& name, int groesse);
