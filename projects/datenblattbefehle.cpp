@@ -279,9 +279,12 @@ double StandardZeilenhoehe(int optionPixel) { return std::max(20, optionPixel) *
 void StandardZeilenhoeheSetzen(TExcelBlatt& blatt, double hoehe)
 {
     blatt.geschuetzt = false;
-    const int bis = std::max(100, blatt.letzteZeile());
-    for (int z = 1; z <= bis; ++z)
+    for (auto& [z, h] : blatt.zeilenhoehen)
+        h = hoehe;
+    for (int z = 1; z <= 100; ++z)
         blatt.zeilenhoehen[z] = hoehe;
+    for (const auto& [pos, zelle] : blatt.zellen)
+        blatt.zeilenhoehen[pos.first] = hoehe;
 }
 
 void ZellenSchriftSetzen(TExcelBlatt& blatt, const QString& name, int groesse)

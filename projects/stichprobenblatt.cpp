@@ -180,8 +180,14 @@ void EinzelwerteLesen(TExcelBlatt& b, TBlattLesung& l, const TBlattFortschritt& 
                 Zahl(b, z, s + 1, 1);
             } else {
                 double n = 1;
-                if (ZahlLesen(b, z, s + 1, n))
-                    anzahl = int(std::lround(std::min(n, 1e8)));
+                if (ZahlLesen(b, z, s + 1, n)) {
+                    // A count beyond the largest sample is refused, not cut down.
+                    if (n > double(StichprobenumfangMax)) {
+                        Markieren(b, z, s + 1, false, l);
+                        continue;
+                    }
+                    anzahl = int(std::lround(std::max(n, -1.0)));
+                }
             }
             Markieren(b, z, s, Hinzufuegen(l, art, wert, anzahl), l);
         }

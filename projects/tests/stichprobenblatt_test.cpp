@@ -99,6 +99,62 @@ TEST_F(StichprobenblattTest, LayoutBTakesLeftCensoredBesideEmptyRightCensoredAnd
     EXPECT_EQ(l.fehler, QStringList{"Ungültige Stichprobenwerte vorhanden"});
 }
 
+// Bad cells of every layout turn red with the messages of the sheet, nothing breaks: counts
+// below 1 take nothing, a count beyond the largest sample is refused, a bad date, negative
+// sales and returns; a sparse sheet of a million rows and cells merged over the data read.
+TEST_F(StichprobenblattTest, BadCellsTurnRedAndLargeSheetsRead)
+{
+    TExcelBlatt b;
+    StichprobenkopfSchreiben(b, Kopf(0));
+    Setzen(b, 10, 1, "5");
+    Setzen(b, 10, 2, "1e12");
+    Setzen(b, 11, 1, "6");
+    Setzen(b, 11, 2, "-3");
+    Setzen(b, 12, 1, "7");
+    Setzen(b, 1000000, 1, "8");
+    b.verbunden.push_back({{12, 1}, {13, 2}});
+    TBlattLesung l;
+    EXPECT_FALSE(StichprobenblattLesen(b, l));
+    EXPECT_EQ(l.werte[0], (std::vector<double>{7, 8}));
+    EXPECT_TRUE(Rot(b, 10, 2)) << "1e12 values";
+    EXPECT_FALSE(Rot(b, 11, 1)) << "a negative count takes nothing, without an error";
+    EXPECT_EQ(l.ungueltig, 1);
+    EXPECT_LT(b.zellen.size(), 60u) << "only the cells present are touched";
+
+    TStichKopf d = Kopf(0);
+    d.uebergabe = 2;
+    d.objekte = 1;
+    d.ereignisse = 1;
+    d.beginn = 45292;
+    d.heute = 45322;
+    TExcelBlatt t;
+    StichprobenkopfSchreiben(t, d);
+    Setzen(t, 13, 2, "31.02.2024");
+    EXPECT_FALSE(StichprobenblattLesen(t, l));
+    EXPECT_TRUE(Rot(t, 13, 2));
+    EXPECT_EQ(l.werte[1], (std::vector<double>{30})) << "the object still runs from its start";
+
+    const TTLX_Stichprobenkonfiguration vorher = Stichprobendaten;
+    TStichKopf n = Kopf(1);
+    n.uebergabe = 3;
+    n.verkaufsperioden = 2;
+    n.ausfallperioden = 2;
+    TExcelBlatt v;
+    StichprobenkopfSchreiben(v, n);
+    const QStringList vorgaben{"0", "01.01.2024", "1", "01.01.2024", "1"};
+    for (int i = 0; i < 5; ++i)
+        Setzen(v, 4 + i, 7, vorgaben[i]);
+    Setzen(v, 11, 2, "-5");
+    Setzen(v, 12, 2, "4");
+    Setzen(v, 12, 4, "-1");
+    EXPECT_FALSE(StichprobenblattLesen(v, l));
+    EXPECT_EQ(l.fehler, QStringList({"Ungültige Werte für Verkäufe", "Ungültige Werte für Rückläufe",
+                                     "Ungültige Stichprobenwerte vorhanden"}));
+    EXPECT_TRUE(Rot(v, 11, 2));
+    EXPECT_TRUE(Rot(v, 12, 4));
+    Stichprobendaten = vorher;
+}
+
 TEST_F(StichprobenblattTest, HeaderChecks)
 {
     TExcelBlatt b;

@@ -139,7 +139,8 @@ void TFeaturesMainForm::StichprobeInBlatt(int seite, bool nurLesen)
         StatusZuruecksetzen();
         StichprobenblattSchreiben(b, kopf, werte, StandardBlattFortschritt());
         // A stop ends only the display; the sample stays usable.
-        StatusZuruecksetzen();
+        if (RechenStatus == StatusNutzerAbbruch)
+            StatusZuruecksetzen();
     }
     SanduhrAus();
     const TSchriftDaten* schrift = DatenBasisKomponenten ? DatenBasisKomponenten->Schrift(1) : nullptr;
@@ -219,6 +220,7 @@ bool TFeaturesMainForm::StichAusDatenblattLesen(bool anzeige)
         return false;
     }
     StatusTextSetzen(QStringLiteral("Stichprobe wird aufbereitet, bitte warten..."));
+    const Integer statusVorher = RechenStatus;
     TExcelBlatt& b = Mappe.blaetter[size_t(Mappe.aktiv)];
     TBlattLesung lesung;
     const bool gelesen = StichprobenblattLesen(b, lesung, StandardBlattFortschritt());
@@ -245,7 +247,9 @@ bool TFeaturesMainForm::StichAusDatenblattLesen(bool anzeige)
         ergebnis = GelesenUebernehmen(b, lesung, anzeige);
     }
     StatusTextSetzen(QString());
-    StatusZuruecksetzen();
+    // A read that takes no sample leaves the current one as it was, with its status.
+    if (!ergebnis)
+        RechenStatus = statusVorher;
     DateneinlesenAktiv = false;
     if (ergebnis && ZuvProjektIsAktiv) {
         // The active-sample sheet shows the sample read, protected.

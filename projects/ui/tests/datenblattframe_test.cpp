@@ -823,6 +823,7 @@ TEST_F(DatenblattFrameTest, EscStopsReadingALongSheet)
     for (int i = 1; i <= 5000; ++i)
         werte[0].push_back(i);
     StichprobenblattSchreiben(*f->Mappe.aktivesBlatt(), kopf, werte);
+    RechenStatus = 5; // the current sample's status survives the stopped read
     int abfragen = 0;
     NachrichtenPumpe.installieren([&abfragen](bool, int taste) { return taste == 27 && ++abfragen == 2; });
     meldungen.clear();
@@ -833,7 +834,7 @@ TEST_F(DatenblattFrameTest, EscStopsReadingALongSheet)
     EXPECT_EQ(AktStichKopf.KNam, "Alt");
     EXPECT_EQ(NutzAnzahl, 2);
     EXPECT_FALSE(FortschrittLaeuft);
-    EXPECT_EQ(RechenStatus, 0);
+    EXPECT_EQ(RechenStatus, 5);
     // Without Esc the whole sheet is read.
     ASSERT_TRUE(f->StichAusDatenblattLesen(true));
     EXPECT_EQ(NutzAnzahl, 5000);
