@@ -206,7 +206,7 @@ bool StichprobenumfangTragbar(Int64 anzahl, Int64 grenze) {
     return false;
 }
 
-bool StichprobeAusStringliste(const QStringList& zeilen, const QString& name) {
+bool StichprobeAusStringliste(const QStringList& zeilen, const QString& name, char16_t quelle) {
     if (zeilen.size() <= 7) {
         RechenStatus = 1;
         Fehler(StringTabellenText("Memo enthält zuwenig Zeilen !"));
@@ -267,7 +267,7 @@ bool StichprobeAusStringliste(const QStringList& zeilen, const QString& name) {
         return false;
     }
 
-    DatenmatrixArt = u'M';
+    DatenmatrixArt = quelle == u'X' ? u'X' : u'M';
     StichprobeLoeschen();
     DatenMatrixReset();
     RechenStatus = 0;
@@ -297,6 +297,7 @@ bool StichprobeAusStringliste(const QStringList& zeilen, const QString& name) {
     NutzAnzahl = StichEin->fUmfang = static_cast<Integer>(umfang);
     StichWerteNeu();
     StichDatenGeladen = true;
+    if (quelle == u'X') return true;
     ++MemoStichZaehler;
     MemoStichName = name.isEmpty() ? AktStichKopf.KNam : name;
     HauptfensterNachricht(Nachricht::StichprobeGeaendert, true);

@@ -75,8 +75,10 @@ void StichprobeEingabeInitialisieren();
 // Empties the current sample.
 void LeereDatenMatrix();
 // Takes a sample in the sample text format from a list of lines; false (with a message and
-// the status code) when it is refused, the current sample then left as it was.
-bool StichprobeAusStringliste(const QStringList& zeilen, const QString& name);
+// the status code) when it is refused, the current sample then left as it was. `quelle` 'X'
+// takes it as the sample of a data sheet: source kind 'X', the memo name and count untouched
+// and no message sent (the sheet reader names the sample and reports it itself).
+bool StichprobeAusStringliste(const QStringList& zeilen, const QString& name, char16_t quelle = u'M');
 // With kind 1 replaces the list by the format help; other kinds leave it empty.
 void StichprobenStrukturListe(QStringList& zeilen, Integer art);
 // Keeps the values inside fUGr..fOGr and classifies them into the 100 classes.

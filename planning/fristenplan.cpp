@@ -90,6 +90,9 @@ std::vector<std::vector<Int64>> FristenPlanen(const TFristVorgaben& v) {
         geplant.Hinzu(punkt);
         punkte[p].push_back(punkt);
     };
+    // The points of a task with "Max.Jahre" are the same at every step: once laid out, every
+    // later try finds them planned.
+    std::vector<char> maxGesetzt(v.aufgaben.size(), 0);
     Int64 ende = 0, start = 0;
     do {
         ende += l;
@@ -99,9 +102,11 @@ std::vector<std::vector<Int64>> FristenPlanen(const TFristVorgaben& v) {
             do {
                 c += a.intervall;
                 if (a.maxJahre > 0 && a.maxJahre <= v.jahre) {
-                    if (RundenGerade(double(c) / double(v.jll)) >= a.maxJahre)
+                    if (!maxGesetzt[p] && RundenGerade(double(c) / double(v.jll)) >= a.maxJahre) {
+                        maxGesetzt[p] = 1;
                         for (Integer k = 1; k <= v.jahre / a.maxJahre; ++k)
                             setzen(p, Int64(a.maxJahre) * k * v.jll, Int64(a.maxJahre) * v.jll);
+                    }
                 } else if (c <= gesamt) {
                     setzen(p, c, a.intervall);
                 }
@@ -168,6 +173,59 @@ TFristTabelle FristKostenRechnen(const TFristVorgaben& v, const std::vector<std:
     return t;
 }
 
+QString FristvorgabenOK(const TFristTabelle& aufgaben, const QString& jahreText,
+                        const QString& nutzungText, int planArt, int kostenSpalten,
+                        TFristVorgaben& v, std::vector<std::vector<Int64>>& punkte,
+                        TFristErgebnis& e) {
+    const int zeilen = std::max(2, int(aufgaben.size()));
+    punkte.clear();
+    const QString fehler = FristvorgabenPruefen(aufgaben, jahreText, nutzungText, planArt, v);
+    const int spalten = v.jahre > 0 ? 2 * v.jahre + 3 : std::max(3, kostenSpalten);
+    e.kosten.assign(size_t(zeilen) + 1, QStringList());
+    e.kosten[0] = {QStringLiteral("Frist"), QStringLiteral("Anz.ges."), QStringLiteral("Kst.ges.")};
+    e.termine.assign(size_t(zeilen), QStringList());
+    e.termine[0] = {QStringLiteral("Frist")};
+    for (int r = 1; r < zeilen; ++r) {
+        e.kosten[size_t(r)] = {Zelle(aufgaben, r, 0)};
+        e.termine[size_t(r)] = {Zelle(aufgaben, r, 0)};
+    }
+    e.kosten[size_t(zeilen)] = {QStringLiteral("Gesamt")};
+    int terminSpalten = 2;
+    if (fehler.isEmpty()) {
+        punkte = FristenPlanen(v);
+        for (size_t i = 0; i < v.aufgaben.size(); ++i) {
+            QStringList& zeile = e.termine[size_t(v.aufgaben[i].zeile)];
+            for (Int64 p : punkte[i]) zeile << QString::number(p);
+            terminSpalten = std::max(terminSpalten, int(zeile.size()));
+        }
+    }
+    for (QStringList& z : e.kosten)
+        while (z.size() < spalten) z << QString();
+    for (int s = 1; s < terminSpalten; ++s) e.termine[0] << QString::number(s);
+    for (QStringList& z : e.termine)
+        while (z.size() < terminSpalten) z << QString();
+    return fehler;
+}
+
+void FristenKostenplanung(const TFristVorgaben& v, const std::vector<std::vector<Int64>>& punkte,
+                          bool jahresweise, TFristErgebnis& e) {
+    if (e.kosten.size() < 2) return;
+    QStringList namen;
+    for (const TFristVorgaben::Aufgabe& a : v.aufgaben)
+        namen << Zelle(e.kosten, a.zeile, 0);
+    const TFristTabelle t = FristKostenRechnen(v, punkte, namen, jahresweise);
+    const size_t n = v.aufgaben.size();
+    const int spalten = int(t[0].size());
+    e.kosten[0] = t[0];
+    for (size_t r = 1; r < e.kosten.size(); ++r) {
+        e.kosten[r] = e.kosten[r].mid(0, 1);
+        while (e.kosten[r].size() < spalten) e.kosten[r] << QString();
+    }
+    for (size_t i = 0; i < n; ++i) e.kosten[size_t(v.aufgaben[i].zeile)] = t[i + 1];
+    e.kosten.back() = t[n + 1];
+    e.kosten.push_back(t[n + 2]);
+}
+
 QStringList FristenplanDateiZeilen(const TFristTabelle& tabelle, const QString& nutzung,
                                    const QString& jahre) {
     int spalten = 0;
@@ -192,7 +250,8 @@ bool FristenplanDateiLesen(const QStringList& zeilen, TFristTabelle& tabelle, QS
     Int64 spalten = 0, anzahl = 0;
     if (zeilen.size() < 3 || !Ganzzahl(zeilen[1], spalten) || !Ganzzahl(zeilen[2], anzahl)) return false;
     // The counts must fit the lines present: no table larger than the file.
-    if (spalten < 1 || anzahl < 1 || spalten > zeilen.size() || anzahl > zeilen.size() ||
+    // A table has its header row and at least one task row.
+    if (spalten < 1 || anzahl < 2 || spalten > zeilen.size() || anzahl > zeilen.size() ||
         spalten * anzahl + 5 > zeilen.size())
         return false;
     TFristTabelle t(size_t(anzahl), QStringList(std::max<int>(int(spalten), kSpalten)));

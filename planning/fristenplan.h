@@ -54,12 +54,33 @@ Integer JahresFristen(const std::vector<Int64>& punkte, Integer jahr, Int64 jll)
 TFristTabelle FristKostenRechnen(const TFristVorgaben& v, const std::vector<std::vector<Int64>>& punkte,
                                  const QStringList& namen, bool jahresweise);
 
+// The result tables of a planning as the page shows them: the cost table (header, one row per
+// task row, "Gesamt", after the costing also "Nutzung ") and the due-point table (header "Frist"
+// and the column numbers, one row per task row, the points from column 1 on).
+struct TFristErgebnis {
+    TFristTabelle kosten;
+    TFristTabelle termine;
+};
+
+// Checks the entries and, when they are valid, lays out the due points. Either way the result
+// tables are rebuilt empty with the names of all task rows and "Gesamt"; the cost table gets
+// 2 x years + 3 columns once the years are valid, else keeps `kostenSpalten`. The message of
+// the first failure, empty when planned.
+QString FristvorgabenOK(const TFristTabelle& aufgaben, const QString& jahreText,
+                        const QString& nutzungText, int planArt, int kostenSpalten,
+                        TFristVorgaben& v, std::vector<std::vector<Int64>>& punkte,
+                        TFristErgebnis& e);
+// Costs a planning of `FristvorgabenOK` year by year into its cost table: the named task rows
+// and "Gesamt" get counts and costs (unnamed rows stay empty), the row "Nutzung " is appended.
+void FristenKostenplanung(const TFristVorgaben& v, const std::vector<std::vector<Int64>>& punkte,
+                          bool jahresweise, TFristErgebnis& e);
+
 // The lines of a deadline-plan file: the table column by column (line breaks in cells become
 // blanks), then usage and years.
 QStringList FristenplanDateiZeilen(const TFristTabelle& tabelle, const QString& nutzung,
                                    const QString& jahre);
 // Reads the lines of a deadline-plan file; false with "Ungültige Dateistruktur !" when the
-// counts do not fit the lines present. A table of fewer than 6 columns is widened to 6 with
+// counts do not fit the lines present or give no task row. A table of fewer than 6 columns is widened to 6 with
 // the header "Max.Jahre".
 bool FristenplanDateiLesen(const QStringList& zeilen, TFristTabelle& tabelle, QString& nutzung,
                            QString& jahre, QString& fehler);

@@ -279,7 +279,29 @@ double StandardZeilenhoehe(int optionPixel) { return std::max(20, optionPixel) *
 void StandardZeilenhoeheSetzen(TExcelBlatt& blatt, double hoehe)
 {
     blatt.geschuetzt = false;
-    const int bis = std::max(100, blatt.letzteZeile());
-    for (int z = 1; z <= bis; ++z)
+    for (auto& [z, h] : blatt.zeilenhoehen)
+        h = hoehe;
+    for (int z = 1; z <= 100; ++z)
         blatt.zeilenhoehen[z] = hoehe;
+    for (const auto& [pos, zelle] : blatt.zellen)
+        blatt.zeilenhoehen[pos.first] = hoehe;
+}
+
+void ZellenSchriftSetzen(TExcelBlatt& blatt, const QString& name, int groesse)
+{
+    // Each look is changed once; its cells take the changed look's index.
+    std::map<std::int32_t, std::int32_t> neu;
+    for (auto& [pos, z] : blatt.zellen) {
+        auto it = neu.find(z.stil);
+        if (it == neu.end()) {
+            TExcelStil st = blatt.stil(z);
+            TZellenSchrift f = st.schrift.value_or(TZellenSchrift{});
+            if (!name.isEmpty())
+                f.name = name;
+            f.groesse = groesse;
+            st.schrift = f;
+            it = neu.emplace(z.stil, blatt.stilIndex(st)).first;
+        }
+        z.stil = it->second;
+    }
 }

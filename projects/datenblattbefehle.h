@@ -58,6 +58,10 @@ TAuswahl AuswahlBegrenzen(const TExcelBlatt& blatt, const TAuswahl& auswahl);
 
 // The standard row height in points: the grid row-height option (pixels), at least 20.
 double StandardZeilenhoehe(int optionPixel);
-// The standard row height for every row up to the last used one, at least the first 100; the
-// sheet's protection is lifted first.
+// The standard row height for the first 100 rows, every row holding a cell and every row of
+// its own height (the others keep the sheet's default), so a sparse sheet of a million rows
+// stays small; the sheet's protection is lifted first.
 void StandardZeilenhoeheSetzen(TExcelBlatt& blatt, double hoehe);
+// Gives every cell present the font face `name` (left as it is when empty) and size `groesse`;
+// cells are not made, so the work follows the cells present.
+void ZellenSchriftSetzen(TExcelBlatt& blatt, const QString& name, int groesse);

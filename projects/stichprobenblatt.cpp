@@ -2,6 +2,9 @@
 
 #include "datenblattregeln.h"
 #include "datumtext.h"
+#include "ergebnistexte.h"
+#include "fortschritt.h"
+#include "nachrichten.h"
 #include "nevada.h"
 #include "projektdaten.h"
 #include "runden.h"
@@ -9,6 +12,7 @@
 #include "stichprobeneingabe.h"
 #include "stichzahltext.h"
 #include "undefiniert.h"
+#include "werkzeuge.h"
 #include "zahlentext.h"
 
 #include <cmath>
@@ -33,6 +37,9 @@ void Zahl(TExcelBlatt& b, int z, int s, double x)
     c.zahl = x;
     c.text.clear();
 }
+
+// The solid fill of the column heads.
+void KopfFuellung(TExcelStil& st) { st.fuellung = 0xD9E1F2; }
 
 // The heads of row 9 for the configuration.
 QStringList Koepfe(const TStichKopf& k)
@@ -67,7 +74,11 @@ void Markieren(TExcelBlatt& b, int z, int s, bool gueltig, TBlattLesung& l)
 {
     const TExcelZelle* b2 = b.finde(2, 2);
     const std::optional<std::uint32_t> normal = b2 ? b.stil(*b2).fuellung : std::nullopt;
-    b.stilAendern(b.zelle(z, s), [&](TExcelStil& st) { st.fuellung = gueltig ? normal : std::optional(UngueltigFarbe); });
+    const TExcelMuster muster = b2 && gueltig ? b.stil(*b2).muster : TExcelMuster::Voll;
+    b.stilAendern(b.zelle(z, s), [&](TExcelStil& st) {
+        st.fuellung = gueltig ? normal : std::optional(UngueltigFarbe);
+        st.muster = muster;
+    });
     if (!gueltig)
         ++l.ungueltig;
 }
@@ -141,12 +152,20 @@ void KlassenLesen(TExcelBlatt& b, TBlattLesung& l)
     }
 }
 
-void EinzelwerteLesen(TExcelBlatt& b, TBlattLesung& l)
+void EinzelwerteLesen(TExcelBlatt& b, TBlattLesung& l, const TBlattFortschritt& fortschritt)
 {
     const int zens = l.kopf.zensArt;
     const int spalten[3] = {1, (zens == 1 || zens == 3) ? 3 : 0, zens == 2 ? 3 : zens == 3 ? 5 : 0};
     const int letzte = b.letzteZeile();
-    for (int z = StichKopfZeile + 1; z <= letzte; ++z)
+    const int zeilen = std::max(0, letzte - StichKopfZeile);
+    const int weite = FortschrittSchrittweite(zeilen);
+    if (fortschritt.starten)
+        fortschritt.starten(zeilen, QStringLiteral("Stichprobe wird aufbereitet, bitte warten..."));
+    for (int z = StichKopfZeile + 1; z <= letzte; ++z) {
+        if ((z - StichKopfZeile) % weite == 0 && fortschritt.schritt && !fortschritt.schritt(weite)) {
+            l.abgebrochen = true;
+            break;
+        }
         for (int art = 0; art < 3; ++art) {
             const int s = spalten[art];
             if (s == 0 || ZellText(b, z, s).isEmpty())
@@ -161,11 +180,20 @@ void EinzelwerteLesen(TExcelBlatt& b, TBlattLesung& l)
                 Zahl(b, z, s + 1, 1);
             } else {
                 double n = 1;
-                if (ZahlLesen(b, z, s + 1, n))
-                    anzahl = int(std::lround(std::min(n, 1e8)));
+                if (ZahlLesen(b, z, s + 1, n)) {
+                    // A count beyond the largest sample is refused, not cut down.
+                    if (n > double(StichprobenumfangMax)) {
+                        Markieren(b, z, s + 1, false, l);
+                        continue;
+                    }
+                    anzahl = int(std::lround(std::max(n, -1.0)));
+                }
             }
             Markieren(b, z, s, Hinzufuegen(l, art, wert, anzahl), l);
         }
+    }
+    if (fortschritt.beenden)
+        fortschritt.beenden();
 }
 
 // A start, current or event value of layout C: a reading (kind 1) or a date (kind 2).
@@ -382,7 +410,7 @@ void NevadaKopfSchreiben(TExcelBlatt& b, const TStichKopf& k)
         Text(b, StichKopfZeile + 1, 2 + p, NevadaPeriodenText(p, 2));
     const int versatz = NevadaPeriodenVersatz();
     const auto kopfStil = [](TExcelStil& st) {
-        st.fuellung = 0xD9E1F2;
+        KopfFuellung(st);
         TZellenSchrift f = st.schrift.value_or(TZellenSchrift{});
         f.fett = true;
         st.schrift = f;
@@ -393,7 +421,10 @@ void NevadaKopfSchreiben(TExcelBlatt& b, const TStichKopf& k)
         b.stilAendern(b.zelle(z, 1), kopfStil);
         // Return periods before the row's sales period cannot hold returns.
         for (int s = 3; s <= std::min(n - versatz + 1, ausfaelle + 2); ++s)
-            b.stilAendern(b.zelle(z, s), [](TExcelStil& st) { st.fuellung = 0xC0C0C0; });
+            b.stilAendern(b.zelle(z, s), [](TExcelStil& st) {
+                st.fuellung = 0x808080;
+                st.muster = TExcelMuster::DiagonalGitter;
+            });
     }
     for (int s = 1; s <= ausfaelle + 2; ++s)
         for (int z : {StichKopfZeile, StichKopfZeile + 1})
@@ -424,7 +455,7 @@ void StichprobenkopfSchreiben(TExcelBlatt& b, const TStichKopf& k, const std::ve
     Text(b, 1, 2, k.quelle);
     Text(b, 2, 2, k.bezeichnung);
     Text(b, 3, 2, k.kommentar);
-    Text(b, 4, 2, k.merkmal);
+    Text(b, 4, 2, k.klassArt == 0 && k.uebergabe == 2 ? BetriebsZeiteinheitText(k.klassenwert) : k.merkmal);
     Zahl(b, 5, 2, k.zensArt);
     Zahl(b, 6, 2, k.klassArt);
     Zahl(b, 7, 2, k.uebergabe);
@@ -441,6 +472,7 @@ void StichprobenkopfSchreiben(TExcelBlatt& b, const TStichKopf& k, const std::ve
     }
     if (k.klassArt == 0 && (k.uebergabe == 1 || k.uebergabe == 2)) {
         const bool datum = k.uebergabe == 2;
+        b.stilAendern(b.zelle(StichKopfZeile, 1), KopfFuellung);
         Text(b, 10, 1, QStringLiteral("Objektkennung"));
         Text(b, 11, 1, datum ? QStringLiteral("Datum-Anfang") : QStringLiteral("LD-Anfang"));
         Text(b, 12, 1, datum ? QStringLiteral("Datum-Aktuell") : QStringLiteral("LD-Aktuell"));
@@ -448,6 +480,7 @@ void StichprobenkopfSchreiben(TExcelBlatt& b, const TStichKopf& k, const std::ve
             Text(b, 12 + e, 1, k.ereignisName + u' ' + QString::number(e));
         for (int o = 1; o <= std::min(k.objekte, ExcelMaxSpalten - 1); ++o) {
             Text(b, StichKopfZeile, 1 + o, k.objektName + u' ' + QString::number(o));
+            b.stilAendern(b.zelle(StichKopfZeile, 1 + o), KopfFuellung);
             Zahl(b, 11, 1 + o, datum ? k.beginn : 0);
             if (datum)
                 Zahl(b, 12, 1 + o, k.heute);
@@ -462,7 +495,7 @@ void StichprobenkopfSchreiben(TExcelBlatt& b, const TStichKopf& k, const std::ve
     const QStringList koepfe = Koepfe(k);
     for (int s = 0; s < int(koepfe.size()); ++s) {
         Text(b, StichKopfZeile, s + 1, koepfe[s]);
-        b.stilAendern(b.zelle(StichKopfZeile, s + 1), [](TExcelStil& st) { st.fuellung = 0xD9E1F2; });
+        b.stilAendern(b.zelle(StichKopfZeile, s + 1), KopfFuellung);
     }
     for (size_t i = 0; i < klassen.size(); ++i) {
         Zahl(b, StichKopfZeile + 1 + int(i), 1, klassen[i].first);
@@ -472,18 +505,33 @@ void StichprobenkopfSchreiben(TExcelBlatt& b, const TStichKopf& k, const std::ve
     b.geschuetzt = false;
 }
 
-void StichprobenblattSchreiben(TExcelBlatt& b, const TStichKopf& kopf, const TStichWerte& werte)
+void StichprobenblattSchreiben(TExcelBlatt& b, const TStichKopf& kopf, const TStichWerte& werte,
+                               const TBlattFortschritt& fortschritt)
 {
     TStichKopf k = kopf;
     k.klassArt = k.uebergabe = k.klassenwert = 0;
     StichprobenkopfSchreiben(b, k);
     const int spalten[3] = {1, (k.zensArt == 1 || k.zensArt == 3) ? 3 : 0, k.zensArt == 2 ? 3 : k.zensArt == 3 ? 5 : 0};
+    const char* const texte[3] = {"Ausfälle werden in Datenblatt eingelesen",
+                                  "Rechtszensierungen werden in Datenblatt eingelesen",
+                                  "Linkszensierungen werden in Datenblatt eingelesen"};
     for (int art = 0; art < 3; ++art) {
         if (spalten[art] == 0)
             continue;
         int zeile = StichKopfZeile;
         const std::vector<double>& w = werte[size_t(art)];
+        const bool lang = w.size() > size_t(BlattFortschrittAb);
+        const size_t weite = size_t(FortschrittSchrittweite(int(std::min(w.size(), size_t(ExcelMaxZeilen)))));
+        if (lang && fortschritt.starten)
+            fortschritt.starten(int(w.size()), QStringLiteral("Stichprobe: ") + kopf.quelle + QStringLiteral("\r\n") +
+                                                   QString::fromUtf8(texte[art]));
+        size_t gemeldet = 0;
         for (size_t i = 0; i < w.size();) {
+            if (lang && i - gemeldet >= weite) {
+                if (fortschritt.schritt && !fortschritt.schritt(int(i - gemeldet)))
+                    break;
+                gemeldet = i;
+            }
             size_t j = i + 1;
             while (j < w.size() && std::fabs(w[j] - w[i]) <= 1e-14)
                 ++j;
@@ -492,10 +540,30 @@ void StichprobenblattSchreiben(TExcelBlatt& b, const TStichKopf& kopf, const TSt
             Zahl(b, zeile, spalten[art] + 1, double(j - i));
             i = j;
         }
+        if (lang && fortschritt.beenden)
+            fortschritt.beenden();
     }
 }
 
-bool StichprobenblattLesen(TExcelBlatt& b, TBlattLesung& l)
+TBlattFortschritt StandardBlattFortschritt()
+{
+    TBlattFortschritt f;
+    f.starten = [](int gesamt, const QString& text) {
+        FortschrittStarten(gesamt, text);
+        StatusTextSetzen(text);
+    };
+    f.schritt = [](int schritte) {
+        LaufBalkenProgress(QString(), schritte);
+        return !BenutzerAbbruch();
+    };
+    f.beenden = [] {
+        FortschrittBeenden();
+        StatusTextSetzen(QString());
+    };
+    return f;
+}
+
+bool StichprobenblattLesen(TExcelBlatt& b, TBlattLesung& l, const TBlattFortschritt& fortschritt)
 {
     l = TBlattLesung{};
     int arten[4] = {0, 0, 0, 0};
@@ -537,11 +605,13 @@ bool StichprobenblattLesen(TExcelBlatt& b, TBlattLesung& l)
     if (k.klassArt != 0)
         KlassenLesen(b, l);
     else if (k.uebergabe == 0)
-        EinzelwerteLesen(b, l);
+        EinzelwerteLesen(b, l, fortschritt);
     else if (k.uebergabe == 1 || k.uebergabe == 2)
         ObjekteLesen(b, l);
     else
         NevadaLesen(b, l);
+    if (l.abgebrochen)
+        return false;
     if (l.ungueltig > 0)
         l.fehler << QStringLiteral("Ungültige Stichprobenwerte vorhanden");
     return l.fehler.isEmpty();

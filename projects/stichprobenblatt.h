@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <vector>
 
 // Row of the column heads (1-based); data follow below.
@@ -37,13 +38,29 @@ struct TStichKopf {
 // The values of a sample: failures, right-censored, left-censored.
 using TStichWerte = std::array<std::vector<double>, 3>;
 
+// A progress run of a long write or read: `starten` opens one of `gesamt` steps with its
+// caption, `schritt` reports steps done and is false when the user stopped (Esc), `beenden`
+// closes it. Parts left empty do nothing; an empty `schritt` never stops.
+struct TBlattFortschritt {
+    std::function<void(int gesamt, const QString& text)> starten;
+    std::function<bool(int schritte)> schritt;
+    std::function<void()> beenden;
+};
+// The program's progress run: the progress panel, Esc or the cancel button stop.
+TBlattFortschritt StandardBlattFortschritt();
+// Columns of more values than this show a progress run while they are written.
+inline constexpr int BlattFortschrittAb = 1000;
+
 // Writes the header block, the heads of layout B and the values (equal neighbouring values,
-// differing by at most 1e-14, share one row with their count) into an emptied sheet.
-void StichprobenblattSchreiben(TExcelBlatt& blatt, const TStichKopf& kopf, const TStichWerte& werte);
+// differing by at most 1e-14, share one row with their count) into an emptied sheet. A column
+// of more than `BlattFortschrittAb` values shows a progress run; a stop ends that column.
+void StichprobenblattSchreiben(TExcelBlatt& blatt, const TStichKopf& kopf, const TStichWerte& werte,
+                               const TBlattFortschritt& fortschritt = {});
 // Writes only the header block and the heads of the layout of the configuration (A, B, C: one
 // column per object with its start, current value and event rows, or D: the parameter block,
-// the sales and return periods, the return cells before a row's sales period shaded); with
-// classes, their limits from row 10 on.
+// the sales and return periods, the return cells before a row's sales period cross-hatched);
+// with classes, their limits from row 10 on. The unit in row 4 is the operating-time unit of
+// the class-value kind for objects with dates, the period unit for sales and returns.
 void StichprobenkopfSchreiben(TExcelBlatt& blatt, const TStichKopf& kopf,
                               const std::vector<std::pair<double, double>>& klassen = {});
 // Classes from `unten` in steps of `breite` until an upper limit reaches `oben` (that class is
@@ -58,13 +75,16 @@ struct TBlattLesung {
     QStringList kopfFehler;  // errors of the header (nothing is read then)
     QStringList fehler;      // errors of the data
     int ungueltig = 0;
+    bool abgebrochen = false; // the user stopped the read
 };
 // Reads the sample of a sheet (C gives the events as failures and the rest of each object up to
 // its current value as right-censored; D the returns as failures and the units not returned
-// as right-censored, each row measured from its own sales period). False when the header has errors or a cell did
-// not read; the cells read are painted (valid: the fill of B2, invalid: red) and an empty count
-// cell of a value gets 1.
-bool StichprobenblattLesen(TExcelBlatt& blatt, TBlattLesung& lesung);
+// as right-censored, each row measured from its own sales period). False when the header has
+// errors, a cell did not read or the user stopped reading single values (a progress run over
+// their rows); the cells read are painted (valid: the fill of B2, invalid: red) and an empty
+// count cell of a value gets 1.
+bool StichprobenblattLesen(TExcelBlatt& blatt, TBlattLesung& lesung,
+                           const TBlattFortschritt& fortschritt = {});
 // The lines of the sample text format for a reading: name, comment, unit, censoring kind, the
 // failures, "#", the right-censored, "#", the left-censored ("value:count").
 QStringList StichprobenTextZeilen(const TBlattLesung& lesung);

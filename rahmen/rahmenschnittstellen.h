@@ -50,6 +50,9 @@ public:
     virtual void BearbeiteteStichprobeEinlesen() {}
     // Creates a new sample sheet after checking that its name is free.
     virtual void StichprobenblattPruefen() {}
+    // Adds the empty sheet of the configured sample (named by its short description), laid out
+    // for its configuration, and shows it.
+    virtual void StichprobenBlattEinfuegen() {}
     // Deletes the active sheet, or all sheets but the first, after the frame's question.
     virtual void SeiteEntfernen() {}
     virtual void AlleSeitenEntfernen() {}
@@ -57,6 +60,9 @@ public:
     virtual void ProjektTabellenLaden() {}
     virtual void ProjektTabellenSpeichern() {}
     virtual QString ProjektTabelleName() { return {}; }
+    // With `lesen` loads the project's workbook when it exists and, with `einlesen`, reads the
+    // sheet that was active at saving as the current sample (quietly); without it saves it.
+    virtual void LetzteStichprobentabelleBearbeiten(bool /*lesen*/, bool /*einlesen*/) {}
 };
 
 // The sample-list frame.

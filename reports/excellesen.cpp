@@ -434,6 +434,11 @@ struct TSchriftEintrag {
     TZellenSchrift schrift;
     bool durch = false;
 };
+// A fill of the style table: its colour and how it covers the cell.
+struct TFuellung {
+    std::optional<std::uint32_t> farbe;
+    TExcelMuster muster = TExcelMuster::Voll;
+};
 
 template <class T> const T& Eintrag(const std::vector<T>& v, int i, const char* was)
 {
@@ -446,7 +451,7 @@ template <class T> const T& Eintrag(const std::vector<T>& v, int i, const char* 
 
 void XfLesen(TXmlStrom& x, TMappenTabellen& t, const std::map<int, QString>& formate,
              const std::vector<TSchriftEintrag>& schriften,
-             const std::vector<std::optional<std::uint32_t>>& fuellungen,
+             const std::vector<TFuellung>& fuellungen,
              const std::vector<TRahmen>& rahmen)
 {
     TExcelStil s;
@@ -462,8 +467,11 @@ void XfLesen(TXmlStrom& x, TMappenTabellen& t, const std::map<int, QString>& for
             s.durchgestrichen = e.durch;
         }
     }
-    if (!fuellungen.empty())
-        s.fuellung = Eintrag(fuellungen, Zahl(x.attr(u"fillId")), "Füllung");
+    if (!fuellungen.empty()) {
+        const TFuellung& fu = Eintrag(fuellungen, Zahl(x.attr(u"fillId")), "Füllung");
+        s.fuellung = fu.farbe;
+        s.muster = fu.muster;
+    }
     if (!rahmen.empty()) {
         const TRahmen& r = Eintrag(rahmen, Zahl(x.attr(u"borderId")), "Rahmen");
         s.rahmenLinks = r.links;
@@ -500,7 +508,7 @@ void StileLesen(const TZipPaket& p, const QString& teil, TMappenTabellen& t)
     }
     std::map<int, QString> formate;
     std::vector<TSchriftEintrag> schriften;
-    std::vector<std::optional<std::uint32_t>> fuellungen;
+    std::vector<TFuellung> fuellungen;
     std::vector<TRahmen> rahmen;
     TXmlStrom x(p, teil);
     enum { Sonst, Schriften, Fuellungen, Rahmenliste, Zellformate } bereich = Sonst;
@@ -548,10 +556,12 @@ void StileLesen(const TZipPaket& p, const QString& teil, TMappenTabellen& t)
         } else if (bereich == Fuellungen) {
             if (n == u"fill")
                 fuellungen.emplace_back();
-            else if (n == u"patternFill" && !fuellungen.empty() && x.attr(u"patternType") != u"solid")
-                fuellungen.back().reset();
-            else if (n == u"fgColor" && !fuellungen.empty())
-                fuellungen.back() = FarbeLesen(x, t);
+            else if (n == u"patternFill" && !fuellungen.empty() && x.attr(u"patternType") != u"solid") {
+                fuellungen.back().farbe.reset();
+                if (x.attr(u"patternType") == u"lightTrellis")
+                    fuellungen.back().muster = TExcelMuster::DiagonalGitter;
+            } else if (n == u"fgColor" && !fuellungen.empty())
+                fuellungen.back().farbe = FarbeLesen(x, t);
         } else if (bereich == Rahmenliste) {
             if (n == u"border")
                 rahmen.emplace_back();

@@ -65,7 +65,8 @@ QString TExcelStil::schluessel() const
                   int(durchgestrichen), int(rahmenLinks), int(rahmenRechts), int(rahmenOben),
                   int(rahmenUnten)})
         s += QString::number(n) + u',';
-    s += u'\x1f' + (fuellung ? QString::number(*fuellung) : QString()) + u'\x1f';
+    s += u'\x1f' + (fuellung ? QString::number(*fuellung) : QString()) + u',' + QString::number(int(muster))
+        + u'\x1f';
     if (schrift)
         s += schrift->name + u'\x1f' + QString::number(schrift->groesse) + u','
             + QString::number(schrift->fett) + QString::number(schrift->kursiv)
@@ -235,7 +236,10 @@ public:
         std::optional<std::uint32_t> fuellung = s.fuellung;
         if (a.kopf && !fuellung)
             fuellung = 0xD9D9D9;
-        if (fuellung) {
+        if (fuellung && s.muster == TExcelMuster::DiagonalGitter) {
+            format_set_pattern(f, LXW_PATTERN_LIGHT_TRELLIS);
+            format_set_fg_color(f, Farbe(*fuellung));
+        } else if (fuellung) {
             format_set_pattern(f, LXW_PATTERN_SOLID);
             format_set_bg_color(f, Farbe(*fuellung));
         }

@@ -25,6 +25,8 @@ enum class TExcelAusrichtung : std::uint8_t { Standard, Links, Rechts, Zentriert
 enum class TExcelVertikal : std::uint8_t { Standard, Oben, Mitte, Unten };
 // Line kinds of a cell border (none, thin, medium, thick, dashed, dotted, double).
 enum class TExcelLinie : std::uint8_t { Keine, Duenn, Mittel, Dick, Gestrichelt, Gepunktet, Doppelt };
+// How a fill covers the cell: solid, or a thin diagonal cross-hatch in the fill colour.
+enum class TExcelMuster : std::uint8_t { Voll, DiagonalGitter };
 
 // The look of cells: font, fill, borders, alignment and number format. Cells refer to an entry
 // of their sheet's style table by index; entry 0 is the standard look.
@@ -36,6 +38,7 @@ struct TExcelStil {
     std::uint8_t einzug = 0;             // indent in steps of one character width
     bool gesperrt = true;                // locked while the sheet is protected
     std::optional<std::uint32_t> fuellung; // RGB
+    TExcelMuster muster = TExcelMuster::Voll; // how the fill covers the cell
     std::optional<TZellenSchrift> schrift; // colour as RGB here
     bool durchgestrichen = false;
     TExcelLinie rahmenLinks = TExcelLinie::Keine, rahmenRechts = TExcelLinie::Keine,

@@ -76,6 +76,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractBarSeries>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QSignalSpy>
 #include <QTreeView>
@@ -1657,6 +1658,21 @@ TEST_F(Fensterlauf, DataSheetOnItsTab) {
     fenster->StatusleisteAktualisieren();
     EXPECT_TRUE(fenster->StatusStichprobe->text().contains(QStringLiteral("Blattprobe")))
         << fenster->StatusStichprobe->text().toStdString();
+    // The read ends on the active-sample sheet, which now shows the edited sample.
+    EXPECT_EQ(blatt->AktivesBlatt(), 0);
+    EXPECT_EQ(blatt->Modell->data(blatt->Modell->index(9, 0), Qt::DisplayRole).toString(), QStringLiteral("19"));
+
+    // The project's workbook saved and loaded again holds the sheet; the sheet read is saved as
+    // the active one and read again, as at the next start.
+    blatt->LetzteStichprobentabelleBearbeiten(false, false);
+    ASSERT_TRUE(QFileInfo::exists(blatt->ProjektTabelleName())) << blatt->ProjektTabelleName().toStdString();
+    LeereDatenMatrix();
+    EXPECT_FALSE(StichprobeEingelesen());
+    blatt->LetzteStichprobentabelleBearbeiten(true, true);
+    EXPECT_TRUE(blatt->BlattNamen().contains(QStringLiteral("Blattprobe")));
+    EXPECT_TRUE(StichprobeEingelesen());
+    EXPECT_EQ(DatenmatrixArt, u'X');
+    EXPECT_EQ(NutzAnzahl, 5);
     blatt->Blattsuche(QStringLiteral("Blattprobe"));
     FensterBild(*fenster, QStringLiteral("fenster_datenblatt.png"));
     blatt->FEditingFlag = false;

@@ -2,6 +2,7 @@
 
 #include "auswahldialoge.h"
 #include "datumtext.h"
+#include "formanpassung.h"
 #include "grafikaussehen.h"
 #include "grafikdatei.h"
 #include "grafikframe.h"
@@ -409,7 +410,10 @@ void TDashboardForm::TeeDateiHinzufuegen() {
 
 bool DashboardAnzeigen(bool reset, const TGrafikModell* grafik, const QString& quelle,
                        bool einzel) {
-    if (!DashboardForm) DashboardForm = new TDashboardForm;
+    if (!DashboardForm) {
+        DashboardForm = new TDashboardForm;
+        FormAnpassenNachTyp(DashboardForm, 0);
+    }
     if (reset) DashboardForm->DasboardReset();
     if (grafik) {
         if (einzel) {

@@ -612,7 +612,7 @@ void TDurMexMain::ReportsLadenSpeichern(bool laden, bool neuerEinzelreport) {
         }
         if (DateiVorhanden(blaetter.ProjektTabelleName())) {
             SeiteZeigen(Seite::Stichproben, QStringLiteral("Excelformat"));
-            blaetter.ProjektTabellenLaden();
+            blaetter.LetzteStichprobentabelleBearbeiten(true, true);
         }
         return;
     }
@@ -620,7 +620,7 @@ void TDurMexMain::ReportsLadenSpeichern(bool laden, bool neuerEinzelreport) {
     if (neuerEinzelreport) ProEinzelReportNameIntern = EinzelreportDateiName();
     if (!ProEinzelReportNameIntern.isEmpty())
         ReportRtf(QStringLiteral("MyRichViewFrameErgebnisseEinzeln"), ProEinzelReportNameIntern, false);
-    blaetter.ProjektTabellenSpeichern();
+    blaetter.LetzteStichprobentabelleBearbeiten(false, false);
 }
 
 bool TDurMexMain::ReportRtf(const QString& feld, const QString& pfad, bool laden) {

@@ -127,3 +127,49 @@ TEST_F(Fristenplan, Datei) {
         EXPECT_EQ(gelesen, vorher);
     }
 }
+
+TEST_F(Fristenplan, ErgebnistabellenJeAufgabenzeile) {
+    // Tasks 20000 (cost 10) and 40000 (cost 50) over 3 years of 138000, an unnamed row with a
+    // cost that is no number between them. Re-computed: the 40000 task falls due at 40000 ..
+    // 400000 (per year 3, 3, 4); the 20000 task at the odd multiples 20000 .. 380000 (3, 4, 3).
+    const TFristTabelle t = Tabelle({{"K", "", "20000", "", "10", ""},
+                                     {"", "", "", "", "teuer", ""},
+                                     {"G", "", "40000", "", "50", ""}});
+    TFristVorgaben v;
+    std::vector<std::vector<Int64>> punkte;
+    TFristErgebnis e;
+    ASSERT_EQ(FristvorgabenOK(t, "3", "138000", 0, 3, v, punkte, e), QString());
+    ASSERT_EQ(e.termine.size(), 4u);
+    EXPECT_EQ(e.termine[0].mid(0, 3), (QStringList{"Frist", "1", "2"}));
+    EXPECT_EQ(e.termine[0].size(), 11); // the ten points of the 20000 task
+    EXPECT_EQ(e.termine[1].mid(0, 4), (QStringList{"K", "20000", "60000", "100000"}));
+    EXPECT_EQ(e.termine[2], QStringList(11));
+    EXPECT_EQ(e.termine[3].mid(0, 2), (QStringList{"G", "40000"}));
+    EXPECT_EQ(e.termine[3].value(10), QStringLiteral("400000"));
+
+    FristenKostenplanung(v, punkte, true, e);
+    ASSERT_EQ(e.kosten.size(), 6u); // header, 3 task rows, "Gesamt", "Nutzung "
+    EXPECT_EQ(e.kosten[0].mid(3, 2), (QStringList{"J1 Anz.", "J1[Kost.]"}));
+    EXPECT_EQ(e.kosten[1], (QStringList{"K", "10", "100", "3", "30", "4", "40", "3", "30"}));
+    EXPECT_EQ(e.kosten[2], QStringList(9)); // left out of the costing
+    EXPECT_EQ(e.kosten[3], (QStringList{"G", "10", "500", "3", "150", "3", "150", "4", "200"}));
+    EXPECT_EQ(e.kosten[4], (QStringList{"Gesamt", "20", "600", "6", "180", "7", "190", "7", "230"}));
+    EXPECT_EQ(e.kosten[5], (QStringList{"Nutzung ", "", "", "138000", "", "276000", "", "414000", ""}));
+
+    // A failure: the tables are rebuilt empty with the names, nothing is planned.
+    ASSERT_EQ(FristvorgabenOK(t, "x", "138000", 0, 9, v, punkte, e), QStringLiteral("Ungültige Jahresanzahl !"));
+    EXPECT_TRUE(punkte.empty());
+    ASSERT_EQ(e.kosten.size(), 5u);
+    EXPECT_EQ(e.kosten[3], (QStringList{"G", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(e.kosten[4].value(0), QStringLiteral("Gesamt"));
+    EXPECT_EQ(e.termine[1], (QStringList{"K", ""}));
+}
+
+TEST_F(Fristenplan, MaxJahreJedesJahrUeberVieleJahre) {
+    // "Max.Jahre" 1 over 10000 years with an interval of 2: the task falls due once a year;
+    // its points are laid out once, not again at each of the 50000 interval steps.
+    TFristVorgaben v;
+    ASSERT_EQ(FristvorgabenPruefen(Tabelle({{"J", "", "2", "", "1", "1"}}), "10000", "10", 0, v), QString());
+    const auto punkte = FristenPlanen(v);
+    EXPECT_EQ(punkte[0], Vielfache(10, 100000, 10));
+}

@@ -10,6 +10,7 @@
 #include "fensteranbindung.h"
 #include "filtersicherung.h"
 #include "formanpassung.h"
+#include "fristenseite.h"
 #include "gridschalterframe.h"
 #include "homeordner.h"
 #include "meldung.h"
@@ -294,6 +295,7 @@ void TErsatzteilDialogFrame::FormCreate() {
     TabellenAnlegen();
     MenueAnlegen();
     if (!SystemkostenSeite) SystemkostenSeite = new TSystemkostenSeite(*this);
+    if (!FristenSeite) FristenSeite = new TFristenSeite(*this);
     R = TErsatzteilRechnung();
     GrafReihen = 0;
     lfn = 0;

@@ -21,6 +21,7 @@ class QPushButton;
 class QScrollArea;
 class QSpinBox;
 class QTabWidget;
+class TFristenSeite;
 class TMiNuFrame;
 class TParSchiebFrame;
 class TRadioGruppe;
@@ -73,6 +74,7 @@ public:
     TStringGridSchalterFrame* MyStringGridSchalterFrame2 = nullptr;
     TStringGridSchalterFrame* MyStringGridSchalterFrame3 = nullptr;
     TSystemkostenSeite* SystemkostenSeite = nullptr; // "Systemkosten" and "Systemkosten-Matrix"
+    TFristenSeite* FristenSeite = nullptr;           // "Kostenplanung Fristarbeiten"
 
     // Set-up after creation: tables, defaults, layout, the settings file read.
     void FormCreate();

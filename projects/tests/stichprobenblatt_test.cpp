@@ -6,6 +6,7 @@
 #include "stichprobenblatt.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -98,6 +99,62 @@ TEST_F(StichprobenblattTest, LayoutBTakesLeftCensoredBesideEmptyRightCensoredAnd
     EXPECT_EQ(l.fehler, QStringList{"Ungültige Stichprobenwerte vorhanden"});
 }
 
+// Bad cells of every layout turn red with the messages of the sheet, nothing breaks: counts
+// below 1 take nothing, a count beyond the largest sample is refused, a bad date, negative
+// sales and returns; a sparse sheet of a million rows and cells merged over the data read.
+TEST_F(StichprobenblattTest, BadCellsTurnRedAndLargeSheetsRead)
+{
+    TExcelBlatt b;
+    StichprobenkopfSchreiben(b, Kopf(0));
+    Setzen(b, 10, 1, "5");
+    Setzen(b, 10, 2, "1e12");
+    Setzen(b, 11, 1, "6");
+    Setzen(b, 11, 2, "-3");
+    Setzen(b, 12, 1, "7");
+    Setzen(b, 1000000, 1, "8");
+    b.verbunden.push_back({{12, 1}, {13, 2}});
+    TBlattLesung l;
+    EXPECT_FALSE(StichprobenblattLesen(b, l));
+    EXPECT_EQ(l.werte[0], (std::vector<double>{7, 8}));
+    EXPECT_TRUE(Rot(b, 10, 2)) << "1e12 values";
+    EXPECT_FALSE(Rot(b, 11, 1)) << "a negative count takes nothing, without an error";
+    EXPECT_EQ(l.ungueltig, 1);
+    EXPECT_LT(b.zellen.size(), 60u) << "only the cells present are touched";
+
+    TStichKopf d = Kopf(0);
+    d.uebergabe = 2;
+    d.objekte = 1;
+    d.ereignisse = 1;
+    d.beginn = 45292;
+    d.heute = 45322;
+    TExcelBlatt t;
+    StichprobenkopfSchreiben(t, d);
+    Setzen(t, 13, 2, "31.02.2024");
+    EXPECT_FALSE(StichprobenblattLesen(t, l));
+    EXPECT_TRUE(Rot(t, 13, 2));
+    EXPECT_EQ(l.werte[1], (std::vector<double>{30})) << "the object still runs from its start";
+
+    const TTLX_Stichprobenkonfiguration vorher = Stichprobendaten;
+    TStichKopf n = Kopf(1);
+    n.uebergabe = 3;
+    n.verkaufsperioden = 2;
+    n.ausfallperioden = 2;
+    TExcelBlatt v;
+    StichprobenkopfSchreiben(v, n);
+    const QStringList vorgaben{"0", "01.01.2024", "1", "01.01.2024", "1"};
+    for (int i = 0; i < 5; ++i)
+        Setzen(v, 4 + i, 7, vorgaben[i]);
+    Setzen(v, 11, 2, "-5");
+    Setzen(v, 12, 2, "4");
+    Setzen(v, 12, 4, "-1");
+    EXPECT_FALSE(StichprobenblattLesen(v, l));
+    EXPECT_EQ(l.fehler, QStringList({"Ungültige Werte für Verkäufe", "Ungültige Werte für Rückläufe",
+                                     "Ungültige Stichprobenwerte vorhanden"}));
+    EXPECT_TRUE(Rot(v, 11, 2));
+    EXPECT_TRUE(Rot(v, 12, 4));
+    Stichprobendaten = vorher;
+}
+
 TEST_F(StichprobenblattTest, HeaderChecks)
 {
     TExcelBlatt b;
@@ -184,6 +241,65 @@ TEST_F(StichprobenblattTest, LayoutCObjectsGiveEventsAndTheirRest)
     EXPECT_EQ(m.werte[1], (std::vector<double>{20}));
 }
 
+// The unit in row 4: objects with dates give the operating-time unit of their interval kind,
+// readings keep the configured unit.
+TEST_F(StichprobenblattTest, UnitTextOfObjectSheets)
+{
+    const std::tuple<int, int, const char*> faelle[] = {
+        {2, 0, "Betriebstage"}, {2, 1, "Betriebsmonate"}, {2, 5, "Betriebsstunden"}, {1, 1, "h"}};
+    for (const auto& [uebergabe, klassenwert, einheit] : faelle) {
+        TStichKopf k = Kopf(0);
+        k.uebergabe = uebergabe;
+        k.klassenwert = klassenwert;
+        k.objekte = 1;
+        TExcelBlatt b;
+        StichprobenkopfSchreiben(b, k);
+        EXPECT_EQ(Text(b, 4, 2), QString::fromUtf8(einheit)) << uebergabe << "/" << klassenwert;
+    }
+}
+
+// A long column shows a progress run with its caption; a stop ends that column only. A stop
+// while single values are read ends the read without taking anything.
+TEST_F(StichprobenblattTest, LongWritesAndReadsReportProgressAndStop)
+{
+    TStichWerte werte;
+    for (int i = 0; i < 3000; ++i)
+        werte[0].push_back(i);
+    werte[1] = {5, 6};
+    QStringList texte;
+    int schritte = 0, beendet = 0;
+    TBlattFortschritt f;
+    f.starten = [&](int gesamt, const QString& text) { texte << QString::number(gesamt) + u'|' + text; };
+    f.schritt = [&](int n) {
+        schritte += n;
+        return schritte < 1000;
+    };
+    f.beenden = [&] { ++beendet; };
+    TExcelBlatt b;
+    StichprobenblattSchreiben(b, Kopf(1), werte, f);
+    EXPECT_EQ(texte, QStringList{"3000|Stichprobe: Prüfstand\r\nAusfälle werden in Datenblatt eingelesen"});
+    EXPECT_EQ(beendet, 1);
+    EXPECT_GE(schritte, 1000);
+    const int letzte = StichKopfZeile + schritte;
+    EXPECT_FALSE(Text(b, letzte, 1).isEmpty());
+    EXPECT_TRUE(Text(b, letzte + 1, 1).isEmpty()) << "the stop ends the failures";
+    EXPECT_EQ(Text(b, 11, 3), "6") << "the next column is still written";
+
+    // Reading the full sheet back: stopped at the first report, nothing taken.
+    TExcelBlatt voll;
+    StichprobenblattSchreiben(voll, Kopf(1), werte);
+    f.schritt = [](int) { return false; };
+    texte.clear();
+    TBlattLesung l;
+    EXPECT_FALSE(StichprobenblattLesen(voll, l, f));
+    EXPECT_TRUE(l.abgebrochen);
+    EXPECT_TRUE(l.fehler.isEmpty());
+    EXPECT_EQ(texte, QStringList{"3000|Stichprobe wird aufbereitet, bitte warten..."});
+    f.schritt = [](int) { return true; };
+    ASSERT_TRUE(StichprobenblattLesen(voll, l, f));
+    EXPECT_EQ(l.werte[0].size(), 3000u);
+}
+
 // Sales and returns with numbered periods: an empty return left of a filled one becomes 0;
 // returns above the sold number stop the row; units not returned are right-censored; two rows
 // with the same return column give different lifetimes (each measured from its sales period).
@@ -205,10 +321,14 @@ TEST_F(StichprobenblattTest, LayoutDSalesAndReturns)
     EXPECT_EQ(Text(b, 10, 1), "Periode-Zahlen");
     EXPECT_EQ(Text(b, 10, 5), "3");
     EXPECT_EQ(Text(b, 12, 1), "2");
-    const auto fuellung = [&b](int z, int s) { return b.finde(z, s) ? b.stil(*b.finde(z, s)).fuellung : std::nullopt; };
-    EXPECT_EQ(fuellung(12, 3), std::optional<std::uint32_t>(0xC0C0C0)) << "return period 1 lies before sales period 2";
-    EXPECT_FALSE(fuellung(12, 4).has_value());
-    EXPECT_FALSE(fuellung(11, 3).has_value());
+    const auto gitter = [&b](int z, int s) {
+        const TExcelZelle* c = b.finde(z, s);
+        return c && b.stil(*c).fuellung && b.stil(*c).muster == TExcelMuster::DiagonalGitter;
+    };
+    EXPECT_TRUE(gitter(12, 3)) << "return period 1 lies before sales period 2";
+    EXPECT_FALSE(gitter(12, 4));
+    EXPECT_FALSE(gitter(11, 3));
+    EXPECT_FALSE(gitter(11, 1)) << "the period heads are filled solid";
     const QStringList vorgaben{"0", "01.01.2024", "1", "01.01.2024", "1"};
     for (int i = 0; i < 5; ++i)
         Setzen(b, 4 + i, 7, vorgaben[i]);

@@ -29,6 +29,7 @@ class QToolBar;
 class QToolButton;
 class QUndoStack;
 class TBlattModell;
+struct TBlattLesung;
 
 class TFeaturesMainForm : public QMainWindow, public TKXVFrame, public TDatenblattRahmenDienst {
     Q_OBJECT
@@ -99,7 +100,8 @@ public:
     int NeuesBlattEinfuegen(const QString& name, int index);
     // Deletes the active sheet after the question; refused for the first or only sheet.
     void SeiteEntfernen() override;
-    // Empties the workbook to one empty sheet after the question.
+    // Empties the workbook to one empty sheet after the question; outside the free editor the
+    // current sample is emptied too.
     void AlleSeitenEntfernen() override;
     // Gives the active sheet the cleaned name; false (with `melden` the message) when taken.
     bool BlattUmbenennen(const QString& name, bool melden);
@@ -120,11 +122,16 @@ public:
     void BearbeiteteStichprobeEinlesen() override;
     // A new sheet for the configured sample, refused when its name is taken.
     void StichprobenblattPruefen() override;
+    void StichprobenBlattEinfuegen() override;
     // The project's table workbook: its path, loading (the xlsx form, else the older xls form)
     // and saving (always xlsx).
     QString ProjektTabelleName() override;
     void ProjektTabellenLaden() override;
     void ProjektTabellenSpeichern() override;
+    void LetzteStichprobentabelleBearbeiten(bool lesen, bool einlesen) override;
+    // The user's table font (face and size) and the standard row height for the active
+    // sheet's cells, without an undo step; its protection stays.
+    void StandardAussehenAnwenden();
 
     // ---- commands ----
     // One undo step on the active sheet; `nurUngeschuetzt` skips a protected sheet.
@@ -181,6 +188,7 @@ public:
     int AktiveSeitennummer = -1;
     bool AktiveStichprobeWirdEingelesen = false;
     int BearbeitungsNummer = 0;     // re-reads of an edited sample sheet
+    int Lesezaehler = 0;            // samples taken from sheets
     int AnzahlLesefehler = 0;       // cells painted red by the last read
     QString MerkStichprobenName;    // the sample last read from a sheet
     QString MerkBlatt;              // the sheet it was read from
@@ -212,6 +220,7 @@ private:
     void Neuberechnen();
     std::optional<TExcelRechteck> Auswahl() const;
     void BefehleVerbinden();
+    bool GelesenUebernehmen(const TExcelBlatt& b, const TBlattLesung& lesung, bool anzeige);
     void StilBefehleVerbinden();
     void ZellenBefehleVerbinden();
     void BlattNeuZeigen();

@@ -11,6 +11,7 @@
 #include "nachrichten.h"
 #include "optionswerte.h"
 #include "projektdateien.h"
+#include "stichprobeneingabe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -186,6 +187,13 @@ void TFeaturesMainForm::AlleSeitenEntfernen()
         m.blaetter.clear();
         m.aktiv = 0;
     });
+    if (XLSEditorAktiv)
+        return;
+    // The sheets of the samples are gone, and with them the current sample.
+    MerkStichprobenName.clear();
+    MerkBlatt.clear();
+    MerkBlattBearbeitet = false;
+    LeereDatenMatrix();
 }
 
 bool TFeaturesMainForm::BlattUmbenennen(const QString& name, bool melden)
@@ -375,7 +383,10 @@ void TFeaturesMainForm::StilBefehleVerbinden()
         if (DialogLauf(d) != QDialog::Accepted)
             return;
         const std::uint32_t rgb = d.selectedColor().rgb() & 0xFFFFFF;
-        BlattBefehl([&](TExcelBlatt& b) { AuswahlStilAendern(b, AuswahlBloecke(), [rgb](TExcelStil& s) { s.fuellung = rgb; }); });
+        BlattBefehl([&](TExcelBlatt& b) { AuswahlStilAendern(b, AuswahlBloecke(), [rgb](TExcelStil& s) {
+                s.fuellung = rgb;
+                s.muster = TExcelMuster::Voll;
+            }); });
     });
     const std::vector<std::pair<const char*, TRahmenBefehl>> rahmen{
         {"Rahmen unten", TRahmenBefehl::Unten}, {"Rahmen oben", TRahmenBefehl::Oben},

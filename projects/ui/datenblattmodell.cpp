@@ -136,7 +136,9 @@ QVariant TBlattModell::data(const QModelIndex& index, int rolle) const
     }
     case Qt::BackgroundRole: {
         const TExcelStil& st = blatt_->stil(*zelle);
-        return st.fuellung ? QVariant(QBrush(Rgb(*st.fuellung))) : QVariant();
+        if (!st.fuellung)
+            return {};
+        return QBrush(Rgb(*st.fuellung), st.muster == TExcelMuster::DiagonalGitter ? Qt::DiagCrossPattern : Qt::SolidPattern);
     }
     case Qt::ForegroundRole: {
         const TExcelStil& st = blatt_->stil(*zelle);

@@ -2,22 +2,28 @@
 // reading a sheet as the current sample, and the project's table workbook.
 #include "datenblattframe.h"
 
+#include "datenbasis.h"
 #include "datenblattmodell.h"
 #include "datumtext.h"
 #include "dynmatrix.h"
 #include "meldung.h"
 #include "nachrichten.h"
+#include "optionswerte.h"
 #include "projektdaten.h"
 #include "projektdateien.h"
 #include "prowizzard.h"
+#include "rechenstatus.h"
 #include "schaetzschalter.h"
 #include "stichprobenblatt.h"
 #include "stichprobeneingabe.h"
+#include "stichprobenliste.h"
 #include "stichvorgaben.h"
 #include "stichzugriff.h"
 #include "stringtabelle.h"
+#include "werkzeuge.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <QTableView>
 #include <QUndoStack>
@@ -35,6 +41,36 @@ TStichWerte AktuelleWerte()
         for (Integer i = 1; i <= anzahl[art]; ++i)
             w[size_t(art)].push_back(double(StichWert(art + 1, i)));
     return w;
+}
+
+// The header of a new sheet for the configured sample.
+TStichKopf KonfigurierterKopf()
+{
+    const TTLX_Stichprobenkonfiguration& k = Stichprobendaten;
+    TStichKopf kopf;
+    kopf.bezeichnung = k.TLX_Stichprobenbeschreibung;
+    kopf.kommentar = k.TLX_Stichprobenkommentar;
+    kopf.merkmal = k.TLX_LDMerkmal;
+    kopf.zensArt = int(k.TLX_Zensierungsart);
+    kopf.klassArt = int(k.TLX_Klassierungsart);
+    kopf.uebergabe = int(k.TLX_WertUebergabe);
+    kopf.klassenwert = int(k.TLX_Klassenwertart);
+    if (!k.TLX_Objektbeschreibung.isEmpty())
+        kopf.objektName = k.TLX_Objektbeschreibung;
+    if (!k.TLX_Ereignisbeschreibung.isEmpty())
+        kopf.ereignisName = k.TLX_Ereignisbeschreibung;
+    kopf.objekte = int(k.TLX_Objektanzahl);
+    kopf.ereignisse = int(k.TLX_Ereignisanzahl);
+    kopf.beginn = double(k.TLX_Beobachtungsbeginn);
+    kopf.heute = double(std::floor(JetztWert()));
+    kopf.periodenart = int(k.TLX_Nevada_Periodenart);
+    kopf.startVerkauf = double(k.TLX_Nevada_Startdatum_Verkauf);
+    kopf.startAusfall = double(k.TLX_Nevada_Startdatum_Ausfall);
+    kopf.intervallVerkauf = int(k.TLX_Nevada_Periodenintervall_Verkauf);
+    kopf.intervallAusfall = int(k.TLX_Nevada_Periodenintervall_Ausfall);
+    kopf.verkaufsperioden = int(k.TLX_Nevada_Periodenanzahl_Verkauf);
+    kopf.ausfallperioden = int(k.TLX_Nevada_Periodenanzahl_Ausfall);
+    return kopf;
 }
 
 } // namespace
@@ -67,6 +103,15 @@ void TFeaturesMainForm::StichprobeInBlatt(int seite, bool nurLesen)
 {
     if (!StichDatenGeladen)
         return;
+    // The header comes from the sample's entry in the sample list.
+    Integer nummer = AktStichNummer;
+    if (nummer < 0 || nummer >= StichprobenlisteAnzahl)
+        nummer = StichprobenIndex(AktuelleStichprobenbezeichnung());
+    if (nummer < 0 || nummer >= StichprobenlisteAnzahl || !Stichprobenliste[size_t(nummer)]) {
+        DiagnoseTextSetzen(QStringLiteral("Keine Stichprobenliste"));
+        return;
+    }
+    const TStichprobenobjekt& objekt = *Stichprobenliste[size_t(nummer)];
     if (seite == 0 && (Mappe.blaetter.empty() || Mappe.blaetter[0].name != AktiveStichprobe))
         KontrolleAktivesDatenblatt();
     if (seite < 0 || seite >= int(Mappe.blaetter.size()))
@@ -75,13 +120,14 @@ void TFeaturesMainForm::StichprobeInBlatt(int seite, bool nurLesen)
     b.zellen.clear();
     b.verbunden.clear();
     TStichKopf kopf;
-    kopf.quelle = AktQuellenName;
-    kopf.bezeichnung = AktStichKopf.KNam;
-    kopf.kommentar = AktStichKopf.Komm;
-    kopf.merkmal = AktStichKopf.Dimension;
-    kopf.zensArt = int(AktZensArt);
+    kopf.quelle = objekt.ReadDatenQuelle();
+    kopf.bezeichnung = objekt.ReadBezeichnung();
+    kopf.kommentar = objekt.ReadKommentar();
+    kopf.merkmal = objekt.ReadLDMerkmal();
+    kopf.zensArt = int(objekt.ReadZensierungsArt());
     const TStichWerte werte = AktuelleWerte();
     const size_t umfang = werte[0].size() + werte[1].size() + werte[2].size();
+    SanduhrAn();
     if (umfang > 40000 &&
         MeldungImmer(QStringLiteral("Stichprobenumfang = %1\r\nAnzeige großer Stichproben im Datenblatt kann zu "
                                     "Zeit- bzw. Speicherplatzproblemen führen!\r\nStichprobe trotzdem anzeigen ?")
@@ -90,8 +136,15 @@ void TFeaturesMainForm::StichprobeInBlatt(int seite, bool nurLesen)
         StichprobenkopfSchreiben(b, kopf);
         ZelleAusEingabe(b.zelle(10, 2), QStringLiteral("Stichprobe zu groß für Anzeige in Datenblättern"), false);
     } else {
-        StichprobenblattSchreiben(b, kopf, werte);
+        StatusZuruecksetzen();
+        StichprobenblattSchreiben(b, kopf, werte, StandardBlattFortschritt());
+        // A stop ends only the display; the sample stays usable.
+        if (RechenStatus == StatusNutzerAbbruch)
+            StatusZuruecksetzen();
     }
+    SanduhrAus();
+    const TSchriftDaten* schrift = DatenBasisKomponenten ? DatenBasisKomponenten->Schrift(1) : nullptr;
+    ZellenSchriftSetzen(b, QString(), schrift ? schrift->groesse : 10);
     if (seite == 0)
         b.name = AktiveStichprobe;
     b.geschuetzt = nurLesen || seite == 0;
@@ -103,6 +156,50 @@ void TFeaturesMainForm::StichprobeInBlatt(int seite, bool nurLesen)
 void TFeaturesMainForm::StichprobeToExcelBlatt() { StichprobeInBlatt(0, false); }
 
 void TFeaturesMainForm::StichprobeInAktivesBlatt() { StichprobeInBlatt(std::max(0, Mappe.aktiv), false); }
+
+void TFeaturesMainForm::StandardAussehenAnwenden()
+{
+    TExcelBlatt* b = Mappe.aktivesBlatt();
+    if (!b)
+        return;
+    StatusTextSetzen(QStringLiteral("Font wird angepasst..."));
+    const TSchriftDaten* s = DatenBasisKomponenten ? DatenBasisKomponenten->Schrift(1) : nullptr;
+    ZellenSchriftSetzen(*b, s ? s->name : QStringLiteral("Tahoma"), s ? s->groesse : 10);
+    const bool geschuetzt = b->geschuetzt;
+    StandardZeilenhoeheSetzen(*b, ::StandardZeilenhoehe(cxGridRowHeightDefaultX));
+    b->geschuetzt = geschuetzt;
+    StatusTextSetzen(QString());
+    BlattNeuZeigen();
+}
+
+// Takes the values read from the sheet `b` as the current sample, stores it in the sample list
+// and reports it; false (with `anzeige` the status text) when the calculation refuses it.
+bool TFeaturesMainForm::GelesenUebernehmen(const TExcelBlatt& b, const TBlattLesung& lesung, bool anzeige)
+{
+    StatusTextSetzen(QStringLiteral("Empirische Verteilung wird berechnet, bitte warten..."));
+    const QString name = BlattnameBereinigen(lesung.kopf.bezeichnung).trimmed();
+    const bool ruhig = Ruhemodus;
+    Ruhemodus = Ruhemodus || !anzeige;
+    const bool ergebnis = StichprobeAusStringliste(StichprobenTextZeilen(lesung), name, u'X');
+    Ruhemodus = ruhig;
+    if (!ergebnis)
+        return false;
+    ++Lesezaehler;
+    MerkStichprobenName = name;
+    MerkBlatt = b.name;
+    MerkBlattBearbeitet = false;
+    AktBlattName = b.name;
+    // Kept in the sample list under its name; shown by the sheet's source name.
+    DatenblattStichName = name;
+    AktuelleStichprobeMerken();
+    if (AktStichNummer >= 0 && AktStichNummer < StichprobenlisteAnzahl)
+        Stichprobenliste[size_t(AktStichNummer)]->WriteDatenQuelle(name);
+    DatenblattStichName = lesung.kopf.quelle.isEmpty() ? name : lesung.kopf.quelle;
+    AlleFensterNachricht(1048);
+    if (ZuvProjektIsAktiv)
+        AlleFensterNachricht(1093);
+    return true;
+}
 
 bool TFeaturesMainForm::StichAusDatenblattLesen(bool anzeige)
 {
@@ -123,44 +220,52 @@ bool TFeaturesMainForm::StichAusDatenblattLesen(bool anzeige)
         return false;
     }
     StatusTextSetzen(QStringLiteral("Stichprobe wird aufbereitet, bitte warten..."));
+    const Integer statusVorher = RechenStatus;
     TExcelBlatt& b = Mappe.blaetter[size_t(Mappe.aktiv)];
     TBlattLesung lesung;
-    const bool gelesen = StichprobenblattLesen(b, lesung);
+    const bool gelesen = StichprobenblattLesen(b, lesung, StandardBlattFortschritt());
     AnzahlLesefehler = lesung.ungueltig;
+    if (lesung.kopfFehler.isEmpty()) {
+        // The sheet's kinds become the configuration's; a sheet of objects or sales counts all
+        // events of its history.
+        Stichprobendaten.TLX_Zensierungsart = lesung.kopf.zensArt;
+        Stichprobendaten.TLX_Klassierungsart = lesung.kopf.klassArt;
+        Stichprobendaten.TLX_WertUebergabe = lesung.kopf.uebergabe;
+        Stichprobendaten.TLX_Klassenwertart = lesung.kopf.klassenwert;
+        if (lesung.kopf.klassArt == 0 && lesung.kopf.uebergabe > 0)
+            StichprobenHistorieWahl = 0;
+    }
     if (!lesung.kopfFehler.isEmpty()) {
         if (anzeige)
             MeldungImmer(QStringLiteral("Stichprobenvorgaben Fehlerhaft: \r\n") + lesung.kopfFehler.join(QStringLiteral("\r\n")), 1);
+    } else if (lesung.abgebrochen) {
+        // Stopped by the user: no message.
     } else if (!gelesen) {
         if (anzeige)
             MeldungImmer(QStringLiteral("Stichprobe:  Fehlerhaft: \r\n") + lesung.fehler.join(QStringLiteral("\r\n")), 1);
     } else {
-        StatusTextSetzen(QStringLiteral("Empirische Verteilung wird berechnet, bitte warten..."));
-        const QString name = BlattnameBereinigen(lesung.kopf.bezeichnung).trimmed();
-        const bool ruhig = Ruhemodus;
-        Ruhemodus = Ruhemodus || !anzeige;
-        ergebnis = StichprobeAusStringliste(StichprobenTextZeilen(lesung), name);
-        Ruhemodus = ruhig;
-        if (ergebnis) {
-            DatenmatrixArt = u'X';
-            AktQuellenName = b.name;
-            DatenblattStichName = name;
-            MerkStichprobenName = name;
-            MerkBlatt = b.name;
-            MerkBlattBearbeitet = false;
-            AlleFensterNachricht(1048);
-            if (ZuvProjektIsAktiv)
-                AlleFensterNachricht(1093);
-        }
+        ergebnis = GelesenUebernehmen(b, lesung, anzeige);
     }
     StatusTextSetzen(QString());
+    // A read that takes no sample leaves the current one as it was, with its status.
+    if (!ergebnis)
+        RechenStatus = statusVorher;
     DateneinlesenAktiv = false;
-    if (!ergebnis) {
+    if (ergebnis && ZuvProjektIsAktiv) {
+        // The active-sample sheet shows the sample read, protected.
+        if (Mappe.blaetter[0].name != AktiveStichprobe)
+            StichprobeInBlatt(0, false);
+        Mappe.blaetter[0].geschuetzt = true;
+        BlattAktivieren(0);
+    } else if (ergebnis) {
+        AlleFensterNachricht(1227);
+        Modell->Aktualisieren();
+    } else {
         MerkStichprobenName.clear();
         BlattAktivieren(vorher);
-    } else {
-        // The painted cells show.
-        Modell->Aktualisieren();
     }
+    StandardAussehenAnwenden();
+    AktiveStichprobeWirdEingelesen = false;
     return ergebnis;
 }
 
@@ -184,53 +289,35 @@ void TFeaturesMainForm::StichprobenblattPruefen()
     // The English edition shows the project wizard's sample page first; a cancel adds no sheet.
     if (EnglischeAusgabe() && !ProjektwizardZeigen(2, QString()))
         return;
-    const QString name = BlattnameBereinigen(Stichprobendaten.TLX_StichprobenbeschreibungKurz.isEmpty()
-                                                 ? Stichprobendaten.TLX_Stichprobenbeschreibung
-                                                 : Stichprobendaten.TLX_StichprobenbeschreibungKurz)
-                             .trimmed();
-    if (name.isEmpty())
-        return;
-    for (const TExcelBlatt& b : Mappe.blaetter)
-        if (b.name.trimmed().compare(name, Qt::CaseInsensitive) == 0) {
-            MeldungImmer(QStringLiteral("Tabellenblatt\r\n") + name +
-                             QStringLiteral("\r\nexistiert bereits, bitte andere Stichprobenbeschreibung wählen !"),
-                         1);
-            return;
-        }
+    ::StichprobenblattPruefen(*this, true);
+}
+
+void TFeaturesMainForm::StichprobenBlattEinfuegen()
+{
     const TTLX_Stichprobenkonfiguration& k = Stichprobendaten;
-    TStichKopf kopf;
-    kopf.bezeichnung = k.TLX_Stichprobenbeschreibung;
-    kopf.kommentar = k.TLX_Stichprobenkommentar;
-    kopf.merkmal = k.TLX_LDMerkmal;
-    kopf.zensArt = int(k.TLX_Zensierungsart);
-    kopf.klassArt = int(k.TLX_Klassierungsart);
-    kopf.uebergabe = int(k.TLX_WertUebergabe);
-    kopf.klassenwert = int(k.TLX_Klassenwertart);
-    if (!k.TLX_Objektbeschreibung.isEmpty())
-        kopf.objektName = k.TLX_Objektbeschreibung;
-    if (!k.TLX_Ereignisbeschreibung.isEmpty())
-        kopf.ereignisName = k.TLX_Ereignisbeschreibung;
-    kopf.objekte = int(k.TLX_Objektanzahl);
-    kopf.ereignisse = int(k.TLX_Ereignisanzahl);
-    kopf.beginn = double(k.TLX_Beobachtungsbeginn);
-    kopf.heute = double(std::floor(JetztWert()));
-    kopf.periodenart = int(k.TLX_Nevada_Periodenart);
-    kopf.startVerkauf = double(k.TLX_Nevada_Startdatum_Verkauf);
-    kopf.startAusfall = double(k.TLX_Nevada_Startdatum_Ausfall);
-    kopf.intervallVerkauf = int(k.TLX_Nevada_Periodenintervall_Verkauf);
-    kopf.intervallAusfall = int(k.TLX_Nevada_Periodenintervall_Ausfall);
-    kopf.verkaufsperioden = int(k.TLX_Nevada_Periodenanzahl_Verkauf);
-    kopf.ausfallperioden = int(k.TLX_Nevada_Periodenanzahl_Ausfall);
+    const QString name = BlattnameBereinigen(k.TLX_StichprobenbeschreibungKurz.isEmpty() ? k.TLX_Stichprobenbeschreibung
+                                                                                         : k.TLX_StichprobenbeschreibungKurz)
+                             .trimmed();
+    if (name.isEmpty() || std::any_of(Mappe.blaetter.begin(), Mappe.blaetter.end(), [&](const TExcelBlatt& b) {
+            return b.name.trimmed().compare(name, Qt::CaseInsensitive) == 0;
+        }))
+        return;
+    const TStichKopf kopf = KonfigurierterKopf();
     const auto klassen = kopf.klassArt == 1 ? KlassenGrenzen(double(k.TLX_UntereKlassenGrenze),
                                                              double(k.TLX_ObereKlassenGrenze), double(k.TLX_KlassenBreite))
                                             : std::vector<std::pair<double, double>>{};
-    const int index = NeuesBlattEinfuegen(name, -1);
-    if (index < 0)
-        return;
-    StichprobenkopfSchreiben(Mappe.blaetter[size_t(index)], kopf, klassen);
+    const TSchriftDaten* s = DatenBasisKomponenten ? DatenBasisKomponenten->Schrift(1) : nullptr;
+    MappenBefehl([&](TExcelMappe& m) {
+        TExcelBlatt b;
+        b.name = m.freierName(name);
+        StichprobenkopfSchreiben(b, kopf, klassen);
+        ZellenSchriftSetzen(b, s ? s->name : QStringLiteral("Tahoma"), s ? s->groesse : 10);
+        m.blaetter.push_back(std::move(b));
+        m.aktiv = int(m.blaetter.size()) - 1;
+    });
     if (kopf.klassArt == 1)
         Stichprobendaten.TLX_KlassenAnzahl = Integer(klassen.size());
-    BlattNeuZeigen();
+    Blattsuche(name);
 }
 
 QString TFeaturesMainForm::ProjektTabelleName() { return DatenblaetterDateiXlsx(); }
@@ -252,10 +339,35 @@ void TFeaturesMainForm::ProjektTabellenSpeichern()
     const QString ziel = DatenblaetterDateiXlsx();
     if (ziel.isEmpty())
         return;
+    // While the active-sample sheet is shown, the sheet of the current sample is saved as the
+    // active one, so the next start reads it again.
+    const int aktiv = Mappe.aktiv;
+    if (aktiv == 0 && StichDatenGeladen && DatenmatrixArt == u'X' && !MerkBlatt.isEmpty())
+        for (int i = 1; i < int(Mappe.blaetter.size()); ++i)
+            if (Mappe.blaetter[size_t(i)].name == MerkBlatt)
+                Mappe.aktiv = i;
     QString fehler;
-    if (!ExcelMappeSchreiben(Mappe, ziel, fehler)) {
+    const bool geschrieben = ExcelMappeSchreiben(Mappe, ziel, fehler);
+    Mappe.aktiv = aktiv;
+    if (!geschrieben) {
         MeldungImmer(QStringLiteral("Excel-Datei: \r\n") + ziel + QStringLiteral("\r\nkann nicht gespeichert werden!\r\n") + fehler, 1);
         return;
     }
     DateinameMerken(ziel);
+}
+
+void TFeaturesMainForm::LetzteStichprobentabelleBearbeiten(bool lesen, bool einlesen)
+{
+    if (!lesen) {
+        ProjektTabellenSpeichern();
+        return;
+    }
+    const QString datei = DatenblaetterDateiXlsx();
+    if (!datei.isEmpty() && QFileInfo(datei).isFile() && SheetLaden(datei)) {
+        ZuvProjektIsAktiv = true;
+        // The sheet active at saving is read where it is; the active-sample sheet is only a view.
+        if (einlesen && Mappe.aktiv > 0)
+            StichAusDatenblattLesen(false);
+    }
+    SheetInit();
 }

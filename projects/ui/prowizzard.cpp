@@ -638,6 +638,6 @@ bool StichprobenblattPruefen(TDatenblattRahmenDienst& datenblatt, bool ohneDialo
         if (!IstOKErgebnis(DialogLauf(*dialog))) return false;
     }
     if (BlattVorhanden(datenblatt)) return false;
-    datenblatt.NeueExcelSeite(Stichprobendaten.TLX_StichprobenbeschreibungKurz);
+    datenblatt.StichprobenBlattEinfuegen();
     return true;
 }

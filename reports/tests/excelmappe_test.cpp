@@ -258,6 +258,51 @@ for ws in wb.worksheets:
         EXPECT_TRUE(aus.contains(QString::fromUtf8(zeile))) << zeile << "\n" << aus.toStdString();
 }
 
+// A cross-hatched fill is written as the thin diagonal trellis pattern and read back as such;
+// a solid fill of the same colour beside it stays solid.
+TEST_F(WorkbookTest, CrossHatchedFillsSurviveWriteAndRead)
+{
+    TExcelMappe m;
+    m.blaetter.resize(1);
+    m.blaetter[0].name = QStringLiteral("Muster");
+    m.aktiv = 0;
+    TExcelBlatt& b = m.blaetter[0];
+    TExcelStil gitter;
+    gitter.fuellung = 0x808080;
+    gitter.muster = TExcelMuster::DiagonalGitter;
+    TExcelStil voll;
+    voll.fuellung = 0x808080;
+    for (int s = 1; s <= 2; ++s) {
+        b.zelle(1, s).art = TExcelZelle::Art::Text;
+        b.zelle(1, s).text = QStringLiteral("x");
+    }
+    b.zelle(1, 1).stil = b.stilIndex(gitter);
+    b.zelle(1, 2).stil = b.stilIndex(voll);
+    EXPECT_NE(b.zelle(1, 1).stil, b.zelle(1, 2).stil);
+    QString fehler;
+    ASSERT_TRUE(ExcelMappeSchreiben(m, pfad("muster.xlsx"), fehler)) << fehler.toStdString();
+    TExcelMappe g;
+    ASSERT_TRUE(ExcelMappeLesen(pfad("muster.xlsx"), g, fehler)) << fehler.toStdString();
+    const TExcelBlatt& a = g.blaetter[0];
+    EXPECT_EQ(a.stil(*a.finde(1, 1)).muster, TExcelMuster::DiagonalGitter);
+    EXPECT_EQ(a.stil(*a.finde(1, 1)).fuellung, std::optional<std::uint32_t>(0x808080));
+    EXPECT_EQ(a.stil(*a.finde(1, 2)).muster, TExcelMuster::Voll);
+    EXPECT_EQ(a.stil(*a.finde(1, 2)).fuellung, std::optional<std::uint32_t>(0x808080));
+
+    const QString python = PythonMitOpenpyxl();
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3-openpyxl is not installed (scripts/setup.sh installs it)";
+    QProcess pr;
+    pr.start(python, {QStringLiteral("-c"),
+                      QStringLiteral("import sys, openpyxl\n"
+                                     "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                     "print(ws['A1'].fill.patternType, ws['B1'].fill.patternType)"),
+                      pfad("muster.xlsx")});
+    ASSERT_TRUE(pr.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(pr.readAllStandardOutput()).trimmed(), QStringLiteral("lightTrellis solid"))
+        << pr.readAllStandardError().toStdString();
+}
+
 // Values of the fixture made from quelle_erzeugen.py, whichever program wrote it.
 void QuelleErwarten(const TExcelMappe& m, bool mitFormeln)
 {

@@ -104,6 +104,8 @@ TEST_F(DashboardFensterTest, ChartsGoToTheBoardAndTheSlotsAndASavedDashboardOpen
     EXPECT_EQ(f.cxPageControl1->currentIndex(), 1);
     EXPECT_EQ(f.MyZVGrafikFrame->GrafikFrames[0]->CustomChart.Titel.Zeilen,
               QStringList{QStringLiteral("E5")});
+    QCoreApplication::processEvents();
+    f.grab().save(QStringLiteral(DURMEX_TEST_AUSGABE "/dashboard_einzel.png"));
     const int vorher = f.BoardFrames[0]->CustomChart.Titel.Schrift.Groesse;
     f.DashboardfontAnpassen(-1);
     EXPECT_EQ(f.BoardFrames[2]->CustomChart.Titel.Schrift.Groesse, vorher + 1);
@@ -232,9 +234,6 @@ TEST_F(DashboardFensterTest, BoardChartsAreWindowsToChooseMoveAndArrangeWithRead
     EXPECT_GE(f.BoardFrames[3]->CustomChart.Links.Max, 2.0);
     QCoreApplication::processEvents();
     f.grab().save(QStringLiteral(DURMEX_TEST_AUSGABE "/dashboard_board.png"));
-    f.DashboardSeiteAktivieren(2);
-    QCoreApplication::processEvents();
-    f.grab().save(QStringLiteral(DURMEX_TEST_AUSGABE "/dashboard_einzel.png"));
 }
 
 TEST_F(DashboardFensterTest, TheEditorOpensOnTheChosenChartAlsoByADoubleClick) {

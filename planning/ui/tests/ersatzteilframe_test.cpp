@@ -4,7 +4,7 @@
 #include "analyseobjekte.h"
 #include "auswahldialoge.h"
 #include "ausgabegrenzen.h"
-#include "dienstattrappen.h"
+#include "ersatzteilframe_fixture.h"
 #include "erneuerungskerne.h"
 #include "ersatzteilframe.h"
 #include "ersatzteilplanung.h"
@@ -36,28 +36,8 @@
 
 namespace {
 
-class ErsatzteilFrameTest : public PlanungTest {
+class ErsatzteilFrameTest : public ErsatzteilRahmenTest {
 protected:
-    void SetUp() override {
-        PlanungTest::SetUp();
-        attrappen = std::make_unique<DienstAttrappen>();
-        ErsatzteilPlanungZuruecksetzen();
-        GrafikObjekteAnlegen();
-        QFile::remove(TErsatzteilDialogFrame::StatusSaveName());
-    }
-    void TearDown() override {
-        rahmen.reset();
-        QFile::remove(TErsatzteilDialogFrame::StatusSaveName());
-        GrafikObjekteFreigeben();
-        ErsatzteilPlanungZuruecksetzen();
-        attrappen.reset();
-        PlanungUiZuruecksetzen();
-        PlanungTest::TearDown();
-    }
-    TErsatzteilDialogFrame& Anlegen(bool reduziert) {
-        rahmen.reset(static_cast<TErsatzteilDialogFrame*>(ErsatzteilFrameErzeugen(nullptr, reduziert)));
-        return *rahmen;
-    }
     // A fake kernel: demand objects x period / P2, the sought period 4321.
     void FalscherKern(bool ok = true) {
         ErsatzteilKernLauf.installieren([this, ok](bool, char16_t art, Integer, Extended, Extended) {
@@ -80,8 +60,6 @@ protected:
         rahmen->SicherheitEdit->setText(QStringLiteral("0,9"));
     }
     QString Zelle(TStringGridSchalterFrame* f, int s, int z) { return f->FrameStringGrid->Cells(s, z); }
-    std::unique_ptr<DienstAttrappen> attrappen;
-    std::unique_ptr<TErsatzteilDialogFrame> rahmen;
     int kernLaeufe = 0;
 };
 

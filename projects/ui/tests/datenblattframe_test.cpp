@@ -13,14 +13,20 @@
 #include "nachrichten.h"
 #include "projektdaten.h"
 #include "projektdateien.h"
+#include "prowizzard.h"
 #include "schaetzschalter.h"
 #include "stichprobendienste.h"
 #include "stichprobeneingabe.h"
 #include "stichprobenblatt.h"
+#include "stichprobenliste.h"
+#include "fortschritt.h"
+#include "rechenstatus.h"
+#include "optionswerte.h"
 #include "stichvorgaben.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBrush>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -624,9 +630,12 @@ TEST_F(DatenblattFrameTest, SamplesGoIntoSheetsAndComeBack)
     EXPECT_EQ(Zelle(1, 1), "Keine aktive Stichprobe");
     EXPECT_TRUE(f->Mappe.blaetter[0].geschuetzt);
 
-    ASSERT_TRUE(StichprobeAusStringliste({"Lager", "Serie 7", "h", "1", "10", "20:2", "#", "30", ""}, "Lager"));
+    // The sample as the main window has it: read from a memo and kept in the sample list.
+    ASSERT_TRUE(StichprobeAusStringliste({"Lager", "Serie 7", "h", "1", "10", "20:2", "#", "30", ""}, "Lagerprobe"));
+    ASSERT_EQ(AktuelleStichprobeMerken(), 0);
     f->StichprobeToExcelBlatt();
     EXPECT_EQ(f->AktivesBlatt(), 0);
+    EXPECT_EQ(Zelle(1, 2), "Lagerprobe") << "the source name of the sample-list entry";
     EXPECT_EQ(Zelle(2, 2), "Lager");
     EXPECT_EQ(Zelle(5, 2), "1");
     EXPECT_EQ(Zelle(10, 1), "10");
@@ -648,8 +657,27 @@ TEST_F(DatenblattFrameTest, SamplesGoIntoSheetsAndComeBack)
     EXPECT_EQ(DatenmatrixArt, u'X');
     EXPECT_EQ(AktStichKopf.KNam, "Lager");
     EXPECT_TRUE(nachrichten.contains(1048));
+    EXPECT_TRUE(nachrichten.contains(1227) && !nachrichten.contains(1093)) << "no project: 1227, not 1093";
     EXPECT_EQ(f->MerkStichprobenName, "Lager");
     EXPECT_FALSE(f->StichprobeIstBearbeitet());
+    // Counted, kept in the sample list under its name, shown by the sheet's source name.
+    EXPECT_EQ(f->Lesezaehler, 1);
+    ASSERT_EQ(StichprobenlisteAnzahl, 2);
+    EXPECT_EQ(AktStichNummer, 1);
+    EXPECT_EQ(Stichprobenliste[1]->ReadDatenQuelle(), "Lager");
+    EXPECT_EQ(Stichprobenliste[1]->InternMatrix->WertLesen(1, 0), 3) << "three failures";
+    EXPECT_EQ(AktuelleStichprobenbezeichnung(), "Lagerprobe");
+    EXPECT_EQ(AktBlattName, "Lager");
+    // Without a project the sheet read stays shown, in the standard font and row height.
+    EXPECT_EQ(f->Mappe.aktivesBlatt()->name, "Lager");
+    {
+        const TExcelBlatt& g = *f->Mappe.aktivesBlatt();
+        const TExcelStil& st = g.stil(*g.finde(10, 1));
+        ASSERT_TRUE(st.schrift.has_value());
+        EXPECT_EQ(st.schrift->groesse, 10);
+        EXPECT_EQ(g.zeilenhoehen.at(50), StandardZeilenhoehe(cxGridRowHeightDefaultX));
+        EXPECT_FALSE(g.geschuetzt);
+    }
     // Edited after the read: read again where it is.
     f->ZelleSchreiben(12, 1, "40", true);
     EXPECT_TRUE(f->StichprobeIstBearbeitet());
@@ -674,6 +702,144 @@ TEST_F(DatenblattFrameTest, SamplesGoIntoSheetsAndComeBack)
     EXPECT_EQ(f->AnzahlLesefehler, 1);
     const TExcelBlatt& b = *f->Mappe.aktivesBlatt();
     EXPECT_EQ(b.stil(*b.finde(13, 1)).fuellung, UngueltigFarbe);
+
+    // In the project's workbook a read ends on the protected active-sample sheet showing it.
+    f->ZelleSchreiben(13, 1, "50", true);
+    f->ZuvProjektIsAktiv = true;
+    nachrichten.clear();
+    ASSERT_TRUE(f->StichAusDatenblattLesen(true)) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(nachrichten.contains(1093) && !nachrichten.contains(1227));
+    EXPECT_EQ(f->AktivesBlatt(), 0);
+    EXPECT_EQ(f->Mappe.blaetter[0].name, "Aktive Stichprobe");
+    EXPECT_TRUE(f->Mappe.blaetter[0].geschuetzt);
+    EXPECT_EQ(f->Lesezaehler, 3);
+    EXPECT_EQ(StichprobenlisteAnzahl, 2) << "read again: its entry is refreshed";
+    EXPECT_EQ(Stichprobenliste[1]->InternMatrix->WertLesen(1, 0), 5) << "five failures";
+    StichprobenlisteFreigeben();
+    AktStichNummer = -1;
+    StichDatenGeladen = false;
+}
+
+// The project wizard's sheet for objects with readings: laid out, in the standard font; read
+// back, its kinds become the configuration's and the history choice goes back to all events.
+TEST_F(DatenblattFrameTest, WizardSheetOfObjectsReadBack)
+{
+    Stichprobendaten.TLX_Stichprobenbeschreibung = "Pumpen";
+    Stichprobendaten.TLX_StichprobenbeschreibungKurz = "Pumpen";
+    Stichprobendaten.TLX_Stichprobenkommentar = "Feld";
+    Stichprobendaten.TLX_LDMerkmal = "h";
+    Stichprobendaten.TLX_WertUebergabe = 1;
+    Stichprobendaten.TLX_Objektanzahl = 2;
+    Stichprobendaten.TLX_Ereignisanzahl = 1;
+    Anlegen();
+    ASSERT_TRUE(StichprobenblattPruefen(*f, true));
+    EXPECT_EQ(f->Mappe.aktivesBlatt()->name, "Pumpen");
+    EXPECT_EQ(f->Historie->count(), 1) << "one undo step";
+    EXPECT_EQ(Zelle(9, 2), "Objekt 1");
+    {
+        const TExcelBlatt& b = *f->Mappe.aktivesBlatt();
+        const TExcelStil& st = b.stil(*b.finde(1, 1));
+        ASSERT_TRUE(st.schrift.has_value());
+        EXPECT_EQ(st.schrift->groesse, 10);
+        EXPECT_TRUE(st.schrift->fett) << "the source row stays bold";
+        EXPECT_TRUE(b.stil(*b.finde(9, 2)).fuellung.has_value()) << "the heads are filled";
+    }
+    f->ZelleSchreiben(12, 2, "100", true);
+    f->ZelleSchreiben(13, 2, "40", true);
+    f->ZelleSchreiben(12, 3, "80", true);
+    StichprobenHistorieWahl = 2;
+    Stichprobendaten.TLX_WertUebergabe = 0;
+    ASSERT_TRUE(f->StichAusDatenblattLesen(true)) << meldungen.join('|').toStdString();
+    EXPECT_EQ(StichprobenHistorieWahl, 0);
+    EXPECT_EQ(Stichprobendaten.TLX_WertUebergabe, 1);
+    EXPECT_EQ(Stichprobendaten.TLX_Zensierungsart, 1) << "objects still running are right-censored";
+    EXPECT_EQ(NutzAnzahl, 3);
+    StichprobenlisteFreigeben();
+    AktStichNummer = -1;
+    StichDatenGeladen = false;
+}
+
+// A sales/returns sheet from the wizard: the return cells before each sales period are
+// cross-hatched on screen.
+TEST_F(DatenblattFrameTest, WizardSheetOfSalesAndReturnsShowsTheHatch)
+{
+    Stichprobendaten.TLX_Stichprobenbeschreibung = "Verkauf";
+    Stichprobendaten.TLX_Stichprobenkommentar = "2024";
+    Stichprobendaten.TLX_LDMerkmal = "Monate";
+    Stichprobendaten.TLX_WertUebergabe = 3;
+    Stichprobendaten.TLX_Nevada_Periodenart = 3;
+    Stichprobendaten.TLX_Nevada_Startdatum_Verkauf = 45292;
+    Stichprobendaten.TLX_Nevada_Startdatum_Ausfall = 45292;
+    Stichprobendaten.TLX_Nevada_Periodenintervall_Verkauf = 1;
+    Stichprobendaten.TLX_Nevada_Periodenintervall_Ausfall = 1;
+    Stichprobendaten.TLX_Nevada_Periodenanzahl_Verkauf = 6;
+    Stichprobendaten.TLX_Nevada_Periodenanzahl_Ausfall = 6;
+    Anlegen();
+    f->show();
+    ASSERT_TRUE(StichprobenblattPruefen(*f, true));
+    EXPECT_EQ(Zelle(4, 2), "Monate");
+    const QVariant hatch = f->Modell->data(f->Modell->index(13, 3), Qt::BackgroundRole);
+    ASSERT_TRUE(hatch.canConvert<QBrush>());
+    EXPECT_EQ(hatch.value<QBrush>().style(), Qt::DiagCrossPattern);
+    EXPECT_FALSE(f->Modell->data(f->Modell->index(13, 5), Qt::BackgroundRole).isValid())
+        << "the return period of the row's own sales period is open";
+    QApplication::processEvents();
+    f->grab().save(QStringLiteral(DURMEX_BAUORDNER "/datenblatt_nevada.png"));
+}
+
+// "Alle Seiten (außer 1.) löschen" leaves one empty sheet and, in the program, no current
+// sample; the free editor keeps the sample.
+TEST_F(DatenblattFrameTest, DeletingAllSheetsEmptiesTheCurrentSample)
+{
+    for (const bool editor : {false, true}) {
+        Anlegen(editor);
+        ASSERT_TRUE(StichprobeAusStringliste({"Lager", "Serie 7", "h", "0", "10", "20", "", ""}, "Lager"));
+        f->NeueExcelSeite("Zwei");
+        antwort = MeldungsErgebnis::Nein;
+        f->AlleSeitenEntfernen();
+        EXPECT_EQ(f->BlattNamen().size(), 2);
+        EXPECT_TRUE(StichDatenGeladen);
+        antwort = MeldungsErgebnis::Ja;
+        f->AlleSeitenEntfernen();
+        EXPECT_EQ(f->BlattNamen(), QStringList{"Blatt 1"});
+        EXPECT_EQ(StichDatenGeladen, editor) << editor;
+        EXPECT_EQ(DatenmatrixArt, editor ? u'M' : u'&');
+        StichDatenGeladen = false;
+    }
+}
+
+// A long sheet of single values is read under a progress run; Esc stops it without a message
+// and the current sample stays as it was.
+TEST_F(DatenblattFrameTest, EscStopsReadingALongSheet)
+{
+    Anlegen();
+    ASSERT_TRUE(StichprobeAusStringliste({"Alt", "", "h", "0", "1", "2", "", ""}, "Alt"));
+    f->NeueExcelSeite("Lang");
+    TStichKopf kopf;
+    kopf.bezeichnung = "Lang";
+    kopf.kommentar = "viele";
+    kopf.merkmal = "h";
+    TStichWerte werte;
+    for (int i = 1; i <= 5000; ++i)
+        werte[0].push_back(i);
+    StichprobenblattSchreiben(*f->Mappe.aktivesBlatt(), kopf, werte);
+    RechenStatus = 5; // the current sample's status survives the stopped read
+    int abfragen = 0;
+    NachrichtenPumpe.installieren([&abfragen](bool, int taste) { return taste == 27 && ++abfragen == 2; });
+    meldungen.clear();
+    EXPECT_FALSE(f->StichAusDatenblattLesen(true));
+    NachrichtenPumpe.zuruecksetzen();
+    EXPECT_EQ(abfragen, 2);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(AktStichKopf.KNam, "Alt");
+    EXPECT_EQ(NutzAnzahl, 2);
+    EXPECT_FALSE(FortschrittLaeuft);
+    EXPECT_EQ(RechenStatus, 5);
+    // Without Esc the whole sheet is read.
+    ASSERT_TRUE(f->StichAusDatenblattLesen(true));
+    EXPECT_EQ(NutzAnzahl, 5000);
+    StichprobenlisteFreigeben();
+    AktStichNummer = -1;
     StichDatenGeladen = false;
 }
 
@@ -684,6 +850,7 @@ TEST_F(DatenblattFrameTest, LargeSamplesAskBeforeTheyAreShown)
     for (int i = 0; i < 40001; ++i)
         zeilen << QString::number(i + 1);
     ASSERT_TRUE(StichprobeAusStringliste(zeilen, "Gross"));
+    ASSERT_EQ(AktuelleStichprobeMerken(), 0);
     antwort = MeldungsErgebnis::Nein;
     f->StichprobeToExcelBlatt();
     ASSERT_EQ(meldungen.size(), 1);
@@ -691,6 +858,8 @@ TEST_F(DatenblattFrameTest, LargeSamplesAskBeforeTheyAreShown)
     EXPECT_EQ(Zelle(2, 2), "Gross");
     EXPECT_EQ(Zelle(10, 2), "Stichprobe zu groß für Anzeige in Datenblättern");
     EXPECT_EQ(Zelle(11, 1), "");
+    StichprobenlisteFreigeben();
+    AktStichNummer = -1;
     StichDatenGeladen = false;
 }
 

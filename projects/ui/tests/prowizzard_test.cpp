@@ -32,7 +32,8 @@ struct BlattAttrappe : TDatenblattRahmenDienst {
     QStringList blaetter{QStringLiteral("Aktive Stichprobe"), QStringLiteral("Lager")};
     QStringList neu;
     QStringList BlattNamen() override { return blaetter; }
-    void NeueExcelSeite(const QString& name) override { neu << name; }
+    // The sheet the wizard lets the data sheet insert, by its name.
+    void StichprobenBlattEinfuegen() override { neu << Stichprobendaten.TLX_StichprobenbeschreibungKurz; }
 };
 
 class ProwizzardTest : public ProjektdateiTest {
