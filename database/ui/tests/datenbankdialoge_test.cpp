@@ -21,6 +21,7 @@
 #include "optionswerte.h"
 #include "protokoll.h"
 #include "radiogruppe.h"
+#include "rechenanbindung.h"
 #include "rechenstatus.h"
 #include "registry.h"
 #include "seldialog.h"
@@ -508,6 +509,14 @@ private:
 };
 
 TEST_F(DatenbankDialogeTest, AMillionRowsStopOnEscWithTheSummaryAndBadHeadsCreateNoTable) {
+    // The abort status of the run stays behind it: cleared at the end whatever happens.
+    struct TStatusRuecksetzer {
+        ~TStatusRuecksetzer() {
+            StatusZuruecksetzen();
+            if (RechenAnbindung.status) *RechenAnbindung.status = 0;
+            if (RechenAnbindung.abbruchAnforderung) *RechenAnbindung.abbruchAnforderung = false;
+        }
+    } ruecksetzer;
     ASSERT_TRUE(AliasRegistrieren("werk", Sqlite("million.db")));
     QStringList namen{"gross", "doppelt"};
     fuehren([&](QDialog& d) {
@@ -528,7 +537,6 @@ TEST_F(DatenbankDialogeTest, AMillionRowsStopOnEscWithTheSummaryAndBadHeadsCreat
     QSqlQuery q(ADOAliasVerbindung("werk")->Datenbank());
     ASSERT_TRUE(q.exec("select count(*) from gross") && q.next());
     EXPECT_EQ(q.value(0).toInt(), 24);
-    StatusZuruecksetzen();
 
     // Head cells that cannot name columns: the message, and no table.
     dienste.antworten.push_back(MeldungsErgebnis::Ja);

@@ -12,6 +12,7 @@
 #include "grafrec.h"
 #include "stichprobendienste.h"
 #include "optionswerte.h"
+#include "powerpointdialog.h"
 #include "powerpointexport.h"
 #include "registry.h"
 #include "sortgrid.h"
@@ -58,6 +59,7 @@ protected:
         delete GridFindForm.data();
         delete DiagrammFenster.data();
         form.reset();
+        PowerpointDialogFreigeben();
         OleExcel().workbook_Close(QString(), false);
         WordToolsFinalisieren();
         RegistrySpeicherSetzen(QString());
