@@ -1703,4 +1703,26 @@ TEST_F(Fensterlauf, SparePartsPlanningOnItsTab) {
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
 
+// The German edition has neither the explorer nor the calendar tab; a file announced with
+// message 1075 enters the recent list and is not previewed.
+TEST_F(Fensterlauf, GermanEditionHasNoExplorerOrCalendarTab) {
+    ASSERT_FALSE(ExplorerKalenderEingebaut());
+    EXPECT_FALSE(fenster->cxPageControl1->isTabVisible(Seite::Explorer));
+    EXPECT_FALSE(fenster->cxPageControl1->isTabVisible(Seite::Kalender));
+    EXPECT_EQ(fenster->Rahmen.rahmen(QStringLiteral("MyTLXDateiFrame")), nullptr);
+    FensterBild(*fenster, QStringLiteral("fenster_seiten.png"));
+    const int vorher = fenster->AktiveSeite();
+    NachrichtDateiName = ordner.filePath(QStringLiteral("Bericht.RTF"));
+    {
+        QFile f(NachrichtDateiName);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1 x}");
+    }
+    AlleFensterNachricht(Nachricht::DateiUebergeben);
+    QApplication::processEvents();
+    EXPECT_EQ(fenster->AktiveSeite(), vorher);
+    EXPECT_EQ(fenster->Einstellungen.LetzteDateien.value(0), NachrichtDateiName);
+    NachrichtDateiName.clear();
+}
+
 } // namespace
