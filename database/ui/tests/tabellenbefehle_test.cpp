@@ -12,6 +12,7 @@
 #include "grafrec.h"
 #include "stichprobendienste.h"
 #include "optionswerte.h"
+#include "powerpointdialog.h"
 #include "powerpointexport.h"
 #include "registry.h"
 #include "sortgrid.h"
@@ -58,6 +59,7 @@ protected:
         delete GridFindForm.data();
         delete DiagrammFenster.data();
         form.reset();
+        PowerpointDialogFreigeben();
         OleExcel().workbook_Close(QString(), false);
         WordToolsFinalisieren();
         RegistrySpeicherSetzen(QString());
@@ -156,6 +158,9 @@ TEST_F(TabellenBefehleTest, PrintShowsTitleAndFooterWithPageNumbersAndFollowsANe
         EXPECT_TRUE(seiten[i].contains(QStringLiteral("Spalte 3"))) << "the head row on every page";
     }
     EXPECT_TRUE(seiten[1].contains(QStringLiteral("W80-3")));
+    // The print beside the test program, to look at.
+    QFile::remove(QStringLiteral(DURMEX_TEST_AUSGABE "/tabellendruck.pdf"));
+    QFile::copy(pdf, QStringLiteral(DURMEX_TEST_AUSGABE "/tabellendruck.pdf"));
     EXPECT_EQ(f->Drucker().pageLayout().orientation(), QPageLayout::Portrait);
 
     f->DruckTitelAnpassung(QStringLiteral("Neu"));
@@ -288,7 +293,10 @@ TEST_F(TabellenBefehleTest, EveryButtonAndMenuItemDoesSomethingOrSaysWhy)
 {
     TStringGridSchalterFrame* f = frame(QStringLiteral("Alle"), Tabelle(4));
     f->KumulationAktivieren(1, 0, 0);
+    f->SpaltenbreiteAnpassen();
     form->show();
+    f->resize(form->size());
+    f->grab().save(QStringLiteral(DURMEX_TEST_AUSGABE "/tabellenbefehle.png"));
     int dialoge = 0, vorgaben = 0;
     DateiverweisDialog.installieren(
         [&](bool, const QString&, const QString&, const QString&, const QString&, Integer) {
@@ -340,7 +348,6 @@ TEST_F(TabellenBefehleTest, EveryButtonAndMenuItemDoesSomethingOrSaysWhy)
             f->SchalterWechsel(true);
     }
     EXPECT_TRUE(stumm.isEmpty()) << stumm.join(u' ').toStdString();
-    f->grab().save(QStringLiteral(DURMEX_TEST_AUSGABE "/tabellenbefehle.png"));
 }
 
 TEST_F(TabellenBefehleTest, ACommandTheServiceRefusesIsAnsweredWithAMessage)
