@@ -22,6 +22,7 @@
 #include "werkzeuge.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -104,6 +105,11 @@ protected:
             if (frame->BasisPageControl->isTabVisible(i)) titel << frame->BasisPageControl->tabText(i);
         return titel;
     }
+    // The pane as the user sees it, saved into the build folder.
+    void Foto(const char* name) const {
+        QApplication::processEvents();
+        eltern->grab().save(QStringLiteral(DURMEX_TEST_AUSGABE "/") + QString::fromLatin1(name) + QStringLiteral(".png"));
+    }
     QString Text() const { return frame->MyEdit_Frame->Memo1->toPlainText(); }
     QStringList Boxen() const {
         QStringList texte;
@@ -126,6 +132,7 @@ TEST_F(DateiFrameTest, LeereAuswahlUndNichtUnterstuetzteDatei) {
     const QString notiz = Roh(QStringLiteral("notiz.xyz"), "irgendwas");
     frame->DateiAuswahl(notiz);
     EXPECT_EQ(SichtbareSeiten(), QStringList{"Nicht unterstützter Dateityp: notiz.xyz"});
+    Foto("dateiframe_unbekannt");
     const QStringList zeilen = Text().split(u'\n');
     ASSERT_EQ(zeilen.size(), 3);
     EXPECT_EQ(zeilen[0], QStringLiteral("Vom Programm nicht unterstützter Dateityp"));
@@ -180,6 +187,7 @@ TEST_F(DateiFrameTest, RtfUndGrafikdateienBleibenUnveraendert) {
     EXPECT_EQ(SichtbareSeiten(), QStringList{"Teechart-Datei: Verlauf.TEE"});
     EXPECT_EQ(frame->MyFormDia->CustomChart.Reihen.size(), 1u);
     EXPECT_EQ(frame->MyFormDia->TeeSpeicherPfad, tee);
+    Foto("dateiframe_grafik");
     frame->DateiAuswahl(rtf1);
     EXPECT_EQ(Inhalt(rtf1), vorher1);
     EXPECT_EQ(Inhalt(rtf2), vorher2);
@@ -262,6 +270,7 @@ TEST_F(DateiFrameTest, ArbeitsmappeImMappenbetrachter) {
     EXPECT_TRUE(frame->MyExcelFrame->ExcelDateiAktiv(false));
     EXPECT_EQ(frame->MyExcelFrame->ExcelFileName, mappe);
     EXPECT_TRUE(attrappen->boxen.empty());
+    Foto("dateiframe_mappe");
 
     frame->DateiAuswahl(Roh(QStringLiteral("text.XLS"), "keine Mappe"));
     ASSERT_FALSE(attrappen->boxen.empty());
@@ -279,6 +288,7 @@ TEST_F(DateiFrameTest, BildbetrachterSchalterUndSpeichern) {
     EXPECT_TRUE(anzeige->objectName().startsWith(QStringLiteral("GrafikAnzeigeframe")));
     ASSERT_TRUE(anzeige->CheckBox1->isChecked());
     ASSERT_TRUE(anzeige->CheckBox2->isChecked());
+    Foto("dateiframe_bild");
     anzeige->Image1->resize(400, 400);
     // Stretched in its aspect: 400 x 100, centred.
     EXPECT_EQ(anzeige->Image1->Zielrechteck(), QRect(0, 150, 400, 100));
