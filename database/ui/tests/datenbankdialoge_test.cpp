@@ -494,7 +494,8 @@ TEST_F(DatenbankDialogeTest, ResultTableBecomesADatabaseTableUnderAFreeName) {
 // while row 10 is read (and again on every row past 100, should the first not stop the export).
 class TMillionenTabelle : public TZellenTabelle {
 public:
-    TMillionenTabelle(QStringList kopf, DienstAttrappen& dienste) : kopf_(std::move(kopf)), dienste_(dienste) {}
+    TMillionenTabelle(QStringList kopf, DienstAttrappen& dienste)
+        : kopf_(std::move(kopf)), dienste_(dienste) {}
     int RowCount() const override { return 1000001; }
     int ColCount() const override { return int(kopf_.size()); }
     QString Zelle(int s, int z) const override {
@@ -532,7 +533,8 @@ TEST_F(DatenbankDialogeTest, AMillionRowsStopOnEscWithTheSummaryAndBadHeadsCreat
     GridInDatenbanktabelle(TMillionenTabelle({"Nr", "Wert"}, dienste));
     EXPECT_EQ(FortschrittGesamt, 1000001) << "the progress counts the rows";
     EXPECT_EQ(meldungen().last(),
-              "Tabelle in Datenbanktabelle werk-gross wurde angelegt\r\nNeue Datensätze: 24\r\nFehler: 0")
+              "Tabelle in Datenbanktabelle werk-gross wurde angelegt\r\n"
+              "Neue Datensätze: 24\r\nFehler: 0")
         << "the summary after the abort";
     QSqlQuery q(ADOAliasVerbindung("werk")->Datenbank());
     ASSERT_TRUE(q.exec("select count(*) from gross") && q.next());
