@@ -30,6 +30,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QListView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,6 +42,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
@@ -167,6 +169,11 @@ TEST_F(EnglischesFenster, ExplorerTabPreviewsTheAnnouncedFile) {
     EXPECT_EQ(titel(), StringTabellenText("Textdatei (Stichprobe)") + QStringLiteral(": Lager.TXT"));
     EXPECT_EQ(fenster->Einstellungen.LetzteDateien.value(0), probe);
     explorer->SetDir(ordner.path());
+    // The list reads its folder in the background; the picture waits for it.
+    for (QFileSystemModel* modell : explorer->findChildren<QFileSystemModel*>()) {
+        QSignalSpy geladen(modell, &QFileSystemModel::directoryLoaded);
+        if (modell->rowCount(modell->index(ordner.path())) == 0) geladen.wait(5000);
+    }
     Speichern(*fenster, "durmex_en_explorer.png");
 
     const QString wuerfel = ordner.filePath(QStringLiteral("Umsatz.RSCUBE"));

@@ -1712,7 +1712,7 @@ TEST_F(Fensterlauf, SparePartsPlanningOnItsTab) {
 // The German edition has neither the explorer nor the calendar tab; a file announced with
 // message 1075 enters the recent list and is not previewed.
 TEST_F(Fensterlauf, GermanEditionHasNoExplorerOrCalendarTab) {
-    ASSERT_FALSE(ExplorerKalenderEingebaut());
+    if (ExplorerKalenderEingebaut()) GTEST_SKIP() << "built with DURMEX_EXPLORER_KALENDER";
     EXPECT_FALSE(fenster->cxPageControl1->isTabVisible(Seite::Explorer));
     EXPECT_FALSE(fenster->cxPageControl1->isTabVisible(Seite::Kalender));
     EXPECT_EQ(fenster->Rahmen.rahmen(QStringLiteral("MyTLXDateiFrame")), nullptr);

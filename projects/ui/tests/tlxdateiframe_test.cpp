@@ -236,6 +236,7 @@ TEST_F(DateiFrameTest, FalscheInhalteBehaltenDieAnzeige) {
     const QString textAlsBild = Roh(QStringLiteral("text.GIF"), "kein Bild");
     const QString textAlsChart = Roh(QStringLiteral("kaputt.TEE"), "kein Chart");
     const QString bildAlsProjekt = Roh(QStringLiteral("bild.TLXP"), Inhalt(bild));
+    const QString bildAlsRtf = Roh(QStringLiteral("bild.RTF"), Inhalt(bild));
     // A 100 MB text file (sparse: nothing of it is read).
     const QString gross = ordner.filePath(QStringLiteral("gross.TXT"));
     {
@@ -243,9 +244,20 @@ TEST_F(DateiFrameTest, FalscheInhalteBehaltenDieAnzeige) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_TRUE(f.resize(100ll * 1024 * 1024));
     }
-    const QStringList schlecht{riesig, textAlsBild, textAlsChart, bildAlsProjekt, gross};
+    const QString grosserChart = ordner.filePath(QStringLiteral("gross.TEE"));
+    {
+        QFile f(grosserChart);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(100ll * 1024 * 1024));
+    }
+    const QStringList schlecht{riesig, textAlsBild, textAlsChart, bildAlsProjekt, bildAlsRtf, gross, grosserChart};
     std::vector<QByteArray> vorher;
-    for (const QString& d : schlecht) vorher.push_back(Inhalt(d).left(64));
+    // The first bytes and the size of each file: nothing may be written.
+    const auto anfang = [](const QString& d) {
+        QFile f(d);
+        return f.open(QIODevice::ReadOnly) ? f.read(64) + QByteArray::number(f.size()) : QByteArray();
+    };
+    for (const QString& d : schlecht) vorher.push_back(anfang(d));
     for (const QString& d : schlecht) {
         attrappen->boxen.clear();
         frame->DateiAuswahl(d);
@@ -255,8 +267,7 @@ TEST_F(DateiFrameTest, FalscheInhalteBehaltenDieAnzeige) {
         EXPECT_EQ(frame->MyGrafikAnzeigeFrame->Image1->Bild.size(), gezeigt);
     }
     EXPECT_TRUE(frame->MyEdit_Frame->Memo1->toPlainText().size() < 1000);
-    for (size_t i = 0; i < vorher.size(); ++i) EXPECT_EQ(Inhalt(schlecht[int(i)]).left(64), vorher[i]);
-    EXPECT_EQ(QFileInfo(gross).size(), 100ll * 1024 * 1024);
+    for (size_t i = 0; i < vorher.size(); ++i) EXPECT_EQ(anfang(schlecht[int(i)]), vorher[i]);
 }
 
 // A workbook on the page "XLS-Datei" in the workbook viewer; a text named ".XLS" is refused by
