@@ -602,6 +602,8 @@ void TFeaturesMainForm::OpenSpreadSheet()
 
 bool TFeaturesMainForm::SheetLaden(const QString& datei)
 {
+    if (BlattArbeitLaeuft)
+        return false;
     bool geladen = false;
     if (!QFileInfo(datei).isFile()) {
         MeldungImmer(DateiFehltText(datei), 1);
@@ -875,7 +877,7 @@ bool TFeaturesMainForm::ReferenzGehe(const QString& text)
 void TFeaturesMainForm::ZelleSchreiben(int zeile, int spalte, const QString& text, bool formel)
 {
     TExcelBlatt* b = Mappe.aktivesBlatt();
-    if (!b || zeile < 1 || spalte < 1)
+    if (!b || zeile < 1 || spalte < 1 || BlattArbeitLaeuft)
         return;
     const TExcelZelle* alt = b->finde(zeile, spalte);
     if (!alt && text.isEmpty())

@@ -212,6 +212,9 @@ public:
     QString MerkBlatt;              // the sheet it was read from
     bool MerkBlattBearbeitet = false; // that sheet was edited since
     std::optional<TExcelRechteck> Druckbereich; // print area of the print routine
+    // A long sheet read or write runs under a progress run that lets other input through; the
+    // workbook takes no change meanwhile.
+    bool BlattArbeitLaeuft = false;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

@@ -65,7 +65,7 @@ private:
 void TFeaturesMainForm::BlattBefehl(const std::function<void(TExcelBlatt&)>& tun, bool nurUngeschuetzt)
 {
     TExcelBlatt* b = Mappe.aktivesBlatt();
-    if (!b || (nurUngeschuetzt && b->geschuetzt))
+    if (!b || (nurUngeschuetzt && b->geschuetzt) || BlattArbeitLaeuft)
         return;
     TExcelBlatt vorher = *b;
     tun(*b);
@@ -82,6 +82,8 @@ void TFeaturesMainForm::BlattBefehl(const std::function<void(TExcelBlatt&)>& tun
 
 void TFeaturesMainForm::MappenBefehl(const std::function<void(TExcelMappe&)>& tun)
 {
+    if (BlattArbeitLaeuft)
+        return;
     TExcelMappe vorher = Mappe;
     tun(Mappe);
     if (Mappe.blaetter.empty()) {

@@ -910,11 +910,25 @@ TEST_F(DatenblattFrameTest, EscStopsReadingALongSheet)
     StichprobenblattSchreiben(*f->Mappe.aktivesBlatt(), kopf, werte);
     RechenStatus = 5; // the current sample's status survives the stopped read
     int abfragen = 0;
-    NachrichtenPumpe.installieren([&abfragen](bool, int taste) { return taste == 27 && ++abfragen == 2; });
+    // Commands given while the read lets input through change nothing.
+    int versuche = 0;
+    NachrichtenPumpe.installieren([&](bool, int taste) {
+        if (f->BlattArbeitLaeuft) {
+            ++versuche;
+            f->Aktion("Tabellenblatt löschen")->trigger();
+            f->ZelleSchreiben(10, 1, "99", true);
+            f->KontrolleAktivesDatenblatt();
+        }
+        return taste == 27 && ++abfragen == 2;
+    });
     meldungen.clear();
     EXPECT_FALSE(f->StichAusDatenblattLesen(true));
     NachrichtenPumpe.zuruecksetzen();
     EXPECT_EQ(abfragen, 2);
+    EXPECT_GT(versuche, 1);
+    EXPECT_EQ(f->BlattNamen(), QStringList({"Blatt 1", "Lang"}));
+    EXPECT_EQ(Zelle(10, 1), "1");
+    EXPECT_TRUE(f->cxSpreadBook->isEnabled());
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     EXPECT_EQ(AktStichKopf.KNam, "Alt");
     EXPECT_EQ(NutzAnzahl, 2);
