@@ -631,9 +631,9 @@ void TFeaturesMainForm::BefehleVerbinden()
             addAction(a);
         }
     // What this frame does not offer stays visible but disabled.
-    for (const char* t : {"Schriftfarbe", "Mehr...", "Unten", "Rechts", "Oben", "Links", "Grafik einfügen", "Rect",
-                          "Round Rect", "Ellipse", "Form füllen", "Nach vorn", "Nach hinten", "Menü:Zellen formatieren"})
+    for (const char* t : {"Schriftfarbe", "Mehr...", "Unten", "Rechts", "Oben", "Links", "Menü:Zellen formatieren"})
         Aktion(QString::fromUtf8(t))->setEnabled(false);
+    BilderBefehleVerbinden();
 }
 
 void TFeaturesMainForm::TabellenblattEinblenden()

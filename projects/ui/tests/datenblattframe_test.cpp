@@ -28,6 +28,8 @@
 #include <QApplication>
 #include <QBrush>
 #include <QComboBox>
+#include <QImage>
+#include <QColorDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -785,6 +787,86 @@ TEST_F(DatenblattFrameTest, WizardSheetOfSalesAndReturnsShowsTheHatch)
         << "the return period of the row's own sales period is open";
     QApplication::processEvents();
     f->grab().save(QStringLiteral(DURMEX_BAUORDNER "/datenblatt_nevada.png"));
+}
+
+// Pictures and shapes: placed at the focused cell and focused, a click focuses the topmost,
+// front and back change the order, a shape is refilled through the colour dialog, a picture
+// file is checked; each is one undo step, and a protected sheet takes none.
+TEST_F(DatenblattFrameTest, PicturesAndShapesOnTheSheet)
+{
+    Anlegen();
+    eltern->show();
+    ASSERT_TRUE(f->ReferenzGehe("B3"));
+    f->Aktion("Rect")->trigger();
+    ASSERT_TRUE(f->ReferenzGehe("C4"));
+    f->Aktion("Ellipse")->trigger();
+    TExcelBlatt* b = f->Mappe.aktivesBlatt();
+    ASSERT_EQ(b->bilder.size(), 2u);
+    EXPECT_EQ(f->FokusBild, 1);
+    EXPECT_EQ(b->bilder[0].zeile, 3);
+    EXPECT_EQ(b->bilder[0].spalte, 2);
+    EXPECT_EQ(b->bilder[1].form, 3);
+    EXPECT_EQ(f->BildRechteck(0).size(), QSize(200, 200) * (f->GetContentZoomPosition() / 100.0));
+    // A click where both lie focuses the ellipse on top; beside them, the cells again.
+    const QPoint beide = f->BildRechteck(1).topLeft() + QPoint(5, 5);
+    ASSERT_TRUE(f->BildRechteck(0).contains(beide));
+    f->FokusBild = -1;
+    QTest::mouseClick(f->cxSpreadBook->viewport(), Qt::LeftButton, {}, beide);
+    EXPECT_EQ(f->FokusBild, 1);
+    f->Aktion("Nach hinten")->trigger();
+    EXPECT_EQ(f->FokusBild, 0);
+    EXPECT_EQ(b->bilder[0].form, 3);
+    QTest::mouseClick(f->cxSpreadBook->viewport(), Qt::LeftButton, {}, beide);
+    EXPECT_EQ(f->FokusBild, 1) << "the rectangle now lies on top";
+    f->Aktion("Nach vorn")->trigger();
+    EXPECT_EQ(f->FokusBild, 1);
+
+    // Refilling the focused shape starts from its fill; undo gives it back.
+    f->FokusBild = 0;
+    QString vorher;
+    DialogLauf.installieren([&vorher](QDialog& d) {
+        auto* farbe = qobject_cast<QColorDialog*>(&d);
+        if (!farbe)
+            return int(QDialog::Rejected);
+        vorher = farbe->currentColor().name();
+        farbe->setCurrentColor(Qt::red);
+        return int(QDialog::Accepted);
+    });
+    f->Aktion("Form füllen")->trigger();
+    EXPECT_EQ(vorher, "#a6caf0");
+    EXPECT_EQ(b->bilder[0].formFuellung, 0xFF0000u);
+    const int schritte = f->Historie->count();
+    f->Historie->undo();
+    EXPECT_EQ(f->Mappe.aktivesBlatt()->bilder[0].formFuellung, FormFuellFarbe);
+    f->Historie->redo();
+    EXPECT_EQ(f->Historie->count(), schritte);
+
+    // A picture file: placed in its own size; a file that is no picture is refused.
+    QImage bild(40, 30, QImage::Format_RGB32);
+    bild.fill(Qt::darkGreen);
+    ASSERT_TRUE(bild.save(Pfad("gruen.png")));
+    dateiAntwort = Pfad("gruen.png");
+    f->Aktion("Grafik einfügen")->trigger();
+    ASSERT_EQ(f->Mappe.aktivesBlatt()->bilder.size(), 3u);
+    EXPECT_EQ(f->FokusBild, 2);
+    EXPECT_EQ(f->BildRechteck(2).size(), QSize(40, 30) * (f->GetContentZoomPosition() / 100.0));
+    QFile text(Pfad("text.png"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("kein Bild");
+    text.close();
+    dateiAntwort = text.fileName();
+    meldungen.clear();
+    f->Aktion("Grafik einfügen")->trigger();
+    EXPECT_EQ(f->Mappe.aktivesBlatt()->bilder.size(), 3u);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains("keine Grafik"));
+    QApplication::processEvents();
+    f->grab().save(QStringLiteral(DURMEX_BAUORDNER "/datenblatt_bilder.png"));
+
+    f->SeiteSchuetzen(true);
+    f->Aktion("Rect")->trigger();
+    EXPECT_EQ(f->Mappe.aktivesBlatt()->bilder.size(), 3u);
+    DialogLauf.zuruecksetzen();
 }
 
 // "Alle Seiten (außer 1.) löschen" leaves one empty sheet and, in the program, no current
