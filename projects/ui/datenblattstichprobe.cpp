@@ -112,6 +112,9 @@ void TFeaturesMainForm::StichprobeInBlatt(int seite, bool nurLesen)
         return;
     }
     const TStichprobenobjekt& objekt = *Stichprobenliste[size_t(nummer)];
+    // The configuration describes the sample shown: single values of its censoring kind.
+    Stichprobendaten.TLX_Klassenwertart = Stichprobendaten.TLX_Klassierungsart = Stichprobendaten.TLX_WertUebergabe = 0;
+    Stichprobendaten.TLX_Zensierungsart = objekt.ReadZensierungsArt();
     if (seite == 0 && (Mappe.blaetter.empty() || Mappe.blaetter[0].name != AktiveStichprobe))
         KontrolleAktivesDatenblatt();
     if (seite < 0 || seite >= int(Mappe.blaetter.size()))

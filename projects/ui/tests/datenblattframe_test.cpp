@@ -635,7 +635,10 @@ TEST_F(DatenblattFrameTest, SamplesGoIntoSheetsAndComeBack)
     // The sample as the main window has it: read from a memo and kept in the sample list.
     ASSERT_TRUE(StichprobeAusStringliste({"Lager", "Serie 7", "h", "1", "10", "20:2", "#", "30", ""}, "Lagerprobe"));
     ASSERT_EQ(AktuelleStichprobeMerken(), 0);
+    Stichprobendaten.TLX_WertUebergabe = 3;
     f->StichprobeToExcelBlatt();
+    EXPECT_EQ(Stichprobendaten.TLX_WertUebergabe, 0) << "the configuration follows the sample shown";
+    EXPECT_EQ(Stichprobendaten.TLX_Zensierungsart, 1);
     EXPECT_EQ(f->AktivesBlatt(), 0);
     EXPECT_EQ(Zelle(1, 2), "Lagerprobe") << "the source name of the sample-list entry";
     EXPECT_EQ(Zelle(2, 2), "Lager");
