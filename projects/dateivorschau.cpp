@@ -156,12 +156,8 @@ bool DateiDirektOeffnen(const QString& datei, bool lesen) {
     switch (DateiArtErmitteln(datei)) {
     case 1: {
         if (!lesen) return false;
-        // The check of a file that is no sample stays quiet: the file is then previewed.
-        const bool ruhe = Ruhemodus;
-        Ruhemodus = true;
-        const bool gueltig = StichprobendateiGueltig(datei);
-        Ruhemodus = ruhe;
-        if (!gueltig) return false;
+        // Asked to read it, the user learns why a file is no sample; it is then previewed.
+        if (!StichprobendateiGueltig(datei)) return false;
         // Read as the window reads a sample it opens: the object reader with its summary.
         TStichprobenobjekt objekt;
         if (!objekt.StichprobeAusTextdatei(datei)) return false;

@@ -68,8 +68,9 @@ bool ModellVorschauZeilen(const QString& datei, QStringList& zeilen, QString& me
 bool BildGroesseErlaubt(const QSize& groesse);
 
 // Opens a file without a preview when the program takes it directly; true when it was handled
-// (also a missing file: nothing to preview). A sample text file (kind 1) that passes the sample
-// check is, with `lesen`, read as the current sample (the reader's success); an OLAP cube file
+// (also a missing file: nothing to preview). A sample text file (kind 1) is, with `lesen`,
+// checked (its message says why it is no sample) and read as the current sample (the reader's
+// success); an OLAP cube file
 // (kind 32) is handed over in `NachrichtDateiName` with message 1151 to the main window.
 // Every other file: false.
 bool DateiDirektOeffnen(const QString& datei, bool lesen);

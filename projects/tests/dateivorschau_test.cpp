@@ -160,11 +160,13 @@ TEST_F(DateiVorschauTest, DirektOeffnen) {
     ASSERT_EQ(boxen.size(), 1); // the reader's summary
     EXPECT_TRUE(boxen[0].contains(QStringLiteral("Stichprobenwerte: 10"))) << boxen[0].toStdString();
     boxen.clear();
-    // A text that is no sample is previewed, quietly.
-    const QString notiz = Roh(QStringLiteral("notiz.TXT"), "nur\r\nText\r\n");
+    // A text that is no sample: the check says why, and the file is previewed.
+    const QString notiz = Roh(QStringLiteral("notiz.TXT"), "nur\r\nText\r\nh\r\nkeine Art\r\n");
     EXPECT_FALSE(DateiDirektOeffnen(notiz, true));
     EXPECT_EQ(Stichprobenfile, probe);
-    EXPECT_TRUE(boxen.isEmpty()) << boxen.join(u'|').toStdString();
+    ASSERT_EQ(boxen.size(), 1);
+    EXPECT_TRUE(boxen[0].contains(notiz)) << boxen[0].toStdString();
+    boxen.clear();
     // An OLAP cube: handed to the main window with 1151, neither opened nor previewed.
     const QString wuerfel = Roh(QStringLiteral("Umsatz.RSCUBE"), "x");
     hauptform.clear();

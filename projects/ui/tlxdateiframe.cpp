@@ -103,10 +103,7 @@ bool TTLXDateiFrame::SeiteFuellen(const TVorschauArt& art, const QString& datei)
     case I::Rtf: return RtfLaden(datei);
     case I::Bild: return MyGrafikAnzeigeFrame->BildLaden(datei);
     case I::Arbeitsmappe: return MyExcelFrame->ExcelDateiLaden(datei);
-    case I::DatenbankDatei:
-        // The explorer reports a database it cannot open itself.
-        MyADOExplorerFrame->DatenbankOeffnen(datei);
-        return true;
+    case I::DatenbankDatei: return MyADOExplorerFrame->DatenbankOeffnen(datei);
     case I::Kopfzeilen: gelesen = KopfVorschauZeilen(datei, zeilen, meldung); break;
     case I::Modellvorgaben: gelesen = ModellVorschauZeilen(datei, zeilen, meldung); break;
     case I::Projektzeilen: gelesen = ProjektVorschauZeilen(datei, zeilen, meldung); break;

@@ -4,6 +4,8 @@
 
 #include "projekte_fixture.h"
 
+#include "adoexplorerframe.h"
+#include "aliasregister.h"
 #include "dateiwerkzeuge.h"
 #include "dienstattrappen.h"
 #include "grafikanzeigeframe.h"
@@ -29,6 +31,10 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPlainTextEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QTreeWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -87,6 +93,7 @@ protected:
         eltern.reset();
         attrappen.reset();
         DateiverweisDialog.zuruecksetzen();
+        AliasListeFreigeben(); // the database explorer's connection
         ProjekteTest::TearDown();
     }
     QString Roh(const QString& name, const QByteArray& inhalt) const { return RohDatei(ordner, name, inhalt); }
@@ -237,6 +244,7 @@ TEST_F(DateiFrameTest, FalscheInhalteBehaltenDieAnzeige) {
     const QString textAlsChart = Roh(QStringLiteral("kaputt.TEE"), "kein Chart");
     const QString bildAlsProjekt = Roh(QStringLiteral("bild.TLXP"), Inhalt(bild));
     const QString bildAlsRtf = Roh(QStringLiteral("bild.RTF"), Inhalt(bild));
+    const QString dbase = Roh(QStringLiteral("teile.DBF"), "keine Tabelle");
     // A 100 MB text file (sparse: nothing of it is read).
     const QString gross = ordner.filePath(QStringLiteral("gross.TXT"));
     {
@@ -250,7 +258,7 @@ TEST_F(DateiFrameTest, FalscheInhalteBehaltenDieAnzeige) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_TRUE(f.resize(100ll * 1024 * 1024));
     }
-    const QStringList schlecht{riesig, textAlsBild, textAlsChart, bildAlsProjekt, bildAlsRtf, gross, grosserChart};
+    const QStringList schlecht{riesig, textAlsBild, textAlsChart, bildAlsProjekt, bildAlsRtf, dbase, gross, grosserChart};
     std::vector<QByteArray> vorher;
     // The first bytes and the size of each file: nothing may be written.
     const auto anfang = [](const QString& d) {
@@ -289,6 +297,27 @@ TEST_F(DateiFrameTest, ArbeitsmappeImMappenbetrachter) {
     EXPECT_EQ(frame->MerkName, mappe);
     EXPECT_EQ(frame->MyExcelFrame->ExcelFileName, mappe);
     EXPECT_EQ(SichtbareSeiten(), QStringList{DateiArtName(33) + QStringLiteral(": gnumeric_mappe.xlsx")});
+}
+
+// A database file (here SQLite, known by its header) opens in the database explorer on the page
+// "Datenbank", its connection bar hidden.
+TEST_F(DateiFrameTest, DatenbankdateiImDatenbankExplorer) {
+    const QString datei = ordner.filePath(QStringLiteral("werk.DB"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("vorschau_db"));
+        db.setDatabaseName(datei);
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE teile (nr INTEGER)")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("vorschau_db"));
+    frame->DateiAuswahl(datei);
+    EXPECT_EQ(SichtbareSeiten(), QStringList{DateiArtName(12) + QStringLiteral(": werk.DB")});
+    TADOExplorerFrame* explorer = frame->MyADOExplorerFrame;
+    ASSERT_NE(explorer->Verbindung(), nullptr);
+    EXPECT_EQ(explorer->TreeView1->topLevelItemCount(), 1);
+    EXPECT_FALSE(explorer->ToolBar1->isVisibleTo(explorer));
+    EXPECT_TRUE(attrappen->boxen.empty());
 }
 
 TEST_F(DateiFrameTest, BildbetrachterSchalterUndSpeichern) {
