@@ -12,9 +12,18 @@
 #include <QPainter>
 #include <QTableView>
 
+namespace {
+
+const TExcelBlatt* GezeigtesBlatt(const TExcelMappe& m)
+{
+    return m.aktiv >= 0 && m.aktiv < int(m.blaetter.size()) ? &m.blaetter[size_t(m.aktiv)] : nullptr;
+}
+
+} // namespace
+
 QRect TFeaturesMainForm::BildRechteck(int index) const
 {
-    const TExcelBlatt* b = const_cast<TExcelMappe&>(Mappe).aktivesBlatt();
+    const TExcelBlatt* b = GezeigtesBlatt(Mappe);
     if (!b || index < 0 || index >= int(b->bilder.size()))
         return {};
     const TExcelBild& bild = b->bilder[size_t(index)];
@@ -35,7 +44,7 @@ QRect TFeaturesMainForm::BildRechteck(int index) const
 
 int TFeaturesMainForm::BildAn(const QPoint& punkt) const
 {
-    const TExcelBlatt* b = const_cast<TExcelMappe&>(Mappe).aktivesBlatt();
+    const TExcelBlatt* b = GezeigtesBlatt(Mappe);
     for (int i = b ? int(b->bilder.size()) - 1 : -1; i >= 0; --i)
         if (BildRechteck(i).contains(punkt))
             return i;
