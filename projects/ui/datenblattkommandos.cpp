@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QRect>
 #include <QTableView>
 #include <QToolButton>
 #include <QUndoStack>
@@ -112,7 +113,11 @@ const TExcelBlatt* TFeaturesMainForm::BlattInAnsicht()
 void TFeaturesMainForm::BlattNeuZeigen()
 {
     const QModelIndex aktuell = cxSpreadBook->currentIndex();
-    const QItemSelection auswahl = cxSpreadBook->selectionModel()->selection();
+    // The selection as plain blocks: its ranges hold persistent indexes, which the model's
+    // reset below makes invalid.
+    std::vector<QRect> auswahl;
+    for (const QItemSelectionRange& r : cxSpreadBook->selectionModel()->selection())
+        auswahl.push_back(QRect(QPoint(r.left(), r.top()), QPoint(r.right(), r.bottom())));
     const TExcelBlatt* b = BlattInAnsicht();
     for (int z = 0; z < Modell->rowCount(); ++z)
         cxSpreadBook->setRowHidden(z, b && b->verborgeneZeilen.count(z + 1));
@@ -123,7 +128,7 @@ void TFeaturesMainForm::BlattNeuZeigen()
         cxSpreadBook->selectionModel()->setCurrentIndex(Modell->index(aktuell.row(), aktuell.column()),
                                                         QItemSelectionModel::NoUpdate);
     QItemSelection neu;
-    for (const QItemSelectionRange& r : auswahl)
+    for (const QRect& r : auswahl)
         neu.select(Modell->index(r.top(), r.left()), Modell->index(r.bottom(), r.right()));
     cxSpreadBook->selectionModel()->select(neu, QItemSelectionModel::ClearAndSelect);
     LayoutAktualisieren();

@@ -513,7 +513,7 @@ TEST_F(DatenblattFrameTest, FormatCellsDialogFromBothEntries)
         return int(QDialog::Accepted);
     });
     const int schritte = f->Historie->count();
-    f->ReferenzGehe("B2:C3");
+    EXPECT_EQ(f->AuswahlBloecke(), TAuswahl({{2, 2, 3, 3}})) << "the selection stays after a command";
     f->Aktion("Menü:Zellen formatieren")->trigger();
     EXPECT_EQ(seite, 0);
     EXPECT_EQ(stil(3, 2).zahlformat, "0.00");
