@@ -248,6 +248,7 @@ std::vector<TProgrammSchritt> ProgrammAnbinden() {
     ProjekteUiAnschliessen([](const QString& klasse, std::function<QWidget*(QWidget*)> erzeuger) {
         RahmenRegistrieren(klasse, std::move(erzeuger));
     });
+    ProjekteAnbinden();
     // The project's file kinds tell the main window which files it opens and remembers.
     DateiArtAusDatei.installieren(DateiArtErmitteln);
     // The planning tabs ("K aus N-Systeme" and its neighbours).

@@ -70,6 +70,7 @@ enum Nummer : Word {
     KachelKalender = 1136,
     KachelLayoutZurueckgesetzt = 1141, // the tile portal's layout file was deleted (no handler)
     GrafikMaximiert = 1149,      // a chart was copied into the full-screen window (no handler)
+    OlapDatei = 1151,            // an OLAP cube file handed over in `NachrichtDateiName` (no handler)
     ProgrammReset = 1152,        // "Programm Reset"
     KachelFehlerbaum = 1183,     // tiles of parts not in this build (no handler)
     KachelKwb = 1184,

@@ -1,6 +1,7 @@
 #include "rahmenfolge.h"
 
 #include "hauptfensterregeln.h"
+#include "stringtabelle.h"
 
 #include <algorithm>
 
@@ -8,7 +9,7 @@ bool ExplorerKalenderEingebaut() {
 #ifdef DURMEX_EXPLORER_KALENDER
     return true;
 #else
-    return false;
+    return EnglischeAusgabe();
 #endif
 }
 

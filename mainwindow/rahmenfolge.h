@@ -5,8 +5,8 @@
 #include <QString>
 #include <vector>
 
-// The explorer and the calendar are built in only with the build option
-// DURMEX_EXPLORER_KALENDER (off as delivered).
+// The explorer and the calendar are built into the English edition; the build option
+// DURMEX_EXPLORER_KALENDER (off as delivered) builds them into the German edition too.
 bool ExplorerKalenderEingebaut();
 
 // Where a frame sits on its page.

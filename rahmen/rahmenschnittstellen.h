@@ -153,6 +153,22 @@ public:
     virtual bool KalenderSpeicherDatei(bool) { return false; }
 };
 
+// The file preview pane of the explorer tab.
+class TVorschauRahmenDienst {
+public:
+    virtual ~TVorschauRahmenDienst() = default;
+    // Shows the file on the page of its kind; an empty name shows the empty selection.
+    virtual void DateiAuswahl(const QString&) {}
+};
+
+// The file explorer of the explorer tab.
+class TExplorerRahmenDienst {
+public:
+    virtual ~TExplorerRahmenDienst() = default;
+    // Makes the folder of a file path the explorer's current folder.
+    virtual void Verzeichnisaufrufen(const QString&) {}
+};
+
 // Every service in its placeholder form.
 class TRahmenPlatzhalterDienste : public TProjektRahmenDienst,
                                   public TDatenblattRahmenDienst,
@@ -162,4 +178,6 @@ class TRahmenPlatzhalterDienste : public TProjektRahmenDienst,
                                   public TVerteilungsGrafikRahmenDienst,
                                   public THomeRahmenDienst,
                                   public TDichteFormRahmenDienst,
-                                  public TKalenderRahmenDienst {};
+                                  public TKalenderRahmenDienst,
+                                  public TVorschauRahmenDienst,
+                                  public TExplorerRahmenDienst {};

@@ -124,7 +124,8 @@ TGridDruckVorgaben GridDruckVorgabenBilden(const QString& analysetext, const QSt
 QString SeitenFelderFuellen(const QString& text, int seite, int seiten)
 {
     QString t = text;
-    t.replace(QLatin1String("[Page # of Pages #]"), QStringLiteral("%1 of %2").arg(seite).arg(seiten));
+    t.replace(QLatin1String("[Page # of Pages #]"),
+              QStringLiteral("%1 of %2").arg(seite).arg(seiten));
     t.replace(QLatin1String("[Page #]"), QString::number(seite));
     t.replace(QLatin1String("[Pages #]"), QString::number(seiten));
     return t;
@@ -138,7 +139,8 @@ QStringList ZellZeilen(const QString& text)
     QStringList zeilen;
     for (qsizetype von = 0; zeilen.size() < 10;) {
         const qsizetype bis = text.indexOf(u'\n', von);
-        QString z = text.mid(von, std::min<qsizetype>(bis < 0 ? text.size() - von : bis - von, 256));
+        const qsizetype laenge = bis < 0 ? text.size() - von : bis - von;
+        QString z = text.mid(von, std::min<qsizetype>(laenge, 256));
         if (z.endsWith(u'\r'))
             z.chop(1);
         zeilen << DruckText(z, 255);
@@ -151,7 +153,8 @@ QStringList ZellZeilen(const QString& text)
 
 // Column strips of the grid print: [first, end) pairs, each as wide as the page allows and at
 // least one column wide.
-std::vector<std::pair<int, int>> SpaltenStreifen(const std::vector<int>& breiten, int spalten, int seitenBreite)
+std::vector<std::pair<int, int>> SpaltenStreifen(const std::vector<int>& breiten, int spalten,
+                                                 int seitenBreite)
 {
     std::vector<std::pair<int, int>> streifen;
     for (int c = 0; c < spalten;) {
@@ -173,8 +176,9 @@ TDruckOperation Zeile(const QRect& r, const QString& text, Qt::Alignment a, int 
 
 } // namespace
 
-std::vector<TDruckSeite> GridSeitenLayout(const TZellenTabelle& tabelle, const TGridDruckVorgaben& v,
-                                          const TGridSeitenMasse& m, const std::function<bool()>& abbruch)
+std::vector<TDruckSeite> GridSeitenLayout(const TZellenTabelle& tabelle,
+                                          const TGridDruckVorgaben& v, const TGridSeitenMasse& m,
+                                          const std::function<bool()>& abbruch)
 {
     std::vector<TDruckSeite> seiten;
     const int spalten = std::min(tabelle.ColCount(), int(m.spaltenBreiten.size()));
@@ -188,13 +192,15 @@ std::vector<TDruckSeite> GridSeitenLayout(const TZellenTabelle& tabelle, const T
 
     auto seiteBeginnen = [&](bool mitTitel) {
         seiten.emplace_back();
-        seiten.back().push_back(Zeile(QRect(0, 0, m.seitenBreite, th), v.kopfLinks, Qt::AlignLeft, GridSchriftText));
+        seiten.back().push_back(
+            Zeile(QRect(0, 0, m.seitenBreite, th), v.kopfLinks, Qt::AlignLeft, GridSchriftText));
         y = th + th / 2;
         if (!mitTitel)
             return;
         for (const QString& t : v.titel.split(u'\n'))
             if (!t.isEmpty()) {
-                seiten.back().push_back(Zeile(QRect(0, y, m.seitenBreite, th), t, Qt::AlignLeft, GridSchriftText));
+                seiten.back().push_back(
+                    Zeile(QRect(0, y, m.seitenBreite, th), t, Qt::AlignLeft, GridSchriftText));
                 y += th;
             }
         y += th / 2;
@@ -211,10 +217,12 @@ std::vector<TDruckSeite> GridSeitenLayout(const TZellenTabelle& tabelle, const T
             const int b = m.spaltenBreiten[size_t(c)];
             seiten.back().push_back({TDruckOperation::Art::Rahmen, QRect(x, y, b, n * zh), {}, {}});
             const QStringList& t = texte[size_t(c - s.first)];
+            const int schrift = r < fest ? GridSchriftFest : GridSchriftZelle;
             for (int i = 0; i < t.size(); ++i)
                 if (!t[i].isEmpty())
-                    seiten.back().push_back(Zeile(QRect(x + m.einzug, y + i * zh, std::max(1, b - 2 * m.einzug), zh),
-                                                  t[i], Qt::AlignLeft, r < fest ? GridSchriftFest : GridSchriftZelle));
+                    seiten.back().push_back(
+                        Zeile(QRect(x + m.einzug, y + i * zh, std::max(1, b - 2 * m.einzug), zh),
+                              t[i], Qt::AlignLeft, schrift));
             x += b;
         }
         y += n * zh;
@@ -255,8 +263,10 @@ std::vector<TDruckSeite> GridSeitenLayout(const TZellenTabelle& tabelle, const T
         TDruckSeite& seite = seiten[size_t(i)];
         seite.front().text = SeitenFelderFuellen(seite.front().text, i + 1, anzahl);
         const QRect fuss(0, m.seitenHoehe - th, m.seitenBreite, th);
-        seite.push_back(Zeile(fuss, SeitenFelderFuellen(v.fussLinks, i + 1, anzahl), Qt::AlignLeft, GridSchriftText));
-        seite.push_back(Zeile(fuss, SeitenFelderFuellen(v.fussRechts, i + 1, anzahl), Qt::AlignRight, GridSchriftText));
+        seite.push_back(Zeile(fuss, SeitenFelderFuellen(v.fussLinks, i + 1, anzahl), Qt::AlignLeft,
+                              GridSchriftText));
+        seite.push_back(Zeile(fuss, SeitenFelderFuellen(v.fussRechts, i + 1, anzahl),
+                              Qt::AlignRight, GridSchriftText));
     }
     return seiten;
 }

@@ -128,7 +128,8 @@ struct TGridSeitenMasse {
 // all rows, starting on a new page); the fixed rows head every page with `kopfJedeSeite`. A row
 // is as high as its cell with the most lines (at most 10, 255 characters each). `abbruch` is
 // asked before each row. The page fields are filled with the final page count.
-std::vector<TDruckSeite> GridSeitenLayout(const TZellenTabelle& tabelle, const TGridDruckVorgaben& vorgaben,
+std::vector<TDruckSeite> GridSeitenLayout(const TZellenTabelle& tabelle,
+                                          const TGridDruckVorgaben& vorgaben,
                                           const TGridSeitenMasse& masse,
                                           const std::function<bool()>& abbruch = {});
 

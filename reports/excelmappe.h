@@ -82,6 +82,10 @@ struct TExcelBild {
     int zeile = 1, spalte = 1;
     int bisZeile = 0, bisSpalte = 0;     // 0: anchored on one cell only
     QByteArray png;                      // the picture file's bytes (PNG, JPEG, GIF or BMP)
+    // A shape drawn by the data sheet (1 rectangle, 2 rounded rectangle, 3 ellipse; 0 a
+    // picture) and its fill; written and read as its picture.
+    std::uint8_t form = 0;
+    std::uint32_t formFuellung = 0;
 };
 
 enum class TExcelSichtbarkeit : std::uint8_t { Sichtbar, Verborgen, SehrVerborgen };

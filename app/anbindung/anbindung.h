@@ -7,6 +7,7 @@
 #include "programmablauf.h"
 
 #include <QString>
+class TSchalterFrame;
 
 // The database layer's ports (the developer's error list).
 void DatenbankAnbinden();
@@ -27,5 +28,12 @@ void KalenderAnbinden();
 void GrafikVorgabeDialogAnschliessen();
 // The chart presets dialog for table data and the caption dialogs of the table charts.
 void GrafikVorgabenAnschliessen();
+// The projects: the main window opens files through the preview's direct opening, and the
+// database grid's tool bar gets its slide and extended-export commands.
+void ProjekteAnbinden();
+// The database grid's commands "Powerpoint" (table slides of the grid with its title and SQL
+// text) and "ErweiterterExport" (the dialog "Erweiterter Export"); false for other commands or
+// a grid without data. An error ends the export with a message.
+bool DatenbankGridBefehl(const QString& befehl, TSchalterFrame& frame);
 // The planning tabs: registers their frames with the main window.
 void PlanungUiAnschliessen();

@@ -14,7 +14,12 @@
 #include "programmanbindung.h"
 #include "programmlauf_fixture.h"
 #include "projektpanel.h"
+#include "nachrichten.h"
+#include "protokoll.h"
+#include "rahmenfolge.h"
 #include "richviewframe.h"
+#include "shellframe.h"
+#include "tlxdateiframe.h"
 #include "stichprobenwahl.h"
 #include "stringtabelle.h"
 #include "testreihen.h"
@@ -22,7 +27,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QListView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -33,7 +42,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
 #include <memory>
 
@@ -122,6 +133,64 @@ TEST_F(EnglischesFenster, MainWindowAndSampleSourceDialog) {
     EXPECT_FALSE(StichprobenWahl(QString(), 0, 0));
     // The dialog's caption is fixed in code and stays German.
     EXPECT_EQ(titel, QStringLiteral("Datenquelle auswählen"));
+}
+
+// The English edition has the explorer and calendar tabs. A file announced with message 1075
+// shows the explorer tab with the file on the page of its kind; an OLAP cube is handed on and
+// not previewed; the program-protocol button previews the protocol.
+TEST_F(EnglischesFenster, ExplorerTabPreviewsTheAnnouncedFile) {
+    ASSERT_TRUE(ExplorerKalenderEingebaut());
+    THauptSeiten* seiten = fenster->cxPageControl1;
+    EXPECT_TRUE(seiten->isTabVisible(Seite::Explorer));
+    EXPECT_TRUE(seiten->isTabVisible(Seite::Kalender));
+    EXPECT_EQ(seiten->tabText(Seite::Explorer), QStringLiteral("Datei-Explorer"));
+    EXPECT_EQ(seiten->tabText(Seite::Kalender), QStringLiteral("Kalender"));
+    auto* explorer = dynamic_cast<TShellBasisFrame*>(fenster->Rahmen.rahmen(QStringLiteral("MyShellBasisFrame")));
+    auto* vorschau = dynamic_cast<TTLXDateiFrame*>(fenster->Rahmen.rahmen(QStringLiteral("MyTLXDateiFrame")));
+    ASSERT_NE(explorer, nullptr);
+    ASSERT_NE(vorschau, nullptr);
+    EXPECT_TRUE(explorer->StichToolButton->isHidden());
+    EXPECT_FALSE(explorer->StShellListView->dragEnabled());
+    // The program's tab captions carry trailing blanks.
+    const auto titel = [vorschau] {
+        return vorschau->BasisPageControl->tabText(vorschau->BasisPageControl->currentIndex()).trimmed();
+    };
+    EXPECT_EQ(titel(), QStringLiteral("Dateiauswahl"));
+
+    QStringList zeilen{"Lager", "Prüfstand", "h", "0"};
+    for (int i = 1; i <= 12; ++i) zeilen << QString::number(i * 37);
+    const QString probe = ordner.filePath(QStringLiteral("Lager.TXT"));
+    ASSERT_TRUE(TextDateiZeilenSchreiben(probe, zeilen));
+    NachrichtDateiName = probe;
+    AlleFensterNachricht(Nachricht::DateiUebergeben);
+    QApplication::processEvents();
+    EXPECT_EQ(fenster->AktiveSeite(), Seite::Explorer);
+    EXPECT_EQ(vorschau->MerkName, probe);
+    EXPECT_EQ(titel(), StringTabellenText("Textdatei (Stichprobe)") + QStringLiteral(": Lager.TXT"));
+    EXPECT_EQ(fenster->Einstellungen.LetzteDateien.value(0), probe);
+    explorer->SetDir(ordner.path());
+    // The list reads its folder in the background; the picture waits for it.
+    for (QFileSystemModel* modell : explorer->findChildren<QFileSystemModel*>()) {
+        QSignalSpy geladen(modell, &QFileSystemModel::directoryLoaded);
+        if (modell->rowCount(modell->index(ordner.path())) == 0) geladen.wait(5000);
+    }
+    Speichern(*fenster, "durmex_en_explorer.png");
+
+    const QString wuerfel = ordner.filePath(QStringLiteral("Umsatz.RSCUBE"));
+    {
+        QFile f(wuerfel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    NachrichtDateiName = wuerfel;
+    AlleFensterNachricht(Nachricht::DateiUebergeben);
+    QApplication::processEvents();
+    EXPECT_EQ(vorschau->MerkName, probe);
+
+    fenster->Aktion(QStringLiteral("Programmprotoll"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(vorschau->MerkName, ProgrammprotokollDatei());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+    NachrichtDateiName.clear();
 }
 
 // "New data sheet" shows the project wizard's sample page first; cancelling it adds no sheet.

@@ -21,6 +21,8 @@
 #include "binomialplanung.h"
 #include "datetimedlg.h"
 #include "datenblattframe.h"
+#include "erweiterterexportdialog.h"
+#include "radiogruppe.h"
 #include "datenblattmodell.h"
 #include "ribbon.h"
 #include "ftamodframe.h"
@@ -51,6 +53,7 @@
 #include "relsysframe.h"
 #include "ersatzteilframe.h"
 #include "rahmenregistry.h"
+#include "schalterframe.h"
 #include "schedulerframe.h"
 #include "shellframe.h"
 #include "sqleingabe.h"
@@ -101,6 +104,9 @@
 #include <QScrollArea>
 #include <QDir>
 #include <QFile>
+#include <QSqlQueryModel>
+#include <QSqlQuery>
+#include <QSqlDatabase>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -1700,6 +1706,74 @@ TEST_F(Fensterlauf, SparePartsPlanningOnItsTab) {
     EXPECT_EQ(et->lfn, 1) << et->MemoZeilen().join('\n').toStdString();
     EXPECT_GT(et->R.Kostenwert, 0);
     FensterBild(*fenster, QStringLiteral("fenster_ersatzteile.png"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+// The German edition has neither the explorer nor the calendar tab; a file announced with
+// message 1075 enters the recent list and is not previewed.
+TEST_F(Fensterlauf, GermanEditionHasNoExplorerOrCalendarTab) {
+    if (ExplorerKalenderEingebaut()) GTEST_SKIP() << "built with DURMEX_EXPLORER_KALENDER";
+    EXPECT_FALSE(fenster->cxPageControl1->isTabVisible(Seite::Explorer));
+    EXPECT_FALSE(fenster->cxPageControl1->isTabVisible(Seite::Kalender));
+    EXPECT_EQ(fenster->Rahmen.rahmen(QStringLiteral("MyTLXDateiFrame")), nullptr);
+    FensterBild(*fenster, QStringLiteral("fenster_seiten.png"));
+    const int vorher = fenster->AktiveSeite();
+    NachrichtDateiName = ordner.filePath(QStringLiteral("Bericht.RTF"));
+    {
+        QFile f(NachrichtDateiName);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1 x}");
+    }
+    AlleFensterNachricht(Nachricht::DateiUebergeben);
+    QApplication::processEvents();
+    EXPECT_EQ(fenster->AktiveSeite(), vorher);
+    EXPECT_EQ(fenster->Einstellungen.LetzteDateien.value(0), NachrichtDateiName);
+    NachrichtDateiName.clear();
+}
+
+// The database grid's tool bar reaches the wired exports: "Erweiterter Export" writes the grid's
+// records, "Powerpoint-Folie erstellen" opens the slide dialog.
+TEST_F(Fensterlauf, DatabaseGridToolBarExportsThroughTheWiring) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("schaltertest"));
+        db.setDatabaseName(ordner.filePath(QStringLiteral("teile.sqlite")));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE teile (nr INTEGER, name VARCHAR(20))")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO teile VALUES (1, 'Welle'), (2, 'Lager')")));
+        QWidget leiste;
+        QTableView grid;
+        QSqlQueryModel modell;
+        modell.setQuery(QStringLiteral("SELECT nr, name FROM teile ORDER BY nr"), db);
+        grid.setModel(&modell);
+        TSchalterFrame* schalter = nullptr;
+        SchalterFrameAnlegen(false, QStringLiteral("Teile"), &grid, schalter, &leiste);
+        ASSERT_NE(schalter, nullptr);
+        const QString csv = ordner.filePath(QStringLiteral("teile.csv"));
+        QStringList titel;
+        DialogLauf.installieren([&](QDialog& d) {
+            titel << d.windowTitle();
+            if (auto* e = dynamic_cast<TErweiterterExportDialog*>(&d)) {
+                e->Format->SetItemIndex(0);
+                e->Datei->setText(csv);
+                e->OKBtn->click();
+                return 1;
+            }
+            return 2;
+        });
+        schalter->Befehl(QStringLiteral("ToolButton16"))->trigger();
+        QStringList zeilen;
+        ASSERT_TRUE(TextDateiZeilenLesen(csv, zeilen));
+        ASSERT_GE(zeilen.size(), 3);
+        EXPECT_TRUE(zeilen[1].contains(QStringLiteral("Welle")));
+        EXPECT_TRUE(zeilen[2].contains(QStringLiteral("Lager")));
+        schalter->Befehl(QStringLiteral("ToolButton14"))->trigger();
+        ASSERT_EQ(titel.size(), 2);
+        EXPECT_EQ(titel[0], QStringLiteral("Erweiterter Export"));
+        EXPECT_NE(titel[1], titel[0]);
+        delete schalter;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("schaltertest"));
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
 

@@ -1,5 +1,6 @@
 // The rows of a result grid into a new table on the real engines: a cell longer than the column
-// counts one error and the export goes on; awkward table names stay one name; Esc stops it.
+// (101 characters, 1 MB) counts one error and the export goes on; awkward table names stay one
+// name; Esc stops it.
 
 #include "aliasmaschinen.h"
 #include "tabellenanlage.h"
@@ -30,6 +31,7 @@ TEST_P(TabellenExportTest, LongCellCountsOneErrorAndTheRestIsWritten) {
     TTabelle gitter({{"Teil", "Anzahl"},
                      {"Welle", "3"},
                      {QString(101, u'x'), "4"},
+                     {QString(1 << 20, u'y'), "5"},
                      {"Lager; \"rund\"", ""}});
     const QString tabelle = QStringLiteral("x'; DROP TABLE y; --");
     TTabelle y({{"a"}, {"1"}});
@@ -37,7 +39,7 @@ TEST_P(TabellenExportTest, LongCellCountsOneErrorAndTheRestIsWritten) {
     ASSERT_TRUE(ADOXTabelleAnlegen(gitter, v, tabelle)) << DiagnoseText.toStdString();
     const TTabellenExportErgebnis e = GridZeilenInTabelle(gitter, v, tabelle);
     EXPECT_EQ(e.neu, 2);
-    EXPECT_EQ(e.fehler, 1);
+    EXPECT_EQ(e.fehler, 2);
     EXPECT_FALSE(e.abgebrochen);
     EXPECT_EQ(Zeilen(v, tabelle), 2);
     EXPECT_EQ(Zeilen(v, QStringLiteral("y")), 0) << "table y is still there";
@@ -47,7 +49,7 @@ TEST_P(TabellenExportTest, LongCellCountsOneErrorAndTheRestIsWritten) {
     EXPECT_EQ(q.value(0).toString(), "Lager; \"rund\"");
     EXPECT_EQ(TabellenExportMeldung("werk", tabelle, e),
               "Tabelle in Datenbanktabelle werk-x'; DROP TABLE y; --"
-              " wurde angelegt\r\nNeue Datensätze: 2\r\nFehler: 1");
+              " wurde angelegt\r\nNeue Datensätze: 2\r\nFehler: 2");
 }
 
 INSTANTIATE_TEST_SUITE_P(Maschinen, TabellenExportTest,

@@ -78,7 +78,9 @@ void OfficeExport(TStringGridSchalterFrame& f, bool folien)
             GridToWordTabelle(QString(), f.Zellen(), 0, dokument, 1, f.Gliederung);
         }
     } catch (const std::exception& e) {
-        MeldungImmer(QStringLiteral("Der Export ist fehlgeschlagen: ") + QString::fromLocal8Bit(e.what()), 1);
+        MeldungImmer(QStringLiteral("Der Export ist fehlgeschlagen: ")
+                         + QString::fromLocal8Bit(e.what()),
+                     1);
     }
 }
 
@@ -94,7 +96,8 @@ const TTabellenBefehle& TabellenBefehle()
         {QStringLiteral("Datentabelle"), [](F& f) { GridInDatenbanktabelle(f.Zellen()); }},
         {QStringLiteral("Word"), [](F& f) { OfficeExport(f, false); }},
         {QStringLiteral("Powerpoint"), [](F& f) { OfficeExport(f, true); }},
-        {QStringLiteral("ErweiterterExport"), [](F& f) { ErweiterterExportZeigen(f.Zellen(), f.ExcelBlattTitelVorgabe); }},
+        {QStringLiteral("ErweiterterExport"),
+         [](F& f) { ErweiterterExportZeigen(f.Zellen(), f.ExcelBlattTitelVorgabe); }},
         {QStringLiteral("GrafikSpalten"), [](F& f) { f.GrafikSpaltenErstellen(); }},
         {QStringLiteral("GrafikZeilen"), [](F& f) { f.ZeilenGrafikErstellen(true, 0, 0); }},
     };
@@ -724,14 +727,15 @@ void TStringGridSchalterFrame::SeiteEinrichten()
 void TStringGridSchalterFrame::Druckvorschau()
 {
     DruckVorgabenSetzen();
-    GridVorschauMitVorgaben(Drucker(), zellen_, spaltenBreiten(), FrameStringGrid->logicalDpiX(), DruckVorgaben);
+    GridVorschauMitVorgaben(Drucker(), zellen_, spaltenBreiten(), FrameStringGrid->logicalDpiX(),
+                            DruckVorgaben);
 }
 
 bool TStringGridSchalterFrame::GridDrucken()
 {
     DruckVorgabenSetzen();
-    return GridDruckenMitVorgaben(Drucker(), zellen_, spaltenBreiten(), FrameStringGrid->logicalDpiX(),
-                                  DruckVorgaben);
+    return GridDruckenMitVorgaben(Drucker(), zellen_, spaltenBreiten(),
+                                  FrameStringGrid->logicalDpiX(), DruckVorgaben);
 }
 
 void TStringGridSchalterFrame::abelledruckenvereinfacht1Click()

@@ -37,7 +37,8 @@ int KlickNachricht(int indexSpalte, int zeile, int festeZeilen, int spalten);
 // The commands of the tool bar and menu that end in other parts of the program, by name:
 // "Druckvorschau", "SeiteEinrichten", "Drucken", "Datentabelle", "Word", "Powerpoint",
 // "ErweiterterExport", "GrafikSpalten", "GrafikZeilen".
-using TTabellenBefehle = std::vector<std::pair<QString, std::function<void(TStringGridSchalterFrame&)>>>;
+using TTabellenBefehle =
+    std::vector<std::pair<QString, std::function<void(TStringGridSchalterFrame&)>>>;
 const TTabellenBefehle& TabellenBefehle();
 // Carries out the command of that name on the frame; false for a name not in the table.
 bool TabellenBefehlAusfuehren(const QString& befehl, TStringGridSchalterFrame& frame);

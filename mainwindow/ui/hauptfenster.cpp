@@ -539,6 +539,7 @@ void TDurMexMain::DateiOeffnen(const QString& datei, bool lesen) {
     if (DateiNachArtOeffnen(datei, lesen)) return;
     if (!ExplorerKalenderEingebaut()) return;
     SeiteZeigen(Seite::Explorer);
+    dienst<TVorschauRahmenDienst>("MyTLXDateiFrame").DateiAuswahl(datei);
 }
 
 bool TDurMexMain::StatusleisteAktualisieren() {
@@ -867,9 +868,15 @@ void TDurMexMain::Ausfuehren(THauptAktion aktion) {
             KalenderEintragen(aktion == A::KalenderEinzelreport, Rahmen.rahmen(QStringLiteral("MySchedulerBasisFrame")));
         break;
     case A::Programmprotokoll:
+        if (ExplorerKalenderEingebaut()) {
+            SeiteZeigen(Seite::Explorer);
+            const QString protokoll = ProgrammprotokollDatei();
+            dienst<TExplorerRahmenDienst>("MyShellBasisFrame").Verzeichnisaufrufen(protokoll);
+            dienst<TVorschauRahmenDienst>("MyTLXDateiFrame").DateiAuswahl(protokoll);
+        }
+        break;
     case A::Kalender:
-        if (ExplorerKalenderEingebaut())
-            SeiteZeigen(aktion == A::Programmprotokoll ? Seite::Explorer : Seite::Kalender);
+        if (ExplorerKalenderEingebaut()) SeiteZeigen(Seite::Kalender);
         break;
     case A::Testfehler: TestfehlerErzeugen(); // throws; the command handler shows it
     case A::ProgrammReset:
@@ -907,9 +914,13 @@ void TDurMexMain::Ausfuehren(THauptAktion aktion) {
         break;
     case A::StichAusListe: dienst<TStichListenRahmenDienst>("MyStichListenFrame").StichAusListeLesen(); break;
     case A::Statusleiste: StatusleisteAktualisieren(); break;
-    case A::DateiAusNachricht:
-        if (LetzteDateiMerken(NachrichtDateiName)) DateiOeffnen(NachrichtDateiName, false);
+    case A::DateiAusNachricht: {
+        // Files of every kind are previewed; only those of a known kind enter the recent list.
+        const QString datei = NachrichtDateiName;
+        LetzteDateiMerken(datei);
+        DateiOeffnen(datei, false);
         break;
+    }
     case A::StichprobeGelesen:
         StichprobeGelesenVerarbeiten(Einstellungen, dienst<TProjektRahmenDienst>("MyTLX_Pro_Frame"),
                                      dienst<TDatenblattRahmenDienst>("MyFeaturesMainForm"),

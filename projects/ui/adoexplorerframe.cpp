@@ -360,16 +360,16 @@ void TADOExplorerFrame::DatenbankNameSetzen(const QString& text) {
                                                : QFileInfo(a.datei).completeBaseName();
 }
 
-void TADOExplorerFrame::DatenbankOeffnen(const QString& datei) {
-    if (!QFileInfo(datei).isFile()) return;
+bool TADOExplorerFrame::DatenbankOeffnen(const QString& datei) {
+    if (!QFileInfo(datei).isFile()) return false;
     QString text, fehler;
     if (!ExplorerDateiVerbindung(datei, text, fehler)) {
         Meldung(fehler, 1);
         FehlerZeigen(QString(), fehler);
-        return;
+        return false;
     }
     DatenbankName = QFileInfo(datei).completeBaseName();
-    Oeffnen(text, QString());
+    return Oeffnen(text, QString());
 }
 
 void TADOExplorerFrame::ADOVerbindungDirekt(const QString& text) {

@@ -50,8 +50,9 @@ public:
 
     // "Verbindung konfigurieren": the connection editor; its text is opened.
     void VerbindungKonfigurieren();
-    // Opens a database file (SQLite; Access through MDB Tools); a missing file is ignored.
-    void DatenbankOeffnen(const QString& datei);
+    // Opens a database file (SQLite; Access through MDB Tools); a missing file is ignored. True
+    // when opened; a file that cannot be opened gives the message.
+    bool DatenbankOeffnen(const QString& datei);
     // Opens the browse connection with a connection text (a password in it stays in memory).
     void ADOVerbindungDirekt(const QString& text);
     // Runs the editor's statement ("Abfrage ausführen").

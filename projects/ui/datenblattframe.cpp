@@ -267,7 +267,9 @@ void TFeaturesMainForm::Aufbauen()
     blattSpalte->setContentsMargins(0, 0, 0, 0);
     blattSpalte->setSpacing(0);
     Modell = new TBlattModell(this);
-    cxSpreadBook = new QTableView(blattFlaeche);
+    auto* ansicht = new TBlattAnsicht(blattFlaeche);
+    ansicht->Darueber = [this](QPainter& p) { BilderMalen(p); };
+    cxSpreadBook = ansicht;
     cxSpreadBook->setObjectName(QStringLiteral("cxSpreadBook"));
     cxSpreadBook->setModel(Modell);
     cxSpreadBook->setItemDelegate(new TZellDelegat(*this));
@@ -600,6 +602,8 @@ void TFeaturesMainForm::OpenSpreadSheet()
 
 bool TFeaturesMainForm::SheetLaden(const QString& datei)
 {
+    if (BlattArbeitLaeuft)
+        return false;
     bool geladen = false;
     if (!QFileInfo(datei).isFile()) {
         MeldungImmer(DateiFehltText(datei), 1);
@@ -717,6 +721,7 @@ void TFeaturesMainForm::AktivesBlattGewechselt()
     if (!Mappe.blaetter.empty() && Mappe.aktiv < 0)
         Mappe.aktiv = 0;
     AktiveSeitennummer = Mappe.aktiv;
+    FokusBild = -1;
     Druckbereich.reset();
     const TExcelBlatt* b = BlattInAnsicht();
     if (Modell->rowCount() > 0)
@@ -872,7 +877,7 @@ bool TFeaturesMainForm::ReferenzGehe(const QString& text)
 void TFeaturesMainForm::ZelleSchreiben(int zeile, int spalte, const QString& text, bool formel)
 {
     TExcelBlatt* b = Mappe.aktivesBlatt();
-    if (!b || zeile < 1 || spalte < 1)
+    if (!b || zeile < 1 || spalte < 1 || BlattArbeitLaeuft)
         return;
     const TExcelZelle* alt = b->finde(zeile, spalte);
     if (!alt && text.isEmpty())
@@ -941,8 +946,17 @@ bool TFeaturesMainForm::eventFilter(QObject* objekt, QEvent* e)
         cxSpreadBook->setFocus();
         return true;
     } else if (objekt == cxSpreadBook->viewport()) {
-        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            // A click on a picture or shape focuses it; a click beside them returns to the cells.
+            const int bild = BildAn(static_cast<QMouseEvent*>(e)->position().toPoint());
+            if (bild >= 0 || FokusBild >= 0) {
+                FokusBild = bild;
+                cxSpreadBook->viewport()->update();
+                if (bild >= 0)
+                    return true;
+            }
             linkeTaste_ = true;
+        }
         else if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
             linkeTaste_ = false;
             ReferenzboxAktualisieren();

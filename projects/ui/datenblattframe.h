@@ -5,6 +5,7 @@
 // zooming and printing the workbook, and the toolbar layout file.
 
 #include "datenblattbefehle.h"
+#include "datenblattbilder.h"
 #include "datenblattregeln.h"
 #include "excelmappe.h"
 #include "kxvframe.h"
@@ -21,6 +22,7 @@
 class QComboBox;
 class QLabel;
 class QMenu;
+class QPainter;
 class QPlainTextEdit;
 class QSlider;
 class QTabBar;
@@ -152,6 +154,22 @@ public:
     // The unhide dialog: every hidden sheet chosen is shown and activated.
     void TabellenblattEinblenden();
 
+    // ---- pictures and shapes ----
+    // The picture open dialog; the picture goes to the focused cell in its own size, focused.
+    void GrafikEinfuegen();
+    // A shape of 200 x 200 pixels at the focused cell, focused.
+    void FormAnlegen(TFormArt art);
+    // The colour dialog preset with the focused shape's fill; OK refills the shape.
+    void FormFuellenDialog();
+    // Brings the focused picture or shape to the front or sends it to the back.
+    void BildOrdnen(bool nachVorn);
+    // Where picture `index` of the active sheet lies in the view (viewport pixels); empty when
+    // its cell is not in the table.
+    QRect BildRechteck(int index) const;
+    // The topmost picture at a viewport point, -1 for none.
+    int BildAn(const QPoint& punkt) const;
+    int FokusBild = -1; // the focused picture or shape of the active sheet, -1 for none
+
     // The action of a toolbar item or (with "Menü:" in front) of a popup item.
     QAction* Aktion(const QString& text) const;
     // The toolbars in their order.
@@ -194,6 +212,9 @@ public:
     QString MerkBlatt;              // the sheet it was read from
     bool MerkBlattBearbeitet = false; // that sheet was edited since
     std::optional<TExcelRechteck> Druckbereich; // print area of the print routine
+    // A long sheet read or write runs under a progress run that lets other input through; the
+    // workbook takes no change meanwhile.
+    bool BlattArbeitLaeuft = false;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -220,6 +241,8 @@ private:
     void Neuberechnen();
     std::optional<TExcelRechteck> Auswahl() const;
     void BefehleVerbinden();
+    void BilderBefehleVerbinden();
+    void BilderMalen(QPainter& maler);
     bool GelesenUebernehmen(const TExcelBlatt& b, const TBlattLesung& lesung, bool anzeige);
     void StilBefehleVerbinden();
     void ZellenBefehleVerbinden();

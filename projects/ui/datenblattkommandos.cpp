@@ -65,7 +65,7 @@ private:
 void TFeaturesMainForm::BlattBefehl(const std::function<void(TExcelBlatt&)>& tun, bool nurUngeschuetzt)
 {
     TExcelBlatt* b = Mappe.aktivesBlatt();
-    if (!b || (nurUngeschuetzt && b->geschuetzt))
+    if (!b || (nurUngeschuetzt && b->geschuetzt) || BlattArbeitLaeuft)
         return;
     TExcelBlatt vorher = *b;
     tun(*b);
@@ -82,6 +82,8 @@ void TFeaturesMainForm::BlattBefehl(const std::function<void(TExcelBlatt&)>& tun
 
 void TFeaturesMainForm::MappenBefehl(const std::function<void(TExcelMappe&)>& tun)
 {
+    if (BlattArbeitLaeuft)
+        return;
     TExcelMappe vorher = Mappe;
     tun(Mappe);
     if (Mappe.blaetter.empty()) {
@@ -631,9 +633,9 @@ void TFeaturesMainForm::BefehleVerbinden()
             addAction(a);
         }
     // What this frame does not offer stays visible but disabled.
-    for (const char* t : {"Schriftfarbe", "Mehr...", "Unten", "Rechts", "Oben", "Links", "Grafik einfügen", "Rect",
-                          "Round Rect", "Ellipse", "Form füllen", "Nach vorn", "Nach hinten", "Menü:Zellen formatieren"})
+    for (const char* t : {"Schriftfarbe", "Mehr...", "Unten", "Rechts", "Oben", "Links", "Menü:Zellen formatieren"})
         Aktion(QString::fromUtf8(t))->setEnabled(false);
+    BilderBefehleVerbinden();
 }
 
 void TFeaturesMainForm::TabellenblattEinblenden()

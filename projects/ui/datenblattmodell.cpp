@@ -6,6 +6,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QPainter>
 #include <algorithm>
 
 namespace {
@@ -174,4 +175,13 @@ QVariant TBlattModell::headerData(int abschnitt, Qt::Orientation richtung, int r
     if (rolle != Qt::DisplayRole)
         return {};
     return richtung == Qt::Horizontal && !r1c1_ ? QVariant(ExcelSpalte(abschnitt + 1)) : QVariant(abschnitt + 1);
+}
+
+void TBlattAnsicht::paintEvent(QPaintEvent* e)
+{
+    QTableView::paintEvent(e);
+    if (!Darueber)
+        return;
+    QPainter p(viewport());
+    Darueber(p);
 }

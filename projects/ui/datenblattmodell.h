@@ -5,6 +5,7 @@
 #include "excelmappe.h"
 
 #include <QAbstractTableModel>
+#include <QTableView>
 #include <functional>
 
 class TBlattModell : public QAbstractTableModel {
@@ -42,4 +43,15 @@ private:
     bool formeln_ = false;
     bool r1c1_ = false;
     int formelZeile_ = 0, formelSpalte_ = 0;
+};
+
+// The table view of the data sheet: the cells, then the sheet's pictures and shapes on top.
+class TBlattAnsicht : public QTableView {
+public:
+    using QTableView::QTableView;
+    // Paints over the cells (pictures and shapes).
+    std::function<void(QPainter&)> Darueber;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };

@@ -77,7 +77,7 @@ TStichKopf KonfigurierterKopf()
 
 void TFeaturesMainForm::KontrolleAktivesDatenblatt()
 {
-    if (AktiveStichprobeWirdEingelesen)
+    if (AktiveStichprobeWirdEingelesen || BlattArbeitLaeuft)
         return;
     // Program-made: no undo step, no edit mark.
     for (size_t i = 0; i < Mappe.blaetter.size() && Mappe.blaetter.size() > 1; ++i)
@@ -101,7 +101,7 @@ void TFeaturesMainForm::KontrolleAktivesDatenblatt()
 
 void TFeaturesMainForm::StichprobeInBlatt(int seite, bool nurLesen)
 {
-    if (!StichDatenGeladen)
+    if (!StichDatenGeladen || BlattArbeitLaeuft)
         return;
     // The header comes from the sample's entry in the sample list.
     Integer nummer = AktStichNummer;
@@ -112,11 +112,16 @@ void TFeaturesMainForm::StichprobeInBlatt(int seite, bool nurLesen)
         return;
     }
     const TStichprobenobjekt& objekt = *Stichprobenliste[size_t(nummer)];
+    // The configuration describes the sample shown: single values of its censoring kind.
+    Stichprobendaten.TLX_Klassenwertart = Stichprobendaten.TLX_Klassierungsart = Stichprobendaten.TLX_WertUebergabe = 0;
+    Stichprobendaten.TLX_Zensierungsart = objekt.ReadZensierungsArt();
     if (seite == 0 && (Mappe.blaetter.empty() || Mappe.blaetter[0].name != AktiveStichprobe))
         KontrolleAktivesDatenblatt();
     if (seite < 0 || seite >= int(Mappe.blaetter.size()))
         return;
     TExcelBlatt& b = Mappe.blaetter[size_t(seite)];
+    // The sheet is held until it is written: the workbook takes no other change meanwhile.
+    BlattArbeitLaeuft = true;
     b.zellen.clear();
     b.verbunden.clear();
     TStichKopf kopf;
@@ -137,9 +142,12 @@ void TFeaturesMainForm::StichprobeInBlatt(int seite, bool nurLesen)
         ZelleAusEingabe(b.zelle(10, 2), QStringLiteral("Stichprobe zu groß für Anzeige in Datenblättern"), false);
     } else {
         StatusZuruecksetzen();
+        cxSpreadBook->setEnabled(false);
         StichprobenblattSchreiben(b, kopf, werte, StandardBlattFortschritt());
+        cxSpreadBook->setEnabled(true);
         // A stop ends only the display; the sample stays usable.
-        StatusZuruecksetzen();
+        if (RechenStatus == StatusNutzerAbbruch)
+            StatusZuruecksetzen();
     }
     SanduhrAus();
     const TSchriftDaten* schrift = DatenBasisKomponenten ? DatenBasisKomponenten->Schrift(1) : nullptr;
@@ -147,6 +155,7 @@ void TFeaturesMainForm::StichprobeInBlatt(int seite, bool nurLesen)
     if (seite == 0)
         b.name = AktiveStichprobe;
     b.geschuetzt = nurLesen || seite == 0;
+    BlattArbeitLaeuft = false;
     Mappe.aktiv = seite;
     Historie->clear();
     NachLaden();
@@ -158,10 +167,11 @@ void TFeaturesMainForm::StichprobeInAktivesBlatt() { StichprobeInBlatt(std::max(
 
 void TFeaturesMainForm::StandardAussehenAnwenden()
 {
+    StatusTextSetzen(QStringLiteral("Font wird angepasst..."));
+    // The sheet is taken after the status text, whose display may let input through.
     TExcelBlatt* b = Mappe.aktivesBlatt();
     if (!b)
         return;
-    StatusTextSetzen(QStringLiteral("Font wird angepasst..."));
     const TSchriftDaten* s = DatenBasisKomponenten ? DatenBasisKomponenten->Schrift(1) : nullptr;
     ZellenSchriftSetzen(*b, s ? s->name : QStringLiteral("Tahoma"), s ? s->groesse : 10);
     const bool geschuetzt = b->geschuetzt;
@@ -194,9 +204,13 @@ bool TFeaturesMainForm::GelesenUebernehmen(const TExcelBlatt& b, const TBlattLes
     if (AktStichNummer >= 0 && AktStichNummer < StichprobenlisteAnzahl)
         Stichprobenliste[size_t(AktStichNummer)]->WriteDatenQuelle(name);
     DatenblattStichName = lesung.kopf.quelle.isEmpty() ? name : lesung.kopf.quelle;
+    // The sheet is no longer used: the windows may act on the workbook (the main window writes
+    // the active-sample sheet).
+    BlattArbeitLaeuft = false;
     AlleFensterNachricht(1048);
     if (ZuvProjektIsAktiv)
         AlleFensterNachricht(1093);
+    BlattArbeitLaeuft = true;
     return true;
 }
 
@@ -218,10 +232,15 @@ bool TFeaturesMainForm::StichAusDatenblattLesen(bool anzeige)
         DateneinlesenAktiv = false;
         return false;
     }
+    // The sheet is held until the sample is taken: the workbook takes no other change meanwhile.
+    BlattArbeitLaeuft = true;
     StatusTextSetzen(QStringLiteral("Stichprobe wird aufbereitet, bitte warten..."));
+    const Integer statusVorher = RechenStatus;
     TExcelBlatt& b = Mappe.blaetter[size_t(Mappe.aktiv)];
     TBlattLesung lesung;
+    cxSpreadBook->setEnabled(false);
     const bool gelesen = StichprobenblattLesen(b, lesung, StandardBlattFortschritt());
+    cxSpreadBook->setEnabled(true);
     AnzahlLesefehler = lesung.ungueltig;
     if (lesung.kopfFehler.isEmpty()) {
         // The sheet's kinds become the configuration's; a sheet of objects or sales counts all
@@ -244,14 +263,18 @@ bool TFeaturesMainForm::StichAusDatenblattLesen(bool anzeige)
     } else {
         ergebnis = GelesenUebernehmen(b, lesung, anzeige);
     }
+    BlattArbeitLaeuft = false;
     StatusTextSetzen(QString());
-    StatusZuruecksetzen();
+    // A read that takes no sample leaves the current one as it was, with its status.
+    if (!ergebnis)
+        RechenStatus = statusVorher;
     DateneinlesenAktiv = false;
     if (ergebnis && ZuvProjektIsAktiv) {
         // The active-sample sheet shows the sample read, protected.
-        if (Mappe.blaetter[0].name != AktiveStichprobe)
+        if (Mappe.blaetter.empty() || Mappe.blaetter[0].name != AktiveStichprobe)
             StichprobeInBlatt(0, false);
-        Mappe.blaetter[0].geschuetzt = true;
+        if (!Mappe.blaetter.empty())
+            Mappe.blaetter[0].geschuetzt = true;
         BlattAktivieren(0);
     } else if (ergebnis) {
         AlleFensterNachricht(1227);

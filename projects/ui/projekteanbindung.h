@@ -1,6 +1,7 @@
 #pragma once
 // Start-up of the project frames: hands the creators of the project panel, the options frame,
-// the data sheet and the sample list to the main window's frame registry.
+// the data sheet, the sample list, the file explorer and the file preview to the main window's
+// frame registry.
 
 #include <QString>
 #include <functional>
@@ -12,6 +13,6 @@ class QWidget;
 using TRahmenRegistrierung =
     std::function<void(const QString& klasse, std::function<QWidget*(QWidget*)> erzeuger)>;
 
-// Registers the creators of "TTLX_Pro_Frame", "TOptionsFrame", "TFeaturesMainForm" and
-// "TStichListenFrame".
+// Registers the creators of "TTLX_Pro_Frame", "TOptionsFrame", "TFeaturesMainForm",
+// "TStichListenFrame" and of the explorer tab's "TShellBasisFrame" and "TTLXDateiFrame".
 void ProjekteUiAnschliessen(const TRahmenRegistrierung& registrieren);

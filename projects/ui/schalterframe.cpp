@@ -189,6 +189,12 @@ void TSchalterFrame::befehleAnlegen() {
             [this] { SchalterBefehlDienst(QStringLiteral("ErweiterterExport"), *this); });
 }
 
+std::unique_ptr<TZellenTabelle> TSchalterFrame::Zellen() const {
+    QSqlQueryModel* m = modell();
+    if (!m || !TableGrid) return nullptr;
+    return std::make_unique<TModellZellen>(m, TableGrid);
+}
+
 QAction* TSchalterFrame::Befehl(const QString& name) const {
     return findChild<QAction*>(name);
 }

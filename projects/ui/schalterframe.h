@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
 class QAction;
 class QSqlQueryModel;
@@ -20,6 +21,7 @@ class QToolBar;
 class TRecordPosition;
 class TSchalterFrame;
 class TVerbindung;
+class TZellenTabelle;
 
 // What a grid cell shows of a value: binary values and texts longer than 1000 characters only
 // by their size, so a large blob or memo never goes into a cell whole.
@@ -62,6 +64,9 @@ public:
     TRecordPosition* RecordPosition1;
     QToolBar* ToolBar1;
 
+    // The grid's visible columns with their titles in row 0 and every record below (all
+    // records fetched); none without a grid or data.
+    std::unique_ptr<TZellenTabelle> Zellen() const;
     // A button by its name ("ToolButton11").
     QAction* Befehl(const QString& name) const;
     // Binds the frame to the grid's model; the counter follows `zaehler`.

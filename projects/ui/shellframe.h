@@ -3,7 +3,9 @@
 // details) with a tool bar and a status line. It publishes the chosen folder and file through
 // `ExplorerVerzeichnis`, `NachrichtDateiName` and the numbered window messages, and reads a
 // chosen sample text file on request. Hosts: the sample list's page "Suche", the folder dialog
-// (tree only).
+// (tree only), the main window's explorer tab.
+
+#include "rahmenschnittstellen.h"
 
 #include <QString>
 #include <QWidget>
@@ -18,7 +20,7 @@ class QStackedWidget;
 class QToolButton;
 class QTreeView;
 
-class TShellBasisFrame : public QWidget {
+class TShellBasisFrame : public QWidget, public TExplorerRahmenDienst {
     Q_OBJECT
 public:
     explicit TShellBasisFrame(QWidget* eltern = nullptr);
@@ -45,7 +47,7 @@ public:
     // Rereads the folders.
     void ShellAnsichtErneuern();
     // Makes the folder of a file path the tree's current folder.
-    void Verzeichnisaufrufen(const QString& datei);
+    void Verzeichnisaufrufen(const QString& datei) override;
     // Hides the read button and forbids dragging items out.
     void ZusatzAktionenDeaktivieren();
     // Called whenever no valid sample is selected; does nothing here.

@@ -102,8 +102,8 @@ namespace {
 
 // Pages `von`..`bis` on the painter; `ersteSeite` tells whether the printer is still on its first
 // page.
-void SeitenMalen(QPainter& maler, QPrinter& drucker, const std::vector<TDruckSeite>& seiten, int von, int bis,
-                 bool& ersteSeite, const std::vector<QFont>& schriften)
+void SeitenMalen(QPainter& maler, QPrinter& drucker, const std::vector<TDruckSeite>& seiten,
+                 int von, int bis, bool& ersteSeite, const std::vector<QFont>& schriften)
 {
     if (von <= 0)
         von = 1;
@@ -117,7 +117,8 @@ void SeitenMalen(QPainter& maler, QPrinter& drucker, const std::vector<TDruckSei
             drucker.newPage();
         ersteSeite = false;
         for (const TDruckOperation& o : seiten[size_t(i - 1)]) {
-            maler.setFont(o.schrift >= 0 && o.schrift < int(schriften.size()) ? schriften[size_t(o.schrift)] : grund);
+            const bool eigene = o.schrift >= 0 && o.schrift < int(schriften.size());
+            maler.setFont(eigene ? schriften[size_t(o.schrift)] : grund);
             switch (o.art) {
             case TDruckOperation::Art::Text:
                 maler.drawText(o.rechteck.topLeft(), o.text);
@@ -139,8 +140,8 @@ void SeitenMalen(QPainter& maler, QPrinter& drucker, const std::vector<TDruckSei
 
 } // namespace
 
-void SeitenAusgeben(QPainter& maler, QPrinter& drucker, const std::vector<TDruckSeite>& seiten, int von, int bis,
-                    const std::vector<QFont>& schriften)
+void SeitenAusgeben(QPainter& maler, QPrinter& drucker, const std::vector<TDruckSeite>& seiten,
+                    int von, int bis, const std::vector<QFont>& schriften)
 {
     SeitenMalen(maler, drucker, seiten, von, bis, Auftrag.ersteSeite, schriften);
 }
@@ -417,19 +418,22 @@ TGridDruckSatz GridDruckVorgabenSetzen(const QString& analysetext, const QFont& 
 
 void GridSeiteEinrichten(QPrinter& drucker, int gridBreite)
 {
-    const int seite =
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()).fullRectPixels(96).width();
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    const int seite = a4.fullRectPixels(96).width();
     const bool quer = GridQuerformat(gridBreite, seite);
     const QPageLayout alt = drucker.pageLayout();
     QMarginsF r = alt.margins();
     if ((alt.orientation() == QPageLayout::Landscape) != quer)
         r = QMarginsF(r.top(), r.left(), r.bottom(), r.right());
-    drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), quer ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                      r, alt.units()));
+    drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                      quer ? QPageLayout::Landscape : QPageLayout::Portrait, r,
+                                      alt.units()));
 }
 
 std::vector<TDruckSeite> GridDruckSeiten(QPrinter& drucker, const TZellenTabelle& tabelle,
-                                         const std::vector<int>& spaltenBreiten, int dpi, const TGridDruckSatz& satz)
+                                         const std::vector<int>& spaltenBreiten, int dpi,
+                                         const TGridDruckSatz& satz,
+                                         const std::function<bool()>& abbruch)
 {
     const double faktor = double(drucker.logicalDpiX()) / std::max(1, dpi);
     TGridSeitenMasse m;
@@ -444,12 +448,13 @@ std::vector<TDruckSeite> GridDruckSeiten(QPrinter& drucker, const TZellenTabelle
         int b = int(std::lround(spaltenBreiten[size_t(c)] * faktor));
         for (int r = 0; r < tabelle.RowCount(); ++r)
             for (const QString& z : tabelle.Zelle(c, r).left(2600).split(u'\n'))
-                b = std::max(b, (r < m.festeZeilen ? fest : zelle).horizontalAdvance(z.left(255)) + 3 * m.einzug);
+                b = std::max(b, (r < m.festeZeilen ? fest : zelle).horizontalAdvance(z.left(255))
+                                    + 3 * m.einzug);
         m.spaltenBreiten.push_back(std::min(b, m.seitenBreite));
     }
     m.zeilenHoehe = int(std::lround(1.2 * std::max(fest.height(), zelle.height())));
     m.textHoehe = int(std::lround(1.2 * text.height()));
-    return GridSeitenLayout(tabelle, satz.texte, m, [] { return AbbruchPruefen(); });
+    return GridSeitenLayout(tabelle, satz.texte, m, abbruch);
 }
 
 namespace {
@@ -461,7 +466,8 @@ std::vector<QFont> GridSchriften(const TGridDruckSatz& satz)
 }
 
 // Paints the pages in the printer's range; false with a message when the printer does not start.
-bool GridSeitenMalen(QPrinter& drucker, const std::vector<TDruckSeite>& seiten, const TGridDruckSatz& satz)
+bool GridSeitenMalen(QPrinter& drucker, const std::vector<TDruckSeite>& seiten,
+                     const TGridDruckSatz& satz)
 {
     QPainter maler;
     if (!maler.begin(&drucker)) {
@@ -469,26 +475,29 @@ bool GridSeitenMalen(QPrinter& drucker, const std::vector<TDruckSeite>& seiten, 
         return false;
     }
     bool erste = true;
-    SeitenMalen(maler, drucker, seiten, drucker.fromPage(), drucker.toPage(), erste, GridSchriften(satz));
+    SeitenMalen(maler, drucker, seiten, drucker.fromPage(), drucker.toPage(), erste,
+                GridSchriften(satz));
     return maler.end();
 }
 
 } // namespace
 
-void GridVorschauMitVorgaben(QPrinter& drucker, const TZellenTabelle& tabelle, const std::vector<int>& spaltenBreiten,
-                             int dpi, const TGridDruckSatz& satz)
+void GridVorschauMitVorgaben(QPrinter& drucker, const TZellenTabelle& tabelle,
+                             const std::vector<int>& spaltenBreiten, int dpi,
+                             const TGridDruckSatz& satz)
 {
     drucker.setDocName(satz.texte.linkTitel);
     DruckVorschauZeigen(drucker, [&](QPrinter* p) {
         QPainter maler(p);
         bool erste = true;
-        SeitenMalen(maler, *p, GridDruckSeiten(*p, tabelle, spaltenBreiten, dpi, satz), 1, 1 << 30, erste,
-                    GridSchriften(satz));
+        const auto seiten = GridDruckSeiten(*p, tabelle, spaltenBreiten, dpi, satz);
+        SeitenMalen(maler, *p, seiten, 1, 1 << 30, erste, GridSchriften(satz));
     });
 }
 
-bool GridDruckenMitVorgaben(QPrinter& drucker, const TZellenTabelle& tabelle, const std::vector<int>& spaltenBreiten,
-                            int dpi, const TGridDruckSatz& satz)
+bool GridDruckenMitVorgaben(QPrinter& drucker, const TZellenTabelle& tabelle,
+                            const std::vector<int>& spaltenBreiten, int dpi,
+                            const TGridDruckSatz& satz)
 {
     drucker.setDocName(satz.texte.linkTitel);
     drucker.setPrintRange(QPrinter::AllPages);
@@ -496,6 +505,9 @@ bool GridDruckenMitVorgaben(QPrinter& drucker, const TZellenTabelle& tabelle, co
     const int seiten = int(GridDruckSeiten(drucker, tabelle, spaltenBreiten, dpi, satz).size());
     if (!DruckDialogAusfuehren(drucker, 1, std::max(1, seiten)))
         return false;
-    // The dialog may have changed paper or orientation.
-    return GridSeitenMalen(drucker, GridDruckSeiten(drucker, tabelle, spaltenBreiten, dpi, satz), satz);
+    // The dialog may have changed paper or orientation. Only a key pressed now stops the print,
+    // not the status an earlier calculation left.
+    const auto seitenJetzt =
+        GridDruckSeiten(drucker, tabelle, spaltenBreiten, dpi, satz, [] { return EscGedrueckt(); });
+    return GridSeitenMalen(drucker, seitenJetzt, satz);
 }

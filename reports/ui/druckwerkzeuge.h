@@ -42,16 +42,21 @@ TGridDruckSatz GridDruckVorgabenSetzen(const QString& analysetext, const QFont& 
 // Page set-up of a grid print: A4; landscape (the margins turned with the page) when the grid,
 // `gridBreite` pixels at 96 dpi, is wider than 90 % of the page, else portrait.
 void GridSeiteEinrichten(QPrinter& drucker, int gridBreite);
-// The pages of the grid print on this printer; `spaltenBreiten` are screen pixels at `dpi`.
+// The pages of the grid print on this printer; `spaltenBreiten` are screen pixels at `dpi`;
+// `abbruch` is asked before each row.
 std::vector<TDruckSeite> GridDruckSeiten(QPrinter& drucker, const TZellenTabelle& tabelle,
                                          const std::vector<int>& spaltenBreiten, int dpi,
-                                         const TGridDruckSatz& satz);
+                                         const TGridDruckSatz& satz,
+                                         const std::function<bool()>& abbruch = {});
 // The grid print in the preview on this printer.
 void GridVorschauMitVorgaben(QPrinter& drucker, const TZellenTabelle& tabelle,
-                             const std::vector<int>& spaltenBreiten, int dpi, const TGridDruckSatz& satz);
-// The grid print after the print dialog, the chosen pages; true when printed.
+                             const std::vector<int>& spaltenBreiten, int dpi,
+                             const TGridDruckSatz& satz);
+// The grid print after the print dialog, the chosen pages; Esc stops it after a row; true when
+// printed.
 bool GridDruckenMitVorgaben(QPrinter& drucker, const TZellenTabelle& tabelle,
-                            const std::vector<int>& spaltenBreiten, int dpi, const TGridDruckSatz& satz);
+                            const std::vector<int>& spaltenBreiten, int dpi,
+                            const TGridDruckSatz& satz);
 
 // Grid preview: A4, landscape when the grid is wider than 90 % of the page, the title with
 // date and time.

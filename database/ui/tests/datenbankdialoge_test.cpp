@@ -4,9 +4,11 @@
 
 #include "aliasregister.h"
 #include "datenbankwahl.h"
+#include "datentabellenexport.h"
 #include "datenmenge.h"
 #include "dateiverbindung.h"
 #include "feldauswahl.h"
+#include "fortschritt.h"
 #include "gridfind.h"
 #include "erweiterterexportdialog.h"
 #include "excellesen.h"
@@ -19,10 +21,13 @@
 #include "optionswerte.h"
 #include "protokoll.h"
 #include "radiogruppe.h"
+#include "rechenanbindung.h"
+#include "rechenstatus.h"
 #include "registry.h"
 #include "seldialog.h"
 #include "sortgrid.h"
 #include "sqleingabe.h"
+#include "sqlnamen.h"
 #include "tabellenwerkzeuge.h"
 #include "testdatenbanken.h"
 #include "ui_fixture.h"
@@ -483,6 +488,63 @@ TEST_F(DatenbankDialogeTest, ResultTableBecomesADatabaseTableUnderAFreeName) {
     QSqlQuery q(v->Datenbank());
     ASSERT_TRUE(q.exec("select count(*) from neu") && q.next());
     EXPECT_EQ(q.value(0).toInt(), 2);
+}
+
+// A result table of a head row and a million data rows, made up when read; the user presses Esc
+// while row 10 is read (and again on every row past 100, should the first not stop the export).
+class TMillionenTabelle : public TZellenTabelle {
+public:
+    TMillionenTabelle(QStringList kopf, DienstAttrappen& dienste)
+        : kopf_(std::move(kopf)), dienste_(dienste) {}
+    int RowCount() const override { return 1000001; }
+    int ColCount() const override { return int(kopf_.size()); }
+    QString Zelle(int s, int z) const override {
+        if (z == 10 || z > 100) dienste_.tasten = {27};
+        return z == 0 ? kopf_.value(s) : QString::number(z) + u'/' + QString::number(s);
+    }
+    void ZelleSetzen(int, int, const QString&) override {}
+
+private:
+    QStringList kopf_;
+    DienstAttrappen& dienste_;
+};
+
+TEST_F(DatenbankDialogeTest, AMillionRowsStopOnEscWithTheSummaryAndBadHeadsCreateNoTable) {
+    // The abort status of the run stays behind it: cleared at the end whatever happens.
+    struct TStatusRuecksetzer {
+        ~TStatusRuecksetzer() {
+            StatusZuruecksetzen();
+            if (RechenAnbindung.status) *RechenAnbindung.status = 0;
+            if (RechenAnbindung.abbruchAnforderung) *RechenAnbindung.abbruchAnforderung = false;
+        }
+    } ruecksetzer;
+    ASSERT_TRUE(AliasRegistrieren("werk", Sqlite("million.db")));
+    QStringList namen{"gross", "doppelt"};
+    fuehren([&](QDialog& d) {
+        if (auto* w = dynamic_cast<TFChooseDB*>(&d)) {
+            w->ListBox1->setCurrentRow(0);
+            w->BitBtn1->click();
+        } else if (auto* e = dynamic_cast<TSQLEingabe*>(&d)) {
+            e->Edit1->setText(namen.takeFirst());
+            e->OKBtn->click();
+        }
+    });
+    dienste.antworten.push_back(MeldungsErgebnis::Ja);
+    GridInDatenbanktabelle(TMillionenTabelle({"Nr", "Wert"}, dienste));
+    EXPECT_EQ(FortschrittGesamt, 1000001) << "the progress counts the rows";
+    EXPECT_EQ(meldungen().last(),
+              "Tabelle in Datenbanktabelle werk-gross wurde angelegt\r\n"
+              "Neue Datensätze: 24\r\nFehler: 0")
+        << "the summary after the abort";
+    QSqlQuery q(ADOAliasVerbindung("werk")->Datenbank());
+    ASSERT_TRUE(q.exec("select count(*) from gross") && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 24);
+
+    // Head cells that cannot name columns: the message, and no table.
+    dienste.antworten.push_back(MeldungsErgebnis::Ja);
+    GridInDatenbanktabelle(TMillionenTabelle({"Wert", "wert "}, dienste));
+    EXPECT_EQ(meldungen().last(), "Datenbanktabelle kann nicht angelegt werden !");
+    EXPECT_FALSE(ADOTabelleVorhanden("werk", "doppelt"));
 }
 
 TEST_F(DatenbankDialogeTest, RowChartTakesItsAxisCaptionsFromTheTable) {

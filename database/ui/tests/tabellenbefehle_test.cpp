@@ -7,14 +7,15 @@
 #include "exceltool.h"
 #include "grafikfenster.h"
 #include "grafikvorgaben.h"
+#include "grafrec.h"
 #include "gridfind.h"
 #include "gridschalterframe.h"
-#include "grafrec.h"
-#include "stichprobendienste.h"
 #include "optionswerte.h"
+#include "powerpointdialog.h"
 #include "powerpointexport.h"
 #include "registry.h"
 #include "sortgrid.h"
+#include "stichprobendienste.h"
 #include "ui_fixture.h"
 #include "werkzeuge.h"
 #include "wordtools.h"
@@ -40,8 +41,7 @@ namespace {
 
 class TabellenBefehleTest : public UiTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         UiTest::SetUp();
         ASSERT_TRUE(ordner.isValid());
         RegistrySpeicherSetzen(ordner.filePath(QStringLiteral("Registrierung.ini")));
@@ -53,11 +53,11 @@ protected:
         PraesentationZeigen.installieren([this](const QString& d) { gezeigt << d; });
         OleExcel().workbook_Close(QString(), false);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         delete GridFindForm.data();
         delete DiagrammFenster.data();
         form.reset();
+        PowerpointDialogFreigeben();
         OleExcel().workbook_Close(QString(), false);
         WordToolsFinalisieren();
         RegistrySpeicherSetzen(QString());
@@ -72,23 +72,20 @@ protected:
         SQLScriptExport = true;
         UiTest::TearDown();
     }
-    TStringGridSchalterFrame* frame(const QString& titel, const std::vector<QStringList>& zeilen)
-    {
+    TStringGridSchalterFrame* frame(const QString& titel, const std::vector<QStringList>& zeilen) {
         TStringGridSchalterFrame* f = nullptr;
         GridSchalterFrameAnlegen(titel, f, form.get(), true);
         fuellen(*f, zeilen);
         return f;
     }
-    static void fuellen(TStringGridSchalterFrame& f, const std::vector<QStringList>& zeilen)
-    {
+    static void fuellen(TStringGridSchalterFrame& f, const std::vector<QStringList>& zeilen) {
         f.FrameTabelleInitialisieren(int(zeilen[0].size()), int(zeilen.size()), 0, 1);
         for (int r = 0; r < int(zeilen.size()); ++r)
             for (int c = 0; c < zeilen[r].size(); ++c)
                 f.FrameStringGrid->setCells(c, r, zeilen[r][c]);
     }
     // A table of a head row and `n` data rows.
-    static std::vector<QStringList> Tabelle(int n, int spalten = 3)
-    {
+    static std::vector<QStringList> Tabelle(int n, int spalten = 3) {
         std::vector<QStringList> z(1);
         for (int c = 0; c < spalten; ++c)
             z[0] << QStringLiteral("Spalte %1").arg(c + 1);
@@ -100,8 +97,7 @@ protected:
         return z;
     }
     // Prints go into this PDF file.
-    void inPdf(const QString& datei)
-    {
+    void inPdf(const QString& datei) {
         DruckDialogAusfuehren.installieren([datei](QPrinter& p, int, int) {
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(datei);
@@ -109,22 +105,19 @@ protected:
         });
     }
     // The pages of a PDF as text, in their layout.
-    static QStringList PdfSeiten(const QString& datei)
-    {
+    static QStringList PdfSeiten(const QString& datei) {
         QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), datei, QStringLiteral("-")});
+        p.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), datei, QStringLiteral("-")});
         p.waitForFinished(30000);
         QStringList seiten = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
-        if (!seiten.isEmpty() && seiten.last().trimmed().isEmpty())
-            seiten.removeLast();
+        if (!seiten.isEmpty() && seiten.last().trimmed().isEmpty()) seiten.removeLast();
         return seiten;
     }
     // The line of a page that holds `text`.
-    static QString ZeileMit(const QString& seite, const QString& text)
-    {
+    static QString ZeileMit(const QString& seite, const QString& text) {
         for (const QString& z : seite.split(u'\n'))
-            if (z.contains(text))
-                return z;
+            if (z.contains(text)) return z;
         return {};
     }
     QTemporaryDir ordner;
@@ -132,8 +125,7 @@ protected:
     QStringList gezeigt;
 };
 
-TEST_F(TabellenBefehleTest, PrintShowsTitleAndFooterWithPageNumbersAndFollowsANewTitle)
-{
+TEST_F(TabellenBefehleTest, PrintShowsTitleAndFooterWithPageNumbersAndFollowsANewTitle) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     DienstOptionen.betreiber = QStringLiteral("Prüfer");
@@ -151,11 +143,15 @@ TEST_F(TabellenBefehleTest, PrintShowsTitleAndFooterWithPageNumbersAndFollowsANe
     for (int i = 0; i < 2; ++i) {
         const QString fuss = ZeileMit(seiten[i], QStringLiteral("Page %1 of 2").arg(i + 1));
         ASSERT_FALSE(fuss.isEmpty()) << i;
-        EXPECT_LT(fuss.indexOf(QStringLiteral("Kennwerte Lager")), fuss.indexOf(QStringLiteral("Page")))
+        EXPECT_LT(fuss.indexOf(QStringLiteral("Kennwerte Lager")),
+                  fuss.indexOf(QStringLiteral("Page")))
             << "the title left, the page numbers right";
         EXPECT_TRUE(seiten[i].contains(QStringLiteral("Spalte 3"))) << "the head row on every page";
     }
     EXPECT_TRUE(seiten[1].contains(QStringLiteral("W80-3")));
+    // The print beside the test program, to look at.
+    QFile::remove(QStringLiteral(DURMEX_TEST_AUSGABE "/tabellendruck.pdf"));
+    QFile::copy(pdf, QStringLiteral(DURMEX_TEST_AUSGABE "/tabellendruck.pdf"));
     EXPECT_EQ(f->Drucker().pageLayout().orientation(), QPageLayout::Portrait);
 
     f->DruckTitelAnpassung(QStringLiteral("Neu"));
@@ -177,8 +173,7 @@ TEST_F(TabellenBefehleTest, PrintShowsTitleAndFooterWithPageNumbersAndFollowsANe
     EXPECT_FALSE(seiten[0].contains(QStringLiteral("Page 1")));
 }
 
-TEST_F(TabellenBefehleTest, AWideGridPrintsInLandscapeUntilTheUserSetsThePageUp)
-{
+TEST_F(TabellenBefehleTest, AWideGridPrintsInLandscapeUntilTheUserSetsThePageUp) {
     TStringGridSchalterFrame* f = frame(QStringLiteral("Breit"), Tabelle(3, 12));
     for (int c = 0; c < 12; ++c)
         f->FrameStringGrid->setColumnWidth(c, 100);
@@ -202,14 +197,12 @@ TEST_F(TabellenBefehleTest, AWideGridPrintsInLandscapeUntilTheUserSetsThePageUp)
     DialogLauf.installieren([&](QDialog& d) {
         auto* s = dynamic_cast<QPageSetupDialog*>(&d);
         EXPECT_NE(s, nullptr);
-        if (!s)
-            return int(QDialog::Rejected);
+        if (!s) return int(QDialog::Rejected);
         EXPECT_EQ(s->printer(), &f->Drucker());
         QTimer::singleShot(0, &d, [&] {
             auto* hoch = d.findChild<QRadioButton*>(QStringLiteral("portrait"));
             EXPECT_NE(hoch, nullptr);
-            if (hoch)
-                hoch->click();
+            if (hoch) hoch->click();
             ++eingerichtet;
             d.accept();
         });
@@ -222,11 +215,11 @@ TEST_F(TabellenBefehleTest, AWideGridPrintsInLandscapeUntilTheUserSetsThePageUp)
     EXPECT_EQ(gemalt, 2);
 }
 
-TEST_F(TabellenBefehleTest, ExcelExportPutsHeaderLinesAndTheMergedExtraTitleAboveTheGrid)
-{
+TEST_F(TabellenBefehleTest, ExcelExportPutsHeaderLinesAndTheMergedExtraTitleAboveTheGrid) {
     SQLScriptExport = true;
     DienstOptionen.betreiber = QStringLiteral("Prüfer");
-    TStringGridSchalterFrame* f = frame(QStringLiteral("Lagerkennwerte"), {{"Teil", "Anzahl"}, {"Welle", "3"}});
+    TStringGridSchalterFrame* f =
+        frame(QStringLiteral("Lagerkennwerte"), {{"Teil", "Anzahl"}, {"Welle", "3"}});
     f->ExcelZusatztitelSetzen(QStringLiteral("Stand Mai"));
     f->ExcelBlattTitelVorgabe = QStringLiteral("Lagerdaten");
     f->Befehl(QStringLiteral("ToolButton3"))->trigger();
@@ -253,8 +246,7 @@ TEST_F(TabellenBefehleTest, ExcelExportPutsHeaderLinesAndTheMergedExtraTitleAbov
 }
 
 // What can be seen of the frame: cells, sizes, clipboard, selection, switches, fonts.
-QString Zustand(TStringGridSchalterFrame& f)
-{
+QString Zustand(TStringGridSchalterFrame& f) {
     TStringAlignGrid* g = f.FrameStringGrid;
     QStringList z;
     for (int r = 0; r < g->RowCount(); ++r)
@@ -264,31 +256,34 @@ QString Zustand(TStringGridSchalterFrame& f)
         z << QString::number(g->columnWidth(c));
     for (int r = 0; r < g->RowCount(); ++r)
         z << QString::number(g->rowHeight(r));
-    z << QApplication::clipboard()->text() << (QApplication::clipboard()->image().isNull() ? "-" : "Bild");
-    z << QString::number(g->selectionModel()->selectedIndexes().size()) << QString::number(g->editTriggers())
-      << g->font().toString() << QString::number(int(g->AlignmentHorz()))
-      << (f.GridSchalterToolBar->isVisibleTo(&f) ? "T" : "-") << QString::number(f.PanelR->minimumWidth())
-      << QString::number(f.PanelU->minimumHeight()) << QString::number(f.VertikaleZeilenAnzahl);
+    z << QApplication::clipboard()->text()
+      << (QApplication::clipboard()->image().isNull() ? "-" : "Bild");
+    z << QString::number(g->selectionModel()->selectedIndexes().size())
+      << QString::number(g->editTriggers()) << g->font().toString()
+      << QString::number(int(g->AlignmentHorz()))
+      << (f.GridSchalterToolBar->isVisibleTo(&f) ? "T" : "-")
+      << QString::number(f.PanelR->minimumWidth()) << QString::number(f.PanelU->minimumHeight())
+      << QString::number(f.VertikaleZeilenAnzahl);
     for (QAction* a : f.PopupMenu1->actions())
-        if (a->isCheckable())
-            z << (a->isChecked() ? "1" : "0");
+        if (a->isCheckable()) z << (a->isChecked() ? "1" : "0");
     return z.join(u'|');
 }
 
 // The visible top-level windows.
-int Fenster()
-{
+int Fenster() {
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         n += w->isVisible() ? 1 : 0;
     return n;
 }
 
-TEST_F(TabellenBefehleTest, EveryButtonAndMenuItemDoesSomethingOrSaysWhy)
-{
+TEST_F(TabellenBefehleTest, EveryButtonAndMenuItemDoesSomethingOrSaysWhy) {
     TStringGridSchalterFrame* f = frame(QStringLiteral("Alle"), Tabelle(4));
     f->KumulationAktivieren(1, 0, 0);
+    f->SpaltenbreiteAnpassen();
     form->show();
+    f->resize(form->size());
+    f->grab().save(QStringLiteral(DURMEX_TEST_AUSGABE "/tabellenbefehle.png"));
     int dialoge = 0, vorgaben = 0;
     DateiverweisDialog.installieren(
         [&](bool, const QString&, const QString&, const QString&, const QString&, Integer) {
@@ -309,8 +304,7 @@ TEST_F(TabellenBefehleTest, EveryButtonAndMenuItemDoesSomethingOrSaysWhy)
     for (QAction* a : f->GridSchalterToolBar->actions())
         befehle.push_back(a);
     for (QAction* a : f->PopupMenu1->actions())
-        if (!a->isSeparator())
-            befehle.push_back(a);
+        if (!a->isSeparator()) befehle.push_back(a);
     ASSERT_EQ(befehle.size(), 30u + 25u) << "the tool bar's buttons and the menu's items";
     QStringList stumm;
     for (QAction* a : befehle) {
@@ -330,36 +324,33 @@ TEST_F(TabellenBefehleTest, EveryButtonAndMenuItemDoesSomethingOrSaysWhy)
         const int d0 = dialoge, v0 = vorgaben, b0 = int(dienste.boxen.size()), w0 = Fenster();
         const auto g0 = gezeigt.size();
         a->trigger();
-        const bool gesehen = dialoge > d0 || vorgaben > v0 || int(dienste.boxen.size()) > b0 || Fenster() > w0
-                             || gezeigt.size() > g0 || Zustand(*f) != vorher;
-        if (!gesehen)
-            stumm << a->objectName();
+        const bool gesehen = dialoge > d0 || vorgaben > v0 || int(dienste.boxen.size()) > b0 ||
+                             Fenster() > w0 || gezeigt.size() > g0 || Zustand(*f) != vorher;
+        if (!gesehen) stumm << a->objectName();
         delete GridFindForm.data();
         delete DiagrammFenster.data();
-        if (!f->GridSchalterToolBar->isVisibleTo(f))
-            f->SchalterWechsel(true);
+        if (!f->GridSchalterToolBar->isVisibleTo(f)) f->SchalterWechsel(true);
     }
     EXPECT_TRUE(stumm.isEmpty()) << stumm.join(u' ').toStdString();
-    f->grab().save(QStringLiteral(DURMEX_TEST_AUSGABE "/tabellenbefehle.png"));
 }
 
-TEST_F(TabellenBefehleTest, ACommandTheServiceRefusesIsAnsweredWithAMessage)
-{
+TEST_F(TabellenBefehleTest, ACommandTheServiceRefusesIsAnsweredWithAMessage) {
     TStringGridSchalterFrame* f = frame(QStringLiteral("T"), Tabelle(2));
     QStringList gerufen;
     TabellenBefehlDienst.installieren([&](const QString& b, TStringGridSchalterFrame&) {
         gerufen << b;
         return false;
     });
-    for (const char* n : {"ToolButton13", "ToolButton12", "ToolButtonPP", "ToolButton23", "ToolButton20",
-                          "ToolButton8", "ToolButton9", "DruckerSetupButton", "DruchVorschauToolButton",
-                          "ToolButton7"})
+    for (const char* n : {"ToolButton13", "ToolButton12", "ToolButtonPP", "ToolButton23",
+                          "ToolButton20", "ToolButton8", "ToolButton9", "DruckerSetupButton",
+                          "DruchVorschauToolButton", "ToolButton7"})
         f->Befehl(QString::fromLatin1(n))->trigger();
-    EXPECT_EQ(gerufen, (QStringList{"Datentabelle", "Datentabelle", "Powerpoint", "Word", "ErweiterterExport",
-                                    "GrafikSpalten", "GrafikZeilen", "SeiteEinrichten", "Druckvorschau",
-                                    "Drucken"}));
+    EXPECT_EQ(gerufen, (QStringList{"Datentabelle", "Datentabelle", "Powerpoint", "Word",
+                                    "ErweiterterExport", "GrafikSpalten", "GrafikZeilen",
+                                    "SeiteEinrichten", "Druckvorschau", "Drucken"}));
     ASSERT_EQ(dienste.boxen.size(), 10u);
-    EXPECT_EQ(dienste.boxen.back().text, QStringLiteral("Dieser Befehl ist hier nicht verfügbar !"));
+    EXPECT_EQ(dienste.boxen.back().text,
+              QStringLiteral("Dieser Befehl ist hier nicht verfügbar !"));
     // Every name of the table is a command of the frame.
     QStringList namen;
     for (const auto& [name, routine] : TabellenBefehle())

@@ -28,6 +28,8 @@
 #include <QApplication>
 #include <QBrush>
 #include <QComboBox>
+#include <QImage>
+#include <QColorDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -633,7 +635,10 @@ TEST_F(DatenblattFrameTest, SamplesGoIntoSheetsAndComeBack)
     // The sample as the main window has it: read from a memo and kept in the sample list.
     ASSERT_TRUE(StichprobeAusStringliste({"Lager", "Serie 7", "h", "1", "10", "20:2", "#", "30", ""}, "Lagerprobe"));
     ASSERT_EQ(AktuelleStichprobeMerken(), 0);
+    Stichprobendaten.TLX_WertUebergabe = 3;
     f->StichprobeToExcelBlatt();
+    EXPECT_EQ(Stichprobendaten.TLX_WertUebergabe, 0) << "the configuration follows the sample shown";
+    EXPECT_EQ(Stichprobendaten.TLX_Zensierungsart, 1);
     EXPECT_EQ(f->AktivesBlatt(), 0);
     EXPECT_EQ(Zelle(1, 2), "Lagerprobe") << "the source name of the sample-list entry";
     EXPECT_EQ(Zelle(2, 2), "Lager");
@@ -787,6 +792,86 @@ TEST_F(DatenblattFrameTest, WizardSheetOfSalesAndReturnsShowsTheHatch)
     f->grab().save(QStringLiteral(DURMEX_BAUORDNER "/datenblatt_nevada.png"));
 }
 
+// Pictures and shapes: placed at the focused cell and focused, a click focuses the topmost,
+// front and back change the order, a shape is refilled through the colour dialog, a picture
+// file is checked; each is one undo step, and a protected sheet takes none.
+TEST_F(DatenblattFrameTest, PicturesAndShapesOnTheSheet)
+{
+    Anlegen();
+    eltern->show();
+    ASSERT_TRUE(f->ReferenzGehe("B3"));
+    f->Aktion("Rect")->trigger();
+    ASSERT_TRUE(f->ReferenzGehe("C4"));
+    f->Aktion("Ellipse")->trigger();
+    TExcelBlatt* b = f->Mappe.aktivesBlatt();
+    ASSERT_EQ(b->bilder.size(), 2u);
+    EXPECT_EQ(f->FokusBild, 1);
+    EXPECT_EQ(b->bilder[0].zeile, 3);
+    EXPECT_EQ(b->bilder[0].spalte, 2);
+    EXPECT_EQ(b->bilder[1].form, 3);
+    EXPECT_EQ(f->BildRechteck(0).size(), QSize(200, 200) * (f->GetContentZoomPosition() / 100.0));
+    // A click where both lie focuses the ellipse on top; beside them, the cells again.
+    const QPoint beide = f->BildRechteck(1).topLeft() + QPoint(5, 5);
+    ASSERT_TRUE(f->BildRechteck(0).contains(beide));
+    f->FokusBild = -1;
+    QTest::mouseClick(f->cxSpreadBook->viewport(), Qt::LeftButton, {}, beide);
+    EXPECT_EQ(f->FokusBild, 1);
+    f->Aktion("Nach hinten")->trigger();
+    EXPECT_EQ(f->FokusBild, 0);
+    EXPECT_EQ(b->bilder[0].form, 3);
+    QTest::mouseClick(f->cxSpreadBook->viewport(), Qt::LeftButton, {}, beide);
+    EXPECT_EQ(f->FokusBild, 1) << "the rectangle now lies on top";
+    f->Aktion("Nach vorn")->trigger();
+    EXPECT_EQ(f->FokusBild, 1);
+
+    // Refilling the focused shape starts from its fill; undo gives it back.
+    f->FokusBild = 0;
+    QString vorher;
+    DialogLauf.installieren([&vorher](QDialog& d) {
+        auto* farbe = qobject_cast<QColorDialog*>(&d);
+        if (!farbe)
+            return int(QDialog::Rejected);
+        vorher = farbe->currentColor().name();
+        farbe->setCurrentColor(Qt::red);
+        return int(QDialog::Accepted);
+    });
+    f->Aktion("Form füllen")->trigger();
+    EXPECT_EQ(vorher, "#a6caf0");
+    EXPECT_EQ(b->bilder[0].formFuellung, 0xFF0000u);
+    const int schritte = f->Historie->count();
+    f->Historie->undo();
+    EXPECT_EQ(f->Mappe.aktivesBlatt()->bilder[0].formFuellung, FormFuellFarbe);
+    f->Historie->redo();
+    EXPECT_EQ(f->Historie->count(), schritte);
+
+    // A picture file: placed in its own size; a file that is no picture is refused.
+    QImage bild(40, 30, QImage::Format_RGB32);
+    bild.fill(Qt::darkGreen);
+    ASSERT_TRUE(bild.save(Pfad("gruen.png")));
+    dateiAntwort = Pfad("gruen.png");
+    f->Aktion("Grafik einfügen")->trigger();
+    ASSERT_EQ(f->Mappe.aktivesBlatt()->bilder.size(), 3u);
+    EXPECT_EQ(f->FokusBild, 2);
+    EXPECT_EQ(f->BildRechteck(2).size(), QSize(40, 30) * (f->GetContentZoomPosition() / 100.0));
+    QFile text(Pfad("text.png"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("kein Bild");
+    text.close();
+    dateiAntwort = text.fileName();
+    meldungen.clear();
+    f->Aktion("Grafik einfügen")->trigger();
+    EXPECT_EQ(f->Mappe.aktivesBlatt()->bilder.size(), 3u);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains("keine Grafik"));
+    QApplication::processEvents();
+    f->grab().save(QStringLiteral(DURMEX_BAUORDNER "/datenblatt_bilder.png"));
+
+    f->SeiteSchuetzen(true);
+    f->Aktion("Rect")->trigger();
+    EXPECT_EQ(f->Mappe.aktivesBlatt()->bilder.size(), 3u);
+    DialogLauf.zuruecksetzen();
+}
+
 // "Alle Seiten (außer 1.) löschen" leaves one empty sheet and, in the program, no current
 // sample; the free editor keeps the sample.
 TEST_F(DatenblattFrameTest, DeletingAllSheetsEmptiesTheCurrentSample)
@@ -823,17 +908,32 @@ TEST_F(DatenblattFrameTest, EscStopsReadingALongSheet)
     for (int i = 1; i <= 5000; ++i)
         werte[0].push_back(i);
     StichprobenblattSchreiben(*f->Mappe.aktivesBlatt(), kopf, werte);
+    RechenStatus = 5; // the current sample's status survives the stopped read
     int abfragen = 0;
-    NachrichtenPumpe.installieren([&abfragen](bool, int taste) { return taste == 27 && ++abfragen == 2; });
+    // Commands given while the read lets input through change nothing.
+    int versuche = 0;
+    NachrichtenPumpe.installieren([&](bool, int taste) {
+        if (f->BlattArbeitLaeuft) {
+            ++versuche;
+            f->Aktion("Tabellenblatt löschen")->trigger();
+            f->ZelleSchreiben(10, 1, "99", true);
+            f->KontrolleAktivesDatenblatt();
+        }
+        return taste == 27 && ++abfragen == 2;
+    });
     meldungen.clear();
     EXPECT_FALSE(f->StichAusDatenblattLesen(true));
     NachrichtenPumpe.zuruecksetzen();
     EXPECT_EQ(abfragen, 2);
+    EXPECT_GT(versuche, 1);
+    EXPECT_EQ(f->BlattNamen(), QStringList({"Blatt 1", "Lang"}));
+    EXPECT_EQ(Zelle(10, 1), "1");
+    EXPECT_TRUE(f->cxSpreadBook->isEnabled());
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     EXPECT_EQ(AktStichKopf.KNam, "Alt");
     EXPECT_EQ(NutzAnzahl, 2);
     EXPECT_FALSE(FortschrittLaeuft);
-    EXPECT_EQ(RechenStatus, 0);
+    EXPECT_EQ(RechenStatus, 5);
     // Without Esc the whole sheet is read.
     ASSERT_TRUE(f->StichAusDatenblattLesen(true));
     EXPECT_EQ(NutzAnzahl, 5000);

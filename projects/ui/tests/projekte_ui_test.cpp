@@ -17,6 +17,7 @@
 #include "projekteanbindung.h"
 #include "projektpanel.h"
 #include "protokoll.h"
+#include "shellframe.h"
 #include "skalierung.h"
 #include "zufall.h"
 
@@ -32,6 +33,7 @@
 #include <QSpinBox>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <memory>
 
 namespace {
@@ -423,8 +425,8 @@ TEST_F(ProjekteUiTest, RahmenMeldenSichBeimHauptfensterAn) {
         erzeuger.push_back(std::move(e));
     });
     EXPECT_EQ(klassen, QStringList({QStringLiteral("TTLX_Pro_Frame"), QStringLiteral("TOptionsFrame"),
-                                    QStringLiteral("TFeaturesMainForm"),
-                                    QStringLiteral("TStichListenFrame")}));
+                                    QStringLiteral("TFeaturesMainForm"), QStringLiteral("TStichListenFrame"),
+                                    QStringLiteral("TShellBasisFrame"), QStringLiteral("TTLXDateiFrame")}));
     QWidget seite;
     QWidget* panel = erzeuger[0](&seite);
     QWidget* optionen = erzeuger[1](&seite);
@@ -434,6 +436,21 @@ TEST_F(ProjekteUiTest, RahmenMeldenSichBeimHauptfensterAn) {
     EXPECT_NE(dynamic_cast<TProjektPanel*>(panel), nullptr);
     EXPECT_NE(dynamic_cast<TOptionsRahmenDienst*>(optionen), nullptr);
     EXPECT_NE(dynamic_cast<TStichListenRahmenDienst*>(liste), nullptr);
+    // The explorer tab's frames leave the placing to the registry.
+    for (size_t i : {size_t(4), size_t(5)}) {
+        QWidget behaelter;
+        auto* l = new QVBoxLayout(&behaelter);
+        QWidget* rahmen = erzeuger[i](&behaelter);
+        EXPECT_EQ(l->indexOf(rahmen), -1) << klassen[int(i)].toStdString();
+        EXPECT_EQ(rahmen->parentWidget(), &behaelter);
+        delete rahmen;
+    }
+    QWidget behaelter;
+    auto* explorer = dynamic_cast<TShellBasisFrame*>(erzeuger[4](&behaelter));
+    ASSERT_NE(explorer, nullptr);
+    EXPECT_NE(dynamic_cast<TExplorerRahmenDienst*>(explorer), nullptr);
+    EXPECT_TRUE(explorer->StichToolButton->isHidden());
+    EXPECT_NE(dynamic_cast<TVorschauRahmenDienst*>(erzeuger[5](&behaelter)), nullptr);
 }
 
 } // namespace

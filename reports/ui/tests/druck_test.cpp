@@ -327,7 +327,8 @@ TEST(GridDruckVorgaben, PagesRepeatTheHeadRowsAndCountThemselvesInTheFooter)
 {
     std::vector<QStringList> zeilen{{"Teil", "Anzahl", "Notiz"}};
     for (int i = 1; i <= 12; ++i)
-        zeilen.push_back({QStringLiteral("T%1").arg(i), QString::number(i), i == 2 ? "eins\r\nzwei" : ""});
+        zeilen.push_back(
+            {QStringLiteral("T%1").arg(i), QString::number(i), i == 2 ? "eins\r\nzwei" : ""});
     TTexte tabelle(zeilen);
     const TGridDruckVorgaben v = GridDruckVorgabenBilden("Analyse", "Nutzer", "Kopf");
     TGridSeitenMasse m;
@@ -378,7 +379,8 @@ TEST(GridDruckVorgaben, WideGridsPrintInStripsOnPagesOfTheirOwn)
     const auto seiten = GridSeitenLayout(tabelle, GridDruckVorgabenBilden("T", "", "K"), m);
     ASSERT_EQ(seiten.size(), 2u);
     EXPECT_EQ(Texte(seiten[0], GridSchriftFest), (QStringList{"A", "B"}));
-    EXPECT_EQ(Texte(seiten[1], GridSchriftFest), (QStringList{"C"})) << "a column wider than the page gets its own";
+    EXPECT_EQ(Texte(seiten[1], GridSchriftFest), (QStringList{"C"}))
+        << "a column wider than the page gets its own";
     EXPECT_EQ(Texte(seiten[1]).last(), "Page 2 of 2");
     for (const QString& t : Texte(seiten[0], GridSchriftZelle))
         EXPECT_LE(t.size(), 255) << "a long cell is cut";
