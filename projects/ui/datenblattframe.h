@@ -153,6 +153,9 @@ public:
     void Einfuegen();
     // The unhide dialog: every hidden sheet chosen is shown and activated.
     void TabellenblattEinblenden();
+    // The format-cells dialog for the selection, opened on page `seite`
+    // (TZellformatDialog::TSeite); OK changes what was set in one undo step.
+    void ZellenFormatieren(int seite);
 
     // ---- pictures and shapes ----
     // The picture open dialog; the picture goes to the focused cell in its own size, focused.

@@ -12,6 +12,7 @@
 #include "optionswerte.h"
 #include "projektdateien.h"
 #include "stichprobeneingabe.h"
+#include "zellformatdialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -633,9 +634,25 @@ void TFeaturesMainForm::BefehleVerbinden()
             addAction(a);
         }
     // What this frame does not offer stays visible but disabled.
-    for (const char* t : {"Schriftfarbe", "Mehr...", "Unten", "Rechts", "Oben", "Links", "Menü:Zellen formatieren"})
+    AktionVerbinden(QStringLiteral("Mehr..."), [this] { ZellenFormatieren(TZellformatDialog::Rahmen); });
+    AktionVerbinden(QStringLiteral("Menü:Zellen formatieren"), [this] { ZellenFormatieren(TZellformatDialog::Zahlen); });
+    for (const char* t : {"Schriftfarbe", "Unten", "Rechts", "Oben", "Links"})
         Aktion(QString::fromUtf8(t))->setEnabled(false);
     BilderBefehleVerbinden();
+}
+
+void TFeaturesMainForm::ZellenFormatieren(int seite)
+{
+    const TExcelBlatt* b = Mappe.aktivesBlatt();
+    if (!b)
+        return;
+    const TAuswahl auswahl = AuswahlBloecke();
+    const TZellformatWahl vorher = ZellformatLesen(*b, auswahl);
+    TZellformatDialog d(vorher, TZellformatDialog::TSeite(seite), this);
+    if (DialogLauf(d) != QDialog::Accepted)
+        return;
+    const TZellformatWahl aenderungen = ZellformatAenderungen(vorher, d.Wahl());
+    BlattBefehl([&](TExcelBlatt& bl) { ZellformatAnwenden(bl, auswahl, aenderungen); });
 }
 
 void TFeaturesMainForm::TabellenblattEinblenden()

@@ -43,6 +43,7 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -477,6 +478,63 @@ TEST_F(DatenblattFrameTest, CommandsActOnTheSelectionInOneUndoStep)
     f->Aktion("Menü:Alle Seiten (außer 1.) löschen")->trigger();
     EXPECT_EQ(f->BlattNamen(), QStringList{"Blatt 1"});
     EXPECT_TRUE(f->Mappe.blaetter[0].zellen.empty());
+}
+
+// The format-cells dialog from both entries: "Mehr..." opens the border page, "Zellen
+// formatieren" the first; OK changes the selection in one undo step, Cancel nothing.
+TEST_F(DatenblattFrameTest, FormatCellsDialogFromBothEntries)
+{
+    Anlegen();
+    TExcelBlatt* b = &f->Mappe.blaetter[0];
+    const auto stil = [&](int z, int s) { return b->finde(z, s) ? b->stil(*b->finde(z, s)) : TExcelStil{}; };
+    b->stilAendern(b->zelle(2, 2), [](TExcelStil& s) { s.rahmenUnten = TExcelLinie::Doppelt; });
+    ASSERT_TRUE(f->Aktion("Mehr...")->isEnabled());
+    ASSERT_TRUE(f->Aktion("Menü:Zellen formatieren")->isEnabled());
+    int seite = -1;
+    DialogLauf.installieren([&seite](QDialog& d) {
+        seite = d.findChild<QTabWidget*>("Seiten")->currentIndex();
+        auto* oben = d.findChild<QComboBox*>("RahmenOben");
+        oben->setCurrentIndex(oben->findText("Dick"));
+        EXPECT_EQ(d.findChild<QComboBox*>("RahmenUnten")->currentText(), "") << "mixed";
+        d.grab().save(QStringLiteral(DURMEX_TEST_AUSGABE) + "/zellformatdialog.png");
+        return int(QDialog::Accepted);
+    });
+    f->ReferenzGehe("B2:C3");
+    f->Aktion("Mehr...")->trigger();
+    EXPECT_EQ(seite, 3);
+    EXPECT_EQ(stil(2, 2).rahmenOben, TExcelLinie::Dick);
+    EXPECT_EQ(stil(3, 3).rahmenOben, TExcelLinie::Dick);
+    EXPECT_EQ(stil(2, 2).rahmenUnten, TExcelLinie::Doppelt) << "the mixed field stays";
+    EXPECT_EQ(stil(2, 3).rahmenUnten, TExcelLinie::Keine);
+
+    DialogLauf.installieren([&seite](QDialog& d) {
+        seite = d.findChild<QTabWidget*>("Seiten")->currentIndex();
+        d.findChild<QComboBox*>("Zahlenformat")->setEditText("0.00");
+        return int(QDialog::Accepted);
+    });
+    const int schritte = f->Historie->count();
+    f->ReferenzGehe("B2:C3");
+    f->Aktion("Menü:Zellen formatieren")->trigger();
+    EXPECT_EQ(seite, 0);
+    EXPECT_EQ(stil(3, 2).zahlformat, "0.00");
+    EXPECT_EQ(stil(3, 2).rahmenOben, TExcelLinie::Dick);
+    EXPECT_EQ(f->Historie->count(), schritte + 1);
+    f->Historie->undo();
+    EXPECT_EQ(stil(3, 2).zahlformat, "");
+    EXPECT_EQ(stil(3, 2).rahmenOben, TExcelLinie::Dick);
+    f->Historie->undo();
+    EXPECT_EQ(stil(3, 2).rahmenOben, TExcelLinie::Keine);
+    EXPECT_EQ(stil(2, 2).rahmenUnten, TExcelLinie::Doppelt);
+
+    // Cancel changes nothing and adds no step.
+    DialogLauf.installieren([](QDialog& d) {
+        d.findChild<QComboBox*>("Zahlenformat")->setEditText("0%");
+        return int(QDialog::Rejected);
+    });
+    const int vorCancel = f->Historie->index();
+    f->Aktion("Menü:Zellen formatieren")->trigger();
+    EXPECT_EQ(stil(2, 2).zahlformat, "");
+    EXPECT_EQ(f->Historie->index(), vorCancel);
 }
 
 TEST_F(DatenblattFrameTest, ProtectedSheetRefusesEdits)
