@@ -608,6 +608,16 @@ void TErsatzteilDialogFrame::resizeEvent(QResizeEvent* e) {
     Panel10->setMaximumWidth(std::max(280, width() / 4));
 }
 
+QWidget* SeitenPanelAnlegen(QWidget* tabSeite, const QString& name, QVBoxLayout*& inhalt) {
+    auto* panel = new QWidget(tabSeite);
+    panel->setObjectName(name);
+    auto* rahmen = new QVBoxLayout(tabSeite);
+    rahmen->addWidget(panel, 1);
+    inhalt = new QVBoxLayout(panel);
+    inhalt->setContentsMargins(0, 0, 0, 0);
+    return panel;
+}
+
 QWidget* ErsatzteilFrameErzeugen(QWidget* eltern, bool durmexIntern) {
     auto* f = new TErsatzteilDialogFrame(eltern);
     const QString behaelter = eltern ? eltern->objectName() : QString();

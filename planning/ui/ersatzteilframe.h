@@ -11,6 +11,8 @@
 
 #include <QWidget>
 
+class QVBoxLayout;
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -132,6 +134,9 @@ private:
     QStringList memo_;
     bool kopplung_ = false; // the linked variant entries are being set
 };
+
+// A page's content panel filling its tab sheet; its margin-free layout goes to `inhalt`.
+QWidget* SeitenPanelAnlegen(QWidget* tabSeite, const QString& name, QVBoxLayout*& inhalt);
 
 // Creates the spare-parts frame on its page with the mode flag, set up and adapted.
 QWidget* ErsatzteilFrameErzeugen(QWidget* eltern, bool durmexIntern);

@@ -91,12 +91,8 @@ private:
 
 TFristenSeite::TFristenSeite(TErsatzteilDialogFrame& frame) : QObject(&frame), F(frame) {
     setObjectName(QStringLiteral("FristenSeite"));
-    Seite = new QWidget(F.TabSheet5);
-    Seite->setObjectName(QStringLiteral("FristenPanel"));
-    auto* rahmen = new QVBoxLayout(F.TabSheet5);
-    rahmen->addWidget(Seite, 1);
-    auto* l = new QVBoxLayout(Seite);
-    l->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* l = nullptr;
+    Seite = SeitenPanelAnlegen(F.TabSheet5, QStringLiteral("FristenPanel"), l);
 
     auto* oben = new QHBoxLayout;
     auto* eingaben = new QGroupBox(Seite);

@@ -350,12 +350,8 @@ void TSystemkostenSeite::WerkzeugeAnlegen() {
 }
 
 void TSystemkostenSeite::MatrixAufbauen() {
-    MatrixSeite = new QWidget(F.TabSheet4);
-    MatrixSeite->setObjectName(QStringLiteral("MatrixPanel"));
-    auto* seite = new QVBoxLayout(F.TabSheet4);
-    seite->addWidget(MatrixSeite, 1);
-    auto* l = new QVBoxLayout(MatrixSeite);
-    l->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* l = nullptr;
+    MatrixSeite = SeitenPanelAnlegen(F.TabSheet4, QStringLiteral("MatrixPanel"), l);
     auto* oben = new QHBoxLayout;
     auto* perioden = new QGroupBox(QStringLiteral("Planungsperiode"), MatrixSeite);
     auto* pf = new QFormLayout(perioden);
