@@ -58,26 +58,3 @@ function(durmex_testprogramme_leicht dir)
         durmex_testprogramme_leicht(${ordner})
     endforeach()
 endfunction()
-
-# Every C++ target below <dir> compiles the common headers once (cmake/vorkompiliert.h, test
-# programs cmake/vorkompiliert_test.h): parsing the Qt and test-framework headers is most of the
-# time a source takes to compile.
-function(durmex_vorkompilieren dir)
-    get_property(ziele DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-    foreach(ziel IN LISTS ziele)
-        get_target_property(art ${ziel} TYPE)
-        if(NOT art MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|SHARED_LIBRARY|EXECUTABLE)$")
-            continue()
-        endif()
-        if(ziel MATCHES "_tests$")
-            target_precompile_headers(${ziel} PRIVATE
-                                      ${PROJECT_SOURCE_DIR}/cmake/vorkompiliert_test.h)
-        else()
-            target_precompile_headers(${ziel} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/vorkompiliert.h)
-        endif()
-    endforeach()
-    get_property(unterordner DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-    foreach(ordner IN LISTS unterordner)
-        durmex_vorkompilieren(${ordner})
-    endforeach()
-endfunction()
