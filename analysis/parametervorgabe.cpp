@@ -1,4 +1,5 @@
 #include "parametervorgabe.h"
+#include "textcodec.h"
 
 #include "analyseobjekte.h"
 #include "auswertungsdienste.h"
@@ -39,9 +40,8 @@ Port<bool(QStringList&, int, const QStringList&)> MehrfeldTextEingabe{
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
 
-QString Zahl(Extended x) { return ParameterZahlKurz(static_cast<double>(x)); }
+QString VorgabeZahl(Extended x) { return ParameterZahlKurz(static_cast<double>(x)); }
 
 // Which of P1, P2, P3 type `typ` uses.
 std::array<bool, 3> Belegung(Integer typ) {
@@ -71,9 +71,9 @@ QString ParameterKurztext() {
     const std::array<bool, 3> b = Belegung(AnalyseVorgabe->fIVert);
     const TParaRech& p = *ParaRech;
     QString t = QStringLiteral(" ");
-    if (b[0]) t += QStringLiteral("P1=") + Zahl(p.fPar1);
-    if (b[1]) t += QStringLiteral(" P2=") + Zahl(p.fPar2);
-    if (b[2]) t += QStringLiteral(" P3=") + Zahl(p.fPar3);
+    if (b[0]) t += QStringLiteral("P1=") + VorgabeZahl(p.fPar1);
+    if (b[1]) t += QStringLiteral(" P2=") + VorgabeZahl(p.fPar2);
+    if (b[2]) t += QStringLiteral(" P3=") + VorgabeZahl(p.fPar3);
     QString hinweis;
     WeiBayesOderBiasText(hinweis);
     return t + hinweis;
@@ -93,7 +93,7 @@ bool ParametereingabeDialog(const QString& titelZusatz, const QString& titelZeil
     const TFeldSchalter reell{false, true, true, true, false, false, false, false};
     const TFeldSchalter felder{false, b[0], b[1], b[2], true, false, false, false};
     for (;;) {
-        QStringList werte{Zahl(v.p1), Zahl(v.p2), Zahl(v.p3), LD_MERKMAL};
+        QStringList werte{VorgabeZahl(v.p1), VorgabeZahl(v.p2), VorgabeZahl(v.p3), LD_MERKMAL};
         if (!MehrfeldZahlenEingabe(werte, 4, texte, ganz, reell, felder)) return false;
         ZahlUebernehmen(werte.value(0), v.p1);
         ZahlUebernehmen(werte.value(1), v.p2);
@@ -110,7 +110,7 @@ bool SimulationsParameterDialog(const QString& kontext) {
                             QStringLiteral("Parametereingabe ") + kontext};
     if (WeiBayesSchalter) {
         AnalyseVorgabe->fIVert = 2;
-        QStringList werte{Zahl(WeiBayesVorgabe.form)};
+        QStringList werte{VorgabeZahl(WeiBayesVorgabe.form)};
         const TFeldSchalter ein{false, true, false, false, false, false, false, false};
         if (!MehrfeldZahlenEingabe(werte, 1, titel + QStringList{QStringLiteral("Parameter 1: ")},
                                    TFeldSchalter{}, ein, ein))
@@ -128,7 +128,7 @@ bool SimulationsParameterDialog(const QString& kontext) {
     const TFeldSchalter reell{false, true, true, true, false, false, false, false};
     const TFeldSchalter felder{false, b[0], b[1], b[2], true, true, false, false};
     for (;;) {
-        QStringList werte{Zahl(v.p1), Zahl(v.p2), Zahl(v.p3), QString::number(v.umfang),
+        QStringList werte{VorgabeZahl(v.p1), VorgabeZahl(v.p2), VorgabeZahl(v.p3), QString::number(v.umfang),
                           LD_MERKMAL};
         if (!MehrfeldZahlenEingabe(werte, 5, texte, ganz, reell, felder)) return false;
         ZahlUebernehmen(werte.value(0), v.p1);

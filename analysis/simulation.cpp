@@ -26,7 +26,6 @@ Port<Integer(const QString&)> VerteilungsWahlDienst{"VerteilungsWahlDienst", Por
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
 
 // Copies the generator's file to the simulation file (whole or not at all).
 bool DateiKopieren(const QString& von, const QString& nach) {

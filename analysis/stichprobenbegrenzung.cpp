@@ -1,4 +1,5 @@
 #include "stichprobenbegrenzung.h"
+#include "textcodec.h"
 
 #include "analyseobjekte.h"
 #include "dateiwerkzeuge.h"
@@ -37,7 +38,6 @@ Port<bool(TStichGrenzEingabe&)> StichprobenbearbeitungsDialogDienst{
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
 
 // The six switches and limit values of the current sample, in the order of the dialog.
 std::array<bool*, 6> Schalter() {

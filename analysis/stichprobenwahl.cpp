@@ -44,7 +44,6 @@ QString DatenbankEinheit = QStringLiteral("Lebensdauereinheit");
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
 constexpr int ErgebnisBeibehalten = 5;
 constexpr int ErgebnisSprung = 99;
 

@@ -49,7 +49,7 @@ QList<Extended> Reihenwerte(Integer n, bool zensiert) {
     return werte;
 }
 
-void SpalteSchreiben(Integer spalte, const QList<Extended>& werte) {
+void TestreihenSpalteSchreiben(Integer spalte, const QList<Extended>& werte) {
     for (qsizetype i = 0; i < werte.size(); ++i)
         DatenMatrixSchreiben(spalte, static_cast<Integer>(i + 1), werte[i]);
     DatenMatrixSchreiben(spalte, 0, static_cast<Extended>(werte.size()));
@@ -221,10 +221,10 @@ bool TestreihenTeilEinlesen(Integer art, Integer nummer, Zensierungsquelle quell
     if (art == 0) {
         TestreihenKopf(n, AktStichKopf, true);
         const QList<Extended> ausfaelle = Reihenwerte(n, false);
-        SpalteSchreiben(1, ausfaelle);
+        TestreihenSpalteSchreiben(1, ausfaelle);
         AnzahlAusfaelle = static_cast<Integer>(ausfaelle.size());
         const QList<Extended> rechts = behalten ? Reihenwerte(n, true) : QList<Extended>{};
-        SpalteSchreiben(2, rechts);
+        TestreihenSpalteSchreiben(2, rechts);
         AnzahlRechtszens = static_cast<Integer>(rechts.size());
         AktZensArt = behalten ? 1 : 0;
         Testreihe = n;
@@ -234,7 +234,7 @@ bool TestreihenTeilEinlesen(Integer art, Integer nummer, Zensierungsquelle quell
     const QString titel = art == 1 ? QStringLiteral("Rechtszensierungen")
                                    : QStringLiteral("Linkszensierungen");
     if (!ZensierteWerte(quelle, titel, werte)) return false;
-    SpalteSchreiben(art + 1, werte);
+    TestreihenSpalteSchreiben(art + 1, werte);
     (art == 1 ? AnzahlRechtszens : AnzahlLinkszens) = static_cast<Integer>(werte.size());
     return true;
 }

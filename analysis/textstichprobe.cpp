@@ -36,7 +36,6 @@ Extended EinheitFaktor = 1;
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
 constexpr Integer UnlesbareAnzahlenMax = 5;
 // The validity check looks at this many bytes at the file's beginning first.
 constexpr qint64 PruefAnfangBytes = 1 << 20;

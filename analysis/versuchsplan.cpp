@@ -31,7 +31,7 @@ Port<bool(TAnalyseVorgabe&, Integer)> VersuchsplanDialogDienst{
 
 namespace {
 
-const QString kSektion = QStringLiteral("Optionen");
+const QString kPlanSektion = QStringLiteral("Optionen");
 
 // Values of one column of the data matrix (row 0 holds the count).
 std::vector<Extended> spalte(Integer w) {
@@ -74,24 +74,24 @@ bool zahl(const QString& text, Extended& wert) {
 void VersuchsplanOptionen(TAnalyseVorgabe& vorgabe, QChar modus) {
     TIniDatei ini(ProgrammIniDatei());
     if (modus == u'R') {
-        VPBeschreibung = ini.ReadString(kSektion, QStringLiteral("VPBeschreibung"), VPBeschreibung);
-        VPKommentar = ini.ReadString(kSektion, QStringLiteral("VPKommentar"), VPKommentar);
-        VPDimension = ini.ReadString(kSektion, QStringLiteral("VPDimension"), VPDimension);
-        vorgabe.fPPAnz = ini.ReadInteger(kSektion, QStringLiteral("PPAnz"), vorgabe.fPPAnz);
-        vorgabe.fPPAus = ini.ReadInteger(kSektion, QStringLiteral("PPAus"), vorgabe.fPPAus);
+        VPBeschreibung = ini.ReadString(kPlanSektion, QStringLiteral("VPBeschreibung"), VPBeschreibung);
+        VPKommentar = ini.ReadString(kPlanSektion, QStringLiteral("VPKommentar"), VPKommentar);
+        VPDimension = ini.ReadString(kPlanSektion, QStringLiteral("VPDimension"), VPDimension);
+        vorgabe.fPPAnz = ini.ReadInteger(kPlanSektion, QStringLiteral("PPAnz"), vorgabe.fPPAnz);
+        vorgabe.fPPAus = ini.ReadInteger(kPlanSektion, QStringLiteral("PPAus"), vorgabe.fPPAus);
         Extended t = vorgabe.fPPZeit;
-        if (zahl(ini.ReadString(kSektion, QStringLiteral("PPZeit"), QString()), t))
+        if (zahl(ini.ReadString(kPlanSektion, QStringLiteral("PPZeit"), QString()), t))
             vorgabe.fPPZeit = t;
         return;
     }
     ini.BatchBeginn();
-    ini.WriteString(kSektion, QStringLiteral("VPBeschreibung"), VPBeschreibung);
-    ini.WriteString(kSektion, QStringLiteral("VPKommentar"), VPKommentar);
-    ini.WriteString(kSektion, QStringLiteral("VPDimension"), VPDimension);
-    ini.WriteInteger(kSektion, QStringLiteral("PPAnz"), vorgabe.fPPAnz);
-    ini.WriteInteger(kSektion, QStringLiteral("PPAus"), vorgabe.fPPAus);
+    ini.WriteString(kPlanSektion, QStringLiteral("VPBeschreibung"), VPBeschreibung);
+    ini.WriteString(kPlanSektion, QStringLiteral("VPKommentar"), VPKommentar);
+    ini.WriteString(kPlanSektion, QStringLiteral("VPDimension"), VPDimension);
+    ini.WriteInteger(kPlanSektion, QStringLiteral("PPAnz"), vorgabe.fPPAnz);
+    ini.WriteInteger(kPlanSektion, QStringLiteral("PPAus"), vorgabe.fPPAus);
     // With its decimals: a rounded T of 0.5 would come back as 0 and be refused.
-    ini.WriteString(kSektion, QStringLiteral("PPZeit"),
+    ini.WriteString(kPlanSektion, QStringLiteral("PPZeit"),
                     QString::number(static_cast<double>(vorgabe.fPPZeit), 'g', 15));
     ini.BatchEndeMelden();
 }

@@ -158,7 +158,7 @@ private:
     bool weiBayes_;
 };
 
-QString Zahl(Extended x) { return VariantZahlKurz(QVariant(double(x))); }
+QString GrafRegelZahl(Extended x) { return VariantZahlKurz(QVariant(double(x))); }
 
 } // namespace
 
@@ -237,7 +237,7 @@ TKurvenErgebnis GrafikKurveBerechnen(TKurvenliste& liste, const TGrafikEingaben&
     // The stress line: the parameters on the time axis divided by the factor.
     if (std::fabs(double(stauch - 1)) > 1e-14) {
         const Extended p1 = ParaRech->fPar1, p2 = ParaRech->fPar2, p3 = ParaRech->fPar3;
-        erg.stressZeile = QStringLiteral(" SF = ") + Zahl(stauch);
+        erg.stressZeile = QStringLiteral(" SF = ") + GrafRegelZahl(stauch);
         if (ParameterSkalieren(1 / stauch)) {
             QString text;
             ParameterText(text);
@@ -258,7 +258,7 @@ TKurvenErgebnis GrafikKurveBerechnen(TKurvenliste& liste, const TGrafikEingaben&
         ParameterTextGenau(genau);
         erg.modellTitel = VerteilungsTypText(AnalyseVorgabe->fIVert) + u' ' + genau;
         if (std::fabs(double(stauch - 1)) > 1e-14)
-            erg.modellTitel += QStringLiteral(" SF:") + Zahl(stauch);
+            erg.modellTitel += QStringLiteral(" SF:") + GrafRegelZahl(stauch);
         GrafikTexte[3] = erg.modellTitel;
     }
     AnalyseVorgabe->fMiNuZeit = liste.VELISTE[size_t(liste.GrafReihen)].VEMinuzeit;

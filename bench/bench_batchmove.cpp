@@ -15,7 +15,7 @@
 
 namespace {
 
-void Anwendung() {
+void BatchAnwendung() {
     static int argc = 1;
     static char name[] = "durmex_bench";
     static char* argv[] = {name, nullptr};
@@ -32,7 +32,7 @@ double RessidentKiB() {
 }
 
 void BM_BatchSatzpfad(benchmark::State& state) {
-    Anwendung();
+    BatchAnwendung();
     const bool speicher = state.range(1) == 1 && QFile::exists(QStringLiteral("/dev/shm"));
     QTemporaryDir ordner(speicher ? QStringLiteral("/dev/shm/durmex_bench_XXXXXX") : QString());
     TVerbindung quelle(QStringLiteral("Driver=QSQLITE;Database=") + ordner.filePath(QStringLiteral("q.sqlite")),

@@ -28,7 +28,7 @@ void VollerRecord() {
     }
 }
 
-QApplication& Anwendung() {
+QApplication& GrafikAnwendung() {
     static int argc = 1;
     static char name[] = "durmex_bench";
     static char* argv[] = {name, nullptr};
@@ -52,7 +52,7 @@ static void BM_GrafRecInModell(benchmark::State& state) {
 BENCHMARK(BM_GrafRecInModell)->Unit(benchmark::kMillisecond);
 
 static void BM_ModellInChartUndBild(benchmark::State& state) {
-    Anwendung();
+    GrafikAnwendung();
     VollerRecord();
     TGrafikModell m;
     TDiaRecord dia;

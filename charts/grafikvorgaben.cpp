@@ -55,7 +55,7 @@ TVorgabeKreuze Leer(const QStringList& eintraege) {
     return TVorgabeKreuze(static_cast<std::size_t>(eintraege.size()), 0);
 }
 
-const QString& ReihenTitel() {
+const QString& VorgabeReihenTitel() {
     static const QString t = QStringLiteral("Ausgabereihen wählen");
     return t;
 }
@@ -105,7 +105,7 @@ bool AusgabereihenDialog(const QString& titel, const QStringList& vorgabeTexte, 
     v.vorgabeTexte = vorgabeTexte;
     WerteAngleichen(vorgabeTexte, werte);
     v.vorgabeWerte = werte;
-    v.listenTitel1 = ReihenTitel();
+    v.listenTitel1 = VorgabeReihenTitel();
     v.eintraege1 = reihen;
     v.kreuze1 = kreuze;
     v.kreuze1.resize(static_cast<std::size_t>(reihen.size()), 0);
@@ -212,7 +212,7 @@ bool ReihenBeschriftungWahl(int vorwahl, const TZellenTabelle& grid, int von, in
     }
     for (int r = erste; r <= letzte; ++r)
         v.eintraege2 << ReihenEintrag(grid, r);
-    v.listenTitel2 = ReihenTitel();
+    v.listenTitel2 = VorgabeReihenTitel();
     v.kreuze2 = Leer(v.eintraege2);
     if (vorwahl > 0 && vorwahl <= v.eintraege2.size())
         v.kreuze2[static_cast<std::size_t>(vorwahl - 1)] = 1;

@@ -11,7 +11,7 @@ namespace {
 
 using Werte = std::vector<double>;
 
-bool Definiert(const TGrafikPunkt& p) {
+bool LinieDefiniert(const TGrafikPunkt& p) {
     return !p.Null && std::isfinite(p.Y);
 }
 
@@ -57,7 +57,7 @@ struct TPolynom {
 bool PolynomAnpassen(const std::vector<TGrafikPunkt>& punkte, int grad, TPolynom& poly) {
     Werte xs, ys;
     for (const TGrafikPunkt& p : punkte)
-        if (Definiert(p)) {
+        if (LinieDefiniert(p)) {
             xs.push_back(p.X);
             ys.push_back(p.Y);
         }
@@ -155,21 +155,21 @@ std::vector<TGrafikPunkt> StatistikPunkte(int art, const std::vector<const TGraf
         for (std::size_t i = 0; i < erste.size(); ++i) {
             Werte w;
             for (std::size_t j = i ? i - 1 : 0; j <= i + 1 && j < erste.size(); ++j)
-                if (Definiert(erste[j])) w.push_back(erste[j].Y);
-            if (Definiert(erste[i])) setzen(i, Zusammenfassen(1, w));
+                if (LinieDefiniert(erste[j])) w.push_back(erste[j].Y);
+            if (LinieDefiniert(erste[i])) setzen(i, Zusammenfassen(1, w));
         }
         break;
     case 10:
         for (std::size_t i = 1; i < erste.size(); ++i) {
             const TGrafikPunkt &a = erste[i - 1], &b = erste[i];
-            if (Definiert(a) && Definiert(b) && a.Y != 0) setzen(i, 100 * (b.Y - a.Y) / a.Y);
+            if (LinieDefiniert(a) && LinieDefiniert(b) && a.Y != 0) setzen(i, 100 * (b.Y - a.Y) / a.Y);
         }
         break;
     default:
         if (quellen.size() == 1) {
             Werte w;
             for (const TGrafikPunkt& p : erste)
-                if (Definiert(p)) w.push_back(p.Y);
+                if (LinieDefiniert(p)) w.push_back(p.Y);
             const std::optional<double> wert = Zusammenfassen(art, w);
             for (std::size_t i = 0; i < ergebnis.size(); ++i)
                 setzen(i, wert);
@@ -177,7 +177,7 @@ std::vector<TGrafikPunkt> StatistikPunkte(int art, const std::vector<const TGraf
             for (std::size_t i = 0; i < ergebnis.size(); ++i) {
                 Werte w;
                 for (const TGrafikReihe* q : quellen)
-                    if (i < q->Punkte.size() && Definiert(q->Punkte[i]))
+                    if (i < q->Punkte.size() && LinieDefiniert(q->Punkte[i]))
                         w.push_back(q->Punkte[i].Y);
                 setzen(i, Zusammenfassen(art, w));
             }

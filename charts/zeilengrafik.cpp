@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int PunkteGrenze = 5000;
+constexpr int ZeilenPunkteGrenze = 5000;
 constexpr int ReihenGrenze = 100;
 
 // The rows of a row chart and the texts that name them.
@@ -65,7 +65,7 @@ void ReihenPunkteLesen(const TReihenGrafikVorgabe& v, const TZellenTabelle& grid
     int punkte = 0;
     for (int c = std::max(1, v.ersteSpalte); c <= grid.ColCount() && (v.letzteSpalte <= 0 || c <= v.letzteSpalte);
          c += schritt) {
-        if (punkte >= PunkteGrenze)
+        if (punkte >= ZeilenPunkteGrenze)
             break;
         g.Labels[static_cast<std::size_t>(punkte)] =
             v.numerierung.isEmpty() ? grid.Zelle(c - 1, 0) : NummerLabel(v, punkte + 1);
@@ -156,7 +156,7 @@ bool DatensatzPunkteLesen(TDatensatz& datensatz, const std::vector<TDatensatzFel
     TGrafRec& g = *GrafRec;
     const Extended minimum = werte[0], maximum = werte[1];
     const int von = static_cast<int>(std::clamp<Extended>(werte[2], 1, 1e9L));
-    const int anzahl = static_cast<int>(std::clamp<Extended>(werte[3], 0, PunkteGrenze));
+    const int anzahl = static_cast<int>(std::clamp<Extended>(werte[3], 0, ZeilenPunkteGrenze));
     const int reihen = static_cast<int>(yFelder.size());
     g.XLesen = true;
     for (int f : xFelder)
@@ -220,7 +220,7 @@ bool DatensatzGrafikErstellen(const QString& titel, TDatensatz& datensatz) {
     const std::vector<TDatensatzFeld> felder = datensatz.Felder();
     const QStringList texte{StringTabellenText("Werteminimum (0=ohne)"), StringTabellenText("Wertemaximum (0=ohne)"),
                             StringTabellenText("Von Wert Nr."), StringTabellenText("Anzahl Werte")};
-    TVorgabeWerte werte{0, 0, 1, static_cast<Extended>(std::clamp(datensatz.Satzanzahl(), 0, PunkteGrenze))};
+    TVorgabeWerte werte{0, 0, 1, static_cast<Extended>(std::clamp(datensatz.Satzanzahl(), 0, ZeilenPunkteGrenze))};
     std::vector<int> xFelder, yFelder;
     for (;;) {
         TVorgabeKreuze kx, ky;

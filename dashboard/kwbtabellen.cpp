@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr TFieldRecord Kennwerte[] = {
+constexpr TFieldRecord KennwertFelder[] = {
     {"kwb_kw_ident", ftAutoInc, 0, false, "Autoident", "kwb_kw_ident", true},
     {"kwb_kw_kennung", ftString, 200, true, "Kennung", "kwb_kw_kennung", true},
     {"kwb_kw_bezeichnung", ftString, 200, true, "Bezeichnung", "", false},
@@ -127,7 +127,7 @@ constexpr TFieldRecord Zellen[] = {
 
 constexpr std::array<TKWBTabelle, 6> Tabellen = {{
     {KWB_EMPFAENGER, Empfaenger},
-    {KWB_KENNWERTE, Kennwerte},
+    {KWB_KENNWERTE, KennwertFelder},
     {KWB_REPORTE, Reporte},
     {KWB_REPORTPOSITIONEN, Positionen},
     {KWB_REPORTZEILEN, Zeilen},

@@ -11,7 +11,7 @@
 namespace {
 
 // The error of a query or connection, never empty.
-QString FehlerText(const QSqlError& fehler) {
+QString MengenFehlerText(const QSqlError& fehler) {
     const QString text = fehler.text().trimmed();
     return text.isEmpty() ? QStringLiteral("Unbekannter Datenbankfehler") : text;
 }
@@ -83,9 +83,9 @@ void TDatenmenge::Ausfuehren() {
     if (!v->Oeffnen(fehler)) throw EDatenbankFehler(fehler);
     auto abfrage = std::make_unique<QSqlQuery>(v->Datenbank());
     abfrage->setForwardOnly(true);
-    if (!abfrage->prepare(AuswahlText())) throw EDatenbankFehler(FehlerText(abfrage->lastError()));
+    if (!abfrage->prepare(AuswahlText())) throw EDatenbankFehler(MengenFehlerText(abfrage->lastError()));
     for (const QVariant& w : FilterWerte) abfrage->addBindValue(w);
-    if (!abfrage->exec()) throw EDatenbankFehler(FehlerText(abfrage->lastError()));
+    if (!abfrage->exec()) throw EDatenbankFehler(MengenFehlerText(abfrage->lastError()));
     felder_ = abfrage->record();
     saetze_.clear();
     zustand_ = dsBrowse;
@@ -296,9 +296,9 @@ void TDatenmenge::SatzSenden(QSqlDatabase& db, const TSatz& satz) const {
                setzen.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
                bedingung.join(QStringLiteral(" AND "));
     }
-    if (!q.prepare(text)) throw EDatenbankFehler(FehlerText(q.lastError()));
+    if (!q.prepare(text)) throw EDatenbankFehler(MengenFehlerText(q.lastError()));
     for (const QVariant& w : werte) q.addBindValue(w);
-    if (!q.exec()) throw EDatenbankFehler(FehlerText(q.lastError()));
+    if (!q.exec()) throw EDatenbankFehler(MengenFehlerText(q.lastError()));
     // MySQL counts changed rows only: an unchanged value is no lost record there.
     const bool mysql = db.driverName() == QStringLiteral("QMYSQL") ||
                        db.driverName() == QStringLiteral("QMARIADB");
@@ -317,7 +317,7 @@ void TDatenmenge::UpdateBatch() {
     try {
         for (const TSatz& s : saetze_)
             if (s.status != usUnmodified) SatzSenden(db, s);
-        if (transaktion && !db.commit()) throw EDatenbankFehler(FehlerText(db.lastError()));
+        if (transaktion && !db.commit()) throw EDatenbankFehler(MengenFehlerText(db.lastError()));
     } catch (...) {
         if (transaktion) db.rollback();
         throw;

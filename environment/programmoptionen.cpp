@@ -29,7 +29,7 @@ Port<bool(const QString&, TDateTime&)> OptionsTextDatum("OptionsTextDatum", Port
 
 namespace {
 
-std::vector<TOptionsEintrag> tabelle;
+std::vector<TOptionsEintrag> optionsTabelle;
 std::map<QChar, std::array<std::vector<std::function<void()>>, 4>> schritte;
 
 void schritteAusfuehren(QChar gruppe, TOptionsPhase phase) {
@@ -179,13 +179,13 @@ bool gehoertZu(const TOptionsEintrag& e, QChar gruppe) {
 } // namespace
 
 void OptionenTabelleLeeren() {
-    tabelle.clear();
+    optionsTabelle.clear();
     schritte.clear();
 }
 
 void OptionenRegistrieren(std::vector<TOptionsEintrag> eintraege) {
     for (auto& e : eintraege)
-        tabelle.push_back(std::move(e));
+        optionsTabelle.push_back(std::move(e));
 }
 
 void OptionsSchrittRegistrieren(QChar gruppe, TOptionsPhase phase, std::function<void()> schritt) {
@@ -193,11 +193,11 @@ void OptionsSchrittRegistrieren(QChar gruppe, TOptionsPhase phase, std::function
 }
 
 const std::vector<TOptionsEintrag>& OptionenTabelle() {
-    return tabelle;
+    return optionsTabelle;
 }
 
 const TOptionsEintrag* OptionsEintragZu(const QString& schluessel) {
-    for (const TOptionsEintrag& e : tabelle)
+    for (const TOptionsEintrag& e : optionsTabelle)
         if (e.schluessel.compare(schluessel, Qt::CaseInsensitive) == 0) return &e;
     return nullptr;
 }
@@ -211,7 +211,7 @@ const void* adresseVon(const TOptionsEintrag& e) {
 } // namespace
 
 TOptionsEintrag* OptionsEintragVon(const void* variable) {
-    for (TOptionsEintrag& e : tabelle)
+    for (TOptionsEintrag& e : optionsTabelle)
         if (adresseVon(e) == variable) return &e;
     return nullptr;
 }
@@ -223,13 +223,13 @@ TOptionsEintrag& OptionsEintragVon(std::vector<TOptionsEintrag>& liste, const vo
 }
 
 void OptionenVorgabenSetzen() {
-    for (const TOptionsEintrag& e : tabelle)
+    for (const TOptionsEintrag& e : optionsTabelle)
         if (!std::holds_alternative<std::monostate>(e.vorgabe)) zuweisen(e, e.vorgabe);
 }
 
 void OptionsGruppeLesen(QChar gruppe, const TIniDatei& ini) {
     schritteAusfuehren(gruppe, TOptionsPhase::VorLesen);
-    for (const TOptionsEintrag& e : tabelle) {
+    for (const TOptionsEintrag& e : optionsTabelle) {
         if (!gehoertZu(e, gruppe) || !e.lesen) continue;
         eintragLesen(e, ini);
         if (e.nachLesen) e.nachLesen();
@@ -240,7 +240,7 @@ void OptionsGruppeLesen(QChar gruppe, const TIniDatei& ini) {
 bool OptionsGruppeSchreiben(QChar gruppe, TIniDatei& ini) {
     schritteAusfuehren(gruppe, TOptionsPhase::VorSchreiben);
     ini.BatchBeginn();
-    for (const TOptionsEintrag& e : tabelle) {
+    for (const TOptionsEintrag& e : optionsTabelle) {
         if (!gehoertZu(e, gruppe) || !e.schreiben) continue;
         if (e.vorSchreiben) e.vorSchreiben();
         eintragSchreiben(e, ini);

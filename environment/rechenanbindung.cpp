@@ -6,7 +6,7 @@ namespace {
 Integer status = 0;
 bool anforderung = false;
 Integer zaehler = 0;
-QString text;
+QString ersatzText;
 TRechenAnbindung::Rueckruf rueckruf;
 
 bool AbbruchAbfragenErsatz() {
@@ -25,7 +25,7 @@ TRechenAnbindung ErsatzAnbindung() {
     a.status = &status;
     a.abbruchAnforderung = &anforderung;
     a.schrittZaehler = &zaehler;
-    a.schrittText = &text;
+    a.schrittText = &ersatzText;
     a.abbruchAbfragen = AbbruchAbfragenErsatz;
     a.schrittMelden = [] {
         ++zaehler;
@@ -47,7 +47,7 @@ void RechenAnbindungZuruecksetzen() {
     status = 0;
     anforderung = false;
     zaehler = 0;
-    text.clear();
+    ersatzText.clear();
     rueckruf = nullptr;
     RechenAnbindung = ErsatzAnbindung();
 }

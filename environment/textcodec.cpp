@@ -167,9 +167,9 @@ bool TextDateiSchreiben(const QString& pfad, const QString& text, QString* fehle
     return DateiSicherSchreiben(pfad, TextKodieren(text), fehler);
 }
 
-bool TextDateiZeilenSchreiben(const QString& pfad, const QStringList& zeilen, bool crlf,
+bool TextDateiZeilenSchreiben(const QString& pfad, const QStringList& zeilen, bool mitCrLf,
                               QString* fehler) {
-    const QString ende = crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    const QString ende = mitCrLf ? QStringLiteral("\r\n") : QStringLiteral("\n");
     QString text;
     for (const QString& z : zeilen) {
         text += z;

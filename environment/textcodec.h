@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+// The line end of the text files the program writes.
+inline const QString crlf = QStringLiteral("\r\n");
+
 // Decodes file bytes by the rule above (a BOM is dropped). `ok` becomes false when the bytes
 // are UTF-16 or UTF-32 that do not decode cleanly (odd length, broken surrogates); the text
 // then holds replacement characters where they failed.
@@ -34,8 +37,8 @@ bool TextDateiZeilenLesen(const QString& pfad, QStringList& zeilen, QString* feh
 // Writes text atomically (temporary file, then rename): the old file stays whole on failure.
 bool TextDateiSchreiben(const QString& pfad, const QString& text, QString* fehler = nullptr);
 
-// Writes lines atomically, each ended by CR LF (or LF when `crlf` is false).
-bool TextDateiZeilenSchreiben(const QString& pfad, const QStringList& zeilen, bool crlf = true,
+// Writes lines atomically, each ended by CR LF (or LF when `mitCrLf` is false).
+bool TextDateiZeilenSchreiben(const QString& pfad, const QStringList& zeilen, bool mitCrLf = true,
                               QString* fehler = nullptr);
 
 // Splits text into lines at CR LF, LF or CR; a final line end gives no empty last line.

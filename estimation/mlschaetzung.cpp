@@ -70,7 +70,7 @@ Extended PunktLogSumme(const TSchaetzpunkte& p) {
     return l;
 }
 
-TMomente Momente(const TSchaetzpunkte& p) {
+TMomente MlMomente(const TSchaetzpunkte& p) {
     TMomente m = PotenzMomente(p);
     m.l = PunktLogSumme(p);
     return m;
@@ -260,7 +260,7 @@ void Weibull(const TSchaetzpunkte& p, Extended k) {
 // ---- 4, 5 Erlang and gamma ------------------------------------------------------------
 
 void Gamma(const TSchaetzpunkte& p, Extended k, bool erlang) {
-    const TMomente m = Momente(p);
+    const TMomente m = MlMomente(p);
     const Extended konst = m.l - Ln(m.m1);
     bool ok = true;
     // The equation needs ln a - psi(a) to more digits than the difference of the two.

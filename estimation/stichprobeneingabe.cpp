@@ -1,4 +1,5 @@
 #include "stichprobeneingabe.h"
+#include "textcodec.h"
 
 #include "analyseobjekte.h"
 #include "arbeitsspeicher.h"
@@ -46,7 +47,6 @@ std::array<QString, 4> GrafikBeschriftung;
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
 
 Word Fehler(const QString& text) {
     return StichprobenMeldung(text, 1, false);

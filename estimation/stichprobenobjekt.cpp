@@ -27,9 +27,8 @@
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
 
-Word Fehler(const QString& text) {
+Word ObjektFehler(const QString& text) {
     return StichprobenMeldung(text, 1, false);
 }
 Word Information(const QString& text) {
@@ -182,12 +181,12 @@ Integer TStichprobenobjekt::TextdateiZeilenZaehlen(const QString& pfad, QString&
         // A file that is there but unreadable (no permission, damaged UTF-16) says why.
         QString meldung = pfad + crlf + StringTabellenText("kann nicht geöffnet werden !");
         if (QFileInfo::exists(pfad) && !grund.isEmpty()) meldung += crlf + grund;
-        Fehler(meldung);
+        ObjektFehler(meldung);
         return 0;
     }
     Integer n = 0;
     NichtleereZeilen(text, [&n](QStringView) { return ++n, true; });
-    if (n == 0) Fehler(pfad + crlf + StringTabellenText("ist leer !"));
+    if (n == 0) ObjektFehler(pfad + crlf + StringTabellenText("ist leer !"));
     return n;
 }
 
@@ -228,7 +227,7 @@ bool TStichprobenobjekt::ZeilenEinlesen(const QString& text, Integer zeilenAnzah
                                   StringTabellenText(" von 4")
                             : StringTabellenText("Kopfzeile ") + QString::number(kopf.leer) +
                                   StringTabellenText(" ist leer");
-        Fehler(Textdateiname + crlf + StringTabellenText("hat ungültige Struktur !") + crlf + grund);
+        ObjektFehler(Textdateiname + crlf + StringTabellenText("hat ungültige Struktur !") + crlf + grund);
         return false;
     }
     InternStichKopf.KNam = KanalText(kopf.zeile[0].toString());
@@ -238,11 +237,11 @@ bool TStichprobenobjekt::ZeilenEinlesen(const QString& text, Integer zeilenAnzah
     Zensierungsart = kopf.zeile[3].toInt(&ok);
     if (!ok) {
         Zensierungsart = -1;
-        Fehler(QStringLiteral("'%1' ist kein gültiger Integerwert")
+        ObjektFehler(QStringLiteral("'%1' ist kein gültiger Integerwert")
                    .arg(ZitatKuerzen(kopf.zeile[3].toString())));
     }
     if (Zensierungsart < 0 || Zensierungsart > 3) {
-        Fehler(StringTabellenText("Ungültige Zensierungsart !"));
+        ObjektFehler(StringTabellenText("Ungültige Zensierungsart !"));
         return false;
     }
     const QStringView werteText = QStringView(text).sliced(kopf.werteAb);
@@ -306,7 +305,7 @@ bool TStichprobenobjekt::StichprobeToTextFile(const QString& pfad) {
     Textdateiname = pfad;
     if (pfad.isEmpty()) return false;
     if (Zensierungsart < 0 || Zensierungsart > 3) {
-        Fehler(StringTabellenText("Ungültige Zensierungsart !"));
+        ObjektFehler(StringTabellenText("Ungültige Zensierungsart !"));
         return false;
     }
     // The header lines as they stand, blank ones included (the reader takes the first four
@@ -342,12 +341,12 @@ bool TStichprobenobjekt::StichprobeToTextFile(const QString& pfad) {
     const QString ordner = QFileInfo(pfad).absolutePath();
     QString fehler;
     if (!QDir().mkpath(ordner)) {
-        Fehler(StringTabellenText("Ordner: ") + ordner +
+        ObjektFehler(StringTabellenText("Ordner: ") + ordner +
                StringTabellenText(" kann nicht angelegt werden !"));
         return false;
     }
     if (!TextDateiZeilenSchreiben(pfad, zeilen, true, &fehler)) {
-        Fehler(StringTabellenText("Datei ") + pfad +
+        ObjektFehler(StringTabellenText("Datei ") + pfad +
                StringTabellenText(" kann nicht angelegt werden !"));
         return false;
     }
@@ -381,7 +380,7 @@ bool TStichprobenobjekt::Stichprobenanzahlen() {
     NutzRechtsZens = anzahl[2];
     NutzLinksZens = anzahl[3];
     if (StichEin->fUmfang >= StiMinimum) return true;
-    Fehler(ZuGeringText(StichEin->fUmfang));
+    ObjektFehler(ZuGeringText(StichEin->fUmfang));
     StichDatenGeladen = false;
     return false;
 }
@@ -425,7 +424,7 @@ bool TStichprobenobjekt::Stichprobenempirik() {
 bool TStichprobenobjekt::Stichprobenkontrolle() {
     SchrittMelden(StringTabellenText("Zeile"));
     if (guwe < StiMinimum) {
-        Fehler(ZuGeringText(guwe));
+        ObjektFehler(ZuGeringText(guwe));
         return false;
     }
     StichDatenGeladen = true;

@@ -44,7 +44,7 @@ bool Zahl(const QString& text, Extended& wert)
     return true;
 }
 
-QString Merkmal()
+QString GrenzMerkmal()
 {
     QString m;
     LDMerkmalGrafik(m);
@@ -194,13 +194,13 @@ QStringList StichprobenumfangFehler(const TOKG_Record& r)
 
 bool AusgabegrenzenDialog(const QString& titel1, const QString& titel2, Extended faktor)
 {
-    const QString zeile2 = titel2.isEmpty() ? QStringLiteral("Angaben in ") + Merkmal() : titel2;
+    const QString zeile2 = titel2.isEmpty() ? QStringLiteral("Angaben in ") + GrenzMerkmal() : titel2;
     return GrenzenSchleife(zeile2, false, false, faktor, titel1);
 }
 
 bool AusgabegrenzenPositivDialog(const QString& titel, bool positiv, Extended faktor)
 {
-    return GrenzenSchleife(titel + QStringLiteral("\nAngaben in ") + Merkmal(), false, positiv, faktor, {});
+    return GrenzenSchleife(titel + QStringLiteral("\nAngaben in ") + GrenzMerkmal(), false, positiv, faktor, {});
 }
 
 bool AusgabegrenzenMonateDialog(Extended faktor)

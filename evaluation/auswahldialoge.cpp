@@ -1,4 +1,5 @@
 #include "auswahldialoge.h"
+#include "textcodec.h"
 
 #include "analyseobjekte.h"
 #include "ausgabegrenzen.h"
@@ -25,7 +26,6 @@ QString LetzterStichprobendateiname;
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
 
 // The long name of a model as the lists show it.
 QString ListenName(Integer typ) {
@@ -59,7 +59,7 @@ bool StichprobenkennzeichnungDialog(QString& beschreibung, QString& kommentar, Q
         for (QString& w : werte)
             TextTrimmen(w);
         if (!werte[0].isEmpty() && !werte[2].isEmpty()) break;
-        AuswertungsMeldung(QStringLiteral("Beschreibung und Maßeinheit") + CrLf +
+        AuswertungsMeldung(QStringLiteral("Beschreibung und Maßeinheit") + crlf +
                                QStringLiteral("dürfen nicht frei bleiben"),
                            1, true);
     }
@@ -82,7 +82,7 @@ void StichprobendateiNameWaehlen(QString& datei) {
 
 Integer EinEreignisVerteilungWaehlen(const QString& kontext) {
     const Word code = FrageMitAntworten(
-        QStringLiteral("Verteilungsauswahl für Stichproben mit einem Ereignis") + CrLf + kontext,
+        QStringLiteral("Verteilungsauswahl für Stichproben mit einem Ereignis") + crlf + kontext,
         {QStringLiteral("Exponentialverteilung"), QStringLiteral("Weibullverteilung")}, {u'1', u'2'},
         u'1');
     return code == u'1' ? 1 : code == u'2' ? 2 : -1;

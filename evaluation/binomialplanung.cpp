@@ -25,7 +25,7 @@ private:
     Integer status_;
 };
 
-bool Endlich(Extended x) {
+bool BinomialEndlich(Extended x) {
     return std::isfinite(x) && !WertUndefiniert(x);
 }
 
@@ -34,7 +34,7 @@ bool Endlich(Extended x) {
 Extended Vertrauen(Integer n, Integer k, Extended d) {
     const Extended x = d * (n - k) / (k + 1);
     const Extended f = FisherVerteilung(2.0L * k + 2, 2.0L * (n - k), x);
-    return Endlich(x) && Endlich(f) ? f : UndefiniertWert;
+    return BinomialEndlich(x) && BinomialEndlich(f) ? f : UndefiniertWert;
 }
 
 const QString kKonfNegativ = QStringLiteral("KonfNiv darf nicht negativ sein");
@@ -139,7 +139,7 @@ QString OKG(Integer n, Integer k, Extended& okg, Extended konfNiv) {
     if (k == n) return Fertig(okg, 1);
     const Extended fq = QuantilGenau(29, 2.0L * k + 2, 2.0L * (n - k), 0, konfNiv);
     const Extended wert = 1 / (static_cast<Extended>(n - k) / (k + 1) / fq + 1);
-    if (!Endlich(fq) || !(fq > 0) || !Endlich(wert))
+    if (!BinomialEndlich(fq) || !(fq > 0) || !BinomialEndlich(wert))
         return QStringLiteral("Fehler bei der Berechnung von OKG");
     return Fertig(okg, wert);
 }

@@ -1,4 +1,5 @@
 #include "erneuerungsvorgaben.h"
+#include "textcodec.h"
 
 #include "analyseobjekte.h"
 #include "formatkopie.h"
@@ -20,7 +21,6 @@ bool ENIntervallplanung = false;
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
 
 // A field's number; the undefined value for no number, NaN or an infinite one.
 Extended FeldZahl(const QString& text) {
@@ -294,7 +294,7 @@ bool ENInitPruefen(TENInitZustand& z) {
     // A level outside (0.001; 0.999] is refused and the dialog stays open: it is never used.
     const Extended niveau = FeldZahl(z.sicherheitText);
     if (WertUndefiniert(niveau) || niveau <= 0.001L || niveau > 0.999L) {
-        Meldung(QStringLiteral("Ungültige Vorgabe für") + CrLf + QStringLiteral("Planungssicherheit") + CrLf +
+        Meldung(QStringLiteral("Ungültige Vorgabe für") + crlf + QStringLiteral("Planungssicherheit") + crlf +
                     QStringLiteral("Abbruch !"),
                 1);
         return false;

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr Extended kUnendlich = 1e300L;
-constexpr Integer kBisektionsGrenze = 200;
+constexpr Integer kInstandBisektionsGrenze = 200;
 
 bool HorizontUnendlich() {
     return AnalyseVorgabe->fOGrZeich > kUnendlich;
@@ -152,7 +152,7 @@ Extended TInstandhaltung::BlockAusfaelle(Extended tau, Extended a, Extended b) c
     const Extended oben0 = Erneuerungen(tau);
     if (b < 1e-9L) return oben0;
     Extended unten = 0, oben = oben0;
-    for (Integer i = 0; oben - unten >= 1e-4L && i < kBisektionsGrenze; ++i) {
+    for (Integer i = 0; oben - unten >= 1e-4L && i < kInstandBisektionsGrenze; ++i) {
         const Extended t = (unten + oben) / 2;
         (Erneuerungen(tau - a - b * t) < t ? oben : unten) = t;
     }

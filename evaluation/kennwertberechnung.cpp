@@ -369,7 +369,7 @@ TQuantilGrenzen QuantilGrenzen(bool empirisch, Extended p) {
 }
 
 // The current model's (or the empirical) distribution function at t.
-Extended VerteilungBei(bool empirisch, Extended t) {
+Extended KennwertVerteilungBei(bool empirisch, Extended t) {
     if (WertUndefiniert(t)) return t;
     StatusZuruecksetzen();
     return empirisch ? StichSpalteSummeBis(1, t) : Funktionswert(u'V', AnalyseVorgabe->fIVert, t);
@@ -690,7 +690,7 @@ void KennwertGrenzenBestimmen(const TKennwertLage& l, Integer nr, bool empirisch
     case 80:
     case 85:
     case 86: {
-        QuantilGrenzen(empirischeGrenzen, VerteilungBei(empirischeGrenzen, v));
+        QuantilGrenzen(empirischeGrenzen, KennwertVerteilungBei(empirischeGrenzen, v));
         if (nr == 85 || nr == 86) {
             // The bound itself becomes the value; its mark stays in the value text.
             const TKennwertGrenze g = nr == 85 ? UntereGrenze : ObereGrenze;
@@ -709,7 +709,7 @@ void KennwertGrenzenBestimmen(const TKennwertLage& l, Integer nr, bool empirisch
         break;
     }
     case 38:
-        QuantilGrenzen(empirischeGrenzen, VerteilungBei(true, v));
+        QuantilGrenzen(empirischeGrenzen, KennwertVerteilungBei(true, v));
         break;
     case 21:
         GrenzenBei(l.m.M);

@@ -32,7 +32,7 @@ QString T(const char* deutsch) {
     return StringTabellenText(deutsch);
 }
 
-bool In(Integer nr, std::initializer_list<Integer> menge) {
+bool InListe(Integer nr, std::initializer_list<Integer> menge) {
     for (const Integer m : menge)
         if (m == nr) return true;
     return false;
@@ -43,7 +43,7 @@ bool ImBereich(Integer nr, Integer von, Integer bis) {
 
 // Items shown only as the bound columns of their middle item.
 bool GrenzKennwert(Integer nr) {
-    return In(nr, {20, 22, 23, 25, 26, 28, 29, 31, 32, 34, 45, 47, 48, 50, 51, 53,
+    return InListe(nr, {20, 22, 23, 25, 26, 28, 29, 31, 32, 34, 45, 47, 48, 50, 51, 53,
                    54, 56, 57, 58, 59, 62, 65, 71, 72, 73, 74, 75, 76, 77, 78});
 }
 
@@ -189,16 +189,16 @@ QString FlottenText() {
 }
 
 bool KennwertWaehlbar(Integer nr) {
-    return In(nr, {-7, -6, -5, 1, 2, 3}) || ImBereich(nr, 5, 40) || nr == 43 ||
-           ImBereich(nr, 45, 66) || In(nr, {68, 69, 70, 85, 86});
+    return InListe(nr, {-7, -6, -5, 1, 2, 3}) || ImBereich(nr, 5, 40) || nr == 43 ||
+           ImBereich(nr, 45, 66) || InListe(nr, {68, 69, 70, 85, 86});
 }
 
 bool KennwertInErgebnisliste(Integer nr) {
     if (GrenzKennwert(nr) || !ErgebnisZulaessig(nr) || !KennwertWaehlbar(nr)) return false;
     const Integer typ = AnalyseVorgabe->fIVert;
     if (IstParametrischerTyp(typ))
-        return ImBereich(nr, 2, 34) || In(nr, {38, 39, 40, 43}) || ImBereich(nr, 45, 65);
-    return ImBereich(nr, 1, 10) || ImBereich(nr, 17, 22) || In(nr, {24, 27, 30, 33, 38, 39, 40}) ||
+        return ImBereich(nr, 2, 34) || InListe(nr, {38, 39, 40, 43}) || ImBereich(nr, 45, 65);
+    return ImBereich(nr, 1, 10) || ImBereich(nr, 17, 22) || InListe(nr, {24, 27, 30, 33, 38, 39, 40}) ||
            ImBereich(nr, 45, 50);
 }
 
@@ -275,7 +275,7 @@ void KennwerteSeitenTabelle(TZellenTabelle& tabelle, bool alleKennwerte) {
     QList<Integer> kennwerte;
     if (alleKennwerte) {
         for (Integer nr = 2; nr <= 86; ++nr)
-            if (ErgebnisArtZulaessig(0, nr, true) && (In(nr, {1, 16}) || !GrenzKennwert(nr)))
+            if (ErgebnisArtZulaessig(0, nr, true) && (InListe(nr, {1, 16}) || !GrenzKennwert(nr)))
                 kennwerte.append(nr);
     } else {
         for (const Integer nr : StandardKennwerte)

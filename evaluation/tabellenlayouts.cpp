@@ -11,7 +11,7 @@
 
 namespace {
 
-struct Spalte {
+struct LayoutSpalte {
     QString oben, unten;
     Byte format, breite;
     Integer stellen;
@@ -22,26 +22,26 @@ constexpr Integer Option = -1;
 // Decimals of the sample's values.
 constexpr Integer Stichprobe = -2;
 
-Byte Stellen(Integer stellen) {
+Byte LayoutStellen(Integer stellen) {
     if (stellen == Option) return static_cast<Byte>(DezZahl);
     if (stellen == Stichprobe) return static_cast<Byte>(StichNachkommastellen(StichEin->fOGr));
     return static_cast<Byte>(stellen);
 }
 
-void Setzen(KopfRec& kopf, size_t i, const Spalte& s) {
+void Setzen(KopfRec& kopf, size_t i, const LayoutSpalte& s) {
     kopf.SpaTi[i] = s.oben;
     kopf.SpaEi[i] = s.unten;
     kopf.SpaFo[i] = s.format;
     kopf.SpaBr[i] = s.breite;
-    kopf.SpaNk[i] = Stellen(s.stellen);
+    kopf.SpaNk[i] = LayoutStellen(s.stellen);
 }
 
 // Columns 0, 1, ... as listed; the shown columns end at the last one listed.
-void Belegen(KopfRec& kopf, bool textZeilen, std::initializer_list<Spalte> spalten) {
+void Belegen(KopfRec& kopf, bool textZeilen, std::initializer_list<LayoutSpalte> spalten) {
     kopf.KoSpa = textZeilen;
     kopf.SpaZa = static_cast<Byte>(spalten.size() - 1);
     size_t i = 0;
-    for (const Spalte& s : spalten)
+    for (const LayoutSpalte& s : spalten)
         Setzen(kopf, i++, s);
 }
 

@@ -26,7 +26,7 @@ Port<bool(const QStringList&, QStringList&)> LebensdauerProJahrDienst{
 
 namespace {
 
-bool IstModellTyp(Integer t) { return (t >= 1 && t <= 21) || IstNipaTyp(t); }
+bool VergleichModellTyp(Integer t) { return (t >= 1 && t <= 21) || IstNipaTyp(t); }
 
 // Value of record r's model at t: a distribution-free record with its own estimate.
 Extended ModellWert(Integer r, std::span<const VEPARA> reihen, Extended t) {
@@ -292,7 +292,7 @@ bool VerteilungsvergleichDaten(bool verschiedeneModelle, bool stichprobenverglei
         QString legende = stichprobenvergleich ? ReihenNummerText(r) + v.KQuelle : v.KTitel;
         if (modellvorgabe == 0 || verschiedeneModelle)
             legende += u' ' + VerteilungsTypKurztext(v.VEIVERT);
-        const bool konfidenz = mitKonfidenz && IstModellTyp(v.VEIVERT) && g.nGroup + 3 <= grenze;
+        const bool konfidenz = mitKonfidenz && VergleichModellTyp(v.VEIVERT) && g.nGroup + 3 <= grenze;
         plan.push_back({r, g.nGroup, konfidenz});
         g.Legends[static_cast<size_t>(g.nGroup++)] = legende;
         if (konfidenz) {

@@ -102,7 +102,7 @@ struct TPunktSchreiber {
     }
 };
 
-Extended Prozent(Extended v) { return !WertUndefiniert(v) && ProzentDarstellung ? v * 100 : v; }
+Extended GrafikProzent(Extended v) { return !WertUndefiniert(v) && ProzentDarstellung ? v * 100 : v; }
 
 } // namespace
 
@@ -249,7 +249,7 @@ bool VerteilDatenInput(bool artGegeben, bool parameterVorgabe, bool skalieren, c
                                       QString::number(qw[j]) + QStringLiteral("%-Q"), j == 2);
             SchrittText = QStringLiteral("Nach GrafikPunktMarkierung");
             TPunktSchreiber schreiben{g, p};
-            schreiben(vz ? Prozent(v) : v);
+            schreiben(vz ? GrafikProzent(v) : v);
             if (mitKonfidenz) {
                 for (Integer seite = 1; seite <= 2; ++seite) {
                     Extended b;
@@ -261,7 +261,7 @@ bool VerteilDatenInput(bool artGegeben, bool parameterVorgabe, bool skalieren, c
                         else
                             b = lauf ? (seite == 1 ? klasse.wert5 : klasse.wert6) : UndefiniertWert;
                         if (!WertUndefiniert(b) && k == u'Z') b = 1 - b;
-                        if (vz) b = Prozent(b);
+                        if (vz) b = GrafikProzent(b);
                     }
                     if (k == u'A') b = AusfallrateUmrechnen(FIT, b);
                     schreiben(b);
@@ -273,7 +273,7 @@ bool VerteilDatenInput(bool artGegeben, bool parameterVorgabe, bool skalieren, c
                 Extended ev;
                 if (k != u'D') {
                     ev = !WertUndefiniert(e) && k == u'Z' ? 1 - e : e;
-                    ev = Prozent(ev);
+                    ev = GrafikProzent(ev);
                 } else {
                     ev = lauf ? klasse.klassenMasse : StichSpalteSummeBis(101, x);
                     if (!WertUndefiniert(ev) && DichteSkalierung != 0) ev /= DichteSkalierung;

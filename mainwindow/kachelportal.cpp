@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString Optionen = QStringLiteral("Optionen");
+const QString kPortalOptionen = QStringLiteral("Optionen");
 const QString LayoutSektion = QStringLiteral("KachelLayout");
 const QString LayoutVersion = QStringLiteral("1");
 
@@ -172,23 +172,23 @@ TMetroEinstellungen MetroEinstellungen;
 void MetroEinstellungenLesenSchreiben(TIniDatei& ini, char modus, TMetroEinstellungen& e) {
     if (modus == 'R') {
         const TMetroEinstellungen v;
-        e.Gruppenanordnung = ini.ReadInteger(Optionen, QStringLiteral("MetroGruppenanordnung"), v.Gruppenanordnung);
+        e.Gruppenanordnung = ini.ReadInteger(kPortalOptionen, QStringLiteral("MetroGruppenanordnung"), v.Gruppenanordnung);
         if (e.Gruppenanordnung != 1) e.Gruppenanordnung = 0;
-        e.KachelBreiteFest = ini.ReadBool(Optionen, QStringLiteral("MetroKachelBreiteFest"), v.KachelBreiteFest);
-        e.KachelBreite = std::clamp(ini.ReadInteger(Optionen, QStringLiteral("MetroKachelBreite"), v.KachelBreite),
+        e.KachelBreiteFest = ini.ReadBool(kPortalOptionen, QStringLiteral("MetroKachelBreiteFest"), v.KachelBreiteFest);
+        e.KachelBreite = std::clamp(ini.ReadInteger(kPortalOptionen, QStringLiteral("MetroKachelBreite"), v.KachelBreite),
                                     KachelBreiteMin, KachelBreiteMax);
         e.HorizontalZentrieren =
-            ini.ReadBool(Optionen, QStringLiteral("MetroKachelHorizontalZentrieren"), v.HorizontalZentrieren);
+            ini.ReadBool(kPortalOptionen, QStringLiteral("MetroKachelHorizontalZentrieren"), v.HorizontalZentrieren);
         e.VertikalZentrieren =
-            ini.ReadBool(Optionen, QStringLiteral("MetroKachelVertikalZentrieren"), v.VertikalZentrieren);
+            ini.ReadBool(kPortalOptionen, QStringLiteral("MetroKachelVertikalZentrieren"), v.VertikalZentrieren);
         return;
     }
     ini.BatchBeginn();
-    ini.WriteInteger(Optionen, QStringLiteral("MetroGruppenanordnung"), e.Gruppenanordnung);
-    ini.WriteBool(Optionen, QStringLiteral("MetroKachelBreiteFest"), e.KachelBreiteFest);
-    ini.WriteInteger(Optionen, QStringLiteral("MetroKachelBreite"), e.KachelBreite);
-    ini.WriteBool(Optionen, QStringLiteral("MetroKachelHorizontalZentrieren"), e.HorizontalZentrieren);
-    ini.WriteBool(Optionen, QStringLiteral("MetroKachelVertikalZentrieren"), e.VertikalZentrieren);
+    ini.WriteInteger(kPortalOptionen, QStringLiteral("MetroGruppenanordnung"), e.Gruppenanordnung);
+    ini.WriteBool(kPortalOptionen, QStringLiteral("MetroKachelBreiteFest"), e.KachelBreiteFest);
+    ini.WriteInteger(kPortalOptionen, QStringLiteral("MetroKachelBreite"), e.KachelBreite);
+    ini.WriteBool(kPortalOptionen, QStringLiteral("MetroKachelHorizontalZentrieren"), e.HorizontalZentrieren);
+    ini.WriteBool(kPortalOptionen, QStringLiteral("MetroKachelVertikalZentrieren"), e.VertikalZentrieren);
     ini.BatchEnde();
 }
 
@@ -209,7 +209,7 @@ std::map<QString, bool> KachelFormatLesen(const TIniDatei& ini) {
     std::map<QString, bool> format;
     for (const TKachel& k : Kacheln()) {
         const QString schluessel = QStringLiteral("Metro_") + k.name;
-        if (ini.ValueExists(Optionen, schluessel)) format[k.name] = ini.ReadBool(Optionen, schluessel, k.gross);
+        if (ini.ValueExists(kPortalOptionen, schluessel)) format[k.name] = ini.ReadBool(kPortalOptionen, schluessel, k.gross);
     }
     return format;
 }

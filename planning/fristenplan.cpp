@@ -22,7 +22,7 @@ QString Zelle(const TFristTabelle& t, int zeile, int spalte) {
     return zeile < int(t.size()) ? t[size_t(zeile)].value(spalte) : QString();
 }
 
-QString Kurz(Extended x) {
+QString FristKurz(Extended x) {
     return VariantZahlKurz(QVariant(static_cast<double>(x)));
 }
 
@@ -163,8 +163,8 @@ TFristTabelle FristKostenRechnen(const TFristVorgaben& v, const std::vector<std:
             summeA = anzahl[r][size_t(jahre)];
             summeK = kosten[r][size_t(jahre)];
         }
-        zeile << Kurz(summeA) << Kurz(summeK);
-        for (int y = 1; y <= jahre; ++y) zeile << Kurz(anzahl[r][size_t(y)]) << Kurz(kosten[r][size_t(y)]);
+        zeile << FristKurz(summeA) << FristKurz(summeK);
+        for (int y = 1; y <= jahre; ++y) zeile << FristKurz(anzahl[r][size_t(y)]) << FristKurz(kosten[r][size_t(y)]);
         t.push_back(zeile);
     }
     QStringList nutzung{QStringLiteral("Nutzung "), QString(), QString()};

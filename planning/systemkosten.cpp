@@ -20,11 +20,11 @@
 
 namespace {
 
-QString Kurz(Extended x) {
+QString KostenKurz(Extended x) {
     return VariantZahlKurz(QVariant(static_cast<double>(x)));
 }
 
-bool Zahl(const QString& text, Extended& wert) {
+bool KostenZahl(const QString& text, Extended& wert) {
     return TextInWert(text.trimmed(), wert) && std::isfinite(static_cast<double>(wert));
 }
 
@@ -33,12 +33,12 @@ void Setzen(TZellenTabelle& t, int s, int r, const QString& text) {
     if (s >= 0 && r >= 0 && s < t.ColCount() && r < t.RowCount()) t.ZelleSetzen(s, r, text);
 }
 
-QString Lesen(const TZellenTabelle& t, int s, int r) {
+QString KostenLesen(const TZellenTabelle& t, int s, int r) {
     return s >= 0 && r >= 0 && s < t.ColCount() && r < t.RowCount() ? t.Zelle(s, r) : QString();
 }
 
 bool SummenZeileDa(const TZellenTabelle& t) {
-    return t.RowCount() > 1 && Lesen(t, 0, t.RowCount() - 1) == QLatin1String(SummenZeileName);
+    return t.RowCount() > 1 && KostenLesen(t, 0, t.RowCount() - 1) == QLatin1String(SummenZeileName);
 }
 
 // Saves the quiet switches, the error display option and the global model for one run.
@@ -94,7 +94,7 @@ struct TLauf {
 // The type of a cell: a number as it stands, a name converted and its number written back,
 // empty `vorgabe` written. False for a number outside the types.
 bool TypLesen(TLauf& l, int s, int r, Integer vorgabe, Integer& typ) {
-    const QString text = Lesen(l.t, s, r).trimmed();
+    const QString text = KostenLesen(l.t, s, r).trimmed();
     bool ganz = false;
     const int n = text.toInt(&ganz);
     if (text.isEmpty()) {
@@ -121,8 +121,8 @@ std::array<bool, 3> Belegung(Integer typ) {
 // text.
 bool ElementLesen(TLauf& l, int r, Extended& anzahl, TElement& e, QString& fehler) {
     TZellenTabelle& t = l.t;
-    const QString a = Lesen(t, SysSpalte::Anzahl, r).trimmed();
-    if (!Zahl(a, anzahl)) {
+    const QString a = KostenLesen(t, SysSpalte::Anzahl, r).trimmed();
+    if (!KostenZahl(a, anzahl)) {
         anzahl = 1;
         Setzen(t, SysSpalte::Anzahl, r, QStringLiteral("1"));
     }
@@ -132,24 +132,24 @@ bool ElementLesen(TLauf& l, int r, Extended& anzahl, TElement& e, QString& fehle
     for (int k = 0; k < 3; ++k) {
         fehler = QStringLiteral("Ungültiger Parameter ") + QString::number(k + 1);
         const int s = SysSpalte::P1 + k;
-        const QString text = Lesen(t, s, r).trimmed();
+        const QString text = KostenLesen(t, s, r).trimmed();
         Extended w = 0;
         if (!belegt[k]) {
             Setzen(t, s, r, TextOhne());
         } else if (text.isEmpty()) {
             if (k == 2) Setzen(t, s, r, QStringLiteral("0"));
-        } else if (!Zahl(text, w)) {
+        } else if (!KostenZahl(text, w)) {
             return false;
         }
         e.par[k] = static_cast<double>(w);
     }
     fehler = QStringLiteral("Ungültige Kosten");
-    QString kosten = Lesen(t, SysSpalte::MiKo, r).trimmed();
+    QString kosten = KostenLesen(t, SysSpalte::MiKo, r).trimmed();
     if (kosten.isEmpty()) {
         kosten = l.v.kosten;
         Setzen(t, SysSpalte::MiKo, r, kosten);
     }
-    return Zahl(kosten, e.miko);
+    return KostenZahl(kosten, e.miko);
 }
 
 // One demand calculation; the spare number (period) or the series in `ErneuerungsWerte`.
@@ -193,7 +193,7 @@ void IntervallWerte(TLauf& l, int r, const TElement& e, Extended objekte) {
         if (l.v.proLDEinheit && l.faktorR != 0)
             wert /= l.v.intervallweise ? l.faktorR : (i + 1) * l.faktorR;
         if (wert < 0 && !WertIstNull(wert)) ++l.negative;
-        Setzen(l.t, l.jahresspalte + i, r, Kurz(l.v.stueckzahl ? wert : wert * e.miko));
+        Setzen(l.t, l.jahresspalte + i, r, KostenKurz(l.v.stueckzahl ? wert : wert * e.miko));
     }
 }
 
@@ -202,13 +202,13 @@ void StressRechnen(TLauf& l, int r, const TElement& basis) {
     TZellenTabelle& t = l.t;
     Setzen(t, SysSpalte::TeileS, r, QString());
     Setzen(t, SysSpalte::KostenS, r, QString());
-    QString a = Lesen(t, SysSpalte::AnzahlS, r).trimmed();
+    QString a = KostenLesen(t, SysSpalte::AnzahlS, r).trimmed();
     if (a.isEmpty()) {
-        a = Lesen(t, SysSpalte::Anzahl, r);
+        a = KostenLesen(t, SysSpalte::Anzahl, r);
         Setzen(t, SysSpalte::AnzahlS, r, a);
     }
     Extended anzahl = 1;
-    if (!Zahl(a, anzahl)) {
+    if (!KostenZahl(a, anzahl)) {
         anzahl = 1;
         Setzen(t, SysSpalte::AnzahlS, r, QStringLiteral("1"));
     }
@@ -219,13 +219,13 @@ void StressRechnen(TLauf& l, int r, const TElement& basis) {
         return;
     }
     const std::array<bool, 3> belegt = Belegung(e.typ);
-    const QString sfText = Lesen(t, SysSpalte::SF, r).trimmed();
+    const QString sfText = KostenLesen(t, SysSpalte::SF, r).trimmed();
     bool parameterDa = sfText.isEmpty();
     for (int k = 0; k < 3 && sfText.isEmpty(); ++k) {
         Extended w = 0;
         if (!belegt[k]) {
             Setzen(t, SysSpalte::P1S + k, r, TextOhne());
-        } else if (Zahl(Lesen(t, SysSpalte::P1S + k, r), w)) {
+        } else if (KostenZahl(KostenLesen(t, SysSpalte::P1S + k, r), w)) {
             e.par[k] = static_cast<double>(w);
         } else {
             parameterDa = false;
@@ -233,11 +233,11 @@ void StressRechnen(TLauf& l, int r, const TElement& basis) {
     }
     if (!parameterDa) {
         Extended sf = 0;
-        if (Zahl(sfText, sf) && sf > 0)
+        if (KostenZahl(sfText, sf) && sf > 0)
             l.letzterSF = sf;
-        else if (!Zahl(sfText, sf))
+        else if (!KostenZahl(sfText, sf))
             sf = l.letzterSF;
-        Setzen(t, SysSpalte::SF, r, Kurz(sf));
+        Setzen(t, SysSpalte::SF, r, KostenKurz(sf));
         if (sf <= 0) return;
         ParaRech->fPar1 = basis.par[0];
         ParaRech->fPar2 = basis.par[1];
@@ -251,7 +251,7 @@ void StressRechnen(TLauf& l, int r, const TElement& basis) {
             e.par[1] = static_cast<double>(basis.par[1] / sf);
         }
         for (int k = 0; k < 3; ++k)
-            Setzen(t, SysSpalte::P1S + k, r, belegt[k] ? Kurz(e.par[k]) : TextOhne());
+            Setzen(t, SysSpalte::P1S + k, r, belegt[k] ? KostenKurz(e.par[k]) : TextOhne());
     }
     if (!(objekte > 0)) {
         Setzen(t, SysSpalte::TeileS, r, QStringLiteral("0"));
@@ -265,14 +265,14 @@ void StressRechnen(TLauf& l, int r, const TElement& basis) {
         return;
     }
     Extended miko = 0;
-    if (!Zahl(Lesen(t, SysSpalte::MiKoS, r), miko)) {
-        Setzen(t, SysSpalte::MiKoS, r, Lesen(t, SysSpalte::MiKo, r));
+    if (!KostenZahl(KostenLesen(t, SysSpalte::MiKoS, r), miko)) {
+        Setzen(t, SysSpalte::MiKoS, r, KostenLesen(t, SysSpalte::MiKo, r));
         miko = basis.miko;
     }
     l.mikoSummeS += miko;
     const Extended wert = PeriodenWert(l, stueck, objekte);
-    Setzen(t, SysSpalte::TeileS, r, Kurz(wert));
-    Setzen(t, SysSpalte::KostenS, r, Kurz(wert * miko));
+    Setzen(t, SysSpalte::TeileS, r, KostenKurz(wert));
+    Setzen(t, SysSpalte::KostenS, r, KostenKurz(wert * miko));
     l.teileSummeS += wert;
     l.kostenSummeS += wert * miko;
 }
@@ -307,8 +307,8 @@ void ZeileRechnen(TLauf& l, int r) {
         } else {
             Extended wert = PeriodenWert(l, stueck, objekte);
             if (l.v.proLDEinheit && l.periodeEnde != 0) wert /= l.periodeEnde;
-            Setzen(t, SysSpalte::Teile, r, Kurz(wert));
-            Setzen(t, SysSpalte::Kosten, r, Kurz(wert * e.miko));
+            Setzen(t, SysSpalte::Teile, r, KostenKurz(wert));
+            Setzen(t, SysSpalte::Kosten, r, KostenKurz(wert * e.miko));
             l.teileSumme += wert;
             l.kostenSumme += wert * e.miko;
         }
@@ -335,10 +335,10 @@ QStringList ZinsAnwenden(TLauf& l) {
     QStringList probleme;
     Extended w = 0;
     if (l.plInt < 0) probleme << QStringLiteral("Ungültige Intervallvorgabe");
-    if (!Zahl(l.v.umrechnung, w)) probleme << QStringLiteral("Umrechnungsfaktor");
+    if (!KostenZahl(l.v.umrechnung, w)) probleme << QStringLiteral("Umrechnungsfaktor");
     Extended inflation = 0, zins = 0;
-    if (!Zahl(l.v.inflation, inflation)) probleme << InflationsBeschriftung();
-    if (!Zahl(l.v.zins, zins)) probleme << ZinsBeschriftung();
+    if (!KostenZahl(l.v.inflation, inflation)) probleme << InflationsBeschriftung();
+    if (!KostenZahl(l.v.zins, zins)) probleme << ZinsBeschriftung();
     if (!probleme.isEmpty())
         return QStringList{QStringLiteral("Ungültige Angaben für Zins-/Inflationsrechnung:")} +
                probleme;
@@ -375,21 +375,21 @@ void SummenZeileSchreiben(TLauf& l, TSystemErgebnis& erg) {
             Extended gesamt = 0;
             for (int r = 1; r < summe; ++r) {
                 Extended w = 0;
-                if (Zahl(Lesen(t, s, r), w)) gesamt += w;
+                if (KostenZahl(KostenLesen(t, s, r), w)) gesamt += w;
             }
-            Setzen(t, s, summe, Kurz(gesamt));
+            Setzen(t, s, summe, KostenKurz(gesamt));
         }
         return;
     }
-    Setzen(t, SysSpalte::MiKo, summe, Kurz(l.mikoSumme));
-    Setzen(t, SysSpalte::Teile, summe, Kurz(l.teileSumme));
-    Setzen(t, SysSpalte::Kosten, summe, Kurz(l.kostenSumme));
+    Setzen(t, SysSpalte::MiKo, summe, KostenKurz(l.mikoSumme));
+    Setzen(t, SysSpalte::Teile, summe, KostenKurz(l.teileSumme));
+    Setzen(t, SysSpalte::Kosten, summe, KostenKurz(l.kostenSumme));
     erg.summeTeile = l.teileSumme;
     erg.summeKosten = l.kostenSumme;
     if (!l.v.stress) return;
-    Setzen(t, SysSpalte::MiKoS, summe, Kurz(l.mikoSummeS));
-    Setzen(t, SysSpalte::TeileS, summe, Kurz(l.teileSummeS));
-    Setzen(t, SysSpalte::KostenS, summe, Kurz(l.kostenSummeS));
+    Setzen(t, SysSpalte::MiKoS, summe, KostenKurz(l.mikoSummeS));
+    Setzen(t, SysSpalte::TeileS, summe, KostenKurz(l.teileSummeS));
+    Setzen(t, SysSpalte::KostenS, summe, KostenKurz(l.kostenSummeS));
     if (l.v.matrixVariante) {
         erg.summeTeile = l.teileSummeS;
         erg.summeKosten = l.kostenSummeS;
@@ -399,13 +399,13 @@ void SummenZeileSchreiben(TLauf& l, TSystemErgebnis& erg) {
 QStringList StressZusammenfassung(const TLauf& l) {
     QStringList z;
     if (l.mikoSumme > 0)
-        z << QStringLiteral("Verhältnis mittlere Kosten: ") + Kurz(l.mikoSummeS / l.mikoSumme);
+        z << QStringLiteral("Verhältnis mittlere Kosten: ") + KostenKurz(l.mikoSummeS / l.mikoSumme);
     if (l.teileSumme > 0)
-        z << QStringLiteral("Verhältnis Teilebedarf: ") + Kurz(l.teileSummeS / l.teileSumme);
+        z << QStringLiteral("Verhältnis Teilebedarf: ") + KostenKurz(l.teileSummeS / l.teileSumme);
     if (l.kostenSumme > 0)
-        z << QStringLiteral("Verhältnis Plankosten: ") + Kurz(l.kostenSummeS / l.kostenSumme);
-    z << QStringLiteral("Summe Teile Basis+Stress = ") + Kurz(l.teileSumme + l.teileSummeS);
-    z << QStringLiteral("Summe Kosten Basis+Stress = ") + Kurz(l.kostenSumme + l.kostenSummeS);
+        z << QStringLiteral("Verhältnis Plankosten: ") + KostenKurz(l.kostenSummeS / l.kostenSumme);
+    z << QStringLiteral("Summe Teile Basis+Stress = ") + KostenKurz(l.teileSumme + l.teileSummeS);
+    z << QStringLiteral("Summe Kosten Basis+Stress = ") + KostenKurz(l.kostenSumme + l.kostenSummeS);
     return z;
 }
 
@@ -413,14 +413,14 @@ QStringList StressZusammenfassung(const TLauf& l) {
 bool PeriodeSetzen(TLauf& l) {
     if (!l.jahresbezug) {
         Extended ende = 0;
-        if (!Zahl(l.v.planperiodeBis, ende)) ende = 0;
+        if (!KostenZahl(l.v.planperiodeBis, ende)) ende = 0;
         l.periodeEnde = ende;
         return ende > 0;
     }
     l.v.stress = false;
-    if (!Zahl(l.v.umrechnung, l.faktorR)) l.faktorR = 1;
+    if (!KostenZahl(l.v.umrechnung, l.faktorR)) l.faktorR = 1;
     Extended bis = 0;
-    const bool ganz = Zahl(l.v.bisIntervall, bis) && bis == std::floor(bis);
+    const bool ganz = KostenZahl(l.v.bisIntervall, bis) && bis == std::floor(bis);
     l.periodeEnde = ganz ? bis * l.faktorR : 0;
     l.plInt = IntervallAnzahl(l.v);
     l.v.nutz = QStringLiteral("0");
@@ -469,14 +469,14 @@ QString ElementanzahlText(const TZellenTabelle& t) {
 
 int IntervallAnzahl(const TSystemVorgabe& v) {
     Extended bis = 0, breite = 0;
-    if (!Zahl(v.bisIntervall, bis) || !Zahl(v.intervallBreite, breite) || breite == 0) return -1;
+    if (!KostenZahl(v.bisIntervall, bis) || !KostenZahl(v.intervallBreite, breite) || breite == 0) return -1;
     const Extended n = RundenGerade(bis / breite);
     return n >= 1 && n <= IntervalleHoechstens ? static_cast<int>(n) : -1;
 }
 
 Extended Intervallbreite(QString& text) {
     Extended w = 0;
-    if (Zahl(text, w)) return w;
+    if (KostenZahl(text, w)) return w;
     text = QStringLiteral("1");
     return 1;
 }
@@ -490,7 +490,7 @@ QString IntervallKopf(const TSystemVorgabe& v) {
 bool IntervallSpaltenAnlegen(TZellenTabelle& t, TSystemVorgabe& v, QString& fehler) {
     Extended r = 0;
     const int n = IntervallAnzahl(v);
-    if (!Zahl(v.umrechnung, r) || n < 1) {
+    if (!KostenZahl(v.umrechnung, r) || n < 1) {
         fehler = QStringLiteral("Ungültiges Intervall !");
         return false;
     }
@@ -503,7 +503,7 @@ bool IntervallSpaltenAnlegen(TZellenTabelle& t, TSystemVorgabe& v, QString& fehl
     SystemKopfSetzen(t);
     t.ZelleSetzen(0, 0, IntervallKopf(v));
     for (int k = 1; k <= n; ++k)
-        t.ZelleSetzen(SysSpalte::Basis + k - 1, 0, Kurz(breite * k));
+        t.ZelleSetzen(SysSpalte::Basis + k - 1, 0, KostenKurz(breite * k));
     return true;
 }
 
@@ -514,7 +514,7 @@ TSystemErgebnis Systemplanung(TZellenTabelle& t, TSystemVorgabe& v, bool automat
     LaufSicherung sicherung;
     TLauf l{t, v, sicherung, automatisch, jahresbezug, jahresspalte};
     if (fortschritt) fortschritt(0, QString());
-    if (!Zahl(v.objektanzahl, l.objektFaktor)) l.objektFaktor = 1;
+    if (!KostenZahl(v.objektanzahl, l.objektFaktor)) l.objektFaktor = 1;
     if (!PeriodeSetzen(l)) {
         erg.fehler = QStringLiteral("Ungültiges Intervall !");
     } else {
@@ -522,9 +522,9 @@ TSystemErgebnis Systemplanung(TZellenTabelle& t, TSystemVorgabe& v, bool automat
         erg.intervalle = l.plInt;
         if (!jahresbezug && !v.stress && t.ColCount() > SysSpalte::Basis)
             t.GroesseSetzen(SysSpalte::Basis, t.RowCount());
-        if (!Zahl(v.sicherheit, l.sicherheit)) l.sicherheit = 0;
-        if (!Zahl(v.nutz, l.nutz)) l.nutz = 0;
-        if (!Zahl(v.ih, l.ih)) l.ih = 0;
+        if (!KostenZahl(v.sicherheit, l.sicherheit)) l.sicherheit = 0;
+        if (!KostenZahl(v.nutz, l.nutz)) l.nutz = 0;
+        if (!KostenZahl(v.ih, l.ih)) l.ih = 0;
         if (!SummenZeileDa(t)) {
             t.GroesseSetzen(t.ColCount(), t.RowCount() + 1);
             for (int s = 0; s < t.ColCount(); ++s)
@@ -533,7 +533,7 @@ TSystemErgebnis Systemplanung(TZellenTabelle& t, TSystemVorgabe& v, bool automat
         }
         const int zeilen = t.RowCount();
         for (int r = 1; r < zeilen - 1; ++r) {
-            const QString name = Lesen(t, SysSpalte::Name, r);
+            const QString name = KostenLesen(t, SysSpalte::Name, r);
             DiagnoseTextSetzen(name);
             if (fortschritt)
                 fortschritt(static_cast<int>(RundenGerade(100.0 * (r - 1) / (zeilen - 1))),
@@ -629,7 +629,7 @@ bool StressParameterUebernehmen(TZellenTabelle& t) {
 int FehlerzeilenLoeschen(TZellenTabelle& t) {
     int geloescht = 0;
     for (int r = 1; r < t.RowCount();) {
-        if (!Lesen(t, SysSpalte::Bemerkung, r).isEmpty() && r < 1 + SystemDatenzeilen(t)) {
+        if (!KostenLesen(t, SysSpalte::Bemerkung, r).isEmpty() && r < 1 + SystemDatenzeilen(t)) {
             t.ZeileEntfernen(r);
             ++geloescht;
         } else {
@@ -649,8 +649,8 @@ void ElementzeilenSetzen(TZellenTabelle& t, int datenzeilen, bool leeren) {
 
 QString MatrixVorgabenPruefen(const TMatrixVorgabe& m, TMatrixRaster& r) {
     Extended pv = 0, pb = 0, ps = 0, ov = 0, ob = 0, os = 0;
-    if (!Zahl(m.periodeVon, pv) || !Zahl(m.periodeBis, pb) || !Zahl(m.periodeSchritt, ps) ||
-        !Zahl(m.objekteVon, ov) || !Zahl(m.objekteBis, ob) || !Zahl(m.objekteSchritt, os))
+    if (!KostenZahl(m.periodeVon, pv) || !KostenZahl(m.periodeBis, pb) || !KostenZahl(m.periodeSchritt, ps) ||
+        !KostenZahl(m.objekteVon, ov) || !KostenZahl(m.objekteBis, ob) || !KostenZahl(m.objekteSchritt, os))
         return QStringLiteral("Ungültige Vorgaben !");
     // A step of 0 or less would never reach the upper end.
     if (!(pv <= pb && ps <= pb && ps > 0))
@@ -668,11 +668,11 @@ QString MatrixVorgabenPruefen(const TMatrixVorgabe& m, TMatrixRaster& r) {
 QString MatrixSpaltenKopf(int art, Extended periode, int spalte) {
     switch (art) {
     case 1:
-        return QStringLiteral("0 - ") + Kurz(periode);
+        return QStringLiteral("0 - ") + KostenKurz(periode);
     case 2:
         return QString::number(spalte) + QStringLiteral(".BJ");
     default:
-        return QStringLiteral("<=") + Kurz(periode);
+        return QStringLiteral("<=") + KostenKurz(periode);
     }
 }
 
@@ -691,7 +691,7 @@ bool KostenMatrixRechnen(TZellenTabelle& matrix, TZellenTabelle& elemente, TSyst
     bool abgebrochen = false;
     for (int k = 0; k < r.spalten && !abgebrochen; ++k) {
         const Extended q = r.periodeVon + k * r.periodeSchritt;
-        v.planperiodeBis = Kurz(q);
+        v.planperiodeBis = KostenKurz(q);
         matrix.GroesseSetzen(k + 2, matrix.RowCount());
         matrix.ZelleSetzen(k + 1, 0, MatrixSpaltenKopf(m.art, q, k + 1));
         for (int j = 0; j < r.zeilen; ++j) {
@@ -702,9 +702,9 @@ bool KostenMatrixRechnen(TZellenTabelle& matrix, TZellenTabelle& elemente, TSyst
             const Extended p = r.objekteVon + j * r.objekteSchritt;
             if (k == 0) {
                 matrix.GroesseSetzen(matrix.ColCount(), j + 2);
-                matrix.ZelleSetzen(0, j + 1, Kurz(p));
+                matrix.ZelleSetzen(0, j + 1, KostenKurz(p));
             }
-            v.objektanzahl = Kurz(p);
+            v.objektanzahl = KostenKurz(p);
             const TSystemErgebnis e = Systemplanung(elemente, v, true, false, 0);
             const Extended kumuliert = m.planungVon == 1 ? e.summeKosten : e.summeTeile;
             auto& alt = vorher[static_cast<size_t>(j)];
@@ -712,7 +712,7 @@ bool KostenMatrixRechnen(TZellenTabelle& matrix, TZellenTabelle& elemente, TSyst
             // row's sum is its total.
             const Extended wert = m.art == 0 || k == 0 ? kumuliert : kumuliert - alt;
             alt = kumuliert;
-            matrix.ZelleSetzen(k + 1, j + 1, Kurz(wert));
+            matrix.ZelleSetzen(k + 1, j + 1, KostenKurz(wert));
         }
     }
     if (!abgebrochen && m.art != 0) {
@@ -723,9 +723,9 @@ bool KostenMatrixRechnen(TZellenTabelle& matrix, TZellenTabelle& elemente, TSyst
             Extended summe = 0;
             for (int c = 1; c < s; ++c) {
                 Extended w = 0;
-                if (Zahl(matrix.Zelle(c, j), w)) summe += w;
+                if (KostenZahl(matrix.Zelle(c, j), w)) summe += w;
             }
-            matrix.ZelleSetzen(s, j, Kurz(summe));
+            matrix.ZelleSetzen(s, j, KostenKurz(summe));
         }
     }
     v.planperiodeBis = periodeVorher;

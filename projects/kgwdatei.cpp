@@ -8,7 +8,7 @@
 #include <QFileInfo>
 
 namespace {
-const QString Sektion = QStringLiteral("Optionen");
+const QString KgwSektion = QStringLiteral("Optionen");
 QString Schluessel(Integer k) { return QStringLiteral("DEWE%1").arg(k); }
 
 QString UngueltigText(const QString& pfad) {
@@ -27,8 +27,8 @@ bool KGAuswahlLaden(const QString& pfad, QString& fehler) {
     TErgebnisAuswahl neu = ErgebnisAuswahl;
     bool gefunden = false;
     for (Integer k = TErgebnisAuswahl::Erstes; k <= TErgebnisAuswahl::Letztes; ++k) {
-        if (!ini.ValueExists(Sektion, Schluessel(k))) continue;
-        const QString text = ini.ReadString(Sektion, Schluessel(k), {}).trimmed();
+        if (!ini.ValueExists(KgwSektion, Schluessel(k))) continue;
+        const QString text = ini.ReadString(KgwSektion, Schluessel(k), {}).trimmed();
         if (text != QStringLiteral("0") && text != QStringLiteral("1")) {
             fehler = UngueltigText(pfad);
             return false;

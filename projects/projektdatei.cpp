@@ -25,7 +25,6 @@ Port<bool(const QString&)> InPapierkorb{"InPapierkorb", PortBedarf::Vorgabe,
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
 constexpr int ProjektDateiArt = 10;
 constexpr int LetzteProjekteMax = 15;
 

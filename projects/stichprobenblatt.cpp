@@ -98,7 +98,7 @@ bool ZahlLesen(const TExcelBlatt& b, int z, int s, double& x)
     return true;
 }
 
-bool GanzzahlLesen(const TExcelBlatt& b, int z, int s, int& n)
+bool BlattGanzzahlLesen(const TExcelBlatt& b, int z, int s, int& n)
 {
     double x = 0;
     if (!ZahlLesen(b, z, s, x) || std::floor(x) != x || std::fabs(x) > 1e8)
@@ -146,7 +146,7 @@ void KlassenLesen(TExcelBlatt& b, TBlattLesung& l)
             if (spalten[art] == 0 || ZellText(b, z, spalten[art]).isEmpty())
                 continue;
             int n = 0;
-            const bool ok = GanzzahlLesen(b, z, spalten[art], n) && Hinzufuegen(l, art, wert, n);
+            const bool ok = BlattGanzzahlLesen(b, z, spalten[art], n) && Hinzufuegen(l, art, wert, n);
             Markieren(b, z, spalten[art], ok, l);
         }
     }
@@ -282,7 +282,7 @@ struct TNevadaVorgaben {
 
 bool NevadaVorgabenLesen(TExcelBlatt& b, TNevadaVorgaben& v, TBlattLesung& l)
 {
-    bool ok = GanzzahlLesen(b, 4, 7, v.art) && v.art >= 0 && v.art <= 6;
+    bool ok = BlattGanzzahlLesen(b, 4, 7, v.art) && v.art >= 0 && v.art <= 6;
     Markieren(b, 4, 7, ok, l);
     for (const auto& [zeile, ziel] : {std::pair{5, &v.startVerkauf}, std::pair{7, &v.startAusfall}}) {
         const TExcelZelle* c = b.finde(zeile, 7);
@@ -300,7 +300,7 @@ bool NevadaVorgabenLesen(TExcelBlatt& b, TNevadaVorgaben& v, TBlattLesung& l)
         ok = ok && gut;
     }
     for (const auto& [zeile, ziel] : {std::pair{6, &v.intervallVerkauf}, std::pair{8, &v.intervallAusfall}}) {
-        const bool gut = GanzzahlLesen(b, zeile, 7, *ziel) && *ziel > 0;
+        const bool gut = BlattGanzzahlLesen(b, zeile, 7, *ziel) && *ziel > 0;
         Markieren(b, zeile, 7, gut, l);
         ok = ok && gut;
     }
@@ -347,7 +347,7 @@ void NevadaLesen(TExcelBlatt& b, TBlattLesung& l)
         if (ZellText(b, z, 2).isEmpty())
             continue;
         int verkauft = 0;
-        const bool ok = GanzzahlLesen(b, z, 2, verkauft) && verkauft >= 0;
+        const bool ok = BlattGanzzahlLesen(b, z, 2, verkauft) && verkauft >= 0;
         Markieren(b, z, 2, ok, l);
         if (!ok) {
             fehler("Ungültige Werte für Verkäufe");
@@ -366,7 +366,7 @@ void NevadaLesen(TExcelBlatt& b, TBlattLesung& l)
                 if (!rechts)
                     continue;
                 Zahl(b, z, spalte, 0);
-            } else if (!GanzzahlLesen(b, z, spalte, zurueck) || zurueck < 0) {
+            } else if (!BlattGanzzahlLesen(b, z, spalte, zurueck) || zurueck < 0) {
                 Markieren(b, z, spalte, false, l);
                 fehler("Ungültige Werte für Rückläufe");
                 break;
@@ -569,7 +569,7 @@ bool StichprobenblattLesen(TExcelBlatt& b, TBlattLesung& l, const TBlattFortschr
     int arten[4] = {0, 0, 0, 0};
     bool ganz = true;
     for (int i = 0; i < 4; ++i)
-        ganz = GanzzahlLesen(b, 5 + i, 2, arten[i]) && ganz;
+        ganz = BlattGanzzahlLesen(b, 5 + i, 2, arten[i]) && ganz;
     TStichKopf& k = l.kopf;
     k.zensArt = arten[0];
     k.klassArt = arten[1];

@@ -44,17 +44,17 @@ struct TOffenePraesentation {
     bool offen = false;
 };
 
-std::unique_ptr<TOffenePraesentation> Offen;
+std::unique_ptr<TOffenePraesentation> OffenePraesentation;
 
-TOffenePraesentation& Sitzung() {
-    if (!Offen) Offen = std::make_unique<TOffenePraesentation>();
-    return *Offen;
+TOffenePraesentation& PraesentationsSitzung() {
+    if (!OffenePraesentation) OffenePraesentation = std::make_unique<TOffenePraesentation>();
+    return *OffenePraesentation;
 }
 
 // The presentation new slides go into: a copy of the open one, or a new one (`neu`) when there
 // is none or its file changed on disk since it was written.
 TPraesentation Arbeitskopie(bool& neu) {
-    TOffenePraesentation& s = Sitzung();
+    TOffenePraesentation& s = PraesentationsSitzung();
     neu = !s.offen || !s.datei.Unveraendert();
     return neu ? TPraesentation{} : s.praesentation;
 }
@@ -62,7 +62,7 @@ TPraesentation Arbeitskopie(bool& neu) {
 // Writes the presentation with its new slides (into a new file when it is `neu`) and makes it
 // the open one; false with a message, the open presentation and its file as they were.
 bool Ausgeben(TPraesentation&& praesentation, bool neu) {
-    TOffenePraesentation& s = Sitzung();
+    TOffenePraesentation& s = PraesentationsSitzung();
     TOfficeDatei datei = s.datei;
     if (neu) datei.Neu();
     QString grund;
@@ -375,16 +375,16 @@ bool GliederungSpeichern(const QString& datei, const QStringList& zeilen) {
     return false;
 }
 
-QString PraesentationDatei() { return Offen ? Offen->datei.Datei() : QString(); }
+QString PraesentationDatei() { return OffenePraesentation ? OffenePraesentation->datei.Datei() : QString(); }
 
-void PraesentationSchliessen() { Offen.reset(); }
+void PraesentationSchliessen() { OffenePraesentation.reset(); }
 
 void PowerpointInitialisieren() {
-    Offen.reset();
+    OffenePraesentation.reset();
     PowerpointVorgabenLesenSchreiben(true);
 }
 
 void PowerpointFinalisieren() {
     PowerpointVorgabenLesenSchreiben(false);
-    Offen.reset();
+    OffenePraesentation.reset();
 }

@@ -8,13 +8,13 @@
 namespace {
 
 constexpr char P[] = "http://schemas.openxmlformats.org/presentationml/2006/main";
-constexpr char TypBasis[] = "application/vnd.openxmlformats-officedocument.presentationml.";
+constexpr char FolienTypBasis[] = "application/vnd.openxmlformats-officedocument.presentationml.";
 
-QString Typ(const char* rest) { return QLatin1String(TypBasis) + QLatin1String(rest); }
+QString FolienTyp(const char* rest) { return QLatin1String(FolienTypBasis) + QLatin1String(rest); }
 QString Rel(const char* rest) { return QLatin1String(Ooxml::RelBasis) + QLatin1String(rest); }
-QString Zahl(qint64 n) { return QString::number(n); }
+QString FolienZahl(qint64 n) { return QString::number(n); }
 // Points in the file's unit (1/12700 point).
-QString Emu(double punkte) { return Zahl(qRound64(punkte * 12700.0)); }
+QString Emu(double punkte) { return FolienZahl(qRound64(punkte * 12700.0)); }
 
 // Places of the layouts in points: title, full body, halves side by side and one over the other.
 const QRectF TitelOrt(36, 21.6, 648, 90);
@@ -102,14 +102,14 @@ void Platzhalter(TXmlTeil& x, int id, const QString& name, const QString& ph, in
                  Inhalt inhalt, bool anpassen = false) {
     x.Start("p:sp");
     x.Start("p:nvSpPr");
-    x.Leer("p:cNvPr", {{"id", Zahl(id)}, {"name", name}});
+    x.Leer("p:cNvPr", {{"id", FolienZahl(id)}, {"name", name}});
     x.Start("p:cNvSpPr");
     x.Leer("a:spLocks", {{"noGrp", QStringLiteral("1")}});
     x.Ende();
     x.Start("p:nvPr");
     x.Leer("p:ph");
     if (!ph.isEmpty()) x.w.writeAttribute(QStringLiteral("type"), ph);
-    if (idx >= 0) x.w.writeAttribute(QStringLiteral("idx"), Zahl(idx));
+    if (idx >= 0) x.w.writeAttribute(QStringLiteral("idx"), FolienZahl(idx));
     x.Ende();
     x.Ende();
     x.Start("p:spPr");
@@ -187,7 +187,7 @@ void Stufe(TXmlTeil& x, const char* stufe, int groesse, const QString& farbe, co
         x.Leer("a:buFont", {{"typeface", QStringLiteral("Arial")}});
         x.Leer("a:buChar", {{"char", QStringLiteral("•")}});
     }
-    x.Start("a:defRPr", {{"sz", Zahl(groesse * 100)}});
+    x.Start("a:defRPr", {{"sz", FolienZahl(groesse * 100)}});
     x.Start("a:solidFill");
     x.Leer("a:schemeClr", {{"val", farbe}});
     x.Ende();
@@ -229,7 +229,7 @@ QByteArray MasterXml() {
                         {"folHlink", QStringLiteral("folHlink")}});
     x.Start("p:sldLayoutIdLst");
     for (int i = 1; i <= int(std::size(LayoutArten)); ++i)
-        x.Leer("p:sldLayoutId", {{"id", Zahl(2147483648LL + i)}, {"r:id", QStringLiteral("rId%1").arg(i)}});
+        x.Leer("p:sldLayoutId", {{"id", FolienZahl(2147483648LL + i)}, {"r:id", QStringLiteral("rId%1").arg(i)}});
     x.Ende();
     x.Start("p:txStyles");
     x.Start("p:titleStyle");
@@ -246,7 +246,7 @@ QByteArray MasterXml() {
     return x.Fertig();
 }
 
-void Farbe(TXmlTeil& x, const char* name, const char* rgb) {
+void FolienFarbe(TXmlTeil& x, const char* name, const char* rgb) {
     x.Start(name);
     x.Leer("a:srgbClr", {{"val", QLatin1String(rgb)}});
     x.Ende();
@@ -263,18 +263,18 @@ QByteArray ThemaXml() {
     x.Start("a:theme", {{"xmlns:a", QLatin1String(Ooxml::Zeichnung)}, {"name", QStringLiteral("Office")}});
     x.Start("a:themeElements");
     x.Start("a:clrScheme", {{"name", QStringLiteral("Office")}});
-    Farbe(x, "a:dk1", "000000");
-    Farbe(x, "a:lt1", "FFFFFF");
-    Farbe(x, "a:dk2", "1F497D");
-    Farbe(x, "a:lt2", "EEECE1");
-    Farbe(x, "a:accent1", "4F81BD");
-    Farbe(x, "a:accent2", "C0504D");
-    Farbe(x, "a:accent3", "9BBB59");
-    Farbe(x, "a:accent4", "8064A2");
-    Farbe(x, "a:accent5", "4BACC6");
-    Farbe(x, "a:accent6", "F79646");
-    Farbe(x, "a:hlink", "0000FF");
-    Farbe(x, "a:folHlink", "800080");
+    FolienFarbe(x, "a:dk1", "000000");
+    FolienFarbe(x, "a:lt1", "FFFFFF");
+    FolienFarbe(x, "a:dk2", "1F497D");
+    FolienFarbe(x, "a:lt2", "EEECE1");
+    FolienFarbe(x, "a:accent1", "4F81BD");
+    FolienFarbe(x, "a:accent2", "C0504D");
+    FolienFarbe(x, "a:accent3", "9BBB59");
+    FolienFarbe(x, "a:accent4", "8064A2");
+    FolienFarbe(x, "a:accent5", "4BACC6");
+    FolienFarbe(x, "a:accent6", "F79646");
+    FolienFarbe(x, "a:hlink", "0000FF");
+    FolienFarbe(x, "a:folHlink", "800080");
     x.Ende();
     x.Start("a:fontScheme", {{"name", QStringLiteral("Office")}});
     for (const char* art : {"a:majorFont", "a:minorFont"}) {
@@ -291,7 +291,7 @@ QByteArray ThemaXml() {
     x.Ende();
     x.Start("a:lnStyleLst");
     for (int breite : {9525, 25400, 38100}) {
-        x.Start("a:ln", {{"w", Zahl(breite)}});
+        x.Start("a:ln", {{"w", FolienZahl(breite)}});
         Fuellung(x);
         x.Ende();
     }
@@ -325,7 +325,7 @@ QByteArray PraesentationXml(size_t folien) {
     if (folien > 0) {
         x.Start("p:sldIdLst");
         for (size_t i = 0; i < folien; ++i)
-            x.Leer("p:sldId", {{"id", Zahl(256 + qint64(i))}, {"r:id", QStringLiteral("rId%1").arg(i + 2)}});
+            x.Leer("p:sldId", {{"id", FolienZahl(256 + qint64(i))}, {"r:id", QStringLiteral("rId%1").arg(i + 2)}});
         x.Ende();
     }
     x.Leer("p:sldSz", {{"cx", Emu(FolienBreite)}, {"cy", Emu(FolienHoehe)}, {"type", QStringLiteral("screen4x3")}});
@@ -348,7 +348,7 @@ QByteArray EinfachXml(const char* wurzel, bool mitGitter = false) {
 // white; head rows take the accent colour and bold white text cell by cell.
 constexpr char TabellenStil[] = "{3F6B2A51-8C4D-4E27-9A1B-6D0C5E8F7A24}";
 
-void Linie(TXmlTeil& x, const char* seite) {
+void FolienLinie(TXmlTeil& x, const char* seite) {
     x.Start(seite);
     x.Start("a:ln", {{"w", QStringLiteral("12700")}});
     x.Start("a:solidFill");
@@ -371,7 +371,7 @@ QByteArray TabellenStileXml() {
     x.Ende();
     x.Start("a:tcStyle");
     x.Start("a:tcBdr");
-    for (const char* seite : {"a:left", "a:right", "a:top", "a:bottom", "a:insideH", "a:insideV"}) Linie(x, seite);
+    for (const char* seite : {"a:left", "a:right", "a:top", "a:bottom", "a:insideH", "a:insideV"}) FolienLinie(x, seite);
     x.Ende();
     x.Start("a:fill");
     x.Start("a:solidFill");
@@ -409,7 +409,7 @@ void TabelleSchreiben(TXmlTeil& x, int id, const TFolienTabelle& t) {
     const double hoehe = t.zeilen * t.zeilenHoehe;
     x.Start("p:graphicFrame");
     x.Start("p:nvGraphicFramePr");
-    x.Leer("p:cNvPr", {{"id", Zahl(id)}, {"name", QStringLiteral("Tabelle %1").arg(id)}});
+    x.Leer("p:cNvPr", {{"id", FolienZahl(id)}, {"name", QStringLiteral("Tabelle %1").arg(id)}});
     x.Start("p:cNvGraphicFramePr");
     x.Leer("a:graphicFrameLocks", {{"noGrp", QStringLiteral("1")}});
     x.Ende();
@@ -427,9 +427,9 @@ void TabelleSchreiben(TXmlTeil& x, int id, const TFolienTabelle& t) {
     // The columns share the width; their sum is the frame's width exactly.
     const qint64 gesamt = qRound64(t.ort.width() * 12700.0);
     for (int c = 0; c < spalten; ++c)
-        x.Leer("a:gridCol", {{"w", Zahl(gesamt * (c + 1) / spalten - gesamt * c / spalten)}});
+        x.Leer("a:gridCol", {{"w", FolienZahl(gesamt * (c + 1) / spalten - gesamt * c / spalten)}});
     x.Ende();
-    const QString groesse = Zahl(qRound64(t.schrift * 100));
+    const QString groesse = FolienZahl(qRound64(t.schrift * 100));
     for (int r = 0; r < t.zeilen; ++r) {
         x.Start("a:tr", {{"h", Emu(t.zeilenHoehe)}});
         for (int c = 0; c < t.spalten; ++c) Zelle(x, t.zellen[size_t(r) * size_t(t.spalten) + size_t(c)], groesse, r < t.kopfzeilen);
@@ -441,10 +441,10 @@ void TabelleSchreiben(TXmlTeil& x, int id, const TFolienTabelle& t) {
     x.Ende();
 }
 
-void BildSchreiben(TXmlTeil& x, int id, const TFolienBild& b, const QString& rid) {
+void FolienBildSchreiben(TXmlTeil& x, int id, const TFolienBild& b, const QString& rid) {
     x.Start("p:pic");
     x.Start("p:nvPicPr");
-    x.Leer("p:cNvPr", {{"id", Zahl(id)}, {"name", QStringLiteral("Grafik %1").arg(id)}});
+    x.Leer("p:cNvPr", {{"id", FolienZahl(id)}, {"name", QStringLiteral("Grafik %1").arg(id)}});
     x.Start("p:cNvPicPr");
     x.Leer("a:picLocks", {{"noChangeAspect", QStringLiteral("1")}});
     x.Ende();
@@ -519,7 +519,7 @@ QByteArray FolieXml(const TFolie& f, const QStringList& bildIds, int nummer) {
             }
     }
     for (const TFolienTabelle& t : f.tabellen) TabelleSchreiben(x, id++, t);
-    for (size_t i = 0; i < f.bilder.size(); ++i) BildSchreiben(x, id++, f.bilder[i], bildIds.value(int(i)));
+    for (size_t i = 0; i < f.bilder.size(); ++i) FolienBildSchreiben(x, id++, f.bilder[i], bildIds.value(int(i)));
     if (!f.fusszeile.isEmpty())
         Platzhalter(x, id++, QStringLiteral("Fußzeilenplatzhalter"), QStringLiteral("ftr"), 11, &FussOrt, [&f](TXmlTeil& t) {
             t.Start("a:p");
@@ -536,7 +536,7 @@ QByteArray FolieXml(const TFolie& f, const QStringList& bildIds, int nummer) {
                         t.Start("a:fld", {{"id", QStringLiteral("{6B2C43A1-5E0D-4F3A-9C17-2D8A4B6E1F05}")},
                                           {"type", QStringLiteral("slidenum")}});
                         t.Leer("a:rPr", {{"lang", QStringLiteral("de-DE")}});
-                        t.Text("a:t", Zahl(nummer));
+                        t.Text("a:t", FolienZahl(nummer));
                         t.Ende();
                         t.Ende();
                         return true;
@@ -579,7 +579,7 @@ QByteArray PraesentationPaket(const TPraesentation& praesentation, QString& fehl
     p.Teil(QStringLiteral("docProps/app.xml"),
            QStringLiteral("application/vnd.openxmlformats-officedocument.extended-properties+xml"),
            AppEigenschaftenXml(int(praesentation.folien.size())));
-    p.Teil(QStringLiteral("ppt/presentation.xml"), Typ("presentation.main+xml"), PraesentationXml(praesentation.folien.size()));
+    p.Teil(QStringLiteral("ppt/presentation.xml"), FolienTyp("presentation.main+xml"), PraesentationXml(praesentation.folien.size()));
     std::vector<TBeziehung> rels{{QStringLiteral("rId1"), Rel("slideMaster"), QStringLiteral("slideMasters/slideMaster1.xml")}};
     for (size_t i = 0; i < praesentation.folien.size(); ++i)
         rels.push_back({QStringLiteral("rId%1").arg(i + 2), Rel("slide"), QStringLiteral("slides/slide%1.xml").arg(i + 1)});
@@ -589,16 +589,16 @@ QByteArray PraesentationPaket(const TPraesentation& praesentation, QString& fehl
     rels.push_back({QStringLiteral("rId%1").arg(n + 2), Rel("theme"), QStringLiteral("theme/theme1.xml")});
     rels.push_back({QStringLiteral("rId%1").arg(n + 3), Rel("tableStyles"), QStringLiteral("tableStyles.xml")});
     p.TeilOhneTyp(QStringLiteral("ppt/_rels/presentation.xml.rels"), BeziehungenXml(rels));
-    p.Teil(QStringLiteral("ppt/presProps.xml"), Typ("presProps+xml"), EinfachXml("p:presentationPr"));
-    p.Teil(QStringLiteral("ppt/viewProps.xml"), Typ("viewProps+xml"), EinfachXml("p:viewPr", true));
-    p.Teil(QStringLiteral("ppt/tableStyles.xml"), Typ("tableStyles+xml"), TabellenStileXml());
+    p.Teil(QStringLiteral("ppt/presProps.xml"), FolienTyp("presProps+xml"), EinfachXml("p:presentationPr"));
+    p.Teil(QStringLiteral("ppt/viewProps.xml"), FolienTyp("viewProps+xml"), EinfachXml("p:viewPr", true));
+    p.Teil(QStringLiteral("ppt/tableStyles.xml"), FolienTyp("tableStyles+xml"), TabellenStileXml());
     p.Teil(QStringLiteral("ppt/theme/theme1.xml"), QStringLiteral("application/vnd.openxmlformats-officedocument.theme+xml"),
            ThemaXml());
-    p.Teil(QStringLiteral("ppt/slideMasters/slideMaster1.xml"), Typ("slideMaster+xml"), MasterXml());
+    p.Teil(QStringLiteral("ppt/slideMasters/slideMaster1.xml"), FolienTyp("slideMaster+xml"), MasterXml());
     std::vector<TBeziehung> masterRels;
     for (int i = 1; i <= int(std::size(LayoutArten)); ++i) {
         masterRels.push_back({QStringLiteral("rId%1").arg(i), Rel("slideLayout"), QStringLiteral("../slideLayouts/slideLayout%1.xml").arg(i)});
-        p.Teil(QStringLiteral("ppt/slideLayouts/slideLayout%1.xml").arg(i), Typ("slideLayout+xml"), LayoutXml(LayoutArten[i - 1]));
+        p.Teil(QStringLiteral("ppt/slideLayouts/slideLayout%1.xml").arg(i), FolienTyp("slideLayout+xml"), LayoutXml(LayoutArten[i - 1]));
         p.TeilOhneTyp(QStringLiteral("ppt/slideLayouts/_rels/slideLayout%1.xml.rels").arg(i),
                       BeziehungenXml({{QStringLiteral("rId1"), Rel("slideMaster"), QStringLiteral("../slideMasters/slideMaster1.xml")}}));
     }
@@ -616,7 +616,7 @@ QByteArray PraesentationPaket(const TPraesentation& praesentation, QString& fehl
             bildIds << QStringLiteral("rId%1").arg(folienRels.size() + 1);
             folienRels.push_back({bildIds.back(), Rel("image"), QStringLiteral("../media/") + name});
         }
-        p.Teil(QStringLiteral("ppt/slides/slide%1.xml").arg(i + 1), Typ("slide+xml"), FolieXml(f, bildIds, int(i) + 1));
+        p.Teil(QStringLiteral("ppt/slides/slide%1.xml").arg(i + 1), FolienTyp("slide+xml"), FolieXml(f, bildIds, int(i) + 1));
         p.TeilOhneTyp(QStringLiteral("ppt/slides/_rels/slide%1.xml.rels").arg(i + 1), BeziehungenXml(folienRels));
     }
     return p.Zippen(fehler);

@@ -110,13 +110,13 @@ QString FreierBildName(QTextDocument& doc, const QString& wunsch) {
 }
 
 // Cell text: trimmed of blanks, tabs and NUL at both ends, every tab removed.
-QString ZellText(QString text) {
+QString ReportZellText(QString text) {
     TextTrimmen(text);
     text.remove(u'\t');
     return text;
 }
 
-void ZelleSchreiben(QTextTable* t, int zeile, int spalte, const QStringList& absaetze, int stil) {
+void ReportZelleSchreiben(QTextTable* t, int zeile, int spalte, const QStringList& absaetze, int stil) {
     QTextCursor c = t->cellAt(zeile, spalte).firstCursorPosition();
     const QTextCharFormat cf = ReportStile().Zeichenformat(stil);
     c.setBlockFormat(ReportStile().Absatzformat(0));
@@ -128,8 +128,8 @@ void ZelleSchreiben(QTextTable* t, int zeile, int spalte, const QStringList& abs
     }
 }
 
-void ZelleSchreiben(QTextTable* t, int zeile, int spalte, const QString& text, int stil) {
-    ZelleSchreiben(t, zeile, spalte, QStringList{text}, stil);
+void ReportZelleSchreiben(QTextTable* t, int zeile, int spalte, const QString& text, int stil) {
+    ReportZelleSchreiben(t, zeile, spalte, QStringList{text}, stil);
 }
 
 void Aufzaehlung(TReportDokument& dok, QString text, int stil) {
@@ -417,8 +417,8 @@ void RVAddTabelle(bool titelOben, const QString& titel, const KopfRec& kopf, con
         QTextTableFormat tf = t->format();
         std::vector<qreal> wunsch(size_t(spalten), 0);
         for (int i = 1; i <= spalten; ++i) {
-            ZelleSchreiben(t, 0, ziel(i), ZellText(kopf.SpaTi[size_t(i)]), TextStil::Heading);
-            ZelleSchreiben(t, 1, ziel(i), ZellText(kopf.SpaEi[size_t(i)]), TextStil::Heading);
+            ReportZelleSchreiben(t, 0, ziel(i), ReportZellText(kopf.SpaTi[size_t(i)]), TextStil::Heading);
+            ReportZelleSchreiben(t, 1, ziel(i), ReportZellText(kopf.SpaEi[size_t(i)]), TextStil::Heading);
             if (kopf.SpaBr[size_t(i)] > 0)
                 wunsch[size_t(ziel(i))] = SkaliertAufrunden(kopf.SpaBr[size_t(i)]) * ReportSpaltenEinheit;
         }
@@ -446,7 +446,7 @@ void RVAddTabelle(bool titelOben, const QString& titel, const KopfRec& kopf, con
                         zelle = zeile;
                         zeile.clear();
                     }
-                    ZelleSchreiben(t, r + 1, ziel(i), ZellText(zelle), TextStil::Normal);
+                    ReportZelleSchreiben(t, r + 1, ziel(i), ReportZellText(zelle), TextStil::Normal);
                 }
                 continue;
             }
@@ -455,15 +455,15 @@ void RVAddTabelle(bool titelOben, const QString& titel, const KopfRec& kopf, con
                     QStringList teile;
                     TextZeilenUmbrechen(zeile, teile, 50);
                     for (QString& teil : teile)
-                        teil = ZellText(teil);
-                    ZelleSchreiben(t, r + 1, ziel(i), teile, TextStil::Normal);
+                        teil = ReportZellText(teil);
+                    ReportZelleSchreiben(t, r + 1, ziel(i), teile, TextStil::Normal);
                     continue;
                 }
                 const Extended x = matrix[size_t((i - 1) * DatMatZeilen + (r - 1))];
                 const QString text = WertUndefiniert(x)
                                          ? TextOhne()
                                          : VariantZahlKurz(QVariant(static_cast<double>(x)));
-                ZelleSchreiben(t, r + 1, ziel(i), ZellText(text), TextStil::Normal);
+                ReportZelleSchreiben(t, r + 1, ziel(i), ReportZellText(text), TextStil::Normal);
             }
         }
     }

@@ -57,7 +57,7 @@ void AbsatzSchreiben(TXmlTeil& x, const TWordAbsatz& a) {
     x.Ende();
 }
 
-void TabelleSchreiben(TXmlTeil& x, const TWordTabelle& t) {
+void WordTabelleSchreiben(TXmlTeil& x, const TWordTabelle& t) {
     const int breite = std::max(1, TextBreite / std::max(1, t.spalten));
     x.Start("w:tbl");
     x.Start("w:tblPr");
@@ -116,7 +116,7 @@ QByteArray DokumentXml(const TWordDokument& d) {
     x.Start("w:body");
     for (const TWordBlock& b : d.inhalt) {
         if (b.istTabelle)
-            TabelleSchreiben(x, b.tabelle);
+            WordTabelleSchreiben(x, b.tabelle);
         else
             AbsatzSchreiben(x, b.absatz);
     }

@@ -3,8 +3,9 @@
 #  0. the libraries' link edges against the layer order (scripts/schichten_pruefen.sh) and no
 #     function above 200 lines outside data tables (scripts/funktionslaengen.py);
 #  1. every test binary as one process, shuffled, with three seeds (globals that survive one
-#     case into the next show up here, not in the one-case-per-process CTest run); the database
-#     servers start once for the whole script and serve step 3 too;
+#     case into the next show up here, not in the one-case-per-process CTest run), as many
+#     processes at a time as there are cores; the database servers start once for the whole
+#     script and serve step 3 too;
 #  2. under CI (CI=true) or DURMEX_SANITIZER=1: the libraries without widgets built with
 #     AddressSanitizer + UndefinedBehaviorSanitizer (-DDURMEX_GUI=OFF, own build folder), their
 #     test binaries run whole and shuffled;
@@ -23,19 +24,33 @@ export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
 laeufe_gut=0
 laeufe_fehl=0
 
-# Runs one test binary whole and shuffled; the output is shown only when it fails.
+# Runs one test binary whole and shuffled into a log of its own and prints one line; the log
+# follows when it fails. Several run at once (`ganz_laufen_alle`), so this prints only at the end.
 ganz_laufen() {
     local programm="$1" saat="$2" protokoll
     protokoll=$(mktemp)
     if timeout 900 "$programm" --gtest_shuffle --gtest_random_seed="$saat" >"$protokoll" 2>&1; then
-        laeufe_gut=$((laeufe_gut + 1))
         echo "ganz, gemischt (Saat $saat): $(basename "$programm") bestanden"
     else
-        laeufe_fehl=$((laeufe_fehl + 1))
         tail -n 200 "$protokoll"
         echo "ganz, gemischt (Saat $saat): $(basename "$programm") FEHLGESCHLAGEN"
     fi
     rm -f "$protokoll"
+}
+export -f ganz_laufen
+
+# Runs every binary of a build folder with the given seeds, as many at a time as there are
+# cores, and counts the runs that passed and failed.
+ganz_laufen_alle() {
+    local ordner="$1" ergebnis
+    shift
+    ergebnis=$(mktemp)
+    for programm in $(testprogramme "$ordner"); do
+        for saat in "$@"; do echo "$programm $saat"; done
+    done | xargs -P "$(nproc)" -n 2 bash -c 'ganz_laufen "$0" "$1"' | tee "$ergebnis"
+    laeufe_gut=$((laeufe_gut + $(grep -c ') [^ ]* bestanden$' "$ergebnis" || true)))
+    laeufe_fehl=$((laeufe_fehl + $(grep -c ') [^ ]* FEHLGESCHLAGEN$' "$ergebnis" || true)))
+    rm -f "$ergebnis"
 }
 
 # The test binaries of a build folder, in a stable order.
@@ -52,9 +67,7 @@ server_stoppen() { "$dbserver" stop "$DURMEX_DBSERVER" || true; }
 trap server_stoppen EXIT
 "$dbserver" start "$DURMEX_DBSERVER" || echo "durmex_dbserver: a server did not start (its tests fail)"
 
-for programm in $(testprogramme build); do
-    for saat in 1 2 3; do ganz_laufen "$programm" "$saat"; done
-done
+ganz_laufen_alle build 1 2 3
 
 if [ "${CI:-}" = "true" ] || [ "${DURMEX_SANITIZER:-}" = "1" ]; then
     # One optimised sanitizer build: the widget-free libraries and their tests.
@@ -62,14 +75,13 @@ if [ "${CI:-}" = "true" ] || [ "${DURMEX_SANITIZER:-}" = "1" ]; then
     flags="$flags -fno-omit-frame-pointer -O1 -g1 -Wno-maybe-uninitialized"
     # Warnings are judged on the normal build; the sanitizers make GCC guess more of them.
     bash scripts/setup.sh build-san -DDURMEX_GUI=OFF -DDURMEX_BENCH=OFF -DDURMEX_WERROR=OFF \
+        -DDURMEX_DEBUGINFO=ON \
         -DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=$flags" \
         "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     export LSAN_OPTIONS="suppressions=$quelle/scripts/lsan_system.supp:print_suppressions=0"
-    for programm in $(testprogramme build-san); do
-        ganz_laufen "$programm" 1
-    done
+    ganz_laufen_alle build-san 1
 fi
 
 cd build

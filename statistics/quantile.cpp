@@ -15,7 +15,7 @@ namespace {
 // Doubling a bracket more often than this leaves the range of Extended; halving stops by
 // itself once the midpoint no longer differs from an end (see `Bisektion`).
 constexpr int kKlammerGrenze = 17000;
-constexpr int kBisektionGrenze = 20000;
+constexpr int kQuantilBisektionGrenze = 20000;
 
 // Stop tolerance of the bisections: 0.001 without known failures, otherwise 0.01/10^i for the
 // number i of decimals of p (1e-9 beyond seven decimals).
@@ -44,7 +44,7 @@ struct Abbruch {
 template <class Funktion, class Zusatz>
 Extended Bisektion(Funktion&& f, Extended unten, Extended oben, Extended ziel, Abbruch regel,
                    Zusatz&& zusatz) {
-    for (int schritt = 0; schritt < kBisektionGrenze; ++schritt) {
+    for (int schritt = 0; schritt < kQuantilBisektionGrenze; ++schritt) {
         const Extended mitte = (unten + oben) / 2;
         if (std::isnan(mitte)) break;
         const bool stillstand = !(mitte > unten && mitte < oben);

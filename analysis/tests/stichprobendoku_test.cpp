@@ -20,7 +20,7 @@
 
 namespace {
 
-double Zahl(const QString& text) {
+double DokuZahl(const QString& text) {
     return static_cast<double>(TextInWertUndefiniert(text));
 }
 
@@ -154,7 +154,7 @@ TEST_F(StichprobendokuTest, FreeClassesCountValuesAtClassEndsInTheNextClass) {
     ASSERT_EQ(t->columns(), 3);
     EXPECT_EQ(Zelle(t, 0, 1), QStringLiteral("km"));
     EXPECT_EQ(Zelle(t, 3, 0), QStringLiteral("Klasse 3 ab"));
-    EXPECT_EQ(Zahl(Zelle(t, 3, 1)), 20);
+    EXPECT_EQ(DokuZahl(Zelle(t, 3, 1)), 20);
     const int erwartet[11] = {0, 2, 0, 1, 0, 0, 0, 0, 0, 0, 2};
     for (int n = 1; n <= 10; ++n)
         EXPECT_EQ(Zelle(t, n, 2), QString::number(erwartet[n])) << n;
@@ -171,8 +171,8 @@ TEST_F(StichprobendokuTest, CancelledClassDialogAddsNoTable) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->rows(), 4);
     EXPECT_EQ(Zelle(t, 1, 0), QStringLiteral("Anzahl"));
-    EXPECT_EQ(Zahl(Zelle(t, 1, 1)), 2);
-    EXPECT_EQ(Zahl(Zelle(t, 3, 1)), 5);
+    EXPECT_EQ(DokuZahl(Zelle(t, 1, 1)), 2);
+    EXPECT_EQ(DokuZahl(Zelle(t, 3, 1)), 5);
 }
 
 } // namespace

@@ -16,7 +16,7 @@
 
 namespace {
 
-QSpinBox* Spin(QWidget* eltern, int wert) {
+QSpinBox* GroessenSpin(QWidget* eltern, int wert) {
     auto* s = new QSpinBox(eltern);
     s->setRange(0, 100000);
     s->setValue(wert);
@@ -37,8 +37,8 @@ TFensterGroesseDlg::TFensterGroesseDlg() {
     auto* g = new QGridLayout(GroupBox1);
     g->addWidget(new QLabel(QStringLiteral("Breite"), GroupBox1), 0, 0);
     g->addWidget(new QLabel(QStringLiteral("Höhe"), GroupBox1), 1, 0);
-    BreiteSpin = Spin(GroupBox1, 1024);
-    HoeheSpin = Spin(GroupBox1, 768);
+    BreiteSpin = GroessenSpin(GroupBox1, 1024);
+    HoeheSpin = GroessenSpin(GroupBox1, 768);
     g->addWidget(BreiteSpin, 0, 1);
     g->addWidget(HoeheSpin, 1, 1);
     cxLabel1 = new QLabel(QStringLiteral("Auflösung auswählen"), GroupBox1);

@@ -62,7 +62,7 @@ TWahlListe* WahlListe(QWidget* eltern, const char* name) {
     return l;
 }
 
-QToolButton* Knopf(QWidget* eltern, const char* name, const QString& text, const char* hinweis) {
+QToolButton* ListenKnopf(QWidget* eltern, const char* name, const QString& text, const char* hinweis) {
     auto* k = new QToolButton(eltern);
     k->setObjectName(QString::fromLatin1(name));
     k->setText(text);
@@ -87,10 +87,10 @@ TListenauswahl::TListenauswahl(QWidget* parent) : TBasisDialog(parent) {
     links->addWidget(DstList);
     links->addWidget(QuelleSortieren);
     auto* spalte = new QVBoxLayout;
-    IncludeBtn = Knopf(this, "IncludeBtn", QStringLiteral("<"), "Eintrag ausschließen");
-    IncAllBtn = Knopf(this, "IncAllBtn", QStringLiteral("<<"), "Alle Einträge ausschließen");
-    ExcludeBtn = Knopf(this, "ExcludeBtn", QStringLiteral(">"), "Eintrag einschließen");
-    ExAllBtn = Knopf(this, "ExAllBtn", QStringLiteral(">>"), "Alle Einträge einschließen");
+    IncludeBtn = ListenKnopf(this, "IncludeBtn", QStringLiteral("<"), "Eintrag ausschließen");
+    IncAllBtn = ListenKnopf(this, "IncAllBtn", QStringLiteral("<<"), "Alle Einträge ausschließen");
+    ExcludeBtn = ListenKnopf(this, "ExcludeBtn", QStringLiteral(">"), "Eintrag einschließen");
+    ExAllBtn = ListenKnopf(this, "ExAllBtn", QStringLiteral(">>"), "Alle Einträge einschließen");
     spalte->addStretch();
     for (QToolButton* k : {IncludeBtn, IncAllBtn, ExcludeBtn, ExAllBtn}) spalte->addWidget(k);
     spalte->addStretch();
@@ -194,8 +194,8 @@ TEinzelwahl::TEinzelwahl(QWidget* parent) : TBasisDialog(parent) {
     Panel3 = new QWidget(this);
     Panel3->setFixedHeight(32);
     auto* kopf = new QHBoxLayout(Panel3);
-    SortierKnopf = Knopf(Panel3, "SortierKnopf", QStringLiteral("A-Z"), "Einträge\r\nsortieren");
-    BreitenKnopf = Knopf(Panel3, "BreitenKnopf", QStringLiteral("<->"), "Breite \r\noptimieren");
+    SortierKnopf = ListenKnopf(Panel3, "SortierKnopf", QStringLiteral("A-Z"), "Einträge\r\nsortieren");
+    BreitenKnopf = ListenKnopf(Panel3, "BreitenKnopf", QStringLiteral("<->"), "Breite \r\noptimieren");
     Auswahlanzeige = new QLabel(Panel3);
     Auswahlanzeige->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     kopf->addWidget(SortierKnopf);

@@ -8,12 +8,12 @@
 
 namespace {
 
-struct Knopf {
+struct MeldungsKnopf {
     Word ergebnis;
     QMessageBox::StandardButton knopf;
 };
 
-constexpr Knopf kKnoepfe[] = {
+constexpr MeldungsKnopf kKnoepfe[] = {
     {MeldungsErgebnis::Ok, QMessageBox::Ok},
     {MeldungsErgebnis::Abbrechen, QMessageBox::Cancel},
     {MeldungsErgebnis::Abbruch, QMessageBox::Abort},
@@ -24,7 +24,7 @@ constexpr Knopf kKnoepfe[] = {
 };
 
 QMessageBox::StandardButton KnopfFuer(Word ergebnis) {
-    for (const Knopf& k : kKnoepfe)
+    for (const MeldungsKnopf& k : kKnoepfe)
         if (k.ergebnis == ergebnis) return k.knopf;
     return QMessageBox::NoButton;
 }
@@ -59,7 +59,7 @@ Word MeldungsFensterZeigen(const TMeldungsBox& box) {
     // The pressed button decides; a box closed without one counts as its cancel button.
     if (QAbstractButton* gedrueckt = fenster.clickedButton()) {
         const auto knopf = fenster.standardButton(gedrueckt);
-        for (const Knopf& k : kKnoepfe)
+        for (const MeldungsKnopf& k : kKnoepfe)
             if (k.knopf == knopf) return k.ergebnis;
     }
     return knoepfe.contains(MeldungsErgebnis::Abbrechen) ? MeldungsErgebnis::Abbrechen

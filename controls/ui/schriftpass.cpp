@@ -45,7 +45,7 @@ void Panel(QWidget* w) {
     SchriftAnpassen(w, 2);
 }
 
-void Register(QWidget* w) {
+void SchriftRegister(QWidget* w) {
     auto* t = static_cast<QTabWidget*>(w);
     SchriftAnpassen(w, 2);
     static const QTabWidget::TabPosition lage[] = {QTabWidget::North, QTabWidget::South,
@@ -70,7 +70,7 @@ void Beschriftung(QWidget* w) {
 // Rules in test order (most specific first); Qt classes stand for the program's controls.
 std::vector<LookRegel>& Regeln() {
     static std::vector<LookRegel> regeln{
-        {"QTabWidget", Register},
+        {"QTabWidget", SchriftRegister},
         {"QToolButton", [](QWidget*) {}},
         {"QProgressBar", [](QWidget*) {}},
         {"QAbstractSlider", [](QWidget*) {}},

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kZeile = 25;
+constexpr int kSelZeile = 25;
 constexpr int kTitelHoehe = 60;
 constexpr int kStepHoehe = 35;
 
@@ -69,7 +69,7 @@ TSelDialog::TSelDialog(QWidget* parent, int anzahl) : TBasisDialog(parent), ButZ
     for (std::size_t i = 1; i <= 7; ++i) {
         PanelE[i] = new QWidget(this);
         PanelE[i]->setObjectName(QStringLiteral("PanelE%1").arg(i));
-        PanelE[i]->setFixedHeight(kZeile);
+        PanelE[i]->setFixedHeight(kSelZeile);
         auto* reihe = new QHBoxLayout(PanelE[i]);
         reihe->setContentsMargins(0, 0, 0, 0);
         Label[i] = new QLabel(PanelE[i]);

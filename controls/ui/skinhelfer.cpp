@@ -73,7 +73,7 @@ void FarbenAnwenden(QWidget* w, TSkinRegel regel) {
     }
 }
 
-const TSkinZugriff<QWidget*>& Zugriff() {
+const TSkinZugriff<QWidget*>& SkinZugriff() {
     static const TSkinZugriff<QWidget*> z{
         [](QWidget* w) { return SkinRegelFuer(w); },
         FarbenAnwenden,
@@ -126,12 +126,12 @@ void TdxStandardControlsSkinHelper::ResetEventHandlers() {
 
 void TdxStandardControlsSkinHelper::ProcessForm(QWidget* form) {
     if (!form) return;
-    for (QWidget* w : Zugriff().kinder(form))
+    for (QWidget* w : SkinZugriff().kinder(form))
         ProcessControl(w);
 }
 
 void TdxStandardControlsSkinHelper::ProcessControl(QWidget* w) {
-    if (w) SkinKomponenteVerarbeiten(w, Zugriff());
+    if (w) SkinKomponenteVerarbeiten(w, SkinZugriff());
 }
 
 void TdxStandardControlsSkinHelper::ProcessScreen() {

@@ -14,7 +14,7 @@
 
 namespace {
 
-QString Home() {
+QString HomePfad() {
     return AppEnv().GetHomeDir();
 }
 
@@ -38,19 +38,19 @@ struct DeutschesFormat {
 } // namespace
 
 TEST(Homeordner, ProgrammIniUndDateinamenMitUndOhneStempel) {
-    ASSERT_FALSE(Home().isEmpty());
-    EXPECT_EQ(HomeVerzeichnis(), Home() + u'/');
-    EXPECT_EQ(ProgrammIniDatei(), Home() + QStringLiteral("/durmex.INI"));
+    ASSERT_FALSE(HomePfad().isEmpty());
+    EXPECT_EQ(HomeVerzeichnis(), HomePfad() + u'/');
+    EXPECT_EQ(ProgrammIniDatei(), HomePfad() + QStringLiteral("/durmex.INI"));
 
     DeutschesFormat deutsch;
     const TDateTime alt = ProgrammStartZeit;
     // 16.12.2026 06:00:56: 46372 days after 30.12.1899, plus 21656 s of 86400.
     ProgrammStartZeit = 46372.0 + 21656.0 / 86400.0;
     EXPECT_EQ(HomeDateiName(true, QStringLiteral(".FPK"), QString()),
-              Home() + QStringLiteral("/_16_12_2026_06_00_56_durmex.FPK"));
+              HomePfad() + QStringLiteral("/_16_12_2026_06_00_56_durmex.FPK"));
     ProgrammStartZeit = alt;
     EXPECT_EQ(HomeDateiName(false, QStringLiteral(".INI"), QStringLiteral("XLS_FRM_")),
-              Home() + QStringLiteral("/XLS_FRM_durmex.INI"));
+              HomePfad() + QStringLiteral("/XLS_FRM_durmex.INI"));
 }
 
 TEST(Homeordner, DateinamenBereinigen) {
@@ -65,16 +65,16 @@ TEST(Homeordner, PfadVerbindenUndUnterordner) {
               QStringLiteral("/a/b/c"));
 
     EXPECT_EQ(HomeUnterordner(QString(), false), HomeVerzeichnis());
-    EXPECT_EQ(HomeUnterordner(QStringLiteral("Neu"), true), Home() + QStringLiteral("/Neu/"));
-    EXPECT_TRUE(QFileInfo(Home() + QStringLiteral("/Neu")).isDir());
+    EXPECT_EQ(HomeUnterordner(QStringLiteral("Neu"), true), HomePfad() + QStringLiteral("/Neu/"));
+    EXPECT_TRUE(QFileInfo(HomePfad() + QStringLiteral("/Neu")).isDir());
     // A file in the way: the home folder itself, with "/" only when asked.
-    Schreiben(Home() + QStringLiteral("/Sperre"), "x");
-    EXPECT_EQ(HomeUnterordner(QStringLiteral("Sperre/Sub"), false), Home());
-    EXPECT_EQ(HomeUnterordner(QStringLiteral("Sperre/Sub"), true), Home() + u'/');
-    QFile::remove(Home() + QStringLiteral("/Sperre"));
+    Schreiben(HomePfad() + QStringLiteral("/Sperre"), "x");
+    EXPECT_EQ(HomeUnterordner(QStringLiteral("Sperre/Sub"), false), HomePfad());
+    EXPECT_EQ(HomeUnterordner(QStringLiteral("Sperre/Sub"), true), HomePfad() + u'/');
+    QFile::remove(HomePfad() + QStringLiteral("/Sperre"));
 
     TempOrdnerAnlegen();
-    EXPECT_EQ(StichTempOrdner, Home() + QStringLiteral("/StichTemp/"));
+    EXPECT_EQ(StichTempOrdner, HomePfad() + QStringLiteral("/StichTemp/"));
 }
 
 TEST(Homeordner, VorlagenKopierenNurFehlendeMitBekannterEndung) {

@@ -7,7 +7,7 @@
 namespace {
 
 // F of the exponential distribution with mean 10 on x_i = i * schritt.
-TFunktion Exponential(double schritt) {
+TFunktion ExpFunktion(double schritt) {
     TFunktion f;
     f.Caption = QStringLiteral("F");
     for (int i = 0; i <= TFunktion::Letzter; ++i) {
@@ -19,7 +19,7 @@ TFunktion Exponential(double schritt) {
 
 TEST(TFunktion, ErneuerungsfunktionDerExponentialverteilung) {
     // A Poisson process: H(t) = t / mean exactly.
-    const TFunktion f = Exponential(0.5);
+    const TFunktion f = ExpFunktion(0.5);
     TFunktion h;
     Integer fehler = 0;
     f.Erneuerungsfunktion(h, fehler);
@@ -30,7 +30,7 @@ TEST(TFunktion, ErneuerungsfunktionDerExponentialverteilung) {
 }
 
 TEST(TFunktion, GrobesGitterMeldetSprungMitVollemErgebnis) {
-    const TFunktion f = Exponential(2); // F rises by 0.18 in the first step
+    const TFunktion f = ExpFunktion(2); // F rises by 0.18 in the first step
     TFunktion h;
     Integer fehler = 0;
     f.Erneuerungsfunktion(h, fehler);
@@ -39,7 +39,7 @@ TEST(TFunktion, GrobesGitterMeldetSprungMitVollemErgebnis) {
 }
 
 TEST(TFunktion, AbsteigendeAbszisseBrichtAb) {
-    TFunktion f = Exponential(0.5);
+    TFunktion f = ExpFunktion(0.5);
     f.XValues[60] = 29; // below x_59 = 29.5
     TFunktion h;
     h.YValues.fill(-7);
@@ -52,12 +52,12 @@ TEST(TFunktion, AbsteigendeAbszisseBrichtAb) {
 
 TEST(TFunktion, GitterNichtAequidistantAbNullAbgelehnt) {
     // The recursion is only valid on x_i = i*h; these grids used to give a wrong H with code 0.
-    TFunktion verschoben = Exponential(0.5);
+    TFunktion verschoben = ExpFunktion(0.5);
     for (double& x : verschoben.XValues)
         x += 5;
-    TFunktion ungleich = Exponential(0.5);
+    TFunktion ungleich = ExpFunktion(0.5);
     ungleich.XValues[30] = 15.2;
-    TFunktion gleicheNachbarn = Exponential(0.5);
+    TFunktion gleicheNachbarn = ExpFunktion(0.5);
     gleicheNachbarn.XValues[31] = gleicheNachbarn.XValues[30];
     for (const TFunktion& f : {verschoben, ungleich, gleicheNachbarn}) {
         TFunktion h;
@@ -73,7 +73,7 @@ TEST(TFunktion, FehlerBeimEintrittRechnetNichts) {
     TFunktion h;
     h.YValues.fill(-7);
     Integer fehler = 4;
-    Exponential(0.5).Erneuerungsfunktion(h, fehler);
+    ExpFunktion(0.5).Erneuerungsfunktion(h, fehler);
     EXPECT_EQ(fehler, 4);
     EXPECT_EQ(h.YValues[0], -7);
 }
@@ -109,7 +109,7 @@ TEST(TFunktion, Interpolieren) {
 }
 
 TEST(TFunktion, AssignKopiertAlles) {
-    const TFunktion f = Exponential(0.5);
+    const TFunktion f = ExpFunktion(0.5);
     TFunktion g;
     g.Assign(f);
     EXPECT_EQ(g.Caption, f.Caption);

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-using TFunktion = std::function<Extended(Extended)>;
+using TWertFunktion = std::function<Extended(Extended)>;
 
 // A table that owns its values.
 struct TTestTabelle {
@@ -21,7 +21,7 @@ struct TTestTabelle {
 };
 
 // Density f with distribution function F on [unten, oben].
-inline TTestTabelle TestTabelle(const TFunktion& verteilung, const TFunktion& dichte,
+inline TTestTabelle TestTabelle(const TWertFunktion& verteilung, const TWertFunktion& dichte,
                                 Extended unten, Extended oben) {
     TTestTabelle t;
     const Integer n = 201;

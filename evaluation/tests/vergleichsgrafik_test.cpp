@@ -11,7 +11,7 @@
 
 namespace {
 
-VEPARA Exponential(Extended lambda, const QString& titel = QString()) {
+VEPARA ExpoReihe(Extended lambda, const QString& titel = QString()) {
     VEPARA r;
     r.VEIVERT = 1;
     r.VEP1 = lambda;
@@ -44,7 +44,7 @@ protected:
 TEST_F(VergleichsGrafikTest, EmpiricalValuesLeadAndRecordsWithoutModelLeaveNoGap) {
     EmpWeAnz = true;
     Probe({12, 25, 38, 47, 61, 75, 90, 104, 130, 170});
-    std::vector<VEPARA> reihen{Exponential(0.02L), VEPARA{}, Exponential(0.01L)};
+    std::vector<VEPARA> reihen{ExpoReihe(0.02L), VEPARA{}, ExpoReihe(0.01L)};
     ASSERT_TRUE(VergleichsGrafikDaten(u'V', true, reihen));
     const TGrafRec& g = *GrafRec;
     ASSERT_EQ(g.nGroup, 3);
@@ -70,7 +70,7 @@ TEST_F(VergleichsGrafikTest, EachSeriesRecordIsEvaluatedWithItsOwnEstimate) {
     EXPECT_NEAR(static_cast<double>(Wert(0, 50)), 0.5, 1e-12);
     EXPECT_NEAR(static_cast<double>(Wert(1, 50)), 0.25, 1e-12);
 
-    std::vector<VEPARA> eine{Exponential(0.01L, QStringLiteral("A")), GleichReihe(200)};
+    std::vector<VEPARA> eine{ExpoReihe(0.01L, QStringLiteral("A")), GleichReihe(200)};
     eine[0].kmprojahr = 1;
     ASSERT_TRUE(VerteilungsvergleichDaten(false, false, u'V', false, false, 2, 0, 0, 300, true,
                                           eine));
@@ -78,7 +78,7 @@ TEST_F(VergleichsGrafikTest, EachSeriesRecordIsEvaluatedWithItsOwnEstimate) {
 }
 
 TEST_F(VergleichsGrafikTest, MonthsOfUseConvertEachRecordsLifetimePerYear) {
-    std::vector<VEPARA> reihen{Exponential(0.001L, QStringLiteral("T1")), Exponential(0.001L)};
+    std::vector<VEPARA> reihen{ExpoReihe(0.001L, QStringLiteral("T1")), ExpoReihe(0.001L)};
     reihen[1].VEIVERT = 28; // a test distribution: no confidence bounds
     reihen[1].KTitel = QStringLiteral("T2");
     QStringList gefragt;
@@ -115,7 +115,7 @@ TEST_F(VergleichsGrafikTest, MonthsOfUseConvertEachRecordsLifetimePerYear) {
 }
 
 TEST_F(VergleichsGrafikTest, SampleComparisonNamesRecordsByNumberAndSource) {
-    std::vector<VEPARA> reihen{VEPARA{}, Exponential(0.01L)};
+    std::vector<VEPARA> reihen{VEPARA{}, ExpoReihe(0.01L)};
     reihen[1].KQuelle = QStringLiteral("Feld");
     ASSERT_TRUE(VerteilungsvergleichDaten(true, true, u'V', false, false, 2, 1, 0, 300, true,
                                           reihen));

@@ -31,11 +31,11 @@
 
 namespace {
 
-QString Kurz(Extended x) {
+QString VariantenKurz(Extended x) {
     return VariantZahlKurz(QVariant(static_cast<double>(x)));
 }
 
-QLineEdit* Feld(QWidget* eltern, QGridLayout* l, int zeile, const QString& titel, const QString& name,
+QLineEdit* VariantenFeld(QWidget* eltern, QGridLayout* l, int zeile, const QString& titel, const QString& name,
                 const QString& text) {
     auto* e = new QLineEdit(text, eltern);
     e->setObjectName(name);
@@ -67,16 +67,16 @@ void TErsatzteilDialogFrame::VariantenseiteAufbauen() {
     seite->addLayout(oben);
     auto* eingaben = new QWidget(TabSheet2);
     auto* l = new QGridLayout(eingaben);
-    Edit3 = Feld(eingaben, l, 0, QStringLiteral("P2 Neu Absolut"), QStringLiteral("Edit3"), QStringLiteral("250"));
+    Edit3 = VariantenFeld(eingaben, l, 0, QStringLiteral("P2 Neu Absolut"), QStringLiteral("Edit3"), QStringLiteral("250"));
     P2Anpassung = new QSpinBox(eingaben);
     P2Anpassung->setObjectName(QStringLiteral("P2Anpassung"));
     P2Anpassung->setRange(-99, 9999);
     P2Anpassung->setSingleStep(5);
     l->addWidget(new QLabel(QStringLiteral("P2 Neu [%] "), eingaben), 1, 0);
     l->addWidget(P2Anpassung, 1, 1);
-    KostenEditNeu = Feld(eingaben, l, 2, QStringLiteral("Kosten pro Ereignis\nfür Variante"),
+    KostenEditNeu = VariantenFeld(eingaben, l, 2, QStringLiteral("Kosten pro Ereignis\nfür Variante"),
                          QStringLiteral("KostenEditNeu"), QStringLiteral("1000"));
-    Edit4 = Feld(eingaben, l, 3, QStringLiteral("Zielkostenvorgabe bei konstantem P1"), QStringLiteral("Edit4"),
+    Edit4 = VariantenFeld(eingaben, l, 3, QStringLiteral("Zielkostenvorgabe bei konstantem P1"), QStringLiteral("Edit4"),
                  QStringLiteral("1000"));
     for (QLineEdit* e : {Edit3, KostenEditNeu, Edit4}) ZahlTastenFilterSetzen(e, false);
     oben->addWidget(eingaben);
@@ -158,11 +158,11 @@ void TErsatzteilDialogFrame::SpeedButton3Click() {
     R.ErsteRechnung = false;
     const QString w = QStringLiteral(" ") + Edit1->text();
     TabelleZeileAnhaengen(MyStringGridSchalterFrame2, VarZa,
-                          {Kurz(s[0]), Kurz(s[1]), Kurz(s[2]), ZeitEdit->text(), SicherheitEdit->text(),
-                           KostenEdit->text() + w, Kurz(R.Ersatzteilwert), Kurz(R.Kostenwert) + w,
-                           Kurz(ParaRech->fPar2), QString::number(P2Anpassung->value()),
-                           QString::number(ErneuRech->fStuckInt), Kurz(R.KostenwertNeu) + w,
-                           Kurz(R.ProzentKosten)});
+                          {VariantenKurz(s[0]), VariantenKurz(s[1]), VariantenKurz(s[2]), ZeitEdit->text(), SicherheitEdit->text(),
+                           KostenEdit->text() + w, VariantenKurz(R.Ersatzteilwert), VariantenKurz(R.Kostenwert) + w,
+                           VariantenKurz(ParaRech->fPar2), QString::number(P2Anpassung->value()),
+                           QString::number(ErneuRech->fStuckInt), VariantenKurz(R.KostenwertNeu) + w,
+                           VariantenKurz(R.ProzentKosten)});
 }
 
 void TErsatzteilDialogFrame::P2prognoseButtonClick() {
@@ -194,9 +194,9 @@ void TErsatzteilDialogFrame::P2prognoseButtonClick() {
     }
     const QString w = QStringLiteral(" ") + Edit1->text();
     TabelleZeileAnhaengen(MyStringGridSchalterFrame3, P2Za,
-                          {Kurz(s[0]), Kurz(s[1]), Kurz(s[2]), ZeitEdit->text(), SicherheitEdit->text(),
-                           KostenEdit->text() + w, Kurz(R.Ersatzteilwert), Kurz(R.Kostenwert) + w,
-                           Edit4->text() + w, Kurz(ziel), Kurz(p2)});
+                          {VariantenKurz(s[0]), VariantenKurz(s[1]), VariantenKurz(s[2]), ZeitEdit->text(), SicherheitEdit->text(),
+                           KostenEdit->text() + w, VariantenKurz(R.Ersatzteilwert), VariantenKurz(R.Kostenwert) + w,
+                           Edit4->text() + w, VariantenKurz(ziel), VariantenKurz(p2)});
 }
 
 void TErsatzteilDialogFrame::DatenInputVariante() {

@@ -43,7 +43,7 @@ QString Dateifilter() {
     return QStringLiteral("Fristenplan-Dateien (*.FPL);;Alle Dateien (*)");
 }
 
-QString Eintrag(const TRadioGruppe* g) {
+QString FristEintrag(const TRadioGruppe* g) {
     const int i = g->ItemIndex();
     return i >= 0 ? g->Knopf(i)->text() : QString();
 }
@@ -315,8 +315,8 @@ void TFristenSeite::ExcelExport() {
     r = ZeileToExcel(r, Seitentitel());
     // The choice "Werte berechnen für" of the cost-matrix page.
     const TRadioGruppe* matrix = MatrixWahl();
-    r = ZeileToExcel(r, matrix ? matrix->title() + Eintrag(matrix) : QString());
-    r = ZeileToExcel(r, RadioGroup7->title() + Eintrag(RadioGroup7));
+    r = ZeileToExcel(r, matrix ? matrix->title() + FristEintrag(matrix) : QString());
+    r = ZeileToExcel(r, RadioGroup7->title() + FristEintrag(RadioGroup7));
     GridToExcelMitTitel(r + 1, TGitterZellen(*g), Seitentitel());
 }
 
@@ -324,7 +324,7 @@ void TFristenSeite::Drucken() {
     TStringAlignGrid* g = GewaehlteTabelle(AusgabeWahl());
     if (!g) return;
     const TRadioGruppe* matrix = MatrixWahl();
-    GridDruckvorschau(DruckKopfzeile(false) + Seitentitel() + (matrix ? Eintrag(matrix) : QString()), g);
+    GridDruckvorschau(DruckKopfzeile(false) + Seitentitel() + (matrix ? FristEintrag(matrix) : QString()), g);
 }
 
 void TFristenSeite::GrafikAusgabe() {
@@ -335,7 +335,7 @@ void TFristenSeite::GrafikAusgabe() {
     const bool anzahlen = wahl == u'A';
     TReihenGrafikVorgabe v;
     v.titel = (anzahlen ? QStringLiteral("Fristenplan-Anzahlen-") : QStringLiteral("Fristenplan-Kosten-")) +
-              Eintrag(RadioGroup7);
+              FristEintrag(RadioGroup7);
     v.xTitel = QStringLiteral("Jahre");
     v.yTitel = anzahlen ? QStringLiteral("Fristanzahlen") : QStringLiteral("Fristkosten");
     v.numerierung = QStringLiteral("Jahr");

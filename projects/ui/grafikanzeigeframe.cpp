@@ -20,7 +20,7 @@ namespace {
 
 int GrafikAnzeigeZaehler = 0;
 
-QToolButton* Knopf(QToolBar* leiste, const char* name, const QString& hinweis, QStyle::StandardPixmap symbol) {
+QToolButton* AnzeigeKnopf(QToolBar* leiste, const char* name, const QString& hinweis, QStyle::StandardPixmap symbol) {
     auto* k = new QToolButton(leiste);
     k->setObjectName(QString::fromLatin1(name));
     k->setToolTip(hinweis);
@@ -59,11 +59,11 @@ TGrafikAnzeigeFrame::TGrafikAnzeigeFrame(QWidget* eltern) : QWidget(eltern) {
     aussen->setSpacing(0);
     auto* leiste = new QToolBar(this);
     leiste->setObjectName(QStringLiteral("ToolBar1"));
-    ToolButton1 = Knopf(leiste, "ToolButton1", QStringLiteral("Grafik in \r\nZwischenablage \r\nkopieren"),
+    ToolButton1 = AnzeigeKnopf(leiste, "ToolButton1", QStringLiteral("Grafik in \r\nZwischenablage \r\nkopieren"),
                         QStyle::SP_FileDialogContentsView);
-    ToolButton2 = Knopf(leiste, "ToolButton2", QStringLiteral("Grafik als\r\nDatei speichern"),
+    ToolButton2 = AnzeigeKnopf(leiste, "ToolButton2", QStringLiteral("Grafik als\r\nDatei speichern"),
                         QStyle::SP_DialogSaveButton);
-    ToolButton3 = Knopf(leiste, "ToolButton3", QStringLiteral("Grafik drucken"), QStyle::SP_FileDialogDetailedView);
+    ToolButton3 = AnzeigeKnopf(leiste, "ToolButton3", QStringLiteral("Grafik drucken"), QStyle::SP_FileDialogDetailedView);
     CheckBox1 = new QCheckBox(QStringLiteral("Grafik strecken"), leiste);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox2 = new QCheckBox(QStringLiteral("Seitenverhältnis beibehalten"), leiste);

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QToolButton* Knopf(QWidget* eltern, const QString& hinweis, const QString& name) {
+QToolButton* KwKnopf(QWidget* eltern, const QString& hinweis, const QString& name) {
     auto* b = new QToolButton(eltern);
     b->setObjectName(name);
     b->setText(hinweis);
@@ -37,8 +37,8 @@ TKWAuswahlFrame::TKWAuswahlFrame(QWidget* parent) : QWidget(parent) {
     Panel1 = new QWidget(this);
     auto* l1 = new QVBoxLayout(Panel1);
     auto* leiste = new QHBoxLayout;
-    ToolButton2 = Knopf(Panel1, StringTabellenText("Markierungen zählen"), "ToolButton2");
-    ToolButton1 = Knopf(Panel1, StringTabellenText("Markierung löschen"), "ToolButton1");
+    ToolButton2 = KwKnopf(Panel1, StringTabellenText("Markierungen zählen"), "ToolButton2");
+    ToolButton1 = KwKnopf(Panel1, StringTabellenText("Markierung löschen"), "ToolButton1");
     leiste->addWidget(ToolButton2);
     leiste->addWidget(ToolButton1);
     leiste->addStretch();
@@ -64,8 +64,8 @@ TKWAuswahlFrame::TKWAuswahlFrame(QWidget* parent) : QWidget(parent) {
     haupt->addWidget(KWCheckListBox, 1);
     Panel4 = new QWidget(this);
     auto* l4 = new QHBoxLayout(Panel4);
-    cxButton1 = Knopf(Panel4, StringTabellenText("Alles auswählen"), "cxButton1");
-    cxButton2 = Knopf(Panel4, StringTabellenText("Alles abwählen"), "cxButton2");
+    cxButton1 = KwKnopf(Panel4, StringTabellenText("Alles auswählen"), "cxButton1");
+    cxButton2 = KwKnopf(Panel4, StringTabellenText("Alles abwählen"), "cxButton2");
     l4->addWidget(cxButton1);
     l4->addWidget(cxButton2);
     l4->addStretch();

@@ -34,7 +34,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QToolButton* Knopf(QWidget* eltern, QHBoxLayout* l, const char* text, const char* hinweis,
+QToolButton* ModellKnopf(QWidget* eltern, QHBoxLayout* l, const char* text, const char* hinweis,
                    const char* name) {
     auto* b = new QToolButton(eltern);
     b->setObjectName(QString::fromLatin1(name));
@@ -72,17 +72,17 @@ TModellAuswahlFrm::TModellAuswahlFrm(QWidget* parent) : QWidget(parent) {
     ToolBar1 = new QWidget(this);
     auto* leiste = new QHBoxLayout(ToolBar1);
     leiste->setContentsMargins(0, 0, 0, 0);
-    ToolButton1 = Knopf(ToolBar1, leiste, "Vorgaben", "Analysevorgaben\r\nbearbeiten", "ToolButton1");
-    ToolButton2 = Knopf(ToolBar1, leiste, "Standard", "Analysevorgaben\r\nauf Standardwerte setzen",
+    ToolButton1 = ModellKnopf(ToolBar1, leiste, "Vorgaben", "Analysevorgaben\r\nbearbeiten", "ToolButton1");
+    ToolButton2 = ModellKnopf(ToolBar1, leiste, "Standard", "Analysevorgaben\r\nauf Standardwerte setzen",
                         "ToolButton2");
-    ToolButton5 = Knopf(ToolBar1, leiste, "Weibull", "Weibullverteilung \r\nauswählen", "ToolButton5");
+    ToolButton5 = ModellKnopf(ToolBar1, leiste, "Weibull", "Weibullverteilung \r\nauswählen", "ToolButton5");
     ToolButton5->hide();
-    ToolButton4 = Knopf(ToolBar1, leiste, "Verteilungen", "Verteilungsauswahl\r\nfür beste Verteilung",
+    ToolButton4 = ModellKnopf(ToolBar1, leiste, "Verteilungen", "Verteilungsauswahl\r\nfür beste Verteilung",
                         "ToolButton4");
-    ToolButton3 = Knopf(ToolBar1, leiste, "Kenngrößen", "Analysekenngrößen\r\nauswählen", "ToolButton3");
-    ToolButton6 = Knopf(ToolBar1, leiste, "Speichern",
+    ToolButton3 = ModellKnopf(ToolBar1, leiste, "Kenngrößen", "Analysekenngrößen\r\nauswählen", "ToolButton3");
+    ToolButton6 = ModellKnopf(ToolBar1, leiste, "Speichern",
                         "Auswahl der\r\nAnalysekenngrößen\r\nspeichern", "ToolButton6");
-    ToolButton7 = Knopf(ToolBar1, leiste, "Laden", "Auswahl der\r\nAnalysekenngrößen\r\nladen",
+    ToolButton7 = ModellKnopf(ToolBar1, leiste, "Laden", "Auswahl der\r\nAnalysekenngrößen\r\nladen",
                         "ToolButton7");
     leiste->addStretch();
     ToolBar1->hide();

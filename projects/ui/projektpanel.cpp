@@ -40,7 +40,7 @@
 
 
 namespace {
-QToolButton* Knopf(QWidget* eltern, QBoxLayout* l, const char* text, const char* hinweis,
+QToolButton* PanelKnopf(QWidget* eltern, QBoxLayout* l, const char* text, const char* hinweis,
                    const char* name) {
     auto* b = new QToolButton(eltern);
     b->setObjectName(QString::fromLatin1(name));
@@ -57,7 +57,7 @@ QWidget* Panel(QWidget* eltern, const char* name) {
     return w;
 }
 
-QStringList Texte(std::initializer_list<const char*> l) {
+QStringList PanelTexte(std::initializer_list<const char*> l) {
     QStringList t;
     for (const char* s : l) t << StringTabellenText(s);
     return t;
@@ -85,17 +85,17 @@ TTLX_Pro_Frame::TTLX_Pro_Frame(QWidget* parent) : QWidget(parent) {
     auto* mp = new QVBoxLayout(MethodenPanel);
     mp->setContentsMargins(0, 0, 0, 0);
     auto* leiste = new QHBoxLayout;
-    ToolButton2 = Knopf(MethodenPanel, leiste, "Standard-Vorgaben",
+    ToolButton2 = PanelKnopf(MethodenPanel, leiste, "Standard-Vorgaben",
                         "Analysevorgaben\r\nauf Standardwerte\r\nsetzen", "ToolButton2");
-    ToolButton3 = Knopf(MethodenPanel, leiste, "Neue Vorgaben", "Neue\r\nAnalysevorgaben", "ToolButton3");
-    ToolButton4 = Knopf(MethodenPanel, leiste, "Verteilungswahl",
+    ToolButton3 = PanelKnopf(MethodenPanel, leiste, "Neue Vorgaben", "Neue\r\nAnalysevorgaben", "ToolButton3");
+    ToolButton4 = PanelKnopf(MethodenPanel, leiste, "Verteilungswahl",
                         "Auswahl\r\nder zulässigen\r\nVerteilungen", "ToolButton4");
-    ToolButton6 = Knopf(MethodenPanel, leiste, "KG-Auswahl",
+    ToolButton6 = PanelKnopf(MethodenPanel, leiste, "KG-Auswahl",
                         "Auswahl der\r\ngewünschten\r\nKenngrößen", "ToolButton6");
-    KGSpeichernToolButton = Knopf(MethodenPanel, leiste, nullptr,
+    KGSpeichernToolButton = PanelKnopf(MethodenPanel, leiste, nullptr,
                                   "Auswahl der\r\nAnalysekenngrößen\r\nspeichern",
                                   "KGSpeichernToolButton");
-    ToolButton5 = Knopf(MethodenPanel, leiste, nullptr,
+    ToolButton5 = PanelKnopf(MethodenPanel, leiste, nullptr,
                         "Auswahl der\r\nAnalysekenngrößen\r\nladen", "ToolButton5");
     KGSpeichernToolButton->setText(StringTabellenText("Speichern"));
     ToolButton5->setText(StringTabellenText("Laden"));
@@ -127,7 +127,7 @@ TTLX_Pro_Frame::TTLX_Pro_Frame(QWidget* parent) : QWidget(parent) {
     RadioGroup4->setObjectName(QStringLiteral("Versuchsplan"));
     RadioGroup3 = new TRadioGruppe(
         StringTabellenText("Prozessart"),
-        Texte({"Erneuerung", "Momentan-/Intervallverfügbarkeit",
+        PanelTexte({"Erneuerung", "Momentan-/Intervallverfügbarkeit",
                "Aufgabenverfügbarkeit  (asymptotisch)  ", "Rekurrenzzeiten",
                "Restnutzungsdauerverteilung", "Restnutzungsdauerprognose"}),
         VersuchsplanpanelN);
@@ -147,12 +147,12 @@ TTLX_Pro_Frame::TTLX_Pro_Frame(QWidget* parent) : QWidget(parent) {
     CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
     rv->addWidget(CheckListBox1, 1);
     auto* knoepfe = new QHBoxLayout;
-    cxButton1 = Knopf(vorgaben, knoepfe, "Alles auswählen", "Alles auswählen", "cxButton1");
-    cxButton2 = Knopf(vorgaben, knoepfe, "Alles abwählen", "Alles abwählen", "cxButton2");
+    cxButton1 = PanelKnopf(vorgaben, knoepfe, "Alles auswählen", "Alles auswählen", "cxButton1");
+    cxButton2 = PanelKnopf(vorgaben, knoepfe, "Alles abwählen", "Alles abwählen", "cxButton2");
     knoepfe->addStretch();
     rv->addLayout(knoepfe);
     RadioGroup5 = new TRadioGruppe(StringTabellenText("Stichprobenausgabe"),
-                                   Texte({"Keine Ausgabe", "Ausgabe Einzelwerte",
+                                   PanelTexte({"Keine Ausgabe", "Ausgabe Einzelwerte",
                                           "Ausgabe Standardklassen", "Ausgabe freie Klassierung"}),
                                    vorgaben);
     RadioGroup5->setObjectName(QStringLiteral("RadioGroup5"));
@@ -223,7 +223,7 @@ TTLX_Pro_Frame::TTLX_Pro_Frame(QWidget* parent) : QWidget(parent) {
         s->addRow(c);
     }
     RadioGroup6 = new TRadioGruppe(StringTabellenText("Stichprobenhistorie"),
-                                   Texte({"Alle Ereignisse", "Erstereignisse", "Folgeereignisse"}),
+                                   PanelTexte({"Alle Ereignisse", "Erstereignisse", "Folgeereignisse"}),
                                    TabSheet4);
     RadioGroup6->setObjectName(QStringLiteral("RadioGroup6"));
     s->addRow(RadioGroup6);

@@ -1,4 +1,5 @@
 #include "prowizzard.h"
+#include "textcodec.h"
 
 #include "datetimedlg.h"
 #include "datumtext.h"
@@ -38,7 +39,6 @@ TTLX_Prowizz_Dlg* TLX_Prowizz_Dlg = nullptr;
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
 
 THistoryComboBox* Verlauf(QWidget* eltern, const char* name, const char* id, const QString& vorgabe = {},
                           int laenge = 0) {
@@ -60,7 +60,7 @@ QSpinBox* Zahlfeld(QWidget* eltern, const char* name, int wert) {
     return s;
 }
 
-QString Zahl(Extended x) {
+QString WizzardZahl(Extended x) {
     return ZahlFormatieren(x);
 }
 
@@ -457,9 +457,9 @@ bool TTLX_Prowizz_Dlg::StichprobenKonfiguration(bool lesen) {
     RadioGroup3->SetItemIndex(s.TLX_WertUebergabe);
     RadioGroup4->SetItemIndex(s.TLX_Klassenwertart);
     if (s.TLX_Klassierungsart == 0 && s.TLX_WertUebergabe == 2) RadioGroup7->SetItemIndex(s.TLX_Klassenwertart);
-    Edit1->setText(Zahl(s.TLX_UntereKlassenGrenze));
-    HistoryComboBox1->setEditText(Zahl(s.TLX_ObereKlassenGrenze));
-    HistoryComboBox2->setEditText(Zahl(s.TLX_KlassenBreite));
+    Edit1->setText(WizzardZahl(s.TLX_UntereKlassenGrenze));
+    HistoryComboBox1->setEditText(WizzardZahl(s.TLX_ObereKlassenGrenze));
+    HistoryComboBox2->setEditText(WizzardZahl(s.TLX_KlassenBreite));
     HistoryComboBox7->setEditText(s.TLX_Ereignisbeschreibung);
     HistoryComboBox9->setEditText(s.TLX_Stichprobenbeschreibung);
     HistoryComboBox11->setEditText(s.TLX_Stichprobenkommentar);

@@ -35,7 +35,7 @@ QString OhneTrenner(QString ordner) {
     return ordner;
 }
 
-QToolButton* Knopf(QToolBar* leiste, const char* name, const QString& text, const QString& hinweis,
+QToolButton* ShellKnopf(QToolBar* leiste, const char* name, const QString& text, const QString& hinweis,
                    QStyle::StandardPixmap symbol) {
     auto* k = new QToolButton(leiste);
     k->setObjectName(QString::fromLatin1(name));
@@ -59,20 +59,20 @@ TShellBasisFrame::TShellBasisFrame(QWidget* eltern) : QWidget(eltern) {
 
     auto* leiste = new QToolBar(this);
     leiste->setObjectName(QStringLiteral("ToolBar2"));
-    btnLargeIcons = Knopf(leiste, "btnLargeIcons", {}, QStringLiteral("Große\r\nSymbole"),
+    btnLargeIcons = ShellKnopf(leiste, "btnLargeIcons", {}, QStringLiteral("Große\r\nSymbole"),
                           QStyle::SP_FileDialogContentsView);
-    btnSmallIcons = Knopf(leiste, "btnSmallIcons", {}, QStringLiteral("Kleine\r\nSymbole"),
+    btnSmallIcons = ShellKnopf(leiste, "btnSmallIcons", {}, QStringLiteral("Kleine\r\nSymbole"),
                           QStyle::SP_FileDialogInfoView);
-    btnList = Knopf(leiste, "btnList", {}, QStringLiteral("Listen-\r\nDarstellung"),
+    btnList = ShellKnopf(leiste, "btnList", {}, QStringLiteral("Listen-\r\nDarstellung"),
                     QStyle::SP_FileDialogListView);
-    btnReport = Knopf(leiste, "btnReport", {}, QStringLiteral("Detail-\r\nDarstellung"),
+    btnReport = ShellKnopf(leiste, "btnReport", {}, QStringLiteral("Detail-\r\nDarstellung"),
                       QStyle::SP_FileDialogDetailedView);
-    StichToolButton = Knopf(leiste, "StichToolButton", {},
+    StichToolButton = ShellKnopf(leiste, "StichToolButton", {},
                             QStringLiteral("Ausgewählte\r\nStichprobe\r\neinlesen"),
                             QStyle::SP_DialogOpenButton);
-    ToolButton1 = Knopf(leiste, "ToolButton1", QStringLiteral("Home-Verzeichnis"),
+    ToolButton1 = ShellKnopf(leiste, "ToolButton1", QStringLiteral("Home-Verzeichnis"),
                         QStringLiteral("Zum Home-Verzeichnis \r\nwechseln"), QStyle::SP_DirHomeIcon);
-    ToolButtonDok = Knopf(leiste, "ToolButtonDok", QStringLiteral("KXV Dokumente"),
+    ToolButtonDok = ShellKnopf(leiste, "ToolButtonDok", QStringLiteral("KXV Dokumente"),
                           QStringLiteral("Zum KXV Dokumenten-Verzeichnis \r\nwechseln"),
                           QStyle::SP_DirIcon);
     aussen->addWidget(leiste);

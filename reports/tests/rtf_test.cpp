@@ -41,7 +41,7 @@ bool Lesen(const QByteArray& rtf, TReportDokument& dok, QString* fehler = nullpt
     return RTFEinfuegen(c, rtf, ReportStile(), fehler);
 }
 
-KopfRec Kopf(int spalten, int zeilen) {
+KopfRec RtfKopf(int spalten, int zeilen) {
     KopfRec k;
     k.SpaZa = static_cast<Byte>(spalten);
     k.ZZahl = zeilen;
@@ -61,8 +61,8 @@ void BerichtBauen(TReportDokument& dok) {
     for (int i = 0; i < 4; ++i)
         m[size_t(i * DatMatZeilen)] = 1.25L * (i + 1);
     m[1] = UndefiniertWert;
-    RVAddTabelle(true, QStringLiteral("Tabelle 1"), Kopf(4, 2), m, dok, false);
-    RVAddTabelle(false, QStringLiteral("Tabelle 2"), Kopf(2, 2), m, dok, true);
+    RVAddTabelle(true, QStringLiteral("Tabelle 1"), RtfKopf(4, 2), m, dok, false);
+    RVAddTabelle(false, QStringLiteral("Tabelle 2"), RtfKopf(2, 2), m, dok, true);
     RechenStatus = 97;
     RVAddFehlermeldung(dok);
     RVAddFehlerzeile(dok, QStringLiteral("Fehlerzeile"));
@@ -435,7 +435,7 @@ TEST_F(RTFTest, IndependentReaderSeesTheSameText) {
     TReportDokument dok;
     RVAddNL(dok, QStringLiteral("Prüfbericht äöü €"), TextStil::Ueberschrift, 0);
     RVAddAufzaehlung(dok, QStringLiteral("Ausfall → Reparatur"));
-    RVAddTabelle(true, QStringLiteral("Werte"), Kopf(2, 0), DatMat{}, dok, false);
+    RVAddTabelle(true, QStringLiteral("Werte"), RtfKopf(2, 0), DatMat{}, dok, false);
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("bericht.rtf"));
     ASSERT_TRUE(RTFDateiSchreiben(dok.Dokument(), pfad));

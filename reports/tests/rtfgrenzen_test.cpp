@@ -17,7 +17,7 @@ namespace {
 
 using RTFGrenzenTest = ReportsTest;
 
-bool Lesen(const QByteArray& rtf, TReportDokument& dok, QString* fehler = nullptr) {
+bool GrenzLesen(const QByteArray& rtf, TReportDokument& dok, QString* fehler = nullptr) {
     QTextCursor c(&dok.Dokument());
     return RTFEinfuegen(c, rtf, ReportStile(), fehler);
 }
@@ -85,7 +85,7 @@ TEST_F(RTFGrenzenTest, FeindlicheDateienWerdenMitMeldungAbgewiesen) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         QString fehler;
-        EXPECT_FALSE(Lesen(f.rtf, dok, &fehler));
+        EXPECT_FALSE(GrenzLesen(f.rtf, dok, &fehler));
         EXPECT_EQ(fehler, f.meldung);
         EXPECT_EQ(dok.Dokument().toPlainText(), QStringLiteral("bleibt"));
         EXPECT_EQ(ReportStile().TextStilAnzahl(), stile);
@@ -99,13 +99,13 @@ TEST_F(RTFGrenzenTest, TabellenZellenBleibenBeiDenenDerDatei) {
     const QByteArray rtf = "{\\rtf1\\intbl " + QByteArray("a\\cell ").repeated(64) + "\\row" +
                            QByteArray("\\cell\\row").repeated(kurze) + '}';
     TReportDokument dok;
-    ASSERT_TRUE(Lesen(rtf, dok));
+    ASSERT_TRUE(GrenzLesen(rtf, dok));
     const auto [zeilen, zellen] = ZeilenUndZellen(dok.Dokument());
     EXPECT_EQ(zeilen, kurze + 1);
     EXPECT_LE(zellen, 64 + kurze + RTFZeilenPolster * zeilen);
     // Rows a little shorter than the widest stay in its table, padded.
     TReportDokument eng;
-    ASSERT_TRUE(Lesen("{\\rtf1\\intbl a\\cell b\\cell c\\cell\\row d\\cell\\row e\\cell f\\cell g\\cell\\row}", eng));
+    ASSERT_TRUE(GrenzLesen("{\\rtf1\\intbl a\\cell b\\cell c\\cell\\row d\\cell\\row e\\cell f\\cell g\\cell\\row}", eng));
     const auto [z, c] = ZeilenUndZellen(eng.Dokument());
     EXPECT_EQ(z, 3);
     EXPECT_EQ(c, 9);
@@ -116,7 +116,7 @@ TEST_F(RTFGrenzenTest, TabellenZellenBleibenBeiDenenDerDatei) {
 TEST_F(RTFGrenzenTest, VieleSchriftenFuellenDasStilblattNicht) {
     const int n = 3000;
     TReportDokument dok;
-    ASSERT_TRUE(Lesen(VieleSchriften(n), dok));
+    ASSERT_TRUE(GrenzLesen(VieleSchriften(n), dok));
     EXPECT_LE(ReportStile().TextStilAnzahl(), RTFGroessteStilzahl);
     EXPECT_EQ(dok.Dokument().toPlainText(), QString(n, u'x'));
     const QTextBlock b = dok.Dokument().firstBlock();
@@ -128,7 +128,7 @@ TEST_F(RTFGrenzenTest, VieleSchriftenFuellenDasStilblattNicht) {
 
     // The document written and read again keeps the last run's font.
     TReportDokument wieder;
-    ASSERT_TRUE(Lesen(RTFSchreiben(dok.Dokument(), ReportStile()), wieder));
+    ASSERT_TRUE(GrenzLesen(RTFSchreiben(dok.Dokument(), ReportStile()), wieder));
     EXPECT_EQ(wieder.Dokument().toPlainText(), QString(n, u'x'));
     QTextCursor ende(&wieder.Dokument());
     ende.movePosition(QTextCursor::End);
@@ -141,7 +141,7 @@ TEST_F(RTFGrenzenTest, VieleSchriftenFuellenDasStilblattNicht) {
 
 TEST_F(RTFGrenzenTest, UnicodeAusserhalbDesBereichsUndHalbePaare) {
     TReportDokument dok;
-    ASSERT_TRUE(Lesen("{\\rtf1\\uc1 a\\u70000?b\\u-70000?c\\u-10240?d\\u-10179?\\u-8694?e}", dok));
+    ASSERT_TRUE(GrenzLesen("{\\rtf1\\uc1 a\\u70000?b\\u-70000?c\\u-10240?d\\u-10179?\\u-8694?e}", dok));
     EXPECT_EQ(dok.Dokument().toPlainText(),
               QStringLiteral("a\uFFFDb\uFFFDc\uFFFDd") + QString::fromUcs4(U"\U0001F60A") + u'e');
 }
@@ -155,7 +155,7 @@ QString XmlFehler(const QByteArray& xml) {
                             : QString();
 }
 
-QByteArray DateiInhalt(const QString& pfad) {
+QByteArray GrenzDateiInhalt(const QString& pfad) {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -190,7 +190,7 @@ TEST_F(RTFGrenzenTest, XmlExporteSindWohlgeformt) {
                              QChar(0x0001) + u'x' + QChar(0xFFFE) + u'y',
                     TextStil::Normal, 0);
         else
-            ASSERT_TRUE(Lesen(f.rtf, dok));
+            ASSERT_TRUE(GrenzLesen(f.rtf, dok));
         for (const auto& [art, endung] : {std::pair{ReportExportArt::Html, "html"},
                                           std::pair{ReportExportArt::Xhtml, "xhtml"},
                                           std::pair{ReportExportArt::Svg, "svg"}}) {
@@ -198,7 +198,7 @@ TEST_F(RTFGrenzenTest, XmlExporteSindWohlgeformt) {
             const QString pfad = ordner.filePath(QStringLiteral("r&<%1>.").arg(f.name) + QLatin1String(endung));
             QString fehler;
             ASSERT_TRUE(ReportExportieren(dok.Dokument(), pfad, art, &fehler)) << fehler.toStdString();
-            const QByteArray xml = DateiInhalt(pfad);
+            const QByteArray xml = GrenzDateiInhalt(pfad);
             EXPECT_EQ(XmlFehler(xml), QString());
             EXPECT_FALSE(xml.contains("javascript:"));
             EXPECT_FALSE(xml.contains("file:"));

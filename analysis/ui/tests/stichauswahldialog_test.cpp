@@ -49,6 +49,9 @@ protected:
         ASSERT_TRUE(ordner.isValid());
         StatistikInitialisieren();
         StichprobenIniLoeschen();
+        // An earlier case's sample may have left its censoring kind; the cases start without.
+        AktZensArt = 0;
+        StichDatenGeladen = false;
         MeldungsFenster.installieren([this](const TMeldungsBox& box) -> Word {
             boxen.append(box.text);
             return MeldungsErgebnis::Ok;
