@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PAKETE=(cmake ninja-build g++ pkg-config ccache
+PAKETE=(cmake ninja-build g++ pkg-config ccache lld
         libgtest-dev libgmock-dev libbenchmark-dev
         qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
         libqt6sql6-sqlite qt6-tools-dev libfmt-dev libgif-dev qt6-svg-dev
