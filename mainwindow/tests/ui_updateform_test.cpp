@@ -3,6 +3,8 @@
 #include "updateserver.h"
 #include "zipschreiben.h"
 
+#include "formanpassung.h"
+#include "hilfeanbindung.h"
 #include "meldung.h"
 #include "ui_fixture.h"
 
@@ -11,6 +13,7 @@
 #include <QCryptographicHash>
 #include <QEventLoop>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextEdit>
@@ -105,6 +108,21 @@ TEST_F(UpdateFormTest, NoConnectionShowsTheLinkInRed) {
     });
     UpdateDialogZeigen(k, false);
     EXPECT_EQ(DateiInhalt(inst.filePath("durmex")), "alt");
+}
+
+TEST_F(UpdateFormTest, DialogSitsOnTheMainWindowWithItsOwnHelpContext) {
+    QMainWindow haupt;
+    HauptFormular = &haupt;
+    QWidget* eltern = nullptr;
+    int kontext = -1;
+    fuehren([&](QDialog& d) {
+        eltern = d.parentWidget();
+        kontext = HilfeKontextVon(&d); // what F1 on the dialog asks for
+    });
+    UpdateDialogZeigen(k, false);
+    HauptFormular = nullptr;
+    EXPECT_EQ(eltern, &haupt);
+    EXPECT_EQ(kontext, 24);
 }
 
 } // namespace

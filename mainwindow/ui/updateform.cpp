@@ -1,5 +1,6 @@
 #include "updateform.h"
 
+#include "fensteranbindung.h"
 #include "meldung.h"
 #include "werkzeuge.h"
 
@@ -37,6 +38,7 @@ void LinkKopieren(const TUpdateKontext& k) {
 
 TKXVUpdateForm::TKXVUpdateForm(const TUpdateKontext& k, QWidget* parent) : TBasisDialog(parent), k_(k) {
     setObjectName(QStringLiteral("KXVUpdateForm"));
+    setProperty("HelpContext", 24); // F1 on the dialog opens its own topic
     setWindowTitle(QStringLiteral("Update-Suche für ") + UpdateName(k));
     auto* haupt = new QVBoxLayout(this);
     haupt->addWidget(new QLabel(QStringLiteral("Aktuelle Version: ") + ProgrammDatumQuelle(true)));
@@ -162,7 +164,7 @@ void TKXVUpdateForm::closeEvent(QCloseEvent* e) {
 }
 
 void UpdateDialogZeigen(const TUpdateKontext& k, bool automatisch) {
-    TKXVUpdateForm dialog(k);
+    TKXVUpdateForm dialog(k, Hauptfenster());
     QString fehler;
     SchreibrechtePruefen(k.installation, false, fehler);
     dialog.SchreibRechteVorhanden = fehler.isEmpty();
