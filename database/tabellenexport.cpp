@@ -42,7 +42,7 @@ TTabellenExportErgebnis GridZeilenInTabelle(const TZellenTabelle& gitter, TVerbi
     StatusZuruecksetzen();
     for (int r = 1; r < zeilen; ++r) {
         FortschrittSchritt();
-        if (r % 25 == 0 && AbbruchPruefen()) {
+        if (AbbruchPruefen()) {
             e.abgebrochen = true;
             break;
         }

@@ -17,7 +17,7 @@ struct TTabellenExportErgebnis {
 // Empty when the text can name a new table, else why not (empty, or a control character).
 QString TabellennameFehler(const QString& name);
 // Writes rows 1 to the last of the grid into the table (created from the grid's headers), column
-// i into the table's column i, with a progress step per row and the abort test every 25 rows.
+// i into the table's column i, with a progress step and the abort test before every row.
 TTabellenExportErgebnis GridZeilenInTabelle(const TZellenTabelle& gitter, TVerbindung* verbindung,
                                             const QString& tabelle);
 // "Tabelle in Datenbanktabelle <alias>-<table> wurde angelegt" CR LF "Neue Datensätze: <n>"

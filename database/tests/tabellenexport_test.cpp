@@ -4,6 +4,7 @@
 
 #include "aliasmaschinen.h"
 #include "tabellenanlage.h"
+#include "rechenanbindung.h"
 #include "rechenstatus.h"
 #include "sqlnamen.h"
 #include "tabellenexport.h"
@@ -14,12 +15,17 @@
 
 namespace {
 
+int TabellenExportZeilenZahl(TVerbindung* v, const QString& tabelle) {
+    QSqlQuery q(v->Datenbank());
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + NameSQL(v, tabelle)) || !q.next())
+        return -1;
+    return q.value(0).toInt();
+}
+
 class TabellenExportTest : public AliasMaschinenTest {
 protected:
     static int Zeilen(TVerbindung* v, const QString& tabelle) {
-        QSqlQuery q(v->Datenbank());
-        if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + NameSQL(v, tabelle)) || !q.next()) return -1;
-        return q.value(0).toInt();
+        return TabellenExportZeilenZahl(v, tabelle);
     }
 };
 
@@ -63,21 +69,41 @@ TEST(TabellenExport, NamesWithControlCharactersAreRefused) {
     EXPECT_EQ(TabellennameFehler("a\tb"), "Der Tabellenname darf keine Steuerzeichen enthalten !");
 }
 
-TEST(TabellenExport, EscEndsTheExportWithTheRowsWritten) {
+TEST(TabellenExport, EscEndsTheExportAtItsRowWithTheRowsWritten) {
     TTestDatenbank db(TTestMaschine::SQLite);
     DURMEX_TESTDATENBANK_BEREIT(db);
     DienstAttrappen dienste;
     TVerbindung v(db.VerbindungsText);
     std::vector<QStringList> zeilen{{"a"}};
-    for (int i = 0; i < 60; ++i) zeilen.push_back({QString::number(i)});
+    for (int i = 1; i <= 10; ++i)
+        zeilen.push_back({QString::number(i)});
     TTabelle gitter(zeilen);
     ASSERT_TRUE(ADOXTabelleAnlegen(gitter, &v, "t"));
-    dienste.tasten = {27};
+    // Esc arrives while row 2 is written: the test before row 3 finds it.
+    dienste.tasten = {0, 0, 27};
     const TTabellenExportErgebnis e = GridZeilenInTabelle(gitter, &v, "t");
     EXPECT_TRUE(e.abgebrochen);
-    EXPECT_EQ(e.neu, 24);
+    EXPECT_EQ(e.neu, 2);
     EXPECT_EQ(e.fehler, 0);
-    StatusZuruecksetzen();
+    EXPECT_EQ(TabellenExportZeilenZahl(&v, "t"), 2);
+    EXPECT_EQ(
+        TabellenExportMeldung("werk", "t", e),
+        "Tabelle in Datenbanktabelle werk-t wurde angelegt\r\nNeue Datensätze: 2\r\nFehler: 0");
+    // The abort stays in the status until cleared, whichever calculation status is bound.
+    const auto abbruchLoeschen = [] {
+        StatusZuruecksetzen();
+        *RechenAnbindung.status = 0;
+        *RechenAnbindung.abbruchAnforderung = false;
+    };
+    abbruchLoeschen();
+
+    // Without Esc every row is written.
+    ASSERT_TRUE(ADOXTabelleAnlegen(gitter, &v, "u"));
+    const TTabellenExportErgebnis ganz = GridZeilenInTabelle(gitter, &v, "u");
+    EXPECT_FALSE(ganz.abgebrochen);
+    EXPECT_EQ(ganz.neu, 10);
+    EXPECT_EQ(TabellenExportZeilenZahl(&v, "u"), 10);
+    abbruchLoeschen();
 }
 
 } // namespace
