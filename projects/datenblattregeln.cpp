@@ -76,7 +76,7 @@ bool BlattBezugLesen(const QString& text, TBlattBezug& bezug)
 
 QString AuswahlGroesseText(int zeilen, int spalten)
 {
-    return QStringLiteral("%1R x %2C")
+    return QStringLiteral("%1Rx%2C")
         .arg(std::clamp(zeilen, 0, ExcelMaxZeilen))
         .arg(std::clamp(spalten, 0, ExcelMaxSpalten));
 }

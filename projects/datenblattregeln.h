@@ -22,7 +22,7 @@ bool BlattBezugLesen(const QString& text, TBlattBezug& bezug);
 // The message for a reference that is none.
 inline constexpr char UngueltigerBezugText[] = "You must enter a valid reference to go to.";
 
-// The reference box while the mouse selects a block: rows, "R", "x", columns, "C" ("3R x 2C"),
+// The reference box while the mouse selects a block: rows, "R", "x", columns, "C" ("3Rx2C"),
 // at most the sheet's size.
 QString AuswahlGroesseText(int zeilen, int spalten);
 

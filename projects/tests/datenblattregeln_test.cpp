@@ -46,8 +46,9 @@ TEST(DatenblattRegeln, ReferencesOfTheReferenceBox)
 
 TEST(DatenblattRegeln, SelectionSizeAndZoom)
 {
-    EXPECT_EQ(AuswahlGroesseText(3, 2), "3R x 2C");
-    EXPECT_EQ(AuswahlGroesseText(2000000, 20000), "1048576R x 16384C");
+    EXPECT_EQ(AuswahlGroesseText(3, 2), "3Rx2C");
+    EXPECT_EQ(AuswahlGroesseText(5, 3), "5Rx3C");
+    EXPECT_EQ(AuswahlGroesseText(2000000, 20000), "1048576Rx16384C");
 
     for (const auto& [position, erwartet] : std::vector<std::pair<long long, int>>{
              {-5, 45}, {0, 45}, {44, 45}, {45, 45}, {100, 100}, {400, 400}, {401, 400}, {1000000000, 400}})

@@ -207,9 +207,11 @@ TEST_F(DatenblattFrameTest, DraggingShowsTheSelectionSize)
     QWidget* flaeche = f->cxSpreadBook->viewport();
     const QRect b2 = f->cxSpreadBook->visualRect(f->Modell->index(1, 1));
     QTest::mousePress(flaeche, Qt::LeftButton, {}, b2.center());
+    // B2:D6, five rows and three columns.
     f->cxSpreadBook->selectionModel()->select(
-        QItemSelection(f->Modell->index(1, 1), f->Modell->index(3, 2)), QItemSelectionModel::ClearAndSelect);
-    EXPECT_EQ(f->cbCellReference->currentText(), "3R x 2C");
+        QItemSelection(f->Modell->index(1, 1), f->Modell->index(5, 3)),
+        QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(f->cbCellReference->currentText(), "5Rx3C");
     QTest::mouseRelease(flaeche, Qt::LeftButton, {}, b2.center());
     EXPECT_EQ(f->cbCellReference->currentText(), "B2");
 }
