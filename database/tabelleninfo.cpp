@@ -135,7 +135,8 @@ QString FbeName(const QString& tabelle) {
 QStringList FbeZeilen(const QString& produkt, const QString& datum, const QString& alias,
                       const QString& tabelle, qint64 saetze, const QList<TFeldInfo>& felder) {
     QStringList z;
-    z << QStringLiteral("Verfahren:  ") + produkt << QStringLiteral("Datum:      ") + datum
+    z << QStringLiteral("Verfahren:  ") + produkt << QString()
+      << QStringLiteral("Datum:      ") + datum
       << QStringLiteral("Struktur von: ") + alias + u'-' + tabelle + QStringLiteral(" Sätze: ") +
              QString::number(saetze)
       << QString();

@@ -38,8 +38,9 @@ int SatzLaenge(const QList<TFeldInfo>& felder);
 // The field-description file of a table: home folder + the table name cleaned into a field
 // name (without an extension) + ".FBE".
 QString FbeName(const QString& tabelle);
-// The lines of the field-description file: product, date, "Struktur von: " alias + "-" +
-// table + " Sätze: " + count, the header and one right-aligned line per field.
+// The lines of the field-description file: product, an empty line, date, "Struktur von: "
+// alias + "-" + table + " Sätze: " + count, an empty line, the header, an empty line and one
+// right-aligned line per field.
 QStringList FbeZeilen(const QString& produkt, const QString& datum, const QString& alias,
                       const QString& tabelle, qint64 saetze, const QList<TFeldInfo>& felder);
 // The message when the field-description file cannot be written.

@@ -143,12 +143,17 @@ TEST(TabellenInfo, FieldDescriptionFileLines) {
                              QStringLiteral("Kurzname")}};
     const QStringList z = FbeZeilen(QStringLiteral("DUR-MEX"), QStringLiteral("18.12.2026/07:00"),
                                     QStringLiteral("werk"), QStringLiteral("Teile"), 12, felder);
-    ASSERT_EQ(z.size(), 8);
+    // Line n of the file is z[n - 1]; lines 2, 5 and 7 are empty.
+    ASSERT_EQ(z.size(), 9);
     EXPECT_EQ(z[0], QStringLiteral("Verfahren:  DUR-MEX"));
-    EXPECT_EQ(z[2], QStringLiteral("Struktur von: werk-Teile Sätze: 12"));
-    EXPECT_EQ(z[4], QStringLiteral(" Nr.                       Feldname        Feldtyp     Länge"
+    EXPECT_EQ(z[1], QString());
+    EXPECT_EQ(z[2], QStringLiteral("Datum:      18.12.2026/07:00"));
+    EXPECT_EQ(z[3], QStringLiteral("Struktur von: werk-Teile Sätze: 12"));
+    EXPECT_EQ(z[4], QString());
+    EXPECT_EQ(z[5], QStringLiteral(" Nr.                       Feldname        Feldtyp     Länge"
                                    "      ByteBemerkung"));
-    EXPECT_EQ(z[7], QStringLiteral("    2") + QString(26, u' ') + QStringLiteral("Name") +
+    EXPECT_EQ(z[6], QString());
+    EXPECT_EQ(z[8], QStringLiteral("    2") + QString(26, u' ') + QStringLiteral("Name") +
                         QString(11, u' ') + QStringLiteral("Char        40        41  Kurzname"));
     EXPECT_EQ(SatzLaenge(felder), 45);
 }

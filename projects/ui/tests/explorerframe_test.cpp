@@ -247,8 +247,8 @@ TEST_P(ExplorerFrameTest, TableInformationRowsFilesAndIndexes) {
     // The field-description file with the count of the moment.
     QStringList fbe;
     ASSERT_TRUE(TextDateiZeilenLesen(FbeName(QStringLiteral("teile")), fbe));
-    EXPECT_EQ(fbe.value(2), QStringLiteral("Struktur von: werk-teile Sätze: 60"));
-    EXPECT_TRUE(fbe.value(7).endsWith(QStringLiteral("  it's")));
+    EXPECT_EQ(fbe.value(3), QStringLiteral("Struktur von: werk-teile Sätze: 60"));
+    EXPECT_TRUE(fbe.value(8).endsWith(QStringLiteral("  it's")));
     {
         QSqlQuery q(f->Verbindung()->Datenbank());
         ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO teile VALUES (61, 'x', 1)")));
@@ -256,7 +256,7 @@ TEST_P(ExplorerFrameTest, TableInformationRowsFilesAndIndexes) {
     }
     info->Aufbauen();
     ASSERT_TRUE(TextDateiZeilenLesen(FbeName(QStringLiteral("teile")), fbe));
-    EXPECT_EQ(fbe.value(2), QStringLiteral("Struktur von: werk-teile Sätze: 61"));
+    EXPECT_EQ(fbe.value(3), QStringLiteral("Struktur von: werk-teile Sätze: 61"));
     info->IndizesAbfragen();
     EXPECT_TRUE(info->IndexMemo->toPlainText().startsWith(QStringLiteral("Liste der Indizees:")));
     if (GetParam() == TTestMaschine::SQLite) {
