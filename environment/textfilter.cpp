@@ -136,8 +136,9 @@ bool TextEnthaeltOderPasst(const QString& a, const QString& b) {
 
 bool TextPasstZuFilterliste(const QString& text, const QStringList& liste, bool muster) {
     if (liste.isEmpty()) return true;
-    for (const QString& zeile : liste)
-        if (text.compare(zeile, Qt::CaseInsensitive) == 0) return true;
+    // The first line is the list's caption: only the lines below it are compared whole.
+    for (qsizetype i = 1; i < liste.size(); ++i)
+        if (text.compare(liste[i], Qt::CaseInsensitive) == 0) return true;
     if (!muster) return false;
     for (const QString& zeile : liste)
         if (TextEnthaeltOderPasst(zeile, text)) return true;
@@ -148,8 +149,9 @@ TFilterliste::TFilterliste(const QStringList& liste, bool muster)
     : leer_(liste.isEmpty()), muster_(muster) {
     gleich_.reserve(liste.size());
     gross_.reserve(liste.size());
-    for (const QString& zeile : liste) {
-        gleich_.insert(zeile.toCaseFolded());
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        const QString& zeile = liste[i];
+        if (i > 0) gleich_.insert(zeile.toCaseFolded()); // the caption is no value
         const QString gross = zeile.toUpper();
         if (std::any_of(gross_.begin(), gross_.end(), [&](const auto& z) { return z.text == gross; }))
             continue;

@@ -22,8 +22,9 @@ bool PlatzhalterMusterPasst(const QString& muster, const QString& text, bool men
 // Both upper-cased: true when `a` occurs in `b`, otherwise when `b` matches the pattern `a`.
 // An empty `a` occurs in no text (it matches the empty text only).
 bool TextEnthaeltOderPasst(const QString& a, const QString& b);
-// True for an empty list; else when `text` equals a line of the list (without regard to case);
-// else, with `muster`, when `TextEnthaeltOderPasst(line, text)` holds for any line.
+// True for an empty list; else when `text` equals a line of the list other than the first, its
+// caption (without regard to case); else, with `muster`, when `TextEnthaeltOderPasst(line,
+// text)` holds for any line, the caption included.
 bool TextPasstZuFilterliste(const QString& text, const QStringList& liste, bool muster);
 
 struct TMusterTeile;

@@ -43,8 +43,22 @@ TEST(Textfilter, FilterListLinesByEqualityThenByContainmentOrPattern) {
     const QString weibull = QStringLiteral("Weibull-Verteilung");
     EXPECT_TRUE(TextPasstZuFilterliste(weibull, {"Filter", "*bull*"}, true));
     EXPECT_FALSE(TextPasstZuFilterliste(weibull, {"Filter", "*bull*"}, false));
-    // The first line counts like every other line.
-    EXPECT_TRUE(TextPasstZuFilterliste(weibull, {"weibull-verteilung"}, false));
+    // The first line is the caption: a text equal to it passes only through the pattern test.
+    struct TFall {
+        QStringList liste;
+        bool muster, passt;
+    };
+    for (const TFall& f : std::vector<TFall>{{{"weibull-verteilung"}, false, false},
+                                             {{"weibull-verteilung"}, true, true},
+                                             {{"Weibull-Verteilung", "Normal"}, false, false},
+                                             {{"Filter", "WEIBULL-verteilung"}, false, true},
+                                             {{"*bull*", "Normal"}, true, true},
+                                             {{"*bull*", "Normal"}, false, false}}) {
+        EXPECT_EQ(TextPasstZuFilterliste(weibull, f.liste, f.muster), f.passt)
+            << f.liste.join(u'|').toStdString() << " / " << f.muster;
+        EXPECT_EQ(TFilterliste(f.liste, f.muster).Passt(weibull), f.passt)
+            << f.liste.join(u'|').toStdString() << " / " << f.muster;
+    }
     EXPECT_TRUE(TextPasstZuFilterliste(weibull, {}, false));
     // An empty line (a memo ending in a line break) lets nothing more through.
     EXPECT_TRUE(TextPasstZuFilterliste(weibull, {"Weibull", ""}, true));
