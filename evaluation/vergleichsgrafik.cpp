@@ -21,7 +21,7 @@
 #include <vector>
 
 Port<bool(const QStringList&, QStringList&)> LebensdauerProJahrDienst{
-    "LebensdauerProJahrDienst", PortBedarf::Vorgabe,
+    "LebensdauerProJahrDienst", PortBedarf::Programm,
     [](const QStringList&, QStringList&) { return false; }};
 
 namespace {

@@ -3,11 +3,17 @@
 #include "ausgabegrenzen.h"
 #include "auswahldialoge.h"
 #include "auswertungsdienste.h"
+#include "dialoglauf.h"
 #include "erneuerungsvorgabendialog.h"
 #include "ersatzteilplanung.h"
 #include "grafikzustand.h"
 #include "kritdialog.h"
 #include "listenwahldialog.h"
+#include "vergleichsgrafik.h"
+#include "wertgitterdialog.h"
+
+#include <QPushButton>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <array>
@@ -28,6 +34,23 @@ Word Frage(const QString& frage, const QStringList& antworten, const QList<Word>
     KritDialogAnzeigen(frage, a[0], a[1], a[2], a[3], a[4], c[0], c[1], c[2], c[3], c[4], ergebnis,
                        static_cast<Byte>(anzahl));
     return ergebnis;
+}
+
+// "Lebensdauer pro Jahr vorgeben": the value grid with one row per sample name and real-number
+// keys in the value column; on OK the values of the rows, as the user left them.
+bool LebensdauerProJahrDialog(const QStringList& namen, QStringList& werte) {
+    if (!MultiEingabeFensterErzeugen()) return false;
+    TMultiEingabe& d = *MultiEingabeFenster;
+    d.ZeichenArt = 2;
+    d.setWindowTitle(QStringLiteral("Lebensdauer pro Jahr vorgeben"));
+    d.Tabelle->setHorizontalHeaderLabels(
+        {QStringLiteral("Stichprobe: "), QStringLiteral("LD pro Jahr")});
+    d.ZeilenSetzen(namen, werte);
+    d.SpaltenKnopf->click();
+    const bool ok = DialogLauf(d) == 1;
+    if (ok) werte = d.Werte();
+    delete MultiEingabeFenster.data();
+    return ok;
 }
 
 } // namespace
@@ -67,6 +90,7 @@ void AuswertungDialogeAnschliessen() {
     AusgabegrenzenDialogDienst.installieren(
         [](Extended faktor) { return AusgabegrenzenDialog(QString(), QString(), faktor); });
     AusgabegrenzenMonateDienst.installieren(AusgabegrenzenMonateDialog);
+    LebensdauerProJahrDienst.installieren(LebensdauerProJahrDialog);
 }
 
 void AuswertungDialogeLoesen() {
@@ -79,4 +103,5 @@ void AuswertungDialogeLoesen() {
     EinzelAuswahlDienst.zuruecksetzen();
     AusgabegrenzenDialogDienst.zuruecksetzen();
     AusgabegrenzenMonateDienst.zuruecksetzen();
+    LebensdauerProJahrDienst.zuruecksetzen();
 }

@@ -27,6 +27,10 @@
 #include "ribbon.h"
 #include "ftamodframe.h"
 #include "grafikframe.h"
+#include "grafikmodell.h"
+#include "grafikseiten.h"
+#include "grafikzustand.h"
+#include "ergebnistexte.h"
 #include "hauptfenster.h"
 #include "hauptfensterregeln.h"
 #include "homemetroframe.h"
@@ -36,6 +40,8 @@
 #include "seldialog.h"
 #include "stichumfangframe.h"
 #include "vertgrafframe.h"
+#include "wertgitterdialog.h"
+#include "zvgrafikframe.h"
 #include "homeordner.h"
 #include "inidatei.h"
 #include "kachelportal.h"
@@ -121,6 +127,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -134,6 +141,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -1367,6 +1375,115 @@ TEST_F(Fensterlauf, PpmCalculatorConvertsAndDrawsTheExponentialModel) {
     EXPECT_GT(geprueft, 0);
     FensterBild(*fenster, QStringLiteral("fenster_ppm_grafik.png"));
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+}
+
+// A month-wise sample comparison on the reliability-graphics frame of a report page: every
+// chart asks the lifetimes per year in the value grid (real-number keys only) and the limits in
+// months. Exponential models, F(t) = 1 - exp(-t/1000): 12 000 per year is 1 000 per month, so
+// month m draws F(1000 m) = 1 - exp(-m); 6 000 per year with mean 2000 gives 1 - exp(-m/4).
+TEST_F(Fensterlauf, MonthWiseComparisonAsksTheLifetimesPerYearInTheValueGrid) {
+    // The drawing limits the charts change are put back at the end.
+    struct TGrenzenWache {
+        TAnalyseVorgabe vorgabe = *AnalyseVorgabe;
+        Extended unten = LetzteUGrZeich, oben = LetzteOGrZeich;
+        std::array<Extended, 2> gemerkt = GemerkteZeichenGrenzen;
+        ~TGrenzenWache() {
+            *AnalyseVorgabe = vorgabe;
+            LetzteUGrZeich = unten;
+            LetzteOGrZeich = oben;
+            GemerkteZeichenGrenzen = gemerkt;
+        }
+    } wache;
+    std::vector<VEPARA> reihen(2);
+    for (const auto& [i, mittel, name] :
+         {std::tuple{0, 1000, "Feld A"}, std::tuple{1, 2000, "Feld B"}}) {
+        VEPARA& r = reihen[size_t(i)];
+        r.VEIVERT = 1;
+        r.VEP1 = 1.0L / mittel;
+        r.VEEW = mittel;
+        r.KNam = r.KQuelle = QString::fromUtf8(name);
+    }
+    int gitter = 0;
+    QStringList zeilen, koepfe, werteGesehen;
+    bool abbrechen = false;
+    DialogLauf.installieren([&](QDialog& d) {
+        auto* g = qobject_cast<TMultiEingabe*>(&d);
+        if (!g) return 1; // the limits in months as offered: 0 to 48
+        ++gitter;
+        if (abbrechen) return 2;
+        EXPECT_EQ(g->windowTitle(), QStringLiteral("Lebensdauer pro Jahr vorgeben"));
+        EXPECT_EQ(g->ZeichenArt, 2);
+        koepfe = {g->Tabelle->horizontalHeaderItem(0)->text(),
+                  g->Tabelle->horizontalHeaderItem(1)->text()};
+        zeilen.clear();
+        for (int r = 0; r < g->Tabelle->rowCount(); ++r)
+            zeilen << g->Tabelle->item(r, 0)->text();
+        g->show();
+        // Typed as the user types: a letter does not reach a value cell.
+        for (const auto& [r, text] : {std::pair{0, "12x000"}, std::pair{1, "6000"}}) {
+            g->Tabelle->setCurrentCell(r, 1);
+            g->Tabelle->editItem(g->Tabelle->item(r, 1));
+            QLineEdit* editor = nullptr;
+            for (auto* e : g->Tabelle->viewport()->findChildren<QLineEdit*>())
+                if (e->isVisible()) editor = e;
+            if (!editor) {
+                ADD_FAILURE() << "no editor in row " << r;
+                return 2;
+            }
+            QTest::keyClicks(editor, QString::fromUtf8(text));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents(); // the editor hands its text over queued
+        }
+        werteGesehen = g->Werte();
+        g->OKBtn->click();
+        return g->result();
+    });
+    QWidget seite(fenster.get());
+    TKomplexAuftrag auftrag;
+    auftrag.art = TKomplexAnalyse::ParametrischVergleich;
+    auftrag.anzahl = 2;
+    auftrag.grafikTyp = 1;
+    auftrag.reihen = reihen;
+    EXPECT_FALSE(KomplexGrafikAuswerten(&seite, auftrag).isNull());
+    EXPECT_EQ(gitter, 4) << "one grid per chart";
+    EXPECT_EQ(koepfe, (QStringList{"Stichprobe: ", "LD pro Jahr"}));
+    EXPECT_EQ(zeilen, (QStringList{"Feld A", "Feld B"}));
+    EXPECT_EQ(werteGesehen, (QStringList{"12000", "6000"}));
+    auto* zv = seite.findChild<TZV_GrafikFrame*>();
+    ASSERT_NE(zv, nullptr);
+    // Quadrant 1 is the distribution function, drawn over 0 to 48 months.
+    const TGrafikModell& v = zv->GrafikFrames[0]->CustomChart;
+    EXPECT_EQ(v.Unten.Titel, QStringLiteral("Einsatzmonate"));
+    const double prozent = v.Links.Titel.contains(QStringLiteral("[%]")) ? 100 : 1;
+    for (const auto& [nummer, rate] : {std::pair{1, 1.0}, std::pair{2, 0.25}}) {
+        const QString kopf = QStringLiteral("(%1) Feld ").arg(nummer);
+        const auto r = std::find_if(v.Reihen.begin(), v.Reihen.end(), [&](const TGrafikReihe& x) {
+            return x.Rolle == TReihenRolle::Daten && x.Titel.startsWith(kopf);
+        });
+        ASSERT_NE(r, v.Reihen.end()) << kopf.toStdString();
+        int geprueft = 0;
+        double letzte = 0;
+        for (const TGrafikPunkt& p : r->Punkte) {
+            if (p.Null) continue;
+            EXPECT_NEAR(p.Y, prozent * (1 - std::exp(-rate * p.X)), 1e-9 * prozent)
+                << r->Titel.toStdString() << " at " << p.X;
+            letzte = p.X;
+            ++geprueft;
+        }
+        EXPECT_GT(geprueft, 10) << kopf.toStdString();
+        EXPECT_NEAR(letzte, 48, 1e-9) << kopf.toStdString();
+    }
+
+    // A cancelled grid leaves every chart of the frame unbuilt.
+    abbrechen = true;
+    gitter = 0;
+    QWidget zweite(fenster.get());
+    KomplexGrafikAuswerten(&zweite, auftrag);
+    EXPECT_EQ(gitter, 4);
+    auto* leer = zweite.findChild<TZV_GrafikFrame*>();
+    ASSERT_NE(leer, nullptr);
+    for (const TGrafikFrame* q : leer->GrafikFrames)
+        EXPECT_TRUE(q->CustomChart.Reihen.empty());
 }
 
 // The other pages of "Kennwerte": availability conversion, basic-event models, day difference.
