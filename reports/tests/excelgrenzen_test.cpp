@@ -315,16 +315,18 @@ TEST_F(HostileWorkbookTest, XlsFilesDeclaringTooMuchOrWithACircularChainAreRefus
     const QByteArray xls = GrenzDateiLesen(GrenzDaten + "/xlwt_mappe.xls");
     ASSERT_FALSE(xls.isEmpty());
     // Both sheets' dimension records claim 65536 rows by 256 columns: each one is allowed, both
-    // together are not.
-    QByteArray voll = xls;
-    int dimensionen = 0;
-    const QByteArray kennung("\x00\x02\x0e\x00", 4);
-    for (qsizetype i = voll.indexOf(kennung); i >= 0;
-         i = voll.indexOf(kennung, i + 4), ++dimensionen) {
-        qToLittleEndian<quint32>(65536, voll.data() + i + 8);
-        qToLittleEndian<quint16>(256, voll.data() + i + 14);
-    }
-    ASSERT_EQ(dimensionen, 2);
+    // together are not; in a workbook stream of its own sectors and in one of the mini stream.
+    auto voll = [](QByteArray daten) {
+        int dimensionen = 0;
+        const QByteArray kennung("\x00\x02\x0e\x00", 4);
+        for (qsizetype i = daten.indexOf(kennung); i >= 0;
+             i = daten.indexOf(kennung, i + 4), ++dimensionen) {
+            qToLittleEndian<quint32>(65536, daten.data() + i + 8);
+            qToLittleEndian<quint16>(256, daten.data() + i + 14);
+        }
+        EXPECT_EQ(dimensionen, 2);
+        return daten;
+    };
     // The workbook stream's chain: sector 5 leads back to sector 2.
     QByteArray kreis = xls;
     const quint32 fatSektor = qFromLittleEndian<quint32>(kreis.constData() + 0x4C);
@@ -336,7 +338,9 @@ TEST_F(HostileWorkbookTest, XlsFilesDeclaringTooMuchOrWithACircularChainAreRefus
     qToLittleEndian<quint32>(2, kreis.data() + (fatSektor + 1) * 512 + 5 * 4);
 
     const std::vector<std::tuple<const char*, QByteArray, const char*>> faelle{
-        {"all sheets together too large", voll, "zusammen 33554432 Zellen"},
+        {"all sheets together too large", voll(xls), "zusammen 33554432 Zellen"},
+        {"the same in the mini stream", voll(GrenzDateiLesen(GrenzDaten + "/gnumeric_mappe.xls")),
+            "zusammen 33554432 Zellen"},
         {"a circular sector chain", kreis, "beschädigt (eine Sektorkette läuft im Kreis)"},
     };
     for (const auto& [was, daten, grund] : faelle) {
