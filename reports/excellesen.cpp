@@ -123,9 +123,8 @@ public:
 
     static QString ZuGrossText(const QString& name)
     {
-        return QStringLiteral(
-            "Der Teil \"%1\" ist entpackt größer, als die Datei angibt; die Datei "
-            "wird als mögliche Zip-Bombe nicht gelesen.")
+        return QStringLiteral("Der Teil \"%1\" ist entpackt größer, als die Datei angibt; die "
+                              "Datei wird als mögliche Zip-Bombe nicht gelesen.")
             .arg(name);
     }
 
@@ -187,9 +186,7 @@ private:
 class TXmlStrom {
 public:
     TXmlStrom(const TZipPaket& paket, const QString& name)
-        : name_(name)
-        , datei_(paket.oeffnen(name))
-        , grenze_(paket.eintragGrenze(name))
+        : name_(name), datei_(paket.oeffnen(name)), grenze_(paket.eintragGrenze(name))
     {
     }
     ~TXmlStrom() { zip_fclose(datei_); }
@@ -658,13 +655,8 @@ class TBlattLeser {
 public:
     // `rest`: rows and cells still to read in the workbook (-1: all), counted down.
     TBlattLeser(const TZipPaket& p, const TMappenTabellen& t, TExcelBlatt& b, const QString& teil,
-        std::int64_t& rest)
-        : p_(p)
-        , t_(t)
-        , b_(b)
-        , teil_(teil)
-        , xfNachStil_(t.xfs.size(), -1)
-        , rest_(rest)
+                std::int64_t& rest)
+        : p_(p), t_(t), b_(b), teil_(teil), xfNachStil_(t.xfs.size(), -1), rest_(rest)
     {
     }
 

@@ -147,10 +147,7 @@ bool GroessenPruefen(const QByteArray& pfad, QString& fehler)
 // declare must fit a sheet each and one full sheet together.
 class TXlsVorpruefung {
 public:
-    explicit TXlsVorpruefung(QFile& f)
-        : f_(f)
-    {
-    }
+    explicit TXlsVorpruefung(QFile& f) : f_(f) {}
 
     // False with the reason; true as well for files that are no compound file at all (freexl
     // says why).
