@@ -188,7 +188,7 @@ QString ZellenEingabeText(const TExcelZelle& z)
 {
     if (z.art != TExcelZelle::Art::Formel)
         return ZellenAnzeigeText(z);
-    return z.matrix ? u'{' + z.text + u'}' : z.text;
+    return z.matrix ? u'{' + z.formel() + u'}' : z.formel();
 }
 
 void ZelleAusEingabe(TExcelZelle& z, const QString& text, bool formelErlaubt)
@@ -198,6 +198,7 @@ void ZelleAusEingabe(TExcelZelle& z, const QString& text, bool formelErlaubt)
     z.ergebnisArt = TExcelZelle::Art::Leer;
     z.zahl = 0;
     z.text.clear();
+    z.formelZeilen = z.formelSpalten = 0;
     if (text.isEmpty()) {
         z.art = TExcelZelle::Art::Leer;
         return;

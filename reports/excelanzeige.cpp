@@ -558,8 +558,9 @@ QString ExcelZellErklaerung(const TExcelBlatt& blatt, int zeile, int spalte, con
     const QString s = QStringLiteral("Active sheet is \"") + blatt.name + u'"' + u'\n';
     const QString ref = ExcelAdresse(zeile, spalte);
     if (z && z->art == Art::Formel)
-        return s + QStringLiteral("Cell ") + ref + QStringLiteral(" contains the Formula: ") + z->text + u'\n'
-            + QStringLiteral("The result of the formula is ") + ExcelWertBeschreibung(blatt, z, trenner);
+        return s + QStringLiteral("Cell ") + ref + QStringLiteral(" contains the Formula: ")
+            + z->formel() + u'\n' + QStringLiteral("The result of the formula is ")
+            + ExcelWertBeschreibung(blatt, z, trenner);
     return s + QStringLiteral("Cell ") + ref + QStringLiteral(" is ") + ExcelWertBeschreibung(blatt, z, trenner);
 }
 

@@ -196,7 +196,7 @@ private:
             return;
         }
         zustand_.insert(k, 1);
-        const QString formel = z.text; // a copy: the cell map may not move, but stay safe
+        const QString formel = z.formel(); // a copy: the cell map may not move, but stay safe
         TLauf l{QStringView(formel).mid(formel.startsWith(u'=') ? 1 : 0), 0, b};
         const bool zyklusVorher = zyklus_;
         zyklus_ = false;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <vector>
 #include <zip.h>
 
@@ -67,27 +68,80 @@ public:
         return f;
     }
 
-    // The whole entry (pictures, small parts); throws when missing or damaged.
+    // The whole entry (pictures, small parts); throws when missing, damaged or larger than
+    // declared.
     QByteArray lesen(const QString& name) const
     {
+        const std::int64_t grenze = eintragGrenze(name);
         zip_file_t* f = oeffnen(name);
         QByteArray daten;
         char puffer[65536];
         zip_int64_t n = 0;
         while ((n = zip_fread(f, puffer, sizeof puffer)) > 0) {
             daten.append(puffer, qsizetype(n));
-            if (daten.size() > grenzen_.eintragGroesse)
+            if (daten.size() > grenze)
                 break;
         }
         zip_fclose(f);
-        if (n < 0 || daten.size() > grenzen_.eintragGroesse)
+        if (daten.size() > grenze)
+            throw TLeseFehler{ZuGrossText(name)};
+        if (n < 0)
             throw TLeseFehler{QStringLiteral("Der Teil \"%1\" ist beschädigt.").arg(name)};
         return daten;
     }
 
-    std::int64_t eintragGrenze() const { return grenzen_.eintragGroesse; }
+    // A picture, read once however many anchors show it; refused beyond the picture limits.
+    QByteArray bild(const QString& name) const
+    {
+        auto it = bilder_.find(name);
+        if (it != bilder_.end())
+            return it->second;
+        const std::int64_t groesse = angegebeneGroesse(index(name));
+        if (groesse > grenzen_.bildGroesse)
+            throw TLeseFehler{QStringLiteral("Das Bild \"%1\" wäre entpackt %2 Bytes groß; gelesen "
+                                             "werden Bilder bis %3 MiB.")
+                                  .arg(name)
+                                  .arg(groesse)
+                                  .arg(grenzen_.bildGroesse >> 20)};
+        if (bilderBytes_ + groesse > grenzen_.bilderGroesse)
+            throw TLeseFehler{QStringLiteral("Die Bilder der Arbeitsmappe wären entpackt zusammen "
+                                             "größer als %1 MiB.")
+                                  .arg(grenzen_.bilderGroesse >> 20)};
+        const QByteArray daten = lesen(name);
+        bilderBytes_ += daten.size();
+        bilder_.emplace(name, daten);
+        return daten;
+    }
+
+    // The bytes an entry may unpack to: its declared size, within the limit of one entry.
+    std::int64_t eintragGrenze(const QString& name) const
+    {
+        const std::int64_t angegeben = angegebeneGroesse(index(name));
+        return angegeben < 0 ? grenzen_.eintragGroesse
+                             : std::min(angegeben, grenzen_.eintragGroesse);
+    }
+
+    static QString ZuGrossText(const QString& name)
+    {
+        return QStringLiteral("Der Teil \"%1\" ist entpackt größer, als die Datei angibt; die "
+                              "Datei wird als mögliche Zip-Bombe nicht gelesen.")
+            .arg(name);
+    }
+
+    const TExcelLeseGrenzen& grenzen() const { return grenzen_; }
 
 private:
+    // The unpacked size the zip's directory gives for an entry; -1 when unknown.
+    std::int64_t angegebeneGroesse(zip_int64_t i) const
+    {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (i < 0 || zip_stat_index(zip_, zip_uint64_t(i), 0, &st) != 0
+            || !(st.valid & ZIP_STAT_SIZE))
+            return -1;
+        return std::int64_t(st.size);
+    }
+
     void pruefen()
     {
         const zip_int64_t anzahl = zip_get_num_entries(zip_, 0);
@@ -123,6 +177,8 @@ private:
     zip_t* zip_ = nullptr;
     TExcelLeseGrenzen grenzen_;
     QString fehler_;
+    mutable std::map<QString, QByteArray> bilder_; // pictures read, by part
+    mutable std::int64_t bilderBytes_ = 0;
 };
 
 // An XML part read in pieces from the zip: the next token at a time, DTDs refused, the
@@ -130,7 +186,7 @@ private:
 class TXmlStrom {
 public:
     TXmlStrom(const TZipPaket& paket, const QString& name)
-        : name_(name), datei_(paket.oeffnen(name)), grenze_(paket.eintragGrenze())
+        : name_(name), datei_(paket.oeffnen(name)), grenze_(paket.eintragGrenze(name))
     {
     }
     ~TXmlStrom() { zip_fclose(datei_); }
@@ -222,7 +278,7 @@ private:
             return false;
         gelesen_ += n;
         if (gelesen_ > grenze_)
-            throw TLeseFehler{QStringLiteral("Der Teil \"%1\" ist zu groß.").arg(name_)};
+            throw TLeseFehler{TZipPaket::ZuGrossText(name_)};
         x.addData(QByteArray(puffer, qsizetype(n)));
         return true;
     }
@@ -597,10 +653,15 @@ double IsoDatum(const QString& s)
 // One sheet being read.
 class TBlattLeser {
 public:
-    TBlattLeser(const TZipPaket& p, const TMappenTabellen& t, TExcelBlatt& b, const QString& teil)
-        : p_(p), t_(t), b_(b), teil_(teil), xfNachStil_(t.xfs.size(), -1)
+    // `rest`: rows and cells still to read in the workbook (-1: all), counted down.
+    TBlattLeser(const TZipPaket& p, const TMappenTabellen& t, TExcelBlatt& b, const QString& teil,
+                std::int64_t& rest)
+        : p_(p), t_(t), b_(b), teil_(teil), xfNachStil_(t.xfs.size(), -1), rest_(rest)
     {
     }
+
+    // True when the sheet stopped at the workbook's cell limit.
+    bool gekuerzt() const { return gekuerzt_; }
 
     void lesen()
     {
@@ -613,6 +674,8 @@ public:
             if (!x.x.isStartElement())
                 continue;
             const QStringView n = x.x.name();
+            if ((n == u"row" || n == u"c") && inDaten && !zaehlen())
+                break;
             if (n == u"sheetData")
                 inDaten = true;
             else if (n == u"row" && inDaten)
@@ -644,11 +707,24 @@ public:
             else if (n == u"drawing")
                 zeichnung = x.attr(u"id").toString();
         }
-        if (!zeichnung.isEmpty())
+        spaltenSetzen();
+        if (!zeichnung.isEmpty() && !gekuerzt_)
             zeichnungLesen(zeichnung);
     }
 
 private:
+    bool zaehlen()
+    {
+        if (rest_ < 0)
+            return true;
+        if (rest_ == 0) {
+            gekuerzt_ = true;
+            return false;
+        }
+        --rest_;
+        return true;
+    }
+
     void zeileBeginnen(TXmlStrom& x)
     {
         const QStringView r = x.attr(u"r");
@@ -670,14 +746,41 @@ private:
         const int von = Zahl(x.attr(u"min")), bis = Zahl(x.attr(u"max"));
         if (von < 1 || bis < von || bis > ExcelMaxSpalten)
             throw TLeseFehler{QStringLiteral("Ungültiger Spaltenbereich %1..%2.").arg(von).arg(bis)};
-        const bool breite = Wahr(x.attr(u"customWidth")) && x.attr(u"width").toDouble() > 0;
+        const double breite = Wahr(x.attr(u"customWidth")) ? x.attr(u"width").toDouble() : 0;
         const bool verborgen = Wahr(x.attr(u"hidden"));
-        // A range up to the sheet's end without a setting of its own needs no entries.
-        for (int c = von; c <= bis && (breite || verborgen); ++c) {
-            if (breite)
-                b_.spaltenbreiten[c] = std::min(x.attr(u"width").toDouble(), 255.0);
-            if (verborgen)
+        // A range without a setting of its own needs no entries.
+        if (breite > 0 || verborgen)
+            spaltenAngaben_.push_back({von, bis, std::min(breite, 255.0), verborgen});
+    }
+
+    // The column ranges read, each column set once: for its width the last range over it
+    // counts, hidden it is when any range hides it.
+    void spaltenSetzen()
+    {
+        if (spaltenAngaben_.empty())
+            return;
+        // The first column from c on not yet set (path halving over runs of set columns).
+        auto frei = [](std::vector<int>& weiter, int c) {
+            while (weiter[std::size_t(c)] != c) {
+                weiter[std::size_t(c)] = weiter[std::size_t(weiter[std::size_t(c)])];
+                c = weiter[std::size_t(c)];
+            }
+            return c;
+        };
+        std::vector<int> ohneBreite(ExcelMaxSpalten + 2), sichtbar(ExcelMaxSpalten + 2);
+        std::iota(ohneBreite.begin(), ohneBreite.end(), 0);
+        std::iota(sichtbar.begin(), sichtbar.end(), 0);
+        for (auto a = spaltenAngaben_.rbegin(); a != spaltenAngaben_.rend(); ++a) {
+            for (int c = frei(ohneBreite, a->von); a->breite > 0 && c <= a->bis;
+                 c = frei(ohneBreite, c)) {
+                b_.spaltenbreiten[c] = a->breite;
+                ohneBreite[std::size_t(c)] = c + 1;
+            }
+            for (int c = frei(sichtbar, a->von); a->verborgen && c <= a->bis;
+                 c = frei(sichtbar, c)) {
                 b_.verborgeneSpalten.insert(c);
+                sichtbar[std::size_t(c)] = c + 1;
+            }
         }
     }
 
@@ -747,36 +850,50 @@ private:
         }
         TExcelZelle z;
         z.stil = xf == 0 ? 0 : stil(xf);
+        // The formula with "=": the cell's own, or the text of the first cell of its shared
+        // block, kept once for the block and moved by the cell's distance when needed.
+        QString formelText;
         if (hatFormel) {
+            if (formel.size() > ExcelMaxFormelLaenge)
+                throw TLeseFehler{
+                    QStringLiteral("Die Formel in Zelle %1 ist länger als %2 Zeichen.")
+                        .arg(ExcelAdresse(zeile_, spalte_))
+                        .arg(ExcelMaxFormelLaenge)};
+            if (!formel.isEmpty())
+                formelText = u'=' + XmlEscapesAufloesen(formel);
             if (formelTyp == u"shared") {
                 const int si = Zahl(geteilt, -1);
                 if (!formel.isEmpty() && si >= 0)
-                    geteilte_[si] = {formel, zeile_, spalte_};
+                    geteilte_[si] = {formelText, zeile_, spalte_};
                 else {
                     auto it = geteilte_.find(si);
                     if (it == geteilte_.end())
                         throw TLeseFehler{QStringLiteral("Die geteilte Formel %1 fehlt.").arg(geteilt)};
-                    formel = FormelVerschieben(it->second.text, zeile_ - it->second.zeile,
-                                               spalte_ - it->second.spalte);
+                    formelText = it->second.text;
+                    z.formelZeilen = zeile_ - it->second.zeile;
+                    z.formelSpalten = spalte_ - it->second.spalte;
                 }
             }
             z.matrix = formelTyp == u"array";
         }
         wertSetzen(z, typ, wert, hatWert);
-        if (hatFormel && !formel.isEmpty()) {
+        if (!formelText.isEmpty()) {
             static const QStringList fehlerWerte{"#NULL!", "#DIV/0!", "#VALUE!", "#REF!", "#NAME?",
                                                  "#NUM!",  "#N/A"};
-            if (fehlerWerte.contains(formel)) {
+            if (fehlerWerte.contains(QStringView(formelText).mid(1))) {
                 // An error written as the formula of its constant is the error cell.
                 z.art = TExcelZelle::Art::Fehler;
-                z.text = formel;
+                z.text = formelText.mid(1);
+                z.formelZeilen = z.formelSpalten = 0;
             } else {
                 z.ergebnisArt = z.art;
                 z.ergebnis = z.art == TExcelZelle::Art::Text || z.art == TExcelZelle::Art::Fehler
                     ? z.text : QString();
                 z.art = TExcelZelle::Art::Formel;
-                z.text = u'=' + XmlEscapesAufloesen(formel);
+                z.text = formelText;
             }
+        } else {
+            z.formelZeilen = z.formelSpalten = 0;
         }
         if (z.art == TExcelZelle::Art::Leer && z.stil == 0)
             return;
@@ -864,7 +981,7 @@ private:
                         continue;
                     if (!zweiZellen)
                         bild.bisZeile = bild.bisSpalte = 0;
-                    bild.png = p_.lesen(b->second.second);
+                    bild.png = p_.bild(b->second.second);
                     b_.bilder.push_back(bild);
                 }
             }
@@ -882,6 +999,14 @@ private:
     std::vector<std::int32_t> xfNachStil_;
     std::map<int, TGeteilt> geteilte_;
     int zeile_ = 0, spalte_ = 0;
+    struct TSpaltenAngabe {
+        int von = 1, bis = 1;
+        double breite = 0; // 0: none given
+        bool verborgen = false;
+    };
+    std::vector<TSpaltenAngabe> spaltenAngaben_;
+    std::int64_t& rest_;
+    bool gekuerzt_ = false;
 };
 
 struct TBlattEintrag {
@@ -947,6 +1072,7 @@ void PaketLesen(const TZipPaket& p, TExcelMappe& m)
     std::map<int, QString> druckbereiche;
     int aktiv = 0;
     MappeLesen(p, mappeTeil, eintraege, druckbereiche, t, aktiv);
+    std::int64_t rest = p.grenzen().zellen;
     for (const TBlattEintrag& e : eintraege) {
         auto it = rels.find(e.id);
         if (it == rels.end() || !it->second.first.endsWith(u"/worksheet"))
@@ -954,7 +1080,13 @@ void PaketLesen(const TZipPaket& p, TExcelMappe& m)
         TExcelBlatt b;
         b.name = e.name;
         b.sichtbarkeit = e.sicht;
-        TBlattLeser(p, t, b, it->second.second).lesen();
+        if (rest != 0) {
+            TBlattLeser leser(p, t, b, it->second.second, rest);
+            leser.lesen();
+            m.gekuerzt = m.gekuerzt || leser.gekuerzt();
+        } else {
+            m.gekuerzt = true; // past the limit: the sheet is listed, its cells not read
+        }
         m.blaetter.push_back(std::move(b));
     }
     for (const auto& [i, text] : druckbereiche)

@@ -1,5 +1,6 @@
 #include "excelmappe.h"
 
+#include "excelformel.h"
 #include "sicheredatei.h"
 #include "textbereinigung.h"
 #include "zahlentext.h"
@@ -9,13 +10,20 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
-#include <QSet>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <xlsxwriter.h>
+
+QString TExcelZelle::formel() const
+{
+    if (formelZeilen == 0 && formelSpalten == 0)
+        return text;
+    return FormelVerschieben(text, formelZeilen, formelSpalten);
+}
 
 const TExcelZelle* TExcelBlatt::finde(int zeile, int spalte) const
 {
@@ -384,7 +392,7 @@ lxw_error BildSchreiben(lxw_worksheet* ws, const TExcelBlatt& blatt, const TExce
 lxw_error FormelSchreiben(lxw_worksheet* ws, lxw_row_t r, lxw_col_t c, const TExcelZelle& z,
                           lxw_format* f)
 {
-    const QByteArray formel = XmlUtf8(z.text);
+    const QByteArray formel = XmlUtf8(z.formel());
     if (z.matrix)
         return worksheet_write_array_formula_num(ws, r, c, r, c, ("{" + formel + "}").constData(),
                                                  f, z.ergebnisArt == TExcelZelle::Art::Zahl ? z.zahl : 0);
@@ -427,6 +435,77 @@ lxw_error ZelleSchreiben(lxw_worksheet* ws, lxw_row_t r, lxw_col_t c, const TExc
     }
 }
 
+// The writer counts a sheet's merged ranges in 16 bits.
+constexpr std::size_t VerbundMaxAnzahl = 65535;
+// The most cells of a sheet's merged ranges padded with the look of their first cell (as the
+// borders of a merged block need); a larger range is written as its range alone.
+constexpr std::int64_t VerbundFuellGrenze = 65536;
+
+// Records a merged range with the writer without touching its cells (its own merge call writes
+// a blank into every cell of the range, which a range of the whole sheet cannot afford).
+lxw_error BereichVerbinden(lxw_worksheet* ws, int zeileB, int spalteB, int zeileE, int spalteE)
+{
+    auto* v = static_cast<lxw_merged_range*>(std::calloc(1, sizeof(lxw_merged_range)));
+    if (!v)
+        return LXW_ERROR_MEMORY_MALLOC_FAILED;
+    v->first_row = lxw_row_t(zeileB - 1);
+    v->first_col = lxw_col_t(spalteB - 1);
+    v->last_row = lxw_row_t(zeileE - 1);
+    v->last_col = lxw_col_t(spalteE - 1);
+    STAILQ_INSERT_TAIL(ws->merged_ranges, v, list_pointers); // freed with the worksheet
+    ++ws->merged_range_count;
+    return LXW_NO_ERROR;
+}
+
+// The merged ranges of a sheet: each written as its range; a range outside the sheet or more
+// ranges than the writer counts are refused, a range of one cell is no merge and left out.
+bool VerbundeneBereicheSchreiben(
+    lxw_worksheet* ws, TBlattFormate& formate, const TExcelBlatt& blatt, QString& fehler)
+{
+    if (blatt.verbunden.size() > VerbundMaxAnzahl) {
+        fehler = QStringLiteral("Das Blatt \"%1\" hat %2 verbundene Bereiche; höchstens %3 können "
+                                "geschrieben werden.")
+                     .arg(blatt.name)
+                     .arg(blatt.verbunden.size())
+                     .arg(VerbundMaxAnzahl);
+        return false;
+    }
+    std::int64_t fuellung = 0;
+    for (const auto& [von, bis] : blatt.verbunden) {
+        const auto [zeileB, spalteB] = von;
+        const auto [zeileE, spalteE] = bis;
+        if (zeileB < 1 || spalteB < 1 || zeileE < zeileB || spalteE < spalteB
+            || zeileE > ExcelMaxZeilen || spalteE > ExcelMaxSpalten) {
+            fehler = QStringLiteral("Der verbundene Bereich von Zeile %1, Spalte %2 bis Zeile %3, "
+                                    "Spalte %4 des Blatts \"%5\" liegt nicht im Blatt.")
+                         .arg(zeileB)
+                         .arg(spalteB)
+                         .arg(zeileE)
+                         .arg(spalteE)
+                         .arg(blatt.name);
+            return false;
+        }
+        if (zeileB == zeileE && spalteB == spalteE)
+            continue;
+        if (const lxw_error e = BereichVerbinden(ws, zeileB, spalteB, zeileE, spalteE);
+            e != LXW_NO_ERROR) {
+            fehler = QString::fromUtf8(lxw_strerror(e));
+            return false;
+        }
+        const std::int64_t zellen = std::int64_t(zeileE - zeileB + 1) * (spalteE - spalteB + 1);
+        if (fuellung + zellen > VerbundFuellGrenze)
+            continue;
+        fuellung += zellen;
+        // Cells of the sheet are written over these blanks afterwards.
+        lxw_format* f = formate.format(zeileB, spalteB, blatt.finde(zeileB, spalteB));
+        for (int r = zeileB; r <= zeileE; ++r)
+            for (int c = spalteB; c <= spalteE; ++c)
+                if (!blatt.finde(r, c))
+                    worksheet_write_blank(ws, lxw_row_t(r - 1), lxw_col_t(c - 1), f);
+    }
+    return true;
+}
+
 bool BlattSchreiben(lxw_workbook* mappe, TFormatSammlung& formate, const TExcelBlatt& blatt,
                     QString& fehler)
 {
@@ -439,20 +518,8 @@ bool BlattSchreiben(lxw_workbook* mappe, TFormatSammlung& formate, const TExcelB
     ZeilenSpaltenSchreiben(ws, blatt);
     TBlattFormate blattFormate(formate, blatt);
 
-    // Merged ranges: the first cell's content goes into the merge call.
-    QSet<QPair<int, int>> verbundeneErsteZellen;
-    for (const auto& [von, bis] : blatt.verbunden) {
-        const TExcelZelle* z = blatt.finde(von.first, von.second);
-        lxw_format* f = blattFormate.format(von.first, von.second, z);
-        const QByteArray text = z && z->art == TExcelZelle::Art::Text ? XmlUtf8(z->text)
-                                                                     : QByteArray();
-        worksheet_merge_range(ws, lxw_row_t(von.first - 1), lxw_col_t(von.second - 1),
-                              lxw_row_t(bis.first - 1), lxw_col_t(bis.second - 1),
-                              text.constData(), f);
-        if (z && z->art != TExcelZelle::Art::Text && z->art != TExcelZelle::Art::Leer)
-            continue; // numbers and formulas are written over the merged cell below
-        verbundeneErsteZellen.insert({von.first, von.second});
-    }
+    if (!VerbundeneBereicheSchreiben(ws, blattFormate, blatt, fehler))
+        return false;
 
     // Empty cells inside formatted ranges carry the range's look (borders) too.
     std::map<std::pair<int, int>, const TExcelZelle*> zusatz;
@@ -465,8 +532,6 @@ bool BlattSchreiben(lxw_workbook* mappe, TFormatSammlung& formate, const TExcelB
                     zusatz.emplace(std::pair{r, c}, nullptr);
     }
     auto schreiben = [&](const std::pair<int, int>& pos, const TExcelZelle* z) {
-        if (verbundeneErsteZellen.contains({pos.first, pos.second}))
-            return true;
         const lxw_error e = ZelleSchreiben(ws, lxw_row_t(pos.first - 1), lxw_col_t(pos.second - 1), z,
                                            blattFormate.format(pos.first, pos.second, z));
         if (e != LXW_NO_ERROR)

@@ -49,8 +49,11 @@ struct TExcelStil {
     bool operator==(const TExcelStil& b) const { return schluessel() == b.schluessel(); }
 };
 
-// One cell: 64 bytes, its look an index into the sheet's style table and texts shared with
-// equal texts (Qt's implicit sharing), so a million cells stay well below 150 MB.
+// One cell: 72 bytes, its look an index into the sheet's style table and texts shared with
+// equal texts (Qt's implicit sharing), so a million cells stay well below 150 MB. A formula
+// shared by a block of cells keeps the text of the block's first cell once; each cell holds
+// how far it lies from that cell, and `formel()` moves the references when the formula is
+// shown, calculated or written.
 struct TExcelZelle {
     enum class Art : std::uint8_t { Leer, Text, Zahl, Formel, Wahr, Fehler } art = Art::Leer;
     // The cached value of a formula: Zahl (in `zahl`), Text (in `ergebnis`), Wahr (`zahl` 0 or
@@ -61,6 +64,11 @@ struct TExcelZelle {
     double zahl = 0;                     // number, Boolean (0/1) or a formula's cached number
     QString text;                        // text, error text ("#N/A"), or the formula with "="
     QString ergebnis;                    // a formula's cached text or error
+    std::int32_t formelZeilen = 0; // rows and columns `text`'s references move by
+    std::int32_t formelSpalten = 0;
+
+    // The formula of this cell (with "="): `text` with its references moved.
+    QString formel() const;
 };
 
 // A formatted table range: its look (the table-format list entry) and font.
@@ -137,6 +145,7 @@ struct TExcelMappe {
     int aktiv = -1;                      // index of the active sheet, -1 without sheets
     QString datei;                       // file the workbook is written to
     bool datum1904 = false;              // dates count from 1904-01-01 (read files only)
+    bool gekuerzt = false; // the reader stopped at its cell limit (read files only)
 
     TExcelBlatt* aktivesBlatt() { return aktiv >= 0 ? &blaetter[aktiv] : nullptr; }
     // A sheet name free in this workbook: the name made valid (no []:*?/\, not empty, at most

@@ -377,7 +377,7 @@ QString TOleExcel::GetFormelAt(int Row, int Col) const
     if (!z)
         return {};
     if (z->art == TExcelZelle::Art::Formel)
-        return z->text;
+        return z->formel();
     return GetStrAt(Row, Col);
 }
 
@@ -563,6 +563,7 @@ void TOleExcel::PutFormelAt(int Row, int Col, const QString& MyFormel)
     TExcelZelle& z = blatt()->zelle(Row, Col);
     z.art = TExcelZelle::Art::Formel;
     z.text = MyFormel.left(ExcelMaxTextLaenge);
+    z.formelZeilen = z.formelSpalten = 0;
     if (typisiert_)
         blatt()->stilAendern(z, [](TExcelStil& st) { st.zahlformat = QStringLiteral("@"); });
     ExportGeaendert = true;

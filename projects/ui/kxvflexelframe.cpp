@@ -43,6 +43,15 @@ const char KeineMappeText[] = "Es ist noch keine Excel-Datei geladen wurden!";
 // first rows only, so the grid never takes gigabytes.
 constexpr long long GitterZellenGrenze = 2000000;
 
+// The reader stops where the grid would: a workbook of millions of cells is not read to the end
+// for a preview of its first rows.
+TExcelLeseGrenzen VorschauGrenzen()
+{
+    TExcelLeseGrenzen g;
+    g.zellen = GitterZellenGrenze;
+    return g;
+}
+
 // The sheet rows the grid shows for a sheet of `zeilen` rows and `spalten` columns.
 int GezeigteZeilen(int zeilen, int spalten)
 {
@@ -229,7 +238,7 @@ bool TKXVFlexelFrame::ExcelDateiLaden(const QString& dateiName)
     bool geladen = false;
     if (!QFileInfo(dateiName).isFile())
         fehler = QStringLiteral("Die Datei ") + dateiName + QStringLiteral(" existiert nicht.");
-    else if (!ExcelMappeLesen(dateiName, *neu, fehler))
+    else if (!ExcelMappeLesen(dateiName, *neu, fehler, VorschauGrenzen()))
         geladen = false;
     else if (neu->blaetter.empty())
         fehler = QStringLiteral("Die Arbeitsmappe enthält kein Tabellenblatt.");
@@ -430,7 +439,7 @@ QString TKXVFlexelFrame::AnalizeFormula(int zeile, int spalte) const
     const TExcelZelle* z = b ? b->finde(zeile, spalte) : nullptr;
     if (!z || z->art != TExcelZelle::Art::Formel)
         return {};
-    return z->matrix ? u'{' + z->text + u'}' : z->text;
+    return z->matrix ? u'{' + z->formel() + u'}' : z->formel();
 }
 
 QString TKXVFlexelFrame::FormatValue(int zeile, int spalte) const
@@ -498,6 +507,9 @@ QString TKXVFlexelFrame::StatusText() const
 {
     const int zeilen = ExcelRowcount();
     const int gezeigt = GezeigteZeilen(zeilen, ExcelColcount());
+    if (Xls && Xls->gekuerzt)
+        return ExcelFileName + QStringLiteral(" (nur der Anfang der Arbeitsmappe: gelesen bis zu ")
+            + QString::number(GitterZellenGrenze) + QStringLiteral(" Zeilen und Zellen)");
     if (gezeigt >= zeilen)
         return ExcelFileName;
     return ExcelFileName + QStringLiteral(" (angezeigt: Zeile 1 bis ") + QString::number(gezeigt)

@@ -29,35 +29,6 @@ protected:
     QString pfad(const QString& name) const { return ordner.filePath(name); }
 };
 
-// Copies a zip, each entry passed through `aendern` (which may change its bytes), and adds the
-// entries of `dazu`.
-bool ZipUmschreiben(const QString& quelle, const QString& ziel,
-                    const std::function<void(const QString&, QByteArray&)>& aendern,
-                    const std::vector<std::pair<QString, QByteArray>>& dazu = {})
-{
-    int code = 0;
-    zip_t* q = zip_open(QFile::encodeName(quelle).constData(), ZIP_RDONLY, &code);
-    if (!q)
-        return false;
-    zip_t* z = zip_open(QFile::encodeName(ziel).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    std::vector<QByteArray> puffer; // alive until zip_close
-    puffer.reserve(std::size_t(zip_get_num_entries(q, 0)));
-    for (zip_int64_t i = 0; i < zip_get_num_entries(q, 0); ++i) {
-        const QString name = QString::fromUtf8(zip_get_name(q, zip_uint64_t(i), 0));
-        QByteArray daten = ZipTeil(quelle, name.toUtf8().constData());
-        aendern(name, daten);
-        puffer.push_back(daten);
-        zip_source_t* s = zip_source_buffer(z, puffer.back().constData(), zip_uint64_t(daten.size()), 0);
-        zip_file_add(z, name.toUtf8().constData(), s, ZIP_FL_OVERWRITE);
-    }
-    for (const auto& [name, daten] : dazu) {
-        zip_source_t* s = zip_source_buffer(z, daten.constData(), zip_uint64_t(daten.size()), 0);
-        zip_file_add(z, name.toUtf8().constData(), s, ZIP_FL_OVERWRITE);
-    }
-    zip_discard(q);
-    return zip_close(z) == 0;
-}
-
 // A cell's shown value for comparisons: numbers with 10 digits, texts as they are.
 QString Wert(const TExcelBlatt& b, const QString& adresse)
 {
@@ -71,7 +42,7 @@ QString Wert(const TExcelBlatt& b, const QString& adresse)
     case TExcelZelle::Art::Zahl:
         return QString::number(z->zahl, 'g', 10);
     case TExcelZelle::Art::Formel:
-        return z->text + u'|'
+        return z->formel() + u'|'
             + (z->ergebnisArt == TExcelZelle::Art::Zahl ? QString::number(z->zahl, 'g', 10) : z->ergebnis);
     case TExcelZelle::Art::Wahr:
         return z->zahl != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
