@@ -44,13 +44,16 @@ endfunction()
 
 # Test programs are compiled lightly optimised and without debug information: they are half of
 # the build, and the code they exercise lives in the libraries, which keep the build type's
-# optimisation. Walks every folder below <dir> and treats each executable named *_tests.
+# optimisation. The sanitizer build compiles them unoptimised (DURMEX_TEST_OPTIMIERUNG=-O0),
+# where the instrumented test bodies otherwise take most of its time. Walks every folder below
+# <dir> and treats each executable named *_tests.
+set(DURMEX_TEST_OPTIMIERUNG "-O1" CACHE STRING "Optimisation of the test programs")
 function(durmex_testprogramme_leicht dir)
     get_property(ziele DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(ziel IN LISTS ziele)
         get_target_property(art ${ziel} TYPE)
         if(art STREQUAL "EXECUTABLE" AND ziel MATCHES "_tests$")
-            target_compile_options(${ziel} PRIVATE -O1 -g0)
+            target_compile_options(${ziel} PRIVATE ${DURMEX_TEST_OPTIMIERUNG} -g0)
         endif()
     endforeach()
     get_property(unterordner DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)

@@ -75,7 +75,7 @@ if [ "${CI:-}" = "true" ] || [ "${DURMEX_SANITIZER:-}" = "1" ]; then
     flags="$flags -fno-omit-frame-pointer -O1 -g1 -Wno-maybe-uninitialized"
     # Warnings are judged on the normal build; the sanitizers make GCC guess more of them.
     bash scripts/setup.sh build-san -DDURMEX_GUI=OFF -DDURMEX_BENCH=OFF -DDURMEX_WERROR=OFF \
-        -DDURMEX_DEBUGINFO=ON \
+        -DDURMEX_DEBUGINFO=ON -DDURMEX_TEST_OPTIMIERUNG=-O0 \
         -DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=$flags" \
         "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
