@@ -1160,7 +1160,7 @@ TEST_F(DatenblattFrameTest, AnOpenedFileNeverReplacesTheProjectWorkbook)
 }
 
 // Writing a new sample brings the project's workbook back; the file's unsaved edit is asked
-// for first, and the sample never lands in the file.
+// for first, and the sample never lands in the file. Emptying the file keeps the sample.
 TEST_F(DatenblattFrameTest, ANewSampleGoesIntoTheProjectWorkbookNotTheOpenedFile)
 {
     Projektdaten.TLX_Projektname = "Motor";
@@ -1174,6 +1174,11 @@ TEST_F(DatenblattFrameTest, ANewSampleGoesIntoTheProjectWorkbookNotTheOpenedFile
     const QStringList werte{"Lager", "Serie 7", "h", "0", "10", "20", "30", ""};
     ASSERT_TRUE(StichprobeAusStringliste(werte, "Lagerprobe"));
     ASSERT_EQ(AktuelleStichprobeMerken(), 0);
+    // Emptying the file's sheets leaves the sample, whose sheets wait in the project's workbook.
+    antwort = MeldungsErgebnis::Ja;
+    f->AlleSeitenEntfernen();
+    EXPECT_TRUE(StichprobeEingelesen());
+    meldungen.clear();
     antwort = MeldungsErgebnis::Nein;
     f->StichprobeToExcelBlatt();
     EXPECT_EQ(meldungen, QStringList{"Änderungen speichern ?"});
