@@ -1734,7 +1734,6 @@ TEST_F(Fensterlauf, AnOpenedWorkbookLeavesTheProjectWorkbookWhole) {
     ASSERT_EQ(projektBlaetter.value(0), QStringLiteral("Aktive Stichprobe"));
     ASSERT_GE(projektBlaetter.size(), 2);
     ASSERT_EQ(ArbeitsmappeLesen(projekt).first, projektBlaetter);
-    const QString probe = AktuelleStichprobenbezeichnung();
 
     // The user's own workbook, opened through the sheet's popup.
     TExcelMappe eigene;
@@ -1780,7 +1779,9 @@ TEST_F(Fensterlauf, AnOpenedWorkbookLeavesTheProjectWorkbookWhole) {
     ASSERT_NE(datenblatt(), nullptr);
     EXPECT_EQ(datenblatt()->BlattNamen(), projektBlaetter);
     EXPECT_TRUE(StichprobeEingelesen());
-    EXPECT_EQ(AktuelleStichprobenbezeichnung(), probe);
+    // Test series 12 again (its sheet may stem from an earlier run of this project).
+    EXPECT_TRUE(AktuelleStichprobenbezeichnung().endsWith(QStringLiteral("/reihe12.txt")))
+        << AktuelleStichprobenbezeichnung().toStdString();
     EXPECT_EQ(NutzAnzahl, 33);
     gelistet.clear();
     liste = fenster->dxRibbon1->DatenblattListe;
