@@ -474,6 +474,14 @@ QString ExcelDatumZeitText(double serial)
                          TZahlTrenner{});
 }
 
+TZahlTrenner ExcelAnzeigeTrenner()
+{
+    TZahlTrenner t = AktuelleZahlTrenner();
+    if (t.Tausender.isNull() || t.Tausender == t.Dezimal)
+        t.Tausender = t.Dezimal == u',' ? u'.' : u',';
+    return t;
+}
+
 QString ExcelZellAnzeige(const TExcelBlatt& blatt, const TExcelZelle& zelle, const TZahlTrenner& trenner)
 {
     const QString& code = blatt.stil(zelle).zahlformat;

@@ -29,6 +29,9 @@ QString ExcelTextMitFormat(const QString& text, const QString& code);
 // A date-time text "yyyy-mm-dd" (with " hh:mm:ss" when the serial has a time part).
 QString ExcelDatumZeitText(double serial);
 
+// The separators cells are shown with: the program's, with a thousands separator always set.
+TZahlTrenner ExcelAnzeigeTrenner();
+
 // The text a cell shows, formatted by its style's number format; a formula shows its cached
 // result; truth values "TRUE"/"FALSE".
 QString ExcelZellAnzeige(const TExcelBlatt& blatt, const TExcelZelle& zelle,

@@ -12,6 +12,7 @@
 #include "analyselauf.h"
 #include "anbindung.h"
 #include "dialoglauf.h"
+#include "dialogdienste.h"
 #include "dienstoptionen.h"
 #include "../../reports/tests/zipteil.h"
 #include "grafikzeichner.h"
@@ -24,6 +25,9 @@
 #include "erweiterterexportdialog.h"
 #include "radiogruppe.h"
 #include "datenblattmodell.h"
+#include "datenblattregeln.h"
+#include "excellesen.h"
+#include "stichprobendienste.h"
 #include "ribbon.h"
 #include "ftamodframe.h"
 #include "grafikframe.h"
@@ -1802,6 +1806,108 @@ TEST_F(Fensterlauf, DataSheetOnItsTab) {
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
 
+// The sheet names and cell A5 of the first sheet of a workbook file, by the program's reader
+// and, where installed, by openpyxl.
+std::pair<QStringList, QString> ArbeitsmappeLesen(const QString& datei) {
+    TExcelMappe m;
+    QString fehler;
+    EXPECT_TRUE(ExcelMappeLesen(datei, m, fehler)) << fehler.toStdString();
+    QStringList namen;
+    for (const TExcelBlatt& b : m.blaetter)
+        namen << b.name;
+    const TExcelZelle* a5 = m.blaetter.empty() ? nullptr : m.blaetter[0].finde(5, 1);
+    const QString wert = a5 ? ZellenEingabeText(*a5).trimmed() : QString();
+    QProcess pr;
+    pr.start(QStringLiteral("/usr/bin/python3"),
+             {QStringLiteral("-c"),
+              QStringLiteral("import sys, openpyxl\nwb = openpyxl.load_workbook(sys.argv[1])\n"
+                             "print('|'.join(wb.sheetnames))\nprint(wb.worksheets[0]['A5'].value)"),
+              datei});
+    if (pr.waitForFinished(60000) && pr.exitCode() == 0) {
+        const QStringList zeilen =
+            QString::fromUtf8(pr.readAllStandardOutput()).trimmed().split(u'\n');
+        EXPECT_EQ(zeilen.value(0).trimmed().split(u'|'), namen) << "openpyxl";
+        EXPECT_EQ(zeilen.value(1).trimmed(), a5 ? wert : QStringLiteral("None")) << "openpyxl";
+    }
+    return {namen, wert};
+}
+
+// A workbook the user opens on the data sheet stays the user's own through runs, closing and
+// the next start: the project's workbook keeps its sheets and sample sheet, the file keeps its
+// edit, the sheet list shows the workbook shown, and the sample read comes back.
+TEST_F(Fensterlauf, AnOpenedWorkbookLeavesTheProjectWorkbookWhole) {
+    const auto datenblatt = [this] {
+        return dynamic_cast<TFeaturesMainForm*>(
+            fenster->Rahmen.rahmen(QStringLiteral("MyFeaturesMainForm")));
+    };
+    ASSERT_NE(datenblatt(), nullptr);
+    const QString projekt = datenblatt()->ProjektTabelleName();
+    QFile::remove(projekt);
+    ProbeOeffnen();
+    MaximumLikelihoodOhneLage();
+    Eintraege({1});
+    Analysieren();
+    const QStringList projektBlaetter = datenblatt()->BlattNamen();
+    ASSERT_EQ(projektBlaetter.value(0), QStringLiteral("Aktive Stichprobe"));
+    ASSERT_GE(projektBlaetter.size(), 2);
+    ASSERT_EQ(ArbeitsmappeLesen(projekt).first, projektBlaetter);
+
+    // The user's own workbook, opened through the sheet's popup.
+    TExcelMappe eigene;
+    eigene.blaetter.resize(2);
+    eigene.blaetter[0].name = QStringLiteral("Messung");
+    for (int z = 1; z <= 4; ++z)
+        ZelleAusEingabe(eigene.blaetter[0].zelle(z, 1), QString::number(z), false);
+    eigene.blaetter[1].name = QStringLiteral("Notiz");
+    eigene.aktiv = 0;
+    const QString datei = ordner.filePath(QStringLiteral("daten.xlsx"));
+    QString fehler;
+    ASSERT_TRUE(ExcelMappeSchreiben(eigene, datei, fehler)) << fehler.toStdString();
+    DateiverweisDialog.installieren([&](bool, const QString&, const QString&, const QString&,
+                                        const QString&, Integer) { return datei; });
+    fenster->SeiteZeigen(Seite::Stichproben, QStringLiteral("Excelformat"));
+    datenblatt()->Aktion(QStringLiteral("Menü:Öffnen"))->trigger();
+    DialogDiensteAnschliessen();
+    ASSERT_EQ(datenblatt()->BlattNamen(), QStringList({"Messung", "Notiz"}));
+    QComboBox* liste = fenster->dxRibbon1->DatenblattListe;
+    QStringList gelistet;
+    for (int i = 0; i < liste->count(); ++i)
+        gelistet << liste->itemText(i);
+    EXPECT_EQ(gelistet, QStringList({"Messung", "Notiz"}));
+    datenblatt()->ZelleSchreiben(5, 1, QStringLiteral("99"), true);
+
+    Analysieren();
+    EXPECT_EQ(datenblatt()->BlattNamen(), QStringList({"Messung", "Notiz"}));
+    EXPECT_EQ(ArbeitsmappeLesen(projekt).first, projektBlaetter);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
+
+    // Closing asks for the file's edit (the first button, Yes) and saves it to the file.
+    FensterSchliessen();
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Änderungen speichern ?")});
+    EXPECT_EQ(ArbeitsmappeLesen(datei),
+              std::make_pair(QStringList({"Messung", "Notiz"}), QStringLiteral("99")));
+    EXPECT_EQ(ArbeitsmappeLesen(projekt).first, projektBlaetter);
+
+    // The next start: the project's sheets and the sample read from its sheet.
+    LeereDatenMatrix();
+    ASSERT_FALSE(StichprobeEingelesen());
+    meldungen.clear();
+    FensterOeffnen();
+    ASSERT_NE(datenblatt(), nullptr);
+    EXPECT_EQ(datenblatt()->BlattNamen(), projektBlaetter);
+    EXPECT_TRUE(StichprobeEingelesen());
+    // Test series 12 again (its sheet may stem from an earlier run of this project).
+    EXPECT_TRUE(AktuelleStichprobenbezeichnung().endsWith(QStringLiteral("/reihe12.txt")))
+        << AktuelleStichprobenbezeichnung().toStdString();
+    EXPECT_EQ(NutzAnzahl, 33);
+    gelistet.clear();
+    liste = fenster->dxRibbon1->DatenblattListe;
+    for (int i = 0; i < liste->count(); ++i)
+        gelistet << liste->itemText(i);
+    EXPECT_EQ(gelistet, projektBlaetter) << "the sheet list after the start";
+    FensterSchliessen();
+    QFile::remove(projekt);
+}
 
 } // namespace
 

@@ -10,8 +10,10 @@
 #include "inidatei.h"
 #include "meldung.h"
 #include "nachrichten.h"
+#include "projektdaten.h"
 #include "projektdateien.h"
 #include "stichprobendienste.h"
+#include "stringtabelle.h"
 #include "werkzeuge.h"
 
 #include <QApplication>
@@ -44,8 +46,9 @@ namespace {
 
 int RahmenZaehler = 0;
 
-// The file filter of the open and save dialogs.
-const char DateiFilter[] = "Excel 97-2003-Arbeitsmappe| *.xls|Excel-Arbeitsmappe|*.xlsx";
+// The file filter of the open and save dialogs: the dialogs start on the first entry, so
+// workbooks of today's format come first.
+const char DateiFilter[] = "Excel-Arbeitsmappe|*.xlsx|Excel 97-2003-Arbeitsmappe| *.xls";
 
 // Items of a toolbar: a name, or "menu>item" (">" nests) for items in a drop-down menu.
 struct TSchalterLeiste {
@@ -191,6 +194,28 @@ public:
         f_.FIsEditorMode = false;
         QStyledItemDelegate::destroyEditor(e, i);
     }
+    // Enter takes the entry and goes one row down (Shift+Enter up), Tab one column right
+    // (Shift+Tab left): typing a column of values fills the column.
+    bool eventFilter(QObject* objekt, QEvent* e) override
+    {
+        auto* editor = qobject_cast<QWidget*>(objekt);
+        if (!editor || e->type() != QEvent::KeyPress)
+            return QStyledItemDelegate::eventFilter(objekt, e);
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool zurueck = (k->modifiers() & Qt::ShiftModifier) != 0;
+        int zeilen = 0, spalten = 0;
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            zeilen = zurueck ? -1 : 1;
+        else if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+            spalten = zurueck || k->key() == Qt::Key_Backtab ? -1 : 1;
+        if ((zeilen == 0 && spalten == 0) ||
+            (k->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != 0)
+            return QStyledItemDelegate::eventFilter(objekt, e);
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+        static_cast<TBlattAnsicht*>(f_.cxSpreadBook)->FokusVerschieben(zeilen, spalten);
+        return true;
+    }
 
 private:
     TFeaturesMainForm& f_;
@@ -219,8 +244,8 @@ TFeaturesMainForm::TFeaturesMainForm(QWidget* eltern) : QMainWindow(eltern)
 
 TFeaturesMainForm::~TFeaturesMainForm()
 {
-    if (!ZuvProjektIsAktiv && FEditingFlag && Meldung(QStringLiteral("Änderungen speichern ?"), 2) == MeldungsErgebnis::Ja)
-        SaveSpreadSheet();
+    // A file the user opened keeps its edits only in its own file.
+    EigeneAenderungenKlaeren(false);
     // The history is freed with the children: it must not call back into a half-freed frame.
     Historie->disconnect();
 }
@@ -588,16 +613,87 @@ bool TFeaturesMainForm::SchalterLaden()
 
 // ---- files ----
 
+namespace {
+
+// True when `datei` names the project's table workbook (either form); no folder is made.
+bool DatenblattIstProjektdatei(const QString& datei)
+{
+    const QString pfad = QFileInfo(datei).absoluteFilePath();
+    for (const char* endung : {"XLSX", "XLS"}) {
+        const QString p = ProjektDateiPfad(StringTabellenText("Tabellen"), DateiArtBasisname(8),
+                                           QString::fromLatin1(endung), true, false);
+        if (!p.isEmpty() && QFileInfo(p).absoluteFilePath().compare(pfad, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void TFeaturesMainForm::OpenSpreadSheet()
 {
+    if (BlattArbeitLaeuft || !EigeneAenderungenKlaeren(true))
+        return;
     const QString start = ExcelFileName.isEmpty() ? InitialDirMerken(QString()) : ExcelFileName;
     const QString datei = DateiverweisDialog(true, QStringLiteral("Arbeitsmappe öffnen"), QString::fromUtf8(DateiFilter),
                                              QStringLiteral("xlsx"), start, 0);
-    if (datei.isEmpty()) {
-        ExcelFileName.clear();
+    if (datei.isEmpty())
+        return;
+    // The project's own file while it is kept aside: the kept workbook is the newer one.
+    if (FremdeMappe && GeparkteProjektmappe && DatenblattIstProjektdatei(datei)) {
+        FEditingFlag = false; // answered above
+        ProjektmappeZurueck();
         return;
     }
     SheetLaden(datei);
+}
+
+bool TFeaturesMainForm::EigeneAenderungenKlaeren(bool abbrechbar)
+{
+    if (!FEditingFlag || (ZuvProjektIsAktiv && !FremdeMappe))
+        return true;
+    const QString frage = QStringLiteral("Änderungen speichern ?");
+    const Word antwort = abbrechbar ? MeldungImmer(frage, 4) : Meldung(frage, 2);
+    if (antwort == MeldungsErgebnis::Ja)
+        return EigeneMappeSpeichern();
+    return antwort == MeldungsErgebnis::Nein;
+}
+
+bool TFeaturesMainForm::EigeneMappeSpeichern()
+{
+    if (ExcelFileName.isEmpty() || SpeicherNameBestimmen(ExcelFileName).datei != ExcelFileName ||
+        DatenblattIstProjektdatei(ExcelFileName))
+        return SaveSpreadSheet();
+    QString fehler;
+    if (!ExcelMappeSchreiben(Mappe, ExcelFileName, fehler)) {
+        MeldungImmer(QStringLiteral("Excel-Datei: \r\n") + ExcelFileName +
+                         QStringLiteral("\r\nkann nicht gespeichert werden!\r\n") + fehler, 1);
+        return false;
+    }
+    FEditingFlag = false;
+    return true;
+}
+
+void TFeaturesMainForm::ProjektmappeZurueck()
+{
+    if (!FremdeMappe || !GeparkteProjektmappe || BlattArbeitLaeuft)
+        return;
+    // The file shown was only borrowed: its edits are saved or dropped, never taken along.
+    EigeneAenderungenKlaeren(false);
+    Mappe = std::move(*GeparkteProjektmappe);
+    GeparkteProjektmappe.reset();
+    FremdeMappe = false;
+    if (GeparkterDateiname.isEmpty()) {
+        ExcelFileName.clear();
+        Panel1->clear();
+    } else {
+        DateinameMerken(GeparkterDateiname);
+    }
+    GeparkterDateiname.clear();
+    Historie->clear();
+    NachLaden();
+    ResetBook();
+    AlleFensterNachricht(1095);
 }
 
 bool TFeaturesMainForm::SheetLaden(const QString& datei)
@@ -617,14 +713,26 @@ bool TFeaturesMainForm::SheetLaden(const QString& datei)
             }
             if (neu.aktiv < 0 || neu.aktiv >= int(neu.blaetter.size()))
                 neu.aktiv = 0;
+            // Formulas written without a value show their result at once.
+            MappeNeuBerechnen(neu);
+            const bool fremd = !DatenblattIstProjektdatei(datei);
+            if (fremd && !FremdeMappe && ZuvProjektIsAktiv) {
+                // The project's workbook waits aside until it is needed again.
+                GeparkteProjektmappe = std::move(Mappe);
+                GeparkterDateiname = ExcelFileName;
+            } else if (!fremd) {
+                GeparkteProjektmappe.reset();
+                GeparkterDateiname.clear();
+            }
+            FremdeMappe = fremd;
             Mappe = std::move(neu);
             DateinameMerken(datei);
             Historie->clear();
             NachLaden();
             ResetBook();
+            AlleFensterNachricht(1095);
             geladen = true;
         } else {
-            ExcelFileName.clear();
             MeldungImmer(MappeNichtLesbarText(datei, fehler), 1);
         }
     }
@@ -890,7 +998,7 @@ void TFeaturesMainForm::ZelleSchreiben(int zeile, int spalte, const QString& tex
     TExcelZelle neu = alt ? *alt : TExcelZelle{};
     ZelleAusEingabe(neu, text, formel);
     FEditingFlag = true;
-    MerkBlattBearbeitet = MerkBlattBearbeitet || b->name == MerkBlatt;
+    MerkBlattBearbeitet = MerkBlattBearbeitet || (!FremdeMappe && b->name == MerkBlatt);
     Historie->push(new TZellAenderung(*this, Mappe.aktiv, zeile, spalte, vorher, neu, sitzung_));
     if (!memCellText->hasFocus())
         MemoAktualisieren();

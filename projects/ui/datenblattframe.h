@@ -44,13 +44,25 @@ public:
     static TFeaturesMainForm* DatenblattFrameAnlegen(QWidget* eltern, bool editor);
 
     // ---- files ----
-    // The open dialog, then `SheetLaden`; cancel clears the file name.
+    // Asks about the unsaved edits of a workbook that is not the project's, then the open
+    // dialog and `SheetLaden`; a cancel of either changes nothing. The project's workbook is
+    // kept aside while another file is shown.
     void OpenSpreadSheet();
     // The save dialog and the save rules; true when the workbook was written.
     bool SaveSpreadSheet();
-    // Loads a workbook file; on failure the message is shown, the file name cleared and the
-    // previous workbook stays. True when loaded.
+    // Loads a workbook file and recalculates its formulas; on failure the message is shown and
+    // the previous workbook stays with its file name. True when loaded.
     bool SheetLaden(const QString& datei);
+    // With unsaved edits of a workbook that is not the project's: "Änderungen speichern ?"
+    // (`abbrechbar`: with Cancel); Yes saves it to its own file. False on Cancel or when the
+    // save failed.
+    bool EigeneAenderungenKlaeren(bool abbrechbar);
+    // Saves the shown workbook to its own file (the save dialog when it has none that can be
+    // written); true when written.
+    bool EigeneMappeSpeichern();
+    // Shows the project's workbook again when another file is shown (asking about that file's
+    // unsaved edits first).
+    void ProjektmappeZurueck();
     // After a load: edit flags cleared, separators taken, the sheet focused (queued).
     void ResetBook();
     // Enables the spreadsheet.
@@ -206,6 +218,11 @@ public:
     bool AutoBerechnen = true;      // formulas are recalculated after each edit
     QString FSeparator, FShortDateFormat;
     QString ExcelFileName;          // the current workbook file, empty when none
+    // The workbook shown is a file the user opened, not the project's table workbook; the
+    // project's workbook and its file name are kept aside meanwhile.
+    bool FremdeMappe = false;
+    std::optional<TExcelMappe> GeparkteProjektmappe;
+    QString GeparkterDateiname;
     int AktiveSeitennummer = -1;
     bool AktiveStichprobeWirdEingelesen = false;
     int BearbeitungsNummer = 0;     // re-reads of an edited sample sheet

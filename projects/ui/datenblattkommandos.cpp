@@ -195,7 +195,8 @@ void TFeaturesMainForm::AlleSeitenEntfernen()
         m.blaetter.clear();
         m.aktiv = 0;
     });
-    if (XLSEditorAktiv)
+    // A file the user opened holds no sample sheets: they wait in the project's workbook.
+    if (XLSEditorAktiv || FremdeMappe)
         return;
     // The sheets of the samples are gone, and with them the current sample.
     MerkStichprobenName.clear();

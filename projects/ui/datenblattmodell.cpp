@@ -1,11 +1,13 @@
 #include "datenblattmodell.h"
 
 #include "datenblattregeln.h"
+#include "excelanzeige.h"
 #include "excelformel.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -100,7 +102,17 @@ QVariant TBlattModell::data(const QModelIndex& index, int rolle) const
     switch (rolle) {
     case Qt::DisplayRole: {
         const bool formel = formeln_ || (z == formelZeile_ && s == formelSpalte_);
-        return formel ? ZellenEingabeText(*zelle) : ZellenAnzeigeText(*zelle);
+        if (formel)
+            return ZellenEingabeText(*zelle);
+        // A number shows through its number format (dates, percentages, decimals) as the
+        // workbook preview shows it; a general number in full.
+        using A = TExcelZelle::Art;
+        const bool zahl =
+            zelle->art == A::Zahl || (zelle->art == A::Formel && zelle->ergebnisArt == A::Zahl);
+        const QString& code = blatt_->stil(*zelle).zahlformat;
+        if (zahl && !code.isEmpty() && code.compare(QStringLiteral("General"), Qt::CaseInsensitive))
+            return ExcelZellAnzeige(*blatt_, *zelle, ExcelAnzeigeTrenner());
+        return ZellenAnzeigeText(*zelle);
     }
     case Qt::EditRole: return ZellenEingabeText(*zelle);
     case Qt::TextAlignmentRole: {
@@ -184,4 +196,26 @@ void TBlattAnsicht::paintEvent(QPaintEvent* e)
         return;
     QPainter p(viewport());
     Darueber(p);
+}
+
+void TBlattAnsicht::FokusVerschieben(int zeilen, int spalten)
+{
+    const QModelIndex jetzt = currentIndex();
+    if (!model() || !jetzt.isValid())
+        return;
+    const int z = std::clamp(jetzt.row() + zeilen, 0, model()->rowCount() - 1);
+    const int s = std::clamp(jetzt.column() + spalten, 0, model()->columnCount() - 1);
+    setCurrentIndex(model()->index(z, s));
+}
+
+void TBlattAnsicht::keyPressEvent(QKeyEvent* e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && state() != QAbstractItemView::EditingState &&
+        (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0) {
+        FokusVerschieben(e->modifiers() & Qt::ShiftModifier ? -1 : 1, 0);
+        e->accept();
+        return;
+    }
+    QTableView::keyPressEvent(e);
 }

@@ -46,12 +46,16 @@ private:
 };
 
 // The table view of the data sheet: the cells, then the sheet's pictures and shapes on top.
+// Enter moves the focus one row down and Shift+Enter one row up, as in a spreadsheet.
 class TBlattAnsicht : public QTableView {
 public:
     using QTableView::QTableView;
     // Paints over the cells (pictures and shapes).
     std::function<void(QPainter&)> Darueber;
+    // Moves the focused cell by rows and columns, kept inside the table.
+    void FokusVerschieben(int zeilen, int spalten);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };

@@ -73,28 +73,41 @@ TStichKopf KonfigurierterKopf()
     return kopf;
 }
 
+// Puts the empty active-sample sheet at the front of a workbook, protected and active.
+void LeeresAktivesBlattVorn(TExcelMappe& mappe)
+{
+    for (size_t i = 0; i < mappe.blaetter.size() && mappe.blaetter.size() > 1; ++i)
+        if (mappe.blaetter[i].name.compare(AktiveStichprobe, Qt::CaseInsensitive) == 0) {
+            mappe.blaetter.erase(mappe.blaetter.begin() + long(i));
+            break;
+        }
+    if (mappe.blaetter.empty() ||
+        mappe.blaetter[0].name.compare(AktiveStichprobe, Qt::CaseInsensitive) != 0) {
+        TExcelBlatt b;
+        b.name = AktiveStichprobe;
+        mappe.blaetter.insert(mappe.blaetter.begin(), std::move(b));
+    }
+    TExcelBlatt& erstes = mappe.blaetter[0];
+    erstes.zellen.clear();
+    ZelleAusEingabe(erstes.zelle(1, 1), QStringLiteral("Keine aktive Stichprobe"), false);
+    erstes.geschuetzt = true;
+    mappe.aktiv = 0;
+}
+
 } // namespace
 
 void TFeaturesMainForm::KontrolleAktivesDatenblatt()
 {
     if (AktiveStichprobeWirdEingelesen || BlattArbeitLaeuft)
         return;
-    // Program-made: no undo step, no edit mark.
-    for (size_t i = 0; i < Mappe.blaetter.size() && Mappe.blaetter.size() > 1; ++i)
-        if (Mappe.blaetter[i].name.compare(AktiveStichprobe, Qt::CaseInsensitive) == 0) {
-            Mappe.blaetter.erase(Mappe.blaetter.begin() + long(i));
-            break;
-        }
-    if (Mappe.blaetter.empty() || Mappe.blaetter[0].name.compare(AktiveStichprobe, Qt::CaseInsensitive) != 0) {
-        TExcelBlatt b;
-        b.name = AktiveStichprobe;
-        Mappe.blaetter.insert(Mappe.blaetter.begin(), std::move(b));
+    // Program-made: no undo step, no edit mark. A file the user opened is left alone; the
+    // project's workbook kept aside takes the change.
+    if (FremdeMappe) {
+        if (GeparkteProjektmappe)
+            LeeresAktivesBlattVorn(*GeparkteProjektmappe);
+        return;
     }
-    TExcelBlatt& erstes = Mappe.blaetter[0];
-    erstes.zellen.clear();
-    ZelleAusEingabe(erstes.zelle(1, 1), QStringLiteral("Keine aktive Stichprobe"), false);
-    erstes.geschuetzt = true;
-    Mappe.aktiv = 0;
+    LeeresAktivesBlattVorn(Mappe);
     Historie->clear();
     NachLaden();
 }
@@ -102,6 +115,10 @@ void TFeaturesMainForm::KontrolleAktivesDatenblatt()
 void TFeaturesMainForm::StichprobeInBlatt(int seite, bool nurLesen)
 {
     if (!StichDatenGeladen || BlattArbeitLaeuft)
+        return;
+    // Samples are written into the project's sheets only.
+    ProjektmappeZurueck();
+    if (FremdeMappe && ZuvProjektIsAktiv)
         return;
     // The header comes from the sample's entry in the sample list.
     Integer nummer = AktStichNummer;
@@ -223,13 +240,13 @@ bool TFeaturesMainForm::StichAusDatenblattLesen(bool anzeige)
     const int vorher = Mappe.aktiv;
     bool ergebnis = false;
     if (Mappe.aktiv <= 0) {
-        if (!Mappe.blaetter.empty()) {
-            TExcelBlatt& erstes = Mappe.blaetter[0];
-            ZelleAusEingabe(erstes.zelle(4, 1), QStringLiteral("Aktive Stichprobe kann nicht nochmals eingelesen werden!"),
-                            false);
-            BlattAktivieren(0);
-        }
+        // The refusal is a message: the first sheet may hold the user's own data.
         DateneinlesenAktiv = false;
+        if (!Mappe.blaetter.empty())
+            BlattAktivieren(0);
+        if (anzeige)
+            MeldungImmer(QStringLiteral("Aktive Stichprobe kann nicht nochmals eingelesen werden!"),
+                         0);
         return false;
     }
     // The sheet is held until the sample is taken: the workbook takes no other change meanwhile.
@@ -297,7 +314,7 @@ bool TFeaturesMainForm::StichprobeIstBearbeitet()
 
 void TFeaturesMainForm::BearbeiteteStichprobeEinlesen()
 {
-    if (!StichprobeIstBearbeitet() || !Blattsuche(MerkBlatt))
+    if (!StichprobeIstBearbeitet() || FremdeMappe || !Blattsuche(MerkBlatt))
         return;
     if (StichAusDatenblattLesen(true))
         ++BearbeitungsNummer;
@@ -313,6 +330,7 @@ void TFeaturesMainForm::StichprobenblattPruefen()
 
 void TFeaturesMainForm::StichprobenBlattEinfuegen()
 {
+    ProjektmappeZurueck();
     const TTLX_Stichprobenkonfiguration& k = Stichprobendaten;
     const QString name = BlattnameBereinigen(k.TLX_StichprobenbeschreibungKurz.isEmpty() ? k.TLX_Stichprobenbeschreibung
                                                                                          : k.TLX_StichprobenbeschreibungKurz)
@@ -343,6 +361,7 @@ QString TFeaturesMainForm::ProjektTabelleName() { return DatenblaetterDateiXlsx(
 
 void TFeaturesMainForm::ProjektTabellenLaden()
 {
+    ProjektmappeZurueck();
     ZuvProjektIsAktiv = true;
     const QString xlsx = DatenblaetterDateiXlsx();
     const QString xls = DatenblaetterDatei();
@@ -356,23 +375,29 @@ void TFeaturesMainForm::ProjektTabellenSpeichern()
 {
     ZuvProjektIsAktiv = true;
     const QString ziel = DatenblaetterDateiXlsx();
-    if (ziel.isEmpty())
+    // While the user's own file is shown, the project's workbook kept aside is saved; that file
+    // never replaces it.
+    if (ziel.isEmpty() || (FremdeMappe && !GeparkteProjektmappe))
         return;
+    TExcelMappe& mappe = FremdeMappe ? *GeparkteProjektmappe : Mappe;
     // While the active-sample sheet is shown, the sheet of the current sample is saved as the
     // active one, so the next start reads it again.
-    const int aktiv = Mappe.aktiv;
+    const int aktiv = mappe.aktiv;
     if (aktiv == 0 && StichDatenGeladen && DatenmatrixArt == u'X' && !MerkBlatt.isEmpty())
-        for (int i = 1; i < int(Mappe.blaetter.size()); ++i)
-            if (Mappe.blaetter[size_t(i)].name == MerkBlatt)
-                Mappe.aktiv = i;
+        for (int i = 1; i < int(mappe.blaetter.size()); ++i)
+            if (mappe.blaetter[size_t(i)].name == MerkBlatt)
+                mappe.aktiv = i;
     QString fehler;
-    const bool geschrieben = ExcelMappeSchreiben(Mappe, ziel, fehler);
-    Mappe.aktiv = aktiv;
+    const bool geschrieben = ExcelMappeSchreiben(mappe, ziel, fehler);
+    mappe.aktiv = aktiv;
     if (!geschrieben) {
         MeldungImmer(QStringLiteral("Excel-Datei: \r\n") + ziel + QStringLiteral("\r\nkann nicht gespeichert werden!\r\n") + fehler, 1);
         return;
     }
-    DateinameMerken(ziel);
+    if (FremdeMappe)
+        GeparkterDateiname = ziel;
+    else
+        DateinameMerken(ziel);
 }
 
 void TFeaturesMainForm::LetzteStichprobentabelleBearbeiten(bool lesen, bool einlesen)
@@ -381,6 +406,7 @@ void TFeaturesMainForm::LetzteStichprobentabelleBearbeiten(bool lesen, bool einl
         ProjektTabellenSpeichern();
         return;
     }
+    ProjektmappeZurueck();
     const QString datei = DatenblaetterDateiXlsx();
     if (!datei.isEmpty() && QFileInfo(datei).isFile() && SheetLaden(datei)) {
         ZuvProjektIsAktiv = true;

@@ -59,13 +59,7 @@ int GezeigteZeilen(int zeilen, int spalten)
 }
 
 // The separators of the display: the program's, with a thousands separator always set.
-TZahlTrenner AnzeigeTrenner()
-{
-    TZahlTrenner t = AktuelleZahlTrenner();
-    if (t.Tausender.isNull() || t.Tausender == t.Dezimal)
-        t.Tausender = t.Dezimal == u',' ? u'.' : u',';
-    return t;
-}
+TZahlTrenner AnzeigeTrenner() { return ExcelAnzeigeTrenner(); }
 
 // The sheet's extent: highest used row and column.
 std::pair<int, int> BlattUmfang(const TExcelBlatt& blatt)

@@ -8,6 +8,7 @@
 #include "dialoglauf.h"
 #include "druckwerkzeuge.h"
 #include "excellesen.h"
+#include "excelanzeige.h"
 #include "excelformel.h"
 #include "meldung.h"
 #include "nachrichten.h"
@@ -301,20 +302,27 @@ TEST_F(DatenblattFrameTest, OpenEditAndSaveTheGnumericWorkbook)
     EXPECT_EQ(Zelle(1, 1), "42");
     f->Blattsuche("Daten");
 
-    // A damaged file: the reason, the file name cleared, the workbook still shown.
-    const QString kaputt = Pfad("kaputt.xlsx");
-    {
-        QFile d(kaputt);
-        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
-        d.write("PK\x03\x04 kein Archiv");
+    // Damaged files, opened as the user opens them: the reason naming the file; the workbook
+    // and its file name stay.
+    const QByteArray zufall =
+        QByteArray::fromHex("9c3e01f7a24b88d05e6a13c7f0b2d4e1") + QByteArray(300, '\xa7');
+    for (const QByteArray& inhalt : {QByteArray("PK\x03\x04 kein Archiv"), zufall, QByteArray()}) {
+        const QString kaputt = Pfad("kaputt.xlsx");
+        {
+            QFile d(kaputt);
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+            d.write(inhalt);
+        }
+        meldungen.clear();
+        dateiAntwort = kaputt;
+        f->Aktion("Öffnen")->trigger();
+        ASSERT_EQ(meldungen.size(), 1) << inhalt.toHex().toStdString();
+        const QString kopf = "Excel-Datei: \r\n" + kaputt + "\r\nkann nicht geöffnet werden!\r\n";
+        EXPECT_TRUE(meldungen[0].startsWith(kopf)) << meldungen[0].toStdString();
+        EXPECT_GT(meldungen[0].size(), kopf.size()) << "the reason follows";
+        EXPECT_EQ(f->ExcelFileName, Daten + "/gnumeric_mappe.xlsx");
+        EXPECT_EQ(f->BlattNamen(), QStringList({"Daten", "Zweites Blatt"}));
     }
-    meldungen.clear();
-    EXPECT_FALSE(f->SheetLaden(kaputt));
-    ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_TRUE(meldungen[0].startsWith("Excel-Datei: \r\n" + kaputt + "\r\nkann nicht geöffnet werden!\r\n"));
-    EXPECT_GT(meldungen[0].size(), QString("Excel-Datei: \r\n" + kaputt + "\r\nkann nicht geöffnet werden!\r\n").size());
-    EXPECT_TRUE(f->ExcelFileName.isEmpty());
-    EXPECT_EQ(f->BlattNamen(), QStringList({"Daten", "Zweites Blatt"}));
 
     // Edit B2 and save under "Mappe.XLS": written as "Mappe.xlsx", the .XLS file untouched.
     f->ZelleSchreiben(2, 2, "7,5", true);
@@ -708,9 +716,12 @@ TEST_F(DatenblattFrameTest, SamplesGoIntoSheetsAndComeBack)
     EXPECT_EQ(Zelle(11, 2), "2");
     EXPECT_EQ(Zelle(10, 3), "30");
     EXPECT_TRUE(f->Mappe.blaetter[0].geschuetzt);
-    // The first sheet refuses to be read: the note in A4.
+    // The first sheet refuses to be read, quietly here; no cell takes the refusal.
+    meldungen.clear();
+    const QString a4 = Zelle(4, 1);
     EXPECT_FALSE(f->StichAusDatenblattLesen(false));
-    EXPECT_EQ(Zelle(4, 1), "Aktive Stichprobe kann nicht nochmals eingelesen werden!");
+    EXPECT_EQ(Zelle(4, 1), a4);
+    EXPECT_TRUE(meldungen.isEmpty());
 
     f->NeueExcelSeite("Lager");
     f->StichprobeInAktivesBlatt();
@@ -1053,6 +1064,297 @@ TEST_F(DatenblattFrameTest, ProjectWorkbookSavedAndLoadedWithTheConfiguredSheet)
     EXPECT_EQ(zweiter->BlattNamen(), QStringList({"Blatt 1", "Lager_Welle"}));
     Projektdaten = {};
     Stichprobendaten = {};
+}
+
+// A workbook file of the user's own: sheet "Messung" with 1, 2, 3 in A2:A4 under the title
+// "Zeit" and a second sheet "Notiz".
+QString EigeneMappeSchreiben(const QString& datei)
+{
+    TExcelMappe m;
+    m.blaetter.resize(2);
+    m.blaetter[0].name = "Messung";
+    ZelleAusEingabe(m.blaetter[0].zelle(1, 1), "Zeit", false);
+    for (int z = 2; z <= 4; ++z)
+        ZelleAusEingabe(m.blaetter[0].zelle(z, 1), QString::number(z - 1), false);
+    m.blaetter[1].name = "Notiz";
+    ZelleAusEingabe(m.blaetter[1].zelle(1, 1), "frei", false);
+    m.aktiv = 0;
+    QString fehler;
+    EXPECT_TRUE(ExcelMappeSchreiben(m, datei, fehler)) << fehler.toStdString();
+    return datei;
+}
+
+// Every cell of a sheet as "row,column=input text", in order.
+QStringList BlattInhalt(const TExcelBlatt& b)
+{
+    QStringList t;
+    for (const auto& [pos, z] : b.zellen)
+        t << QStringLiteral("%1,%2=%3").arg(pos.first).arg(pos.second).arg(ZellenEingabeText(z));
+    return t;
+}
+
+// The sheet names and cell A5 of the first sheet of a workbook file, read back.
+std::pair<QStringList, QString> MappeLesen(const QString& datei)
+{
+    TExcelMappe m;
+    QString fehler;
+    EXPECT_TRUE(ExcelMappeLesen(datei, m, fehler)) << fehler.toStdString();
+    QStringList namen;
+    for (const TExcelBlatt& b : m.blaetter)
+        namen << b.name;
+    const TExcelZelle* a5 = m.blaetter.empty() ? nullptr : m.blaetter[0].finde(5, 1);
+    return {namen, a5 ? ZellenEingabeText(*a5) : QString()};
+}
+
+// A file the user opens in the project's data sheet is its own document: a run and closing
+// save the project's workbook kept aside, the file keeps its edit only in itself, and the
+// project's sheets never enter it.
+TEST_F(DatenblattFrameTest, AnOpenedFileNeverReplacesTheProjectWorkbook)
+{
+    Projektdaten.TLX_Projektname = "Motor";
+    Projektdaten.TLX_Projektordner = Pfad("Projekt");
+    Anlegen();
+    f->ProjektTabellenLaden();
+    f->NeueExcelSeite("Lager");
+    f->ZelleSchreiben(10, 1, "17", true);
+    f->KontrolleAktivesDatenblatt();
+    f->ProjektTabellenSpeichern();
+    const QStringList projektBlaetter{"Aktive Stichprobe", "Blatt 1", "Lager"};
+    ASSERT_EQ(MappeLesen(f->ProjektTabelleName()).first, projektBlaetter);
+
+    const QString eigene = EigeneMappeSchreiben(Pfad("daten.xlsx"));
+    dateiAntwort = eigene;
+    nachrichten.clear();
+    f->Aktion("Menü:Öffnen")->trigger();
+    ASSERT_EQ(f->BlattNamen(), QStringList({"Messung", "Notiz"}));
+    EXPECT_TRUE(f->FremdeMappe);
+    EXPECT_EQ(f->ExcelFileName, eigene);
+    EXPECT_TRUE(nachrichten.contains(1095)) << "the ribbon's sheet list follows the workbook shown";
+    EXPECT_TRUE(meldungen.isEmpty()) << "the project's workbook is kept, nothing to ask";
+    f->ZelleSchreiben(5, 1, "99", true);
+
+    // The run's save and a refresh of the active-sample sheet reach the project's workbook only.
+    f->LetzteStichprobentabelleBearbeiten(false, false);
+    f->KontrolleAktivesDatenblatt();
+    EXPECT_EQ(f->BlattNamen(), QStringList({"Messung", "Notiz"}));
+    EXPECT_EQ(f->ExcelFileName, eigene);
+    EXPECT_EQ(MappeLesen(f->ProjektTabelleName()).first, projektBlaetter);
+    EXPECT_EQ(MappeLesen(eigene).second, "") << "not saved without the question";
+
+    // Closing asks for the file's edit and saves it to the file itself, without a dialog.
+    antwort = MeldungsErgebnis::Ja;
+    dialoge.clear();
+    f->ProjektTabellenSpeichern();
+    delete f;
+    f = nullptr;
+    EXPECT_EQ(meldungen, QStringList{"Änderungen speichern ?"});
+    EXPECT_TRUE(dialoge.isEmpty());
+    EXPECT_EQ(MappeLesen(eigene), std::make_pair(QStringList({"Messung", "Notiz"}), QString("99")));
+    const auto projekt = MappeLesen(DatenblaetterDateiXlsx());
+    EXPECT_EQ(projekt.first, projektBlaetter);
+
+    // The next start finds the project's sheets.
+    Anlegen();
+    f->LetzteStichprobentabelleBearbeiten(true, false);
+    EXPECT_EQ(f->BlattNamen(), projektBlaetter);
+    EXPECT_FALSE(f->FremdeMappe);
+    Projektdaten = {};
+}
+
+// Writing a new sample brings the project's workbook back; the file's unsaved edit is asked
+// for first, and the sample never lands in the file. Emptying the file keeps the sample.
+TEST_F(DatenblattFrameTest, ANewSampleGoesIntoTheProjectWorkbookNotTheOpenedFile)
+{
+    Projektdaten.TLX_Projektname = "Motor";
+    Projektdaten.TLX_Projektordner = Pfad("Projekt");
+    Anlegen();
+    f->ProjektTabellenLaden();
+    f->KontrolleAktivesDatenblatt();
+    const QString eigene = EigeneMappeSchreiben(Pfad("daten.xlsx"));
+    ASSERT_TRUE(f->SheetLaden(eigene));
+    f->ZelleSchreiben(5, 1, "99", true);
+    const QStringList werte{"Lager", "Serie 7", "h", "0", "10", "20", "30", ""};
+    ASSERT_TRUE(StichprobeAusStringliste(werte, "Lagerprobe"));
+    ASSERT_EQ(AktuelleStichprobeMerken(), 0);
+    // Emptying the file's sheets leaves the sample, whose sheets wait in the project's workbook.
+    antwort = MeldungsErgebnis::Ja;
+    f->AlleSeitenEntfernen();
+    EXPECT_TRUE(StichprobeEingelesen());
+    meldungen.clear();
+    antwort = MeldungsErgebnis::Nein;
+    f->StichprobeToExcelBlatt();
+    EXPECT_EQ(meldungen, QStringList{"Änderungen speichern ?"});
+    EXPECT_FALSE(f->FremdeMappe);
+    EXPECT_EQ(f->BlattNamen(), QStringList({"Aktive Stichprobe", "Blatt 1"}));
+    EXPECT_EQ(Zelle(10, 1), "10");
+    EXPECT_EQ(MappeLesen(eigene), std::make_pair(QStringList({"Messung", "Notiz"}), QString()));
+    StichprobenlisteFreigeben();
+    AktStichNummer = -1;
+    StichDatenGeladen = false;
+    Projektdaten = {};
+}
+
+// "Aktuelles Datenblatt als Stichprobe einlesen" on the first sheet is refused with a message;
+// on a file of the user's every cell stays as it was and there is nothing to undo or save.
+TEST_F(DatenblattFrameTest, ReadingTheFirstSheetIsRefusedWithAMessageOnly)
+{
+    Anlegen();
+    f->ZuvProjektIsAktiv = true;
+    ASSERT_TRUE(f->SheetLaden(EigeneMappeSchreiben(Pfad("daten.xlsx"))));
+    const QStringList vorher = BlattInhalt(f->Mappe.blaetter[0]);
+    ASSERT_EQ(vorher.size(), 4);
+    f->Aktion("Menü:Aktuelles Datenblatt als Stichprobe einlesen")->trigger();
+    EXPECT_EQ(meldungen, QStringList{"Aktive Stichprobe kann nicht nochmals eingelesen werden!"});
+    EXPECT_EQ(BlattInhalt(f->Mappe.blaetter[0]), vorher);
+    EXPECT_EQ(Zelle(4, 1), "3");
+    EXPECT_FALSE(f->Historie->canUndo());
+    EXPECT_FALSE(f->FEditingFlag);
+    EXPECT_EQ(f->AktivesBlatt(), 0);
+}
+
+// Opening another workbook over unsaved edits asks first: Cancel changes nothing, No goes on
+// (and a cancelled dialog still changes nothing), Yes saves the edits to their file first.
+TEST_F(DatenblattFrameTest, OpeningAnotherWorkbookAsksForUnsavedEdits)
+{
+    Anlegen();
+    const QString erste = EigeneMappeSchreiben(Pfad("erste.xlsx"));
+    const QString zweite = EigeneMappeSchreiben(Pfad("zweite.xlsx"));
+    ASSERT_TRUE(f->SheetLaden(erste));
+    f->ZelleSchreiben(5, 1, "99", true);
+
+    antwort = MeldungsErgebnis::Abbrechen;
+    dateiAntwort = zweite;
+    f->Aktion("Öffnen")->trigger();
+    EXPECT_EQ(meldungen, QStringList{"Änderungen speichern ?"});
+    EXPECT_TRUE(dialoge.isEmpty());
+    EXPECT_EQ(f->ExcelFileName, erste);
+    EXPECT_EQ(Zelle(5, 1), "99");
+
+    meldungen.clear();
+    antwort = MeldungsErgebnis::Nein;
+    dateiAntwort.clear();
+    f->Aktion("Öffnen")->trigger();
+    EXPECT_EQ(dialoge.size(), 1);
+    EXPECT_EQ(f->ExcelFileName, erste) << "a cancelled dialog keeps the file name";
+    EXPECT_EQ(f->Panel1->text(), erste);
+    EXPECT_EQ(Zelle(5, 1), "99");
+    EXPECT_TRUE(f->FEditingFlag);
+
+    meldungen.clear();
+    antwort = MeldungsErgebnis::Ja;
+    dateiAntwort = zweite;
+    f->Aktion("Öffnen")->trigger();
+    EXPECT_EQ(meldungen, QStringList{"Änderungen speichern ?"});
+    EXPECT_EQ(f->ExcelFileName, zweite);
+    EXPECT_EQ(Zelle(5, 1), "");
+    EXPECT_FALSE(f->FEditingFlag);
+    EXPECT_EQ(MappeLesen(erste).second, "99");
+}
+
+// The dialogs offer workbooks of today's format first, and saving proposes the opened file.
+TEST_F(DatenblattFrameTest, DialogsOfferXlsxFirstAndKeepTheOpenedName)
+{
+    Anlegen();
+    QStringList filter, start;
+    DateiverweisDialog.installieren([&](bool, const QString&, const QString& fi, const QString&,
+                                        const QString& st, Integer) {
+        filter << fi;
+        start << st;
+        return dateiAntwort;
+    });
+    const QString eigene = EigeneMappeSchreiben(Pfad("daten.xlsx"));
+    dateiAntwort = eigene;
+    f->Aktion("Öffnen")->trigger();
+    ASSERT_EQ(f->ExcelFileName, eigene);
+    f->ZelleSchreiben(5, 1, "99", true);
+    ASSERT_TRUE(f->SaveSpreadSheet());
+    ASSERT_EQ(filter.size(), 2);
+    for (const QString& fi : filter)
+        EXPECT_TRUE(fi.startsWith("Excel-Arbeitsmappe|*.xlsx|")) << fi.toStdString();
+    EXPECT_EQ(start[1], eigene);
+    EXPECT_EQ(f->ExcelFileName, eigene);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_EQ(MappeLesen(eigene).second, "99");
+}
+
+// Cells show through their number formats as the preview shows them, and formulas written
+// without a value show their result at once.
+TEST_F(DatenblattFrameTest, CellsShowThroughTheirNumberFormatsAndFormulasAreCalculated)
+{
+    TExcelMappe m;
+    m.blaetter.resize(1);
+    TExcelBlatt& b = m.blaetter[0];
+    b.name = "Werte";
+    const auto mitFormat = [&](int z, double wert, const QString& code) {
+        TExcelZelle& c = b.zelle(z, 1);
+        c.art = TExcelZelle::Art::Zahl;
+        c.zahl = wert;
+        TExcelStil st;
+        st.zahlformat = code;
+        c.stil = b.stilIndex(st);
+    };
+    mitFormat(1, 44931, "dd.mm.yyyy");
+    mitFormat(2, 12.345, "0.00%");
+    mitFormat(3, 2.5, "");
+    TExcelZelle& formel = b.zelle(4, 1);
+    formel.art = TExcelZelle::Art::Formel;
+    formel.text = "=A3*4";
+    m.aktiv = 0;
+    QString fehler;
+    ASSERT_TRUE(ExcelMappeSchreiben(m, Pfad("formate.xlsx"), fehler)) << fehler.toStdString();
+
+    Anlegen();
+    ASSERT_TRUE(f->SheetLaden(Pfad("formate.xlsx")));
+    const QChar dezimal = ExcelAnzeigeTrenner().Dezimal;
+    EXPECT_EQ(Zelle(1, 1), "05.01.2023") << "serial 44931 is 2023-01-05";
+    EXPECT_EQ(Zelle(2, 1), QString("1234") + dezimal + "50%");
+    EXPECT_EQ(Zelle(4, 1), "10");
+    // The formula bar and the editor keep the value itself.
+    f->ReferenzGehe("A1");
+    EXPECT_EQ(f->memCellText->toPlainText(), "44931");
+}
+
+// Enter takes an entry and moves down (Shift+Enter up), Tab moves right: a column of values is
+// typed as in a spreadsheet.
+TEST_F(DatenblattFrameTest, EnterMovesDownAndTabMovesRight)
+{
+    Anlegen();
+    eltern->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(eltern.get()));
+    f->ReferenzGehe("A1");
+    QWidget* ansicht = f->cxSpreadBook;
+    const auto tippen = [&](const QString& text, Qt::Key taste,
+                            Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        const QModelIndex zelle = f->cxSpreadBook->currentIndex();
+        f->cxSpreadBook->edit(zelle);
+        QWidget* editor = f->cxSpreadBook->indexWidget(zelle);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, taste, mod);
+        QApplication::processEvents();
+    };
+    tippen("12", Qt::Key_Return);
+    tippen("15", Qt::Key_Enter);
+    tippen("18", Qt::Key_Return);
+    EXPECT_EQ(Zelle(1, 1), "12");
+    EXPECT_EQ(Zelle(2, 1), "15");
+    EXPECT_EQ(Zelle(3, 1), "18");
+    EXPECT_EQ(f->FokusZeile(), 4);
+    tippen("7", Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(Zelle(4, 1), "7");
+    EXPECT_EQ(f->FokusZeile(), 3);
+    tippen("x", Qt::Key_Tab);
+    EXPECT_EQ(Zelle(3, 1), "x");
+    EXPECT_EQ(f->FokusZeile(), 3);
+    EXPECT_EQ(f->FokusSpalte(), 2);
+    // Without an editor open, Enter and Shift+Enter move too.
+    f->cxSpreadBook->setFocus();
+    QTest::keyClick(ansicht, Qt::Key_Return);
+    EXPECT_EQ(f->FokusZeile(), 4);
+    QTest::keyClick(ansicht, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(ansicht, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(f->FokusZeile(), 2);
+    EXPECT_EQ(f->FokusSpalte(), 2);
 }
 
 } // namespace
