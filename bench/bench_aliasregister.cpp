@@ -36,7 +36,9 @@ static void BM_AliasEintraegeLesen(benchmark::State& state) {
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_AliasEintraegeLesen)
-    ->RangeMultiplier(4)
-    ->Range(200, 12800)
+    ->Arg(200)
+    ->Arg(800)
+    ->Arg(3200)
+    ->Arg(12800)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
