@@ -16,7 +16,8 @@ void AliasSpeicherFuellen(qint64 n) {
     reg.OpenKey(TRegistrierung::RegistrySchluessel(true), true);
     reg.WriteString(QStringLiteral("Anzahl_ADO_Verbindungen"), QString::number(n));
     for (qint64 i = 1; i <= n; ++i) {
-        reg.WriteString(QStringLiteral("ADO_Verbindungsname%1").arg(i), QStringLiteral("Werk%1").arg(i));
+        reg.WriteString(QStringLiteral("ADO_Verbindungsname%1").arg(i),
+                        QStringLiteral("Werk%1").arg(i));
         reg.WriteString(QStringLiteral("ADO_Verbindung%1").arg(i),
                         QStringLiteral("Driver=QSQLITE;Database=/daten/werk%1.sqlite").arg(i));
     }

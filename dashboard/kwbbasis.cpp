@@ -427,7 +427,8 @@ QStringList KWBSichtenStattTabellen() {
     const QStringList views = v->Datenbank().tables(QSql::Views);
     for (const TKWBTabelle& t : KWBTabellenDefinitionen()) {
         const QString name = Name(t.Name);
-        if (views.contains(name, Qt::CaseInsensitive) && !tabellen.contains(name, Qt::CaseInsensitive))
+        if (views.contains(name, Qt::CaseInsensitive) &&
+            !tabellen.contains(name, Qt::CaseInsensitive))
             sichten << name;
     }
     return sichten;
@@ -454,10 +455,11 @@ void KWBStart() {
         const QStringList sichten = KWBSichtenStattTabellen();
         if (!sichten.isEmpty()) {
             bereit = false;
-            const QString text = QStringLiteral("Die Datenbank für Dozaze-RUZ (Alias ") + alias +
-                                 QStringLiteral(") ist nicht bereit:\r\n") +
-                                 QStringLiteral("Diese Tabellen sind Sichten (Views), keine Tabellen: ") +
-                                 sichten.join(QStringLiteral(", "));
+            const QString text =
+                QStringLiteral("Die Datenbank für Dozaze-RUZ (Alias ") + alias +
+                QStringLiteral(") ist nicht bereit:\r\n") +
+                QStringLiteral("Diese Tabellen sind Sichten (Views), keine Tabellen: ") +
+                sichten.join(QStringLiteral(", "));
             ProgrammprotokollZeile(text);
             Meldung(text, 1);
         }

@@ -152,11 +152,16 @@ public:
 
     // False with `fehler` for a bad start.
     bool Eigenschaft(const TInhaltszeile& z, QString& fehler) {
-        if (z.name == QLatin1String("UID")) e_.uid = ICalTextLesen(z.wert);
-        else if (z.name == QLatin1String("SUMMARY")) e_.titel = ICalTextLesen(z.wert);
-        else if (z.name == QLatin1String("LOCATION")) e_.ort = ICalTextLesen(z.wert);
-        else if (z.name == QLatin1String("DESCRIPTION")) e_.bemerkung = ICalTextLesen(z.wert);
-        else if (z.name == QLatin1String("X-DURMEX-SYNCIDFIELD")) e_.syncId = ICalTextLesen(z.wert);
+        if (z.name == QLatin1String("UID"))
+            e_.uid = ICalTextLesen(z.wert);
+        else if (z.name == QLatin1String("SUMMARY"))
+            e_.titel = ICalTextLesen(z.wert);
+        else if (z.name == QLatin1String("LOCATION"))
+            e_.ort = ICalTextLesen(z.wert);
+        else if (z.name == QLatin1String("DESCRIPTION"))
+            e_.bemerkung = ICalTextLesen(z.wert);
+        else if (z.name == QLatin1String("X-DURMEX-SYNCIDFIELD"))
+            e_.syncId = ICalTextLesen(z.wert);
         else if (z.name == QLatin1String("X-DURMEX-FARBE")) {
             bool ok = false;
             const uint farbe = z.wert.trimmed().toUInt(&ok);
@@ -181,9 +186,12 @@ public:
             fehler = QStringLiteral("Ein Termin hat keinen Beginn (DTSTART).");
             return false;
         }
-        if (endeDa_) e_.dauer = ende_ - e_.start;
-        else if (dauerDa_) e_.dauer = dauer_;
-        else e_.dauer = e_.ganzerTag ? 1.0 : 0.0;
+        if (endeDa_)
+            e_.dauer = ende_ - e_.start;
+        else if (dauerDa_)
+            e_.dauer = dauer_;
+        else
+            e_.dauer = e_.ganzerTag ? 1.0 : 0.0;
         e_.dauer = std::max<TDateTime>(e_.dauer, 0);
         if (e_.uid.isEmpty()) e_.uid = NeueEreignisUid();
         e = std::move(e_);
@@ -321,6 +329,9 @@ QString ICalTextMaskieren(const QString& text) {
     aus.reserve(text.size() + 16);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
+        // Control characters but the tab and line breaks have no form in iCalendar text.
+        const bool steuerzeichen = c.unicode() < 0x20 || c.unicode() == 0x7F;
+        if (steuerzeichen && c != u'\t' && c != u'\r' && c != u'\n') continue;
         if (c == u'\\') aus += QStringLiteral("\\\\");
         else if (c == u';') aus += QStringLiteral("\\;");
         else if (c == u',') aus += QStringLiteral("\\,");
@@ -328,7 +339,6 @@ QString ICalTextMaskieren(const QString& text) {
             aus += QStringLiteral("\\n");
             if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
         } else if (c == u'\n') aus += QStringLiteral("\\n");
-        else if ((c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7F) continue;
         else aus += c;
     }
     return aus;
@@ -379,8 +389,8 @@ QByteArray ICalSchreiben(const std::vector<TKalenderEreignis>& ereignisse) {
     return aus;
 }
 
-bool ICalLesen(const QByteArray& daten, std::vector<TKalenderEreignis>& ereignisse,
-               QString& fehler, qint64 speicher) {
+bool ICalLesen(const QByteArray& daten, std::vector<TKalenderEreignis>& ereignisse, QString& fehler,
+               qint64 speicher) {
     ereignisse.clear();
     fehler.clear();
     auto scheitern = [&](const QString& grund) {

@@ -50,8 +50,8 @@ QByteArray ICalSchreiben(const std::vector<TKalenderEreignis>& ereignisse);
 // a whole iCalendar file within the bounds above (the events are then left empty). Lines are
 // taken one by one as they are read, so memory follows the events kept, not the lines;
 // `speicher` is the bound of the events' memory.
-bool ICalLesen(const QByteArray& daten, std::vector<TKalenderEreignis>& ereignisse,
-               QString& fehler, qint64 speicher = ICalMaxSpeicher);
+bool ICalLesen(const QByteArray& daten, std::vector<TKalenderEreignis>& ereignisse, QString& fehler,
+               qint64 speicher = ICalMaxSpeicher);
 // Reads the file `datei` as above; the size is checked before the file is read.
 bool ICalDateiLesen(const QString& datei, std::vector<TKalenderEreignis>& ereignisse,
                     QString& fehler);

@@ -307,8 +307,8 @@ private:
         const auto passt = [this](const TTabelle& t) {
             const qint64 zeilen = qint64(t.zeilen.size()) + 1;
             const qint64 spalten = qMax(t.spalten, int(zeile_.size()));
-            return zeilen * spalten <= t.zellen + qint64(zeile_.size()) + RTFZeilenPolster * zeilen +
-                                           RTFTabellenPolster;
+            return zeilen * spalten <= t.zellen + qint64(zeile_.size()) +
+                                           RTFZeilenPolster * zeilen + RTFTabellenPolster;
         };
         if (!tabelle_.zeilen.empty() && !passt(tabelle_)) TabelleAblegen();
         TTabelle& t = tabelle_;

@@ -12,9 +12,9 @@
 #include "stichprobeneingabe.h"
 #include "stichprobenwahl.h"
 #include "stichvorgaben.h"
+#include "testdatentraeger.h"
 #include "textcodec.h"
 #include "textstichprobe.h"
-#include "testdatentraeger.h"
 
 #include <QFile>
 #include <QStringEncoder>
@@ -52,7 +52,8 @@ TEST_F(TextStichprobeTest, CountsAndGroupsFillTheirColumns) {
 // A valid sample file above the bound (its values padded out sparsely to the size) is refused
 // before it is read, with its name and size; the preview says the same.
 TEST_F(TextStichprobeTest, AFileAboveTheBoundIsRefusedByNameAndSize) {
-    const QString pfad = Datei({"Name", "Kommentar", "h", "0", "5", "7"}, QStringLiteral("gross.txt"));
+    const QString pfad =
+        Datei({"Name", "Kommentar", "h", "0", "5", "7"}, QStringLiteral("gross.txt"));
     for (const qint64 groesse : {StichprobenDateiGroesstens + 1, qint64(300) << 20}) {
         boxen.clear();
         {

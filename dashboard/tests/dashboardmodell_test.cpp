@@ -119,8 +119,8 @@ TEST(Dashboard, BadDashboardFilesGiveMessagesOrSkippedCharts) {
     EXPECT_FALSE(DashboardKopfLesen(ordner.filePath(QStringLiteral("fehlt.DASH")), kopf, fehler));
     // A valid head padded out above the bound (sparsely, up to 300 MB) is refused unread.
     for (const qint64 groesse : {DashboardDateiGroesstens + 1, qint64(300) << 20}) {
-        ASSERT_TRUE(TextDateiZeilenSchreiben(datei, {QStringLiteral("k"), QStringLiteral("1"),
-                                                     QStringLiteral("0")}));
+        ASSERT_TRUE(TextDateiZeilenSchreiben(
+            datei, {QStringLiteral("k"), QStringLiteral("1"), QStringLiteral("0")}));
         QFile f(datei);
         ASSERT_TRUE(f.resize(groesse));
         EXPECT_FALSE(DashboardKopfLesen(datei, kopf, fehler));

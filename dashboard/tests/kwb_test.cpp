@@ -222,9 +222,9 @@ TEST_F(KWBTest, ADatabaseOfViewsIsNotReadyAndTheMessageNamesThem) {
     ASSERT_NE(v, nullptr);
     for (const TKWBTabelle& t : KWBTabellenDefinitionen()) {
         const QString name = QString::fromLatin1(t.Name);
-        ASSERT_NO_FATAL_FAILURE(Ausfuehren(
-            v, {KWBTabelleSQL(v, QStringLiteral("basis_") + name, t),
-                QStringLiteral("CREATE VIEW %1 AS SELECT * FROM basis_%1").arg(name)}));
+        ASSERT_NO_FATAL_FAILURE(
+            Ausfuehren(v, {KWBTabelleSQL(v, QStringLiteral("basis_") + name, t),
+                           QStringLiteral("CREATE VIEW %1 AS SELECT * FROM basis_%1").arg(name)}));
     }
     v->Schliessen();
     KWBStart();
@@ -241,14 +241,14 @@ TEST_F(KWBTest, ADatabaseOfViewsIsNotReadyAndTheMessageNamesThem) {
     for (const TKWBTabelle& t : KWBTabellenDefinitionen()) {
         const QString name = QString::fromLatin1(t.Name);
         if (name == QLatin1String(KWB_REPORTZELLEN)) continue;
-        ASSERT_NO_FATAL_FAILURE(Ausfuehren(v, {QStringLiteral("DROP VIEW ") + name,
-                                               KWBTabelleSQL(v, name, t)}));
+        ASSERT_NO_FATAL_FAILURE(
+            Ausfuehren(v, {QStringLiteral("DROP VIEW ") + name, KWBTabelleSQL(v, name, t)}));
     }
     EXPECT_EQ(KWBSichtenStattTabellen(), QStringList{QLatin1String(KWB_REPORTZELLEN)});
-    ASSERT_NO_FATAL_FAILURE(Ausfuehren(
-        v, {QStringLiteral("DROP VIEW KWB_REPORTZELLEN"),
-            KWBTabelleSQL(v, QLatin1String(KWB_REPORTZELLEN),
-                          *KWBTabellenDefinition(QLatin1String(KWB_REPORTZELLEN)))}));
+    ASSERT_NO_FATAL_FAILURE(
+        Ausfuehren(v, {QStringLiteral("DROP VIEW KWB_REPORTZELLEN"),
+                       KWBTabelleSQL(v, QLatin1String(KWB_REPORTZELLEN),
+                                     *KWBTabellenDefinition(QLatin1String(KWB_REPORTZELLEN)))}));
     v->Schliessen();
     dienste.boxen.clear();
     KWBStart();

@@ -103,8 +103,10 @@ TEST(TextCodec, EineGrenzeWeistGroessereDateienMitNameUndGroesseAb) {
         bool gelesen;
     };
     const Fall faelle[] = {
-        {"ohne Grenze", 100, -1, true},      {"genau an der Grenze", 100, 100, true},
-        {"ein Byte darüber", 101, 100, false}, {"leer bei Grenze 0", 0, 0, true},
+        {"ohne Grenze", 100, -1, true},
+        {"genau an der Grenze", 100, 100, true},
+        {"ein Byte darüber", 101, 100, false},
+        {"leer bei Grenze 0", 0, 0, true},
         {"dünn besetzt, 300 MB", 300LL << 20, 1 << 20, false},
     };
     for (const Fall& f : faelle) {

@@ -93,7 +93,8 @@ TEST_F(ProjektdateiTest, LadenKurzerUndFehlerhafterDateien) {
         EXPECT_FALSE(ProjektDateiLaden());
         EXPECT_EQ(Projektdaten.TLX_Projektname, vorher.TLX_Projektname);
         ASSERT_EQ(boxen.size(), 1);
-        EXPECT_TRUE(boxen[0].contains(gross + QStringLiteral(" ist mit ") + QString::number(groesse)))
+        EXPECT_TRUE(
+            boxen[0].contains(gross + QStringLiteral(" ist mit ") + QString::number(groesse)))
             << boxen[0].toStdString();
     }
     boxen.clear();

@@ -131,8 +131,9 @@ TEST_F(KalenderTest, ControlCharactersAreLeftOutSoTheFileReadsBackAsLibicalReads
         QString text;
         QString gelesen;
     } faelle[] = {
-        {"NUL", QStringLiteral("vor") + QChar(0) + QStringLiteral("nach"), QStringLiteral("vornach")},
-        {"C0 und DEL", QStringLiteral("a\x01" "b\x1b" "c\x7f" "d\x1f"), QStringLiteral("abcd")},
+        {"NUL", QStringLiteral("vor") + QChar(0) + QStringLiteral("nach"),
+         QStringLiteral("vornach")},
+        {"C0 und DEL", QStringLiteral("a\u0001b\u001bc\u007fd\u001f"), QStringLiteral("abcd")},
         {"nur Steuerzeichen", QString(QChar(0)) + QChar(7), QString()},
         {"Tab und Umbruch bleiben", QStringLiteral("a\tb\r\nc"), QStringLiteral("a\tb\nc")},
     };
@@ -173,7 +174,8 @@ qint64 ProzessSpeicherKiB(const QByteArray& name) {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& zeile : f.readAll().split('\n'))
-        if (zeile.startsWith(name + ':')) return zeile.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong();
+        if (zeile.startsWith(name + ':'))
+            return zeile.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong();
     return -1;
 }
 
@@ -201,10 +203,10 @@ TEST_F(KalenderTest, HostileFilesAreReadInBoundedMemoryOrRefusedWithTheReason) {
          kopf + "BEGIN:VEVENT\r\nDTSTART:20260101\r\n" + QByteArray("UID:\r\n").repeated(2000000) +
              "SUMMARY:x\r\nEND:VEVENT\r\n" + fuss,
          ICalMaxSpeicher, 1, ""},
-        {"viele kurze fremde Zeilen", kopf + QByteArray("X:1\r\n").repeated(2000000) + termin + fuss,
-         ICalMaxSpeicher, 1, ""},
-        {"tief geschachtelt", kopf + QByteArray("BEGIN:X\r\n").repeated(1000000), ICalMaxSpeicher, -1,
-         "geschachtelt"},
+        {"viele kurze fremde Zeilen",
+         kopf + QByteArray("X:1\r\n").repeated(2000000) + termin + fuss, ICalMaxSpeicher, 1, ""},
+        {"tief geschachtelt", kopf + QByteArray("BEGIN:X\r\n").repeated(1000000), ICalMaxSpeicher,
+         -1, "geschachtelt"},
         {"Termine über der Speichergrenze", kopf + termin.repeated(10000) + fuss, 1024 * 1024, -1,
          "mehr als 1 MB Speicher"},
         {"gefaltete Zeile über 1 MB",
@@ -217,7 +219,8 @@ TEST_F(KalenderTest, HostileFilesAreReadInBoundedMemoryOrRefusedWithTheReason) {
         QString fehler;
         const bool gemessen = SpeicherSpitzeZuruecksetzen();
         const qint64 vorher = ProzessSpeicherKiB("VmRSS");
-        EXPECT_EQ(ICalLesen(f.daten, e, fehler, f.speicher), f.termine >= 0) << fehler.toStdString();
+        EXPECT_EQ(ICalLesen(f.daten, e, fehler, f.speicher), f.termine >= 0)
+            << fehler.toStdString();
         // Two million lines kept as strings would take well over 100 MB.
         if (gemessen && vorher > 0) {
             EXPECT_LT(ProzessSpeicherKiB("VmHWM") - vorher, 32 * 1024);

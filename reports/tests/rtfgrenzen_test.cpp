@@ -111,12 +111,15 @@ TEST_F(RTFGrenzenTest, TabellenBehaltenJedeZeileUndBleibenBeiDenZellenDerDatei) 
          "{\\rtf1\\intbl " + kopfzeile + "b1\\cell\\row b2\\cell\\row b3\\cell\\row}", 4, 1, 64},
         {"dasselbe mit Zeilendefinitionen",
          "{\\rtf1\\trowd" + breit + "\\pard\\intbl " + kopfzeile +
-             "\\trowd\\cellx1000\\pard\\intbl b1\\cell\\row\\trowd\\cellx1000\\pard\\intbl b2\\cell\\row"
+             "\\trowd\\cellx1000\\pard\\intbl b1\\cell\\row\\trowd\\cellx1000\\pard\\intbl "
+             "b2\\cell\\row"
              "\\trowd\\cellx1000\\pard\\intbl b3\\cell\\row\\pard\\par}",
          4, 1, 64},
         {"wenig kürzere Zeilen",
-         "{\\rtf1\\intbl a\\cell b\\cell c\\cell\\row d\\cell\\row e\\cell f\\cell g\\cell\\row}", 3, 1, 3},
-        {"viele kurze Zeilen", "{\\rtf1\\intbl " + kopfzeile + QByteArray("\\cell\\row ").repeated(kurze) + '}',
+         "{\\rtf1\\intbl a\\cell b\\cell c\\cell\\row d\\cell\\row e\\cell f\\cell g\\cell\\row}",
+         3, 1, 3},
+        {"viele kurze Zeilen",
+         "{\\rtf1\\intbl " + kopfzeile + QByteArray("\\cell\\row ").repeated(kurze) + '}',
          kurze + 1, 2, 64},
     };
     for (const Fall& f : faelle) {
@@ -132,7 +135,8 @@ TEST_F(RTFGrenzenTest, TabellenBehaltenJedeZeileUndBleibenBeiDenZellenDerDatei) 
         EXPECT_EQ(tabellen[0]->columns(), f.spalten);
         // The cells made stay near those of the file.
         const qint64 dateizellen = f.rtf.count("\\cell ") + f.rtf.count("\\cell\\");
-        EXPECT_LE(zellen, dateizellen + RTFZeilenPolster * zeilen + RTFTabellenPolster * f.tabellen);
+        EXPECT_LE(zellen,
+                  dateizellen + RTFZeilenPolster * zeilen + RTFTabellenPolster * f.tabellen);
         if (f.spalten == 64 && f.zeilen == 4)
             for (int r = 1; r < 4; ++r) {
                 const QTextTableCell zelle = tabellen[0]->cellAt(r, 0);
@@ -145,7 +149,8 @@ TEST_F(RTFGrenzenTest, TabellenBehaltenJedeZeileUndBleibenBeiDenZellenDerDatei) 
     const QByteArray gruppe = kopfzeile + QByteArray("\\cell\\row ").repeated(75);
     QString fehler;
     TReportDokument bombe;
-    EXPECT_FALSE(GrenzLesen("{\\rtf1\\intbl " + gruppe.repeated((1 << 20) / gruppe.size()) + '}', bombe, &fehler));
+    EXPECT_FALSE(GrenzLesen("{\\rtf1\\intbl " + gruppe.repeated((1 << 20) / gruppe.size()) + '}',
+                            bombe, &fehler));
     EXPECT_EQ(fehler, QStringLiteral("Die Tabellen haben mehr als 500000 Zellen."));
 }
 
