@@ -124,7 +124,8 @@ bool SimulationAusfuehren(bool verteilungFragen, bool kopfVorgabe, bool modellUe
     }
     Stichprobenfile = v.datei;
     QStringList zeilen;
-    if (!TextDateiZeilenLesen(v.datei, zeilen) || !StichprobeAusStringliste(zeilen, v.datei))
+    if (!TextDateiZeilenLesen(v.datei, zeilen, nullptr, StichprobenDateiGroesstens) ||
+        !StichprobeAusStringliste(zeilen, v.datei))
         return false;
     if (RechenStatus == 2 &&
         !FrageJaNein(StatusText(RechenStatus) + crlf + QStringLiteral("Abarbeitung fortführen ?")))

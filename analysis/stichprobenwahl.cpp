@@ -188,7 +188,10 @@ QString StichAuswahlPruefen(const TStichAuswahl& auswahl, qsizetype listenEintra
 
 QStringList StichprobenVorschau(const QString& datei, bool komplett) {
     QStringList zeilen;
-    if (!QFileInfo::exists(datei) || !TextDateiZeilenLesen(datei, zeilen))
+    if (QFileInfo(datei).size() > StichprobenDateiGroesstens)
+        return {DateiZuGrossText(datei, QFileInfo(datei).size(), StichprobenDateiGroesstens)};
+    if (!QFileInfo::exists(datei) ||
+        !TextDateiZeilenLesen(datei, zeilen, nullptr, StichprobenDateiGroesstens))
         return {datei + QStringLiteral(" existiert nicht !")};
     const qsizetype alle = zeilen.size();
     if (!komplett && alle > 9) zeilen = zeilen.mid(0, 9);

@@ -261,6 +261,11 @@ TPruefung StichprobentextPruefen(const QString& text, const QString& datei, qsiz
 
 bool StichprobendateiGueltig(const QString& datei) {
     if (!QFileInfo::exists(datei)) return false;
+    // A file too large to be read whole is refused before anything of it is read.
+    if (const qint64 groesse = QFileInfo(datei).size(); groesse > StichprobenDateiGroesstens) {
+        Meldung(DateiZuGrossText(datei, groesse, StichprobenDateiGroesstens), 1);
+        return false;
+    }
     // The check decodes the text as the reader does (UTF-16 and UTF-32 too). It needs only the
     // lines up to the first value line: the beginning of the file is enough unless the check
     // is still open at its end.
@@ -288,7 +293,7 @@ bool StichprobendateiGueltig(const QString& datei) {
         if (p != TPruefung::Offen) return p == TPruefung::Gueltig;
     }
     QString fehler;
-    if (!TextDateiLesen(datei, text, &fehler)) {
+    if (!TextDateiLesen(datei, text, &fehler, StichprobenDateiGroesstens)) {
         Meldung(fehler, 1);
         return false;
     }
@@ -305,7 +310,7 @@ void ASCWerte(bool zaehlen) {
     TStichEin& se = *StichEin;
     const QString datei = Stichprobenfile;
     QString text;
-    if (!TextDateiLesen(datei, text)) {
+    if (!TextDateiLesen(datei, text, nullptr, StichprobenDateiGroesstens)) {
         RechenStatus = 17;
         return;
     }

@@ -94,7 +94,7 @@ bool DashboardSpeichern(const TDashboard& d, const QString& datei, const QString
 
 bool DashboardKopfLesen(const QString& datei, TDashKopf& kopf, QString& fehler) {
     QStringList zeilen;
-    if (!TextDateiZeilenLesen(datei, zeilen, &fehler)) return false;
+    if (!TextDateiZeilenLesen(datei, zeilen, &fehler, DashboardDateiGroesstens)) return false;
     bool nOk = false, eOk = false;
     const qlonglong n = zeilen.value(1).trimmed().toLongLong(&nOk);
     const qlonglong e = zeilen.value(2).trimmed().toLongLong(&eOk);

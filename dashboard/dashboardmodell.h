@@ -18,6 +18,8 @@
 // Most charts on the board, and the number of single-chart slots.
 inline constexpr int DashboardPlaetze = 16;
 inline constexpr int DashboardEinzelplaetze = 4;
+// Largest dashboard file that is read: its three lines need far less.
+inline constexpr qint64 DashboardDateiGroesstens = 64 * 1024;
 
 // One board chart: its name ("Chart" + number) and hint (the name of its source).
 struct TBoardGrafik {
@@ -75,7 +77,8 @@ struct TDashKopf {
 bool DashboardSpeichern(const TDashboard& dashboard, const QString& datei, const QString& name,
                         QString& fehler);
 // Reads the three lines. N above 16 counts 16 and E outside 0..4 counts 0; false with the
-// reason when the file cannot be read or the numbers are no numbers.
+// reason when the file cannot be read, is above `DashboardDateiGroesstens` or the numbers are
+// no numbers.
 bool DashboardKopfLesen(const QString& datei, TDashKopf& kopf, QString& fehler);
 // Resets the dashboard and loads the charts the head names from the dashboard file's folder;
 // a missing or damaged chart file is skipped and named in `uebersprungen`.

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -417,6 +418,22 @@ bool TabelleLeeren(const QString& alias, const QString& tabelle, bool mitOberfla
     return false;
 }
 
+QStringList KWBSichtenStattTabellen() {
+    QStringList sichten;
+    TVerbindung* v = ADOAliasVerbindung(KWBAliasName());
+    QString fehler;
+    if (!v || !v->Oeffnen(fehler)) return sichten;
+    const QStringList tabellen = v->Datenbank().tables(QSql::Tables);
+    const QStringList views = v->Datenbank().tables(QSql::Views);
+    for (const TKWBTabelle& t : KWBTabellenDefinitionen()) {
+        const QString name = Name(t.Name);
+        if (views.contains(name, Qt::CaseInsensitive) &&
+            !tabellen.contains(name, Qt::CaseInsensitive))
+            sichten << name;
+    }
+    return sichten;
+}
+
 void KWBStart() {
     KWBBereit = false;
     KWBVerbindungBereit = false;
@@ -432,6 +449,20 @@ void KWBStart() {
     } else if (KWBDatenbankSicherstellen() && AliasVerbindungTesten(alias, false)) {
         KWBVerbindungBereit = true;
         bereit = KWBAlleTabellenPruefen(1);
+    }
+    if (bereit) {
+        // Views in place of the tables would take no rows and no new columns.
+        const QStringList sichten = KWBSichtenStattTabellen();
+        if (!sichten.isEmpty()) {
+            bereit = false;
+            const QString text =
+                QStringLiteral("Die Datenbank für Dozaze-RUZ (Alias ") + alias +
+                QStringLiteral(") ist nicht bereit:\r\n") +
+                QStringLiteral("Diese Tabellen sind Sichten (Views), keine Tabellen: ") +
+                sichten.join(QStringLiteral(", "));
+            ProgrammprotokollZeile(text);
+            Meldung(text, 1);
+        }
     }
     KWBVerbindung(false);
     if (bereit) {

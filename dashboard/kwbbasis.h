@@ -11,6 +11,7 @@
 #include "kwbtabellen.h"
 
 #include <QString>
+#include <QStringList>
 
 // The report folder (option "KWB_Verweis_Report" of section "Optionen").
 extern QString KWBVerweisReport;
@@ -73,6 +74,11 @@ bool KWBVerbindung(bool oeffnen);
 // empty that is success; with rows left, and `mitOberflaeche`, the error boxes; false.
 bool TabelleLeeren(const QString& alias, const QString& tabelle, bool mitOberflaeche);
 
-// The start-up step "KWB" of the English edition, and its end.
+// The names of the six tables that the alias's database holds as views, not as tables (empty
+// when it holds none so, or cannot be asked).
+QStringList KWBSichtenStattTabellen();
+
+// The start-up step "KWB" of the English edition, and its end. A database whose tables are
+// views is not ready: the message names them.
 void KWBStart();
 void KWBEnde();

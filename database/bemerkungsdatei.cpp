@@ -22,13 +22,13 @@ bool BemWrite(const QString& datei, const QStringList& beschreibungen, QString* 
     return TextDateiZeilenSchreiben(datei, zeilen, true, fehler);
 }
 
-bool BemRead(const QString& datei, int anzahl, QStringList& beschreibungen) {
+bool BemRead(const QString& datei, int anzahl, QStringList& beschreibungen, QString* fehler) {
     beschreibungen = QStringList();
     for (int i = 0; i < anzahl; ++i)
         beschreibungen << QString();
     if (datei.isEmpty() || !QFileInfo(datei).isFile()) return false;
     QStringList zeilen;
-    if (!TextDateiZeilenLesen(datei, zeilen)) return false;
+    if (!TextDateiZeilenLesen(datei, zeilen, fehler, BemDateiGroesstens)) return false;
     for (int i = 0; i < anzahl && i < zeilen.size(); ++i)
         beschreibungen[i] = zeilen[i];
     return true;

@@ -14,7 +14,10 @@ QString BemName(const QString& alias, const QString& tabelle);
 // lines stay one per column); the old file stays whole on failure. False with the reason in
 // `fehler` when the file cannot be written.
 bool BemWrite(const QString& datei, const QStringList& beschreibungen, QString* fehler = nullptr);
+// Largest remarks file that is read (a line per column).
+inline constexpr qint64 BemDateiGroesstens = 4 * 1024 * 1024;
 // Reads the descriptions of at most `anzahl` columns: lines beyond are ignored, missing lines
 // give empty descriptions. False (and every description empty) when there is no such file or
-// it cannot be read.
-bool BemRead(const QString& datei, int anzahl, QStringList& beschreibungen);
+// it cannot be read; a file above `BemDateiGroesstens` is not read, with the reason in `fehler`.
+bool BemRead(const QString& datei, int anzahl, QStringList& beschreibungen,
+             QString* fehler = nullptr);

@@ -80,6 +80,8 @@ bool TRegistry::OpenKey(const QString& key, bool canCreate) {
     speicher_->beginGroup(pfad_);
     offen_ = true;
     nurLesen_ = false;
+    namenGelesen_ = false;
+    namen_.clear();
     return true;
 }
 
@@ -94,6 +96,8 @@ void TRegistry::CloseKey() {
     speicher_->endGroup();
     offen_ = false;
     pfad_.clear();
+    namenGelesen_ = false;
+    namen_.clear();
     if (nurLesen_) return;
     speicher_->sync();
     if (speicher_->status() == QSettings::FormatError)
@@ -115,14 +119,34 @@ bool TRegistry::KeyExists(const QString& key) {
     return vorhanden;
 }
 
+const QString* TRegistry::Gespeichert(const QString& name) const {
+    if (!offen_) return nullptr;
+    if (!namenGelesen_) {
+        namen_.clear();
+        for (const QString& n : speicher_->childKeys()) {
+            const QString schluessel = n.toCaseFolded();
+            if (!namen_.contains(schluessel)) namen_.insert(schluessel, n);
+        }
+        namenGelesen_ = true;
+    }
+    const auto it = namen_.constFind(name.toCaseFolded());
+    return it == namen_.cend() ? nullptr : &it.value();
+}
+
 QString TRegistry::WertName(const QString& name) const {
-    return Passend(speicher_->childKeys(), name, nullptr);
+    const QString* gespeichert = Gespeichert(name);
+    return gespeichert ? *gespeichert : name;
+}
+
+void TRegistry::NameMerken(const QString& name) {
+    // A name with a separator is a value of a subkey, not one of the open key.
+    if (!namenGelesen_ || name.contains(u'/') || name.contains(u'\\')) return;
+    const QString schluessel = name.toCaseFolded();
+    if (!namen_.contains(schluessel)) namen_.insert(schluessel, name);
 }
 
 bool TRegistry::ValueExists(const QString& name) const {
-    bool gefunden = false;
-    if (offen_) Passend(speicher_->childKeys(), name, &gefunden);
-    return gefunden;
+    return Gespeichert(name) != nullptr;
 }
 
 QString TRegistry::ReadString(const QString& name) const {
@@ -149,17 +173,26 @@ void TRegistry::Schreibbar() const {
 
 void TRegistry::WriteString(const QString& name, const QString& value) {
     Schreibbar();
-    speicher_->setValue(WertName(name), value);
+    const QString n = WertName(name);
+    speicher_->setValue(n, value);
+    NameMerken(n);
 }
 
 void TRegistry::WriteInteger(const QString& name, int value) {
     Schreibbar();
-    speicher_->setValue(WertName(name), value);
+    const QString n = WertName(name);
+    speicher_->setValue(n, value);
+    NameMerken(n);
 }
 
 bool TRegistry::DeleteValue(const QString& name) {
     Schreibbar();
-    if (!ValueExists(name)) return false;
-    speicher_->remove(WertName(name));
+    const QString* gespeichert = Gespeichert(name);
+    if (!gespeichert) return false;
+    const QString n = *gespeichert;
+    speicher_->remove(n);
+    namen_.remove(n.toCaseFolded());
+    // Another spelling of the same name may still be stored.
+    namenGelesen_ = false;
     return true;
 }

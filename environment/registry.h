@@ -6,6 +6,7 @@
 
 #include "ausnahme.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -59,10 +60,19 @@ public:
 
 private:
     QString Aufloesen(const QString& key, bool* vorhanden);
+    // The stored spelling of a value name of the open key; null when there is no such value.
+    const QString* Gespeichert(const QString& name) const;
     QString WertName(const QString& name) const;
+    // Takes a name just written into the names of the open key.
+    void NameMerken(const QString& name);
     void Schreibbar() const;
 
     std::unique_ptr<QSettings> speicher_;
+    // The value names of the open key by their lower-case form (the first spelling the store
+    // lists wins), read once per key when first needed and kept current by this object's
+    // writes, so a look-up does not list the key's values again.
+    mutable QHash<QString, QString> namen_;
+    mutable bool namenGelesen_ = false;
     QString pfad_;
     bool offen_ = false;
     bool nurLesen_ = false;

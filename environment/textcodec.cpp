@@ -132,19 +132,36 @@ QStringList TextInZeilen(const QString& text) {
     return zeilen;
 }
 
-bool TextDateiLesen(const QString& pfad, QString& text, QString* fehler) {
+QString DateiZuGrossText(const QString& pfad, qint64 groesse, qint64 hoechstens) {
+    return QStringLiteral("Die Datei %1 ist mit %2 Bytes zu groß und wird nicht gelesen "
+                          "(höchstens %3 Bytes).")
+        .arg(pfad)
+        .arg(groesse)
+        .arg(hoechstens);
+}
+
+bool TextDateiLesen(const QString& pfad, QString& text, QString* fehler, qint64 hoechstens) {
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) {
         if (fehler) *fehler = f.errorString();
         return false;
     }
-    const QByteArray bytes = f.readAll();
+    const auto zuGross = [&](qint64 groesse) {
+        if (fehler) *fehler = DateiZuGrossText(pfad, groesse, hoechstens);
+        text.clear();
+        return false;
+    };
+    if (hoechstens >= 0 && f.size() > hoechstens) return zuGross(f.size());
+    // A file that grows while it is read (or a device) stops at the bound all the same.
+    QByteArray bytes = hoechstens >= 0 ? f.read(hoechstens + 1) : f.readAll();
     if (f.error() != QFileDevice::NoError) {
         if (fehler) *fehler = f.errorString();
         return false;
     }
+    if (hoechstens >= 0 && bytes.size() > hoechstens) return zuGross(qMax(f.size(), bytes.size()));
     bool ok = true;
     text = TextDekodieren(bytes, &ok);
+    bytes = QByteArray();
     if (!ok) {
         if (fehler)
             *fehler = QStringLiteral("Die Datei %1 ist als UTF-16/UTF-32 kodiert, aber "
@@ -156,9 +173,10 @@ bool TextDateiLesen(const QString& pfad, QString& text, QString* fehler) {
     return true;
 }
 
-bool TextDateiZeilenLesen(const QString& pfad, QStringList& zeilen, QString* fehler) {
+bool TextDateiZeilenLesen(const QString& pfad, QStringList& zeilen, QString* fehler,
+                          qint64 hoechstens) {
     QString text;
-    if (!TextDateiLesen(pfad, text, fehler)) return false;
+    if (!TextDateiLesen(pfad, text, fehler, hoechstens)) return false;
     zeilen = TextInZeilen(text);
     return true;
 }

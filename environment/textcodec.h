@@ -28,11 +28,18 @@ QChar Windows1252Zeichen(unsigned char byte);
 bool PasstInWindows1252(const QString& text);
 
 // Reads a whole text file; false (and `fehler` set) when it cannot be opened or read, or is
-// UTF-16/UTF-32 that does not decode cleanly (the message names the file).
-bool TextDateiLesen(const QString& pfad, QString& text, QString* fehler = nullptr);
+// UTF-16/UTF-32 that does not decode cleanly (the message names the file). With `hoechstens`
+// not negative, a file of more bytes is refused before it is read (the message names the file
+// and its size).
+bool TextDateiLesen(const QString& pfad, QString& text, QString* fehler = nullptr,
+                    qint64 hoechstens = -1);
 
-// Reads a text file as lines; CR LF, LF and lone CR all end a line.
-bool TextDateiZeilenLesen(const QString& pfad, QStringList& zeilen, QString* fehler = nullptr);
+// Reads a text file as lines; CR LF, LF and lone CR all end a line. `hoechstens` as above.
+bool TextDateiZeilenLesen(const QString& pfad, QStringList& zeilen, QString* fehler = nullptr,
+                          qint64 hoechstens = -1);
+
+// The refusal of a file of `groesse` bytes above the bound of `hoechstens` bytes.
+QString DateiZuGrossText(const QString& pfad, qint64 groesse, qint64 hoechstens);
 
 // Writes text atomically (temporary file, then rename): the old file stays whole on failure.
 bool TextDateiSchreiben(const QString& pfad, const QString& text, QString* fehler = nullptr);

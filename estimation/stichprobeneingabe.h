@@ -13,6 +13,9 @@
 // Largest sample size a reader accepts; a multiplicity beyond it is refused, so a mistyped
 // count cannot exhaust the memory or overflow the 32-bit counts.
 inline constexpr Integer StichprobenumfangMax = 100000000;
+// Largest sample text file that is read whole (a value per line: about ten million values).
+// Its text takes twice that in memory, so a larger file is refused before it is read.
+inline constexpr qint64 StichprobenDateiGroesstens = 100LL * 1024 * 1024;
 // Bytes of working memory one sample value takes through reading, preparing and analysing
 // (the sample object's columns, the data matrix with its empirical columns, sort space).
 inline constexpr Int64 SpeicherJeStichwert = 256;

@@ -158,7 +158,7 @@ QString TStichprobenobjekt::MatrixStichprobenKopf() const {
 
 QString TStichprobenobjekt::TextStichprobenKopf(const QString& pfad) const {
     QString text;
-    if (!TextDateiLesen(pfad, text)) return QString();
+    if (!TextDateiLesen(pfad, text, nullptr, StichprobenDateiGroesstens)) return QString();
     const TKopfZeilen k = KopfFinden(text);
     QString kopf;
     if (k.artGueltig) {
@@ -177,7 +177,7 @@ QString TStichprobenobjekt::TextStichprobenKopf(const QString& pfad) const {
 
 Integer TStichprobenobjekt::TextdateiZeilenZaehlen(const QString& pfad, QString& text) {
     QString grund;
-    if (!TextDateiLesen(pfad, text, &grund)) {
+    if (!TextDateiLesen(pfad, text, &grund, StichprobenDateiGroesstens)) {
         // A file that is there but unreadable (no permission, damaged UTF-16) says why.
         QString meldung = pfad + crlf + StringTabellenText("kann nicht geöffnet werden !");
         if (QFileInfo::exists(pfad) && !grund.isEmpty()) meldung += crlf + grund;

@@ -185,7 +185,8 @@ bool ProjektDateiLaden() {
     }
     QStringList zeilen;
     QString fehler;
-    if (!TextDateiZeilenLesen(pfad, zeilen, &fehler) || !ProjektDateiZeilenLesen(zeilen, Projektdaten)) {
+    if (!TextDateiZeilenLesen(pfad, zeilen, &fehler, ProjektDateiGroesstens) ||
+        !ProjektDateiZeilenLesen(zeilen, Projektdaten)) {
         Meldung(QStringLiteral("Projektdatei:") + crlf + pfad + crlf + QStringLiteral(" ist fehlerhaft !") +
                     (fehler.isEmpty() ? QString() : crlf + fehler),
                 1);

@@ -13,6 +13,9 @@
 #include <QString>
 #include <QStringList>
 
+// Largest project file that is read: eight short lines need far less.
+inline constexpr qint64 ProjektDateiGroesstens = 1024 * 1024;
+
 // The number in the 23-character scientific form: a blank or "-", one digit, ".", 14 digits,
 // "E", the exponent's sign and four exponent digits ("." as decimal separator).
 QString ProjektZahlText(double wert);

@@ -144,58 +144,156 @@ bool DauerLesen(const QString& text, TDateTime& dauer) {
     return true;
 }
 
-// The event from its properties; false with `fehler` for a missing or bad start.
-bool EreignisBilden(const QList<TInhaltszeile>& zeilen, TKalenderEreignis& e, QString& fehler) {
-    e = TKalenderEreignis{};
-    bool startDa = false, endeDa = false, dauerDa = false;
-    TDateTime ende = 0, dauer = 0;
-    bool endeNurDatum = false;
-    for (const TInhaltszeile& z : zeilen) {
-        if (z.name == QLatin1String("UID")) e.uid = ICalTextLesen(z.wert);
-        else if (z.name == QLatin1String("SUMMARY")) e.titel = ICalTextLesen(z.wert);
-        else if (z.name == QLatin1String("LOCATION")) e.ort = ICalTextLesen(z.wert);
-        else if (z.name == QLatin1String("DESCRIPTION")) e.bemerkung = ICalTextLesen(z.wert);
-        else if (z.name == QLatin1String("X-DURMEX-SYNCIDFIELD")) e.syncId = ICalTextLesen(z.wert);
+// An event built property by property as the lines come: only what the event keeps is held,
+// so a long run of properties takes no memory. Later properties replace earlier ones.
+class TEreignisAufbau {
+public:
+    void Beginnen() { *this = TEreignisAufbau{}; }
+
+    // False with `fehler` for a bad start.
+    bool Eigenschaft(const TInhaltszeile& z, QString& fehler) {
+        if (z.name == QLatin1String("UID"))
+            e_.uid = ICalTextLesen(z.wert);
+        else if (z.name == QLatin1String("SUMMARY"))
+            e_.titel = ICalTextLesen(z.wert);
+        else if (z.name == QLatin1String("LOCATION"))
+            e_.ort = ICalTextLesen(z.wert);
+        else if (z.name == QLatin1String("DESCRIPTION"))
+            e_.bemerkung = ICalTextLesen(z.wert);
+        else if (z.name == QLatin1String("X-DURMEX-SYNCIDFIELD"))
+            e_.syncId = ICalTextLesen(z.wert);
         else if (z.name == QLatin1String("X-DURMEX-FARBE")) {
             bool ok = false;
             const uint farbe = z.wert.trimmed().toUInt(&ok);
-            if (ok && farbe <= 0xFFFFFF) e.farbe = farbe;
+            if (ok && farbe <= 0xFFFFFF) e_.farbe = farbe;
         } else if (z.name == QLatin1String("DTSTART")) {
-            startDa = ZeitLesen(z, e.start, e.ganzerTag);
-            if (!startDa) {
+            startDa_ = ZeitLesen(z, e_.start, e_.ganzerTag);
+            if (!startDa_) {
                 fehler = QStringLiteral("Ungültiger Beginn: ") + z.wert.left(80);
                 return false;
             }
         } else if (z.name == QLatin1String("DTEND")) {
-            endeDa = ZeitLesen(z, ende, endeNurDatum);
+            endeDa_ = ZeitLesen(z, ende_, endeNurDatum_);
         } else if (z.name == QLatin1String("DURATION")) {
-            dauerDa = DauerLesen(z.wert, dauer);
+            dauerDa_ = DauerLesen(z.wert, dauer_);
         }
+        return true;
     }
-    if (!startDa) {
-        fehler = QStringLiteral("Ein Termin hat keinen Beginn (DTSTART).");
-        return false;
+
+    // The event; false with `fehler` for a missing start.
+    bool Fertig(TKalenderEreignis& e, QString& fehler) {
+        if (!startDa_) {
+            fehler = QStringLiteral("Ein Termin hat keinen Beginn (DTSTART).");
+            return false;
+        }
+        if (endeDa_)
+            e_.dauer = ende_ - e_.start;
+        else if (dauerDa_)
+            e_.dauer = dauer_;
+        else
+            e_.dauer = e_.ganzerTag ? 1.0 : 0.0;
+        e_.dauer = std::max<TDateTime>(e_.dauer, 0);
+        if (e_.uid.isEmpty()) e_.uid = NeueEreignisUid();
+        e = std::move(e_);
+        return true;
     }
-    if (endeDa) e.dauer = ende - e.start;
-    else if (dauerDa) e.dauer = dauer;
-    else e.dauer = e.ganzerTag ? 1.0 : 0.0;
-    e.dauer = std::max<TDateTime>(e.dauer, 0);
-    if (e.uid.isEmpty()) e.uid = NeueEreignisUid();
-    return true;
+
+private:
+    TKalenderEreignis e_;
+    bool startDa_ = false, endeDa_ = false, dauerDa_ = false, endeNurDatum_ = false;
+    TDateTime ende_ = 0, dauer_ = 0;
+};
+
+// The memory an event takes: its own size, its texts and what each text costs besides.
+qint64 EreignisSpeicher(const TKalenderEreignis& e) {
+    constexpr qint64 jeText = 48;
+    const qint64 zeichen =
+        e.uid.size() + e.titel.size() + e.ort.size() + e.bemerkung.size() + e.syncId.size();
+    return qint64(sizeof(TKalenderEreignis)) + 5 * jeText + 2 * zeichen;
 }
 
-// The logical lines of the file (unfolded); false with `fehler` for a line above the bound or
-// bytes that are not UTF-8.
-bool LogischeZeilen(const QByteArray& daten, QStringList& zeilen, QString& fehler) {
+// Reads the content lines one by one into events: the components open, the event being built
+// and the events kept. Any refusal is final.
+class TICalLeser {
+public:
+    TICalLeser(std::vector<TKalenderEreignis>& ereignisse, qint64 speicher)
+        : ereignisse_(ereignisse), speicher_(speicher) {}
+
+    // One logical line; false with `fehler` when the file is refused.
+    bool Zeile(const QString& zeile, QString& fehler) {
+        static const QString keinKalender = QStringLiteral("Die Datei ist keine iCalendar-Datei.");
+        TInhaltszeile z;
+        if (fertig_ || !ZeileZerlegen(zeile, z)) return scheitern(keinKalender, fehler);
+        const bool beginn = z.name == QLatin1String("BEGIN");
+        const bool schluss = z.name == QLatin1String("END");
+        const QString wert = beginn || schluss ? z.wert.trimmed().toUpper() : QString();
+        if (stapel_.isEmpty() && !(beginn && wert == QLatin1String("VCALENDAR")))
+            return scheitern(keinKalender, fehler);
+        if (beginn) {
+            if (stapel_.size() >= ICalMaxTiefe)
+                return scheitern(QStringLiteral("Die Bestandteile der Datei sind tiefer als %1 "
+                                                "Ebenen geschachtelt.")
+                                     .arg(ICalMaxTiefe),
+                                 fehler);
+            stapel_.append(wert);
+            if (wert == QLatin1String("VEVENT") && stapel_.size() == 2) aufbau_.Beginnen();
+        } else if (schluss) {
+            if (stapel_.last() != wert) return scheitern(keinKalender, fehler);
+            stapel_.removeLast();
+            if (wert == QLatin1String("VEVENT") && stapel_.size() == 1 && !EreignisAblegen(fehler))
+                return false;
+            fertig_ = stapel_.isEmpty();
+        } else if (stapel_.size() == 2 && stapel_.last() == QLatin1String("VEVENT")) {
+            if (!aufbau_.Eigenschaft(z, fehler)) return scheitern(fehler, fehler);
+        }
+        return true;
+    }
+
+    bool Fertig() const { return fertig_; }
+
+private:
+    bool scheitern(const QString& grund, QString& fehler) {
+        fehler = grund;
+        return false;
+    }
+
+    bool EreignisAblegen(QString& fehler) {
+        TKalenderEreignis e;
+        if (!aufbau_.Fertig(e, fehler)) return false;
+        belegt_ += EreignisSpeicher(e);
+        if (belegt_ > speicher_)
+            return scheitern(QStringLiteral("Die Termine der Datei brauchen mehr als %1 MB "
+                                            "Speicher (nach %2 Terminen).")
+                                 .arg(speicher_ >> 20)
+                                 .arg(ereignisse_.size()),
+                             fehler);
+        ereignisse_.push_back(std::move(e));
+        return true;
+    }
+
+    std::vector<TKalenderEreignis>& ereignisse_;
+    const qint64 speicher_;
+    qint64 belegt_ = 0;
+    QStringList stapel_; // open components
+    TEreignisAufbau aufbau_;
+    bool fertig_ = false;
+};
+
+// Unfolds the file's physical lines and hands each logical line to `leser`; false with `fehler`
+// for a line above the bound, bytes that are not UTF-8 or a line the reader refuses.
+bool ZeilenLesen(const QByteArray& daten, TICalLeser& leser, bool& leer, QString& fehler) {
     qsizetype pos = daten.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString zuLang = QStringLiteral("Eine Zeile ist länger als 1 MB.");
+    QString logisch;
+    leer = true;
     while (pos < daten.size()) {
         qsizetype ende = daten.indexOf('\n', pos);
         if (ende < 0) ende = daten.size();
         qsizetype laenge = ende - pos;
         if (laenge > 0 && daten[ende - 1] == '\r') --laenge;
         if (laenge > ICalMaxZeilenLaenge) {
-            fehler = QStringLiteral("Eine Zeile ist länger als 1 MB.");
+            fehler = zuLang;
             return false;
         }
         const QString zeile = utf8(QByteArrayView(daten.constData() + pos, laenge));
@@ -203,13 +301,21 @@ bool LogischeZeilen(const QByteArray& daten, QStringList& zeilen, QString& fehle
             fehler = QStringLiteral("Die Datei ist nicht in UTF-8 geschrieben.");
             return false;
         }
-        if (!zeilen.isEmpty() && (zeile.startsWith(u' ') || zeile.startsWith(u'\t')))
-            zeilen.last() += zeile.mid(1);
-        else if (!zeile.isEmpty())
-            zeilen.append(zeile);
         pos = ende + 1;
+        if (!logisch.isEmpty() && (zeile.startsWith(u' ') || zeile.startsWith(u'\t'))) {
+            if (logisch.size() + zeile.size() - 1 > ICalMaxZeilenLaenge) {
+                fehler = zuLang;
+                return false;
+            }
+            logisch += QStringView(zeile).mid(1);
+            continue;
+        }
+        if (zeile.isEmpty()) continue;
+        if (!logisch.isEmpty() && !leser.Zeile(logisch, fehler)) return false;
+        logisch = zeile;
+        leer = false;
     }
-    return true;
+    return logisch.isEmpty() || leser.Zeile(logisch, fehler);
 }
 
 } // namespace
@@ -223,6 +329,9 @@ QString ICalTextMaskieren(const QString& text) {
     aus.reserve(text.size() + 16);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
+        // Control characters but the tab and line breaks have no form in iCalendar text.
+        const bool steuerzeichen = c.unicode() < 0x20 || c.unicode() == 0x7F;
+        if (steuerzeichen && c != u'\t' && c != u'\r' && c != u'\n') continue;
         if (c == u'\\') aus += QStringLiteral("\\\\");
         else if (c == u';') aus += QStringLiteral("\\;");
         else if (c == u',') aus += QStringLiteral("\\,");
@@ -280,47 +389,23 @@ QByteArray ICalSchreiben(const std::vector<TKalenderEreignis>& ereignisse) {
     return aus;
 }
 
-bool ICalLesen(const QByteArray& daten, std::vector<TKalenderEreignis>& ereignisse,
-               QString& fehler) {
+bool ICalLesen(const QByteArray& daten, std::vector<TKalenderEreignis>& ereignisse, QString& fehler,
+               qint64 speicher) {
     ereignisse.clear();
     fehler.clear();
     auto scheitern = [&](const QString& grund) {
         ereignisse.clear();
+        ereignisse.shrink_to_fit();
         fehler = grund;
         return false;
     };
     if (daten.size() > ICalMaxDateiGroesse)
         return scheitern(QStringLiteral("Die Datei ist größer als 100 MB."));
-    QStringList zeilen;
-    if (!LogischeZeilen(daten, zeilen, fehler)) return scheitern(fehler);
-    const QString keinKalender = QStringLiteral("Die Datei ist keine iCalendar-Datei.");
-    if (zeilen.isEmpty()) return scheitern(keinKalender);
-    QStringList stapel; // open components
-    QList<TInhaltszeile> eigenschaften;
-    bool fertig = false;
-    for (const QString& zeile : zeilen) {
-        TInhaltszeile z;
-        if (fertig || !ZeileZerlegen(zeile, z)) return scheitern(keinKalender);
-        const QString wert = z.wert.trimmed().toUpper();
-        if (stapel.isEmpty() && !(z.name == QLatin1String("BEGIN") && wert == QLatin1String("VCALENDAR")))
-            return scheitern(keinKalender);
-        if (z.name == QLatin1String("BEGIN")) {
-            stapel.append(wert);
-            if (wert == QLatin1String("VEVENT")) eigenschaften.clear();
-        } else if (z.name == QLatin1String("END")) {
-            if (stapel.last() != wert) return scheitern(keinKalender);
-            stapel.removeLast();
-            if (wert == QLatin1String("VEVENT") && stapel.size() == 1) {
-                TKalenderEreignis e;
-                if (!EreignisBilden(eigenschaften, e, fehler)) return scheitern(fehler);
-                ereignisse.push_back(std::move(e));
-            }
-            fertig = stapel.isEmpty();
-        } else if (stapel.size() == 2 && stapel.last() == QLatin1String("VEVENT")) {
-            eigenschaften.append(z);
-        }
-    }
-    if (!fertig) return scheitern(QStringLiteral("Die Datei ist unvollständig."));
+    TICalLeser leser(ereignisse, speicher);
+    bool leer = true;
+    if (!ZeilenLesen(daten, leser, leer, fehler)) return scheitern(fehler);
+    if (leer) return scheitern(QStringLiteral("Die Datei ist keine iCalendar-Datei."));
+    if (!leser.Fertig()) return scheitern(QStringLiteral("Die Datei ist unvollständig."));
     return true;
 }
 

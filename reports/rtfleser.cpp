@@ -301,13 +301,14 @@ public:
 
 private:
     // The row read goes into the table; a row that would pad the table's rows by more than
-    // `RTFZeilenPolster` cells each on average begins a table of its own. The cells the tables
-    // make are counted against `RTFGroessteZellenzahl`.
+    // `RTFZeilenPolster` cells each on average and `RTFTabellenPolster` besides begins a table
+    // of its own. The cells the tables make are counted against `RTFGroessteZellenzahl`.
     void ZeileAnhaengen() {
         const auto passt = [this](const TTabelle& t) {
             const qint64 zeilen = qint64(t.zeilen.size()) + 1;
             const qint64 spalten = qMax(t.spalten, int(zeile_.size()));
-            return zeilen * spalten <= t.zellen + qint64(zeile_.size()) + RTFZeilenPolster * zeilen;
+            return zeilen * spalten <= t.zellen + qint64(zeile_.size()) +
+                                           RTFZeilenPolster * zeilen + RTFTabellenPolster;
         };
         if (!tabelle_.zeilen.empty() && !passt(tabelle_)) TabelleAblegen();
         TTabelle& t = tabelle_;

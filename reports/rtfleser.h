@@ -21,10 +21,13 @@ inline constexpr qint64 RTFGroessteDatei = 200LL * 1024 * 1024;
 inline constexpr int RTFGroessteTiefe = 1000;
 inline constexpr int RTFGroessteBildseite = 20000;
 // Most table cells a document may make (a file beyond it is refused), and the empty cells a
-// table may add per row on average to rows shorter than its widest one: a row that would
-// need more begins a table of its own, so the cells made stay within those of the file.
+// table may add to rows shorter than its widest one: a few per row on average and a fixed
+// allowance per table (so a wide heading row over a few short rows stays one table). A row
+// that would need more begins a table of its own, so the cells made stay near those of the
+// file.
 inline constexpr qint64 RTFGroessteZellenzahl = 500000;
 inline constexpr int RTFZeilenPolster = 8;
+inline constexpr int RTFTabellenPolster = 64 * 64;
 // A read appends new text styles only while the style sheet holds fewer than this many; runs
 // of further looks keep their look without a style number.
 inline constexpr int RTFGroessteStilzahl = 256;

@@ -10,10 +10,11 @@
 #include "schaetzschalter.h"
 #include "stichprobendienste.h"
 #include "stichprobeneingabe.h"
+#include "stichprobenwahl.h"
 #include "stichvorgaben.h"
+#include "testdatentraeger.h"
 #include "textcodec.h"
 #include "textstichprobe.h"
-#include "testdatentraeger.h"
 
 #include <QFile>
 #include <QStringEncoder>
@@ -46,6 +47,27 @@ TEST_F(TextStichprobeTest, CountsAndGroupsFillTheirColumns) {
     EXPECT_EQ(DatenmatrixArt, u'A');
     EXPECT_EQ(AktStichKopf.KNam, QStringLiteral("Name"));
     EXPECT_TRUE(StichDatenGeladen);
+}
+
+// A valid sample file above the bound (its values padded out sparsely to the size) is refused
+// before it is read, with its name and size; the preview says the same.
+TEST_F(TextStichprobeTest, AFileAboveTheBoundIsRefusedByNameAndSize) {
+    const QString pfad =
+        Datei({"Name", "Kommentar", "h", "0", "5", "7"}, QStringLiteral("gross.txt"));
+    for (const qint64 groesse : {StichprobenDateiGroesstens + 1, qint64(300) << 20}) {
+        boxen.clear();
+        {
+            QFile f(pfad);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.resize(groesse));
+        }
+        const QString erwartet = pfad + QStringLiteral(" ist mit ") + QString::number(groesse);
+        EXPECT_FALSE(TextStichprobeEinlesen(false));
+        EXPECT_EQ(RechenStatus, 17);
+        ASSERT_EQ(boxen.size(), 1);
+        EXPECT_TRUE(boxen[0].contains(erwartet)) << boxen[0].toStdString();
+        EXPECT_TRUE(StichprobenVorschau(pfad, false).value(0).contains(erwartet));
+    }
 }
 
 TEST_F(TextStichprobeTest, TheCheckRefusesABadCensoringKindAndSixUnreadableCounts) {

@@ -7,6 +7,7 @@
 #include "textcodec.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -116,6 +117,16 @@ TEST(Dashboard, BadDashboardFilesGiveMessagesOrSkippedCharts) {
         }
     }
     EXPECT_FALSE(DashboardKopfLesen(ordner.filePath(QStringLiteral("fehlt.DASH")), kopf, fehler));
+    // A valid head padded out above the bound (sparsely, up to 300 MB) is refused unread.
+    for (const qint64 groesse : {DashboardDateiGroesstens + 1, qint64(300) << 20}) {
+        ASSERT_TRUE(TextDateiZeilenSchreiben(
+            datei, {QStringLiteral("k"), QStringLiteral("1"), QStringLiteral("0")}));
+        QFile f(datei);
+        ASSERT_TRUE(f.resize(groesse));
+        EXPECT_FALSE(DashboardKopfLesen(datei, kopf, fehler));
+        EXPECT_TRUE(fehler.contains(datei + QStringLiteral(" ist mit ") + QString::number(groesse)))
+            << fehler.toStdString();
+    }
 
     // Missing and damaged chart files are skipped; the others load.
     ASSERT_TRUE(TextDateiSchreiben(TeeDateiname(datei, false, 1), QStringLiteral("kaputt")));

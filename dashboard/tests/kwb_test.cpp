@@ -211,6 +211,52 @@ TEST_F(KWBTest, AnOlderDatabaseGetsTheNewColumnsAndKeepsItsRowsAndOwnColumns) {
     EXPECT_EQ(bem[12], QString());
 }
 
+// A database whose six tables are views over tables of other names: the start says which are
+// views and the database is not ready; with the tables themselves it is.
+TEST_F(KWBTest, ADatabaseOfViewsIsNotReadyAndTheMessageNamesThem) {
+    const QString datei = ordner.filePath(QStringLiteral("sichten/kwb.sqlite"));
+    ASSERT_TRUE(QDir().mkpath(ordner.filePath(QStringLiteral("sichten"))));
+    ASSERT_TRUE(
+        AliasRegistrieren(KWBAliasName(), QStringLiteral("Driver=QSQLITE;Database=") + datei));
+    TVerbindung* v = KWB();
+    ASSERT_NE(v, nullptr);
+    for (const TKWBTabelle& t : KWBTabellenDefinitionen()) {
+        const QString name = QString::fromLatin1(t.Name);
+        ASSERT_NO_FATAL_FAILURE(
+            Ausfuehren(v, {KWBTabelleSQL(v, QStringLiteral("basis_") + name, t),
+                           QStringLiteral("CREATE VIEW %1 AS SELECT * FROM basis_%1").arg(name)}));
+    }
+    v->Schliessen();
+    KWBStart();
+    EXPECT_FALSE(KWBBereit);
+    ASSERT_EQ(dienste.boxen.size(), 1u);
+    const QString text = dienste.boxen[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Sichten (Views)"))) << text.toStdString();
+    for (const TKWBTabelle& t : KWBTabellenDefinitionen())
+        EXPECT_TRUE(text.contains(QString::fromLatin1(t.Name))) << t.Name;
+
+    // One view left among tables is named alone.
+    v = KWB();
+    ASSERT_NE(v, nullptr);
+    for (const TKWBTabelle& t : KWBTabellenDefinitionen()) {
+        const QString name = QString::fromLatin1(t.Name);
+        if (name == QLatin1String(KWB_REPORTZELLEN)) continue;
+        ASSERT_NO_FATAL_FAILURE(
+            Ausfuehren(v, {QStringLiteral("DROP VIEW ") + name, KWBTabelleSQL(v, name, t)}));
+    }
+    EXPECT_EQ(KWBSichtenStattTabellen(), QStringList{QLatin1String(KWB_REPORTZELLEN)});
+    ASSERT_NO_FATAL_FAILURE(
+        Ausfuehren(v, {QStringLiteral("DROP VIEW KWB_REPORTZELLEN"),
+                       KWBTabelleSQL(v, QLatin1String(KWB_REPORTZELLEN),
+                                     *KWBTabellenDefinition(QLatin1String(KWB_REPORTZELLEN)))}));
+    v->Schliessen();
+    dienste.boxen.clear();
+    KWBStart();
+    EXPECT_TRUE(KWBBereit) << (dienste.boxen.empty() ? std::string()
+                                                     : dienste.boxen.front().text.toStdString());
+    EXPECT_TRUE(dienste.boxen.empty());
+}
+
 TEST_F(KWBTest, DroppingTablesFollowsTheUsersChoice) {
     KWBStart();
     ASSERT_TRUE(KWBBereit);

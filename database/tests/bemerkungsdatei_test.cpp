@@ -51,6 +51,17 @@ TEST(BemerkungsDatei, MissingOrUnwritableFilesFailWithoutHarm) {
     EXPECT_FALSE(BemRead(ordner.filePath(QStringLiteral("fehlt.BEM")), 2, gelesen));
     EXPECT_EQ(gelesen, (QStringList{QString(), QString()}));
     EXPECT_FALSE(BemRead(ordner.path(), 1, gelesen)) << "a folder is no remarks file";
+    // A file above the bound (sparse, up to 300 MB) is not read; the reason names it and its size.
+    const QString gross = ordner.filePath(QStringLiteral("gross.BEM"));
+    for (const qint64 groesse : {BemDateiGroesstens + 1, qint64(300) << 20}) {
+        ASSERT_TRUE(BemWrite(gross, {QStringLiteral("a")}));
+        ASSERT_TRUE(QFile(gross).resize(groesse));
+        QString grund;
+        EXPECT_FALSE(BemRead(gross, 1, gelesen, &grund));
+        EXPECT_EQ(gelesen, QStringList{QString()});
+        EXPECT_TRUE(grund.contains(gross + QStringLiteral(" ist mit ") + QString::number(groesse)))
+            << grund.toStdString();
+    }
 
     QString fehler;
     EXPECT_FALSE(BemWrite(ordner.filePath(QStringLiteral("kein/ordner/x.BEM")),

@@ -40,6 +40,28 @@ TEST_F(UmgebungTest, SchreibenLegtDenProgrammschluesselAnUndGibtDenWert) {
     EXPECT_THROW(reg.WriteString(QStringLiteral("x"), QStringLiteral("y")), ERegistryException);
 }
 
+// One open key answers from the names it read once: writes under another spelling keep the
+// stored one, deletes are seen at once, and values written by others before it opened count.
+TEST_F(UmgebungTest, EinOffenerSchluesselSiehtSeineSchreibUndLoeschvorgaenge) {
+    RegistryStringWert(false, false, QStringLiteral("Vorher"), QStringLiteral("v"));
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(TRegistrierung::RegistrySchluessel(false), false));
+    EXPECT_TRUE(reg.ValueExists(QStringLiteral("VORHER")));
+    EXPECT_FALSE(reg.ValueExists(QStringLiteral("Wert")));
+    reg.WriteString(QStringLiteral("Wert"), QStringLiteral("a"));
+    reg.WriteString(QStringLiteral("WERT"), QStringLiteral("b"));
+    EXPECT_TRUE(reg.ValueExists(QStringLiteral("wert")));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("wErT")), QStringLiteral("b"));
+    EXPECT_TRUE(reg.DeleteValue(QStringLiteral("wert")));
+    EXPECT_FALSE(reg.ValueExists(QStringLiteral("Wert")));
+    EXPECT_FALSE(reg.DeleteValue(QStringLiteral("Wert")));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("Wert")), QString());
+    reg.CloseKey();
+    QSettings roh(RegistrySpeicherDatei(), QSettings::IniFormat);
+    roh.beginGroup(TRegistrierung::RegistrySchluessel(false).replace(u'\\', u'/'));
+    EXPECT_EQ(roh.childKeys(), QStringList{QStringLiteral("Vorher")});
+}
+
 TEST_F(UmgebungTest, BoolAlsZweiIstWahrFalscherTypWirft) {
     RegistryIntegerWert(false, false, QStringLiteral("Flag"), 2);
     EXPECT_TRUE(RegistryBoolWert(false, true, QStringLiteral("Flag"), false));

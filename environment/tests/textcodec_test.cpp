@@ -91,3 +91,44 @@ TEST(TextCodec, Utf16UndUtf32) {
     // Plain text keeps its reading: no zero bytes, no UTF-16.
     EXPECT_EQ(TextDekodieren(QByteArray("ab")), QStringLiteral("ab"));
 }
+
+// A bound on the bytes read: a file up to it is read, a larger one (also a sparse one far above
+// it) is refused before it is read, by its name and size.
+TEST(TextCodec, EineGrenzeWeistGroessereDateienMitNameUndGroesseAb) {
+    QTemporaryDir dir;
+    struct Fall {
+        const char* name;
+        qint64 groesse;
+        qint64 grenze;
+        bool gelesen;
+    };
+    const Fall faelle[] = {
+        {"ohne Grenze", 100, -1, true},
+        {"genau an der Grenze", 100, 100, true},
+        {"ein Byte darüber", 101, 100, false},
+        {"leer bei Grenze 0", 0, 0, true},
+        {"dünn besetzt, 300 MB", 300LL << 20, 1 << 20, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString pfad = dir.filePath(QString::fromUtf8(f.name) + QStringLiteral(".txt"));
+        {
+            QFile datei(pfad);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(datei.resize(f.groesse));
+        }
+        QString text = QStringLiteral("alt"), fehler;
+        QStringList zeilen;
+        EXPECT_EQ(TextDateiLesen(pfad, text, &fehler, f.grenze), f.gelesen);
+        EXPECT_EQ(TextDateiZeilenLesen(pfad, zeilen, &fehler, f.grenze), f.gelesen);
+        if (f.gelesen) {
+            EXPECT_EQ(text.size(), f.groesse);
+            continue;
+        }
+        EXPECT_TRUE(text.isEmpty());
+        EXPECT_TRUE(zeilen.isEmpty());
+        EXPECT_TRUE(fehler.contains(pfad)) << fehler.toStdString();
+        EXPECT_TRUE(fehler.contains(QString::number(f.groesse))) << fehler.toStdString();
+        EXPECT_TRUE(fehler.contains(QString::number(f.grenze))) << fehler.toStdString();
+    }
+}

@@ -80,6 +80,23 @@ TEST_F(ProjektdateiTest, LadenKurzerUndFehlerhafterDateien) {
         ASSERT_EQ(boxen.size(), 1);
         EXPECT_TRUE(boxen[0].contains(QStringLiteral("kaputt.TLXP")));
     }
+    // A file above its bound (here a sparse one of 300 MB) is refused unread, by name and size.
+    for (const qint64 groesse : {ProjektDateiGroesstens + 1, qint64(300) << 20}) {
+        boxen.clear();
+        const QString gross = ordner.filePath("gross.TLXP");
+        {
+            QFile g(gross);
+            ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(g.write("Gross\r\n") > 0 && g.resize(groesse));
+        }
+        Projektdaten.TLX_Projektpfadkomplett = gross;
+        EXPECT_FALSE(ProjektDateiLaden());
+        EXPECT_EQ(Projektdaten.TLX_Projektname, vorher.TLX_Projektname);
+        ASSERT_EQ(boxen.size(), 1);
+        EXPECT_TRUE(
+            boxen[0].contains(gross + QStringLiteral(" ist mit ") + QString::number(groesse)))
+            << boxen[0].toStdString();
+    }
     boxen.clear();
     Projektdaten.TLX_Projektpfadkomplett = ordner.filePath("fehlt.TLXP");
     EXPECT_FALSE(ProjektDateiLaden());

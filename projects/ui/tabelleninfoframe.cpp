@@ -184,7 +184,11 @@ bool TTabellenInfoFrame::BemRead() {
     TStringAlignGrid* grid = MyStringGridSchalterFrame1->FrameStringGrid;
     for (int r = 1; r < grid->RowCount(); ++r) grid->setCells(5, r, QString());
     QStringList b;
-    if (!::BemRead(BemName(Alias, Tabelle), grid->RowCount() - 1, b)) return false;
+    QString fehler;
+    if (!::BemRead(BemName(Alias, Tabelle), grid->RowCount() - 1, b, &fehler)) {
+        if (!fehler.isEmpty()) Meldung(fehler, 1);
+        return false;
+    }
     for (int r = 1; r < grid->RowCount(); ++r) grid->setCells(5, r, b.value(r - 1));
     return true;
 }

@@ -123,6 +123,124 @@ TEST_F(KalenderTest, TextsWithBreaksSeparatorsAndLengthAreEscapedFoldedAndReadBa
     EXPECT_EQ(ICalTextLesen(ICalTextMaskieren(QStringLiteral("a\r\nb"))), "a\nb");
 }
 
+// Control characters have no form in iCalendar text: NUL, the other C0 characters and DEL are
+// left out, the tab stays; what is left reads back equal, through our reader and libical.
+TEST_F(KalenderTest, ControlCharactersAreLeftOutSoTheFileReadsBackAsLibicalReadsIt) {
+    const struct {
+        const char* name;
+        QString text;
+        QString gelesen;
+    } faelle[] = {
+        {"NUL", QStringLiteral("vor") + QChar(0) + QStringLiteral("nach"),
+         QStringLiteral("vornach")},
+        {"C0 und DEL", QStringLiteral("a\u0001b\u001bc\u007fd\u001f"), QStringLiteral("abcd")},
+        {"nur Steuerzeichen", QString(QChar(0)) + QChar(7), QString()},
+        {"Tab und Umbruch bleiben", QStringLiteral("a\tb\r\nc"), QStringLiteral("a\tb\nc")},
+    };
+    std::vector<TKalenderEreignis> ereignisse;
+    for (const auto& f : faelle) {
+        TKalenderEreignis e;
+        e.uid = QStringLiteral("u") + f.text;
+        e.titel = e.ort = e.bemerkung = e.syncId = f.text;
+        e.start = DatumZeitInWert(QDate(2026, 5, 4), QTime(10, 0, 0));
+        ereignisse.push_back(e);
+    }
+    const QByteArray daten = ICalSchreiben(ereignisse);
+    for (qsizetype i = 0; i < daten.size(); ++i) {
+        const auto b = static_cast<unsigned char>(daten[i]);
+        const bool zeilenende = (b == '\r' && daten.mid(i, 2) == "\r\n") ||
+                                (b == '\n' && i > 0 && daten[i - 1] == '\r');
+        ASSERT_TRUE((b >= 0x20 && b != 0x7F) || b == '\t' || zeilenende) << "byte " << i;
+    }
+    std::vector<TKalenderEreignis> gelesen;
+    QString fehler;
+    ASSERT_TRUE(ICalLesen(daten, gelesen, fehler)) << fehler.toStdString();
+    const auto libical = MitLibicalLesen(daten);
+    ASSERT_EQ(gelesen.size(), std::size(faelle));
+    ASSERT_EQ(libical.size(), std::size(faelle));
+    for (size_t i = 0; i < std::size(faelle); ++i) {
+        SCOPED_TRACE(faelle[i].name);
+        EXPECT_EQ(gelesen[i].uid, QStringLiteral("u") + faelle[i].gelesen);
+        for (const QString& t : {gelesen[i].titel, gelesen[i].ort, gelesen[i].bemerkung,
+                                 gelesen[i].syncId, libical[i].titel, libical[i].bemerkung})
+            EXPECT_EQ(t, faelle[i].gelesen);
+        EXPECT_EQ(gelesen[i].start, ereignisse[i].start);
+    }
+}
+
+// A value of /proc/self/status in KiB ("VmHWM" the peak resident memory, "VmRSS" the present);
+// -1 when unknown.
+qint64 ProzessSpeicherKiB(const QByteArray& name) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& zeile : f.readAll().split('\n'))
+        if (zeile.startsWith(name + ':'))
+            return zeile.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// Sets the peak resident memory back to the present; false when the system does not allow it.
+bool SpeicherSpitzeZuruecksetzen() {
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && f.write("5") == 1;
+}
+
+// Files within the size bound whose lines or events would take far more memory than the file:
+// lines are taken one at a time, so runs of tiny lines cost nothing; what is kept is bounded,
+// and what exceeds a bound is refused with its reason.
+TEST_F(KalenderTest, HostileFilesAreReadInBoundedMemoryOrRefusedWithTheReason) {
+    const QByteArray kopf = "BEGIN:VCALENDAR\r\n";
+    const QByteArray fuss = "END:VCALENDAR\r\n";
+    const QByteArray termin = "BEGIN:VEVENT\r\nDTSTART:20260101T100000\r\nEND:VEVENT\r\n";
+    const struct {
+        const char* name;
+        QByteArray daten;
+        qint64 speicher;
+        qsizetype termine; // -1: refused
+        const char* grund;
+    } faelle[] = {
+        {"viele kurze Eigenschaften in einem Termin",
+         kopf + "BEGIN:VEVENT\r\nDTSTART:20260101\r\n" + QByteArray("UID:\r\n").repeated(2000000) +
+             "SUMMARY:x\r\nEND:VEVENT\r\n" + fuss,
+         ICalMaxSpeicher, 1, ""},
+        {"viele kurze fremde Zeilen",
+         kopf + QByteArray("X:1\r\n").repeated(2000000) + termin + fuss, ICalMaxSpeicher, 1, ""},
+        {"tief geschachtelt", kopf + QByteArray("BEGIN:X\r\n").repeated(1000000), ICalMaxSpeicher,
+         -1, "geschachtelt"},
+        {"Termine über der Speichergrenze", kopf + termin.repeated(10000) + fuss, 1024 * 1024, -1,
+         "mehr als 1 MB Speicher"},
+        {"gefaltete Zeile über 1 MB",
+         kopf + "X-A:" + QByteArray("\r\n " + QByteArray(1000, 'x')).repeated(1100) + "\r\n" + fuss,
+         ICalMaxSpeicher, -1, "1 MB"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<TKalenderEreignis> e{TKalenderEreignis{}};
+        QString fehler;
+        const bool gemessen = SpeicherSpitzeZuruecksetzen();
+        const qint64 vorher = ProzessSpeicherKiB("VmRSS");
+        EXPECT_EQ(ICalLesen(f.daten, e, fehler, f.speicher), f.termine >= 0)
+            << fehler.toStdString();
+        // Two million lines kept as strings would take well over 100 MB.
+        if (gemessen && vorher > 0) {
+            EXPECT_LT(ProzessSpeicherKiB("VmHWM") - vorher, 32 * 1024);
+        }
+        if (f.termine >= 0) {
+            EXPECT_EQ(qsizetype(e.size()), f.termine);
+        } else {
+            EXPECT_TRUE(e.empty());
+            EXPECT_TRUE(fehler.contains(QString::fromUtf8(f.grund))) << fehler.toStdString();
+        }
+    }
+    // The events kept count against the bound with their texts: a long title fills it sooner.
+    TKalenderEreignis lang;
+    lang.titel = QString(400000, u'x');
+    std::vector<TKalenderEreignis> e;
+    QString fehler;
+    EXPECT_FALSE(ICalLesen(ICalSchreiben({lang, lang, lang}), e, fehler, 2 * 1024 * 1024));
+    EXPECT_TRUE(fehler.contains(QStringLiteral("nach 2 Terminen"))) << fehler.toStdString();
+}
+
 TEST_F(KalenderTest, ADamagedStorageFileIsKeptAsDefektAndGivesAnEmptyCalendar) {
     const QByteArray gut = ICalSchreiben({TKalenderEreignis{}});
     const QByteArray langeZeile = "BEGIN:VCALENDAR\r\nX-A:" + QByteArray(ICalMaxZeilenLaenge, 'x') + "\r\nEND:VCALENDAR\r\n";

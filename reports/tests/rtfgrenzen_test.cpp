@@ -92,23 +92,66 @@ TEST_F(RTFGrenzenTest, FeindlicheDateienWerdenMitMeldungAbgewiesen) {
     }
 }
 
-// One row of 64 cells, then rows of one cell: the short rows form a table of their own
-// instead of each being padded to 64 cells.
-TEST_F(RTFGrenzenTest, TabellenZellenBleibenBeiDenenDerDatei) {
+// Tables whose rows differ in length keep every row: a few short rows stay in the table of the
+// widest one, padded; a long run of short rows forms a table of its own instead of each being
+// padded to the widest, and a file of many such runs is refused at the cell bound.
+TEST_F(RTFGrenzenTest, TabellenBehaltenJedeZeileUndBleibenBeiDenZellenDerDatei) {
+    QByteArray breit;
+    for (int i = 1; i <= 64; ++i)
+        breit += "\\cellx" + QByteArray::number(i * 100);
+    const QByteArray kopfzeile = QByteArray("a\\cell ").repeated(64) + "\\row ";
     const int kurze = 30000;
-    const QByteArray rtf = "{\\rtf1\\intbl " + QByteArray("a\\cell ").repeated(64) + "\\row" +
-                           QByteArray("\\cell\\row").repeated(kurze) + '}';
-    TReportDokument dok;
-    ASSERT_TRUE(GrenzLesen(rtf, dok));
-    const auto [zeilen, zellen] = ZeilenUndZellen(dok.Dokument());
-    EXPECT_EQ(zeilen, kurze + 1);
-    EXPECT_LE(zellen, 64 + kurze + RTFZeilenPolster * zeilen);
-    // Rows a little shorter than the widest stay in its table, padded.
-    TReportDokument eng;
-    ASSERT_TRUE(GrenzLesen("{\\rtf1\\intbl a\\cell b\\cell c\\cell\\row d\\cell\\row e\\cell f\\cell g\\cell\\row}", eng));
-    const auto [z, c] = ZeilenUndZellen(eng.Dokument());
-    EXPECT_EQ(z, 3);
-    EXPECT_EQ(c, 9);
+    struct Fall {
+        const char* name;
+        QByteArray rtf;
+        qint64 zeilen, tabellen, spalten; // of the first table
+    };
+    const Fall faelle[] = {
+        {"64 Zellen, dann drei kurze Zeilen",
+         "{\\rtf1\\intbl " + kopfzeile + "b1\\cell\\row b2\\cell\\row b3\\cell\\row}", 4, 1, 64},
+        {"dasselbe mit Zeilendefinitionen",
+         "{\\rtf1\\trowd" + breit + "\\pard\\intbl " + kopfzeile +
+             "\\trowd\\cellx1000\\pard\\intbl b1\\cell\\row\\trowd\\cellx1000\\pard\\intbl "
+             "b2\\cell\\row"
+             "\\trowd\\cellx1000\\pard\\intbl b3\\cell\\row\\pard\\par}",
+         4, 1, 64},
+        {"wenig kürzere Zeilen",
+         "{\\rtf1\\intbl a\\cell b\\cell c\\cell\\row d\\cell\\row e\\cell f\\cell g\\cell\\row}",
+         3, 1, 3},
+        {"viele kurze Zeilen",
+         "{\\rtf1\\intbl " + kopfzeile + QByteArray("\\cell\\row ").repeated(kurze) + '}',
+         kurze + 1, 2, 64},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TReportDokument dok;
+        ASSERT_TRUE(GrenzLesen(f.rtf, dok));
+        const auto [zeilen, zellen] = ZeilenUndZellen(dok.Dokument());
+        EXPECT_EQ(zeilen, f.zeilen);
+        QList<QTextTable*> tabellen;
+        for (QTextFrame* t : dok.Dokument().rootFrame()->childFrames())
+            if (auto* tabelle = qobject_cast<QTextTable*>(t)) tabellen << tabelle;
+        ASSERT_EQ(tabellen.size(), f.tabellen);
+        EXPECT_EQ(tabellen[0]->columns(), f.spalten);
+        // The cells made stay near those of the file.
+        const qint64 dateizellen = f.rtf.count("\\cell ") + f.rtf.count("\\cell\\");
+        EXPECT_LE(zellen,
+                  dateizellen + RTFZeilenPolster * zeilen + RTFTabellenPolster * f.tabellen);
+        if (f.spalten == 64 && f.zeilen == 4)
+            for (int r = 1; r < 4; ++r) {
+                const QTextTableCell zelle = tabellen[0]->cellAt(r, 0);
+                QTextCursor c = zelle.firstCursorPosition();
+                c.setPosition(zelle.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                EXPECT_EQ(c.selectedText(), QStringLiteral("b%1").arg(r));
+            }
+    }
+    // About 1 MB of wide rows each over 75 short ones would pad to millions of cells: refused.
+    const QByteArray gruppe = kopfzeile + QByteArray("\\cell\\row ").repeated(75);
+    QString fehler;
+    TReportDokument bombe;
+    EXPECT_FALSE(GrenzLesen("{\\rtf1\\intbl " + gruppe.repeated((1 << 20) / gruppe.size()) + '}',
+                            bombe, &fehler));
+    EXPECT_EQ(fehler, QStringLiteral("Die Tabellen haben mehr als 500000 Zellen."));
 }
 
 // Many fonts: each run keeps its look, the style sheet fills only up to its bound, and a
