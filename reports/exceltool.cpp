@@ -20,7 +20,9 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -30,6 +32,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 Port<void(const QString& datei)> ExcelDateiZeigen{
     "ExcelDateiZeigen", PortBedarf::Vorgabe, [](const QString& datei) { DateiAnzeigen(datei); }};
@@ -694,12 +698,34 @@ void TOleExcel::ExportFormatInit(bool Autoformat)
 
 void TOleExcel::EnglischesZahlenFormatAnpassen(bool Aktivieren) { englisch_ = Aktivieren; }
 
+namespace {
+
+// Size and SHA-256 of a file; size -1 when it cannot be read.
+std::pair<qint64, QByteArray> MappenDateiStempel(const QString& datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return {-1, {}};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(&f);
+    return {f.size(), h.result()};
+}
+
+} // namespace
+
 bool TOleExcel::MappeAusgeben()
 {
     if (!mappeOffen_)
         return false;
+    // A file that changed since the last write is the user's now (saved over from the
+    // spreadsheet program, or replaced): the workbook goes to a new file instead.
+    if (!mappe_.datei.isEmpty() && QFileInfo::exists(mappe_.datei)
+        && MappenDateiStempel(mappe_.datei) != std::pair{dateiGroesse_, dateiPruefsumme_})
+        mappe_.datei.clear();
     if (mappe_.datei.isEmpty()) {
-        const QDir ordner(HomeVerzeichnis());
+        // Never a folder made up from an empty home: that would be the working folder.
+        const QString home = HomeVerzeichnis();
+        const QDir ordner(home.isEmpty() ? QDir::tempPath() : home);
         for (int n = ++dateiNummer_;; ++n) {
             const QString name = ordner.filePath(QStringLiteral("Mappe%1.xlsx").arg(n));
             if (!QFileInfo::exists(name)) {
@@ -714,6 +740,7 @@ bool TOleExcel::MappeAusgeben()
         MeldungImmer(fehler, 1);
         return false;
     }
+    std::tie(dateiGroesse_, dateiPruefsumme_) = MappenDateiStempel(mappe_.datei);
     ExcelDateiZeigen(mappe_.datei);
     return true;
 }

@@ -14,12 +14,14 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
@@ -414,6 +416,35 @@ TEST_F(ExcelTest, AFailedWriteKeepsThePreviousFile)
     EXPECT_EQ(neu.readAll(), vorher);
     EXPECT_FALSE(attrappen->boxen.empty());
     QDir(info.absolutePath()).rmdir("." + info.fileName() + ".tmp");
+}
+
+TEST_F(ExcelTest, AWorkbookNeverReplacesAFileTheUserSaved)
+{
+    ZeileToExcel(0, QStringLiteral("erste Fassung"));
+    ASSERT_EQ(gezeigt.size(), 1);
+    const QString erste = gezeigt[0];
+    EXPECT_TRUE(QFileInfo(erste).fileName().startsWith("Mappe"));
+    // The user saves their own workbook under that name from the spreadsheet program.
+    const QByteArray eigene("eigene Arbeitsmappe des Anwenders");
+    {
+        QFile f(erste);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(eigene);
+    }
+    ZeileToExcel(1, QStringLiteral("zweite Fassung"));
+    ASSERT_EQ(gezeigt.size(), 2);
+    QFile alt(erste);
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), eigene);
+    EXPECT_NE(gezeigt[1], erste);
+    EXPECT_EQ(QFileInfo(gezeigt[1]).absolutePath(), QFileInfo(erste).absolutePath());
+    const auto b = MappeLesen(gezeigt[1]).at(0);
+    EXPECT_EQ(b.werte.at("A1"), "erste Fassung");
+    EXPECT_EQ(b.werte.at("A2"), "zweite Fassung");
+    // A file unchanged since the last write is the workbook's own and is written again.
+    ZeileToExcel(2, QStringLiteral("dritte Fassung"));
+    ASSERT_EQ(gezeigt.size(), 3);
+    EXPECT_EQ(gezeigt[2], gezeigt[1]);
 }
 
 TEST_F(ExcelTest, RowsBeyondTheSheetEndTheExportWithAMessage)
