@@ -164,6 +164,7 @@ bool DruckauftragStarten(int& zeilenHoehe, int& zeilenHoehe2, int& seitenBreite,
         auto maler = std::make_unique<QPainter>();
         if (!maler->begin(drucker.get())) {
             ZaehlfensterSchliessen();
+            Auftrag.ersteSeite = true;
             MeldungImmer(QStringLiteral("Der Druckauftrag kann nicht gestartet werden."), 1);
             return false;
         }
@@ -180,6 +181,8 @@ bool DruckauftragStarten(int& zeilenHoehe, int& zeilenHoehe2, int& seitenBreite,
 
 void DruckauftragBeenden()
 {
+    // The next print starts on its first page, whether this job printed, failed or never ran.
+    Auftrag.ersteSeite = true;
     if (!DruckauftragLaeuft())
         return;
     Auftrag.maler->end();

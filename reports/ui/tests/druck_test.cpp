@@ -11,7 +11,9 @@
 #include "ui_fixture.h"
 #include "werkzeuge.h"
 
+#include <QFile>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -119,6 +121,36 @@ TEST_F(DruckTest, TreePrintWritesTwoPagesWithTheirHeads)
     EXPECT_TRUE(text.contains("S. 2"));
     EXPECT_TRUE(text.contains("Knoten 66"));
     EXPECT_EQ(text.count(QChar('\f')), 2) << "two pages";
+}
+
+// The pages of a PDF file, counted by its page objects.
+int DruckPdfSeitenZahl(const QString& datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression seite(QStringLiteral("/Type\\s*/Page(?![A-Za-z])"));
+    return int(QString::fromLatin1(f.readAll()).count(seite));
+}
+
+TEST_F(DruckTest, APrintAfterAnEndedJobStartsOnItsFirstPage)
+{
+    const std::vector<TDruckSeite> seiten{
+        {TDruckOperation{TDruckOperation::Art::Text, QRect(100, 100, 0, 0), "eine Seite"}}};
+    const auto drucken = [&](const QString& datei) {
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(datei);
+        QPainter maler(&drucker);
+        SeitenAusgeben(maler, drucker, seiten);
+        maler.end();
+        DruckauftragBeenden();
+    };
+    drucken(ordner.filePath("erster.pdf"));
+    drucken(ordner.filePath("zweiter.pdf"));
+    EXPECT_EQ(DruckPdfSeitenZahl(ordner.filePath("erster.pdf")), 1);
+    EXPECT_EQ(DruckPdfSeitenZahl(ordner.filePath("zweiter.pdf")), 1)
+        << "no blank page before the second print";
 }
 
 TEST_F(DruckTest, ColumnWidthsFollowTheWidestTextAndTheMinimum)
