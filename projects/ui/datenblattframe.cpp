@@ -593,10 +593,10 @@ void TFeaturesMainForm::OpenSpreadSheet()
     const QString start = ExcelFileName.isEmpty() ? InitialDirMerken(QString()) : ExcelFileName;
     const QString datei = DateiverweisDialog(true, QStringLiteral("Arbeitsmappe öffnen"), QString::fromUtf8(DateiFilter),
                                              QStringLiteral("xlsx"), start, 0);
-    if (datei.isEmpty()) {
-        ExcelFileName.clear();
+    // A cancelled dialog changes nothing: the workbook keeps its file name, so a later save
+    // goes where it came from.
+    if (datei.isEmpty())
         return;
-    }
     SheetLaden(datei);
 }
 

@@ -44,7 +44,7 @@ public:
     static TFeaturesMainForm* DatenblattFrameAnlegen(QWidget* eltern, bool editor);
 
     // ---- files ----
-    // The open dialog, then `SheetLaden`; cancel clears the file name.
+    // The open dialog, then `SheetLaden`; a cancel changes nothing.
     void OpenSpreadSheet();
     // The save dialog and the save rules; true when the workbook was written.
     bool SaveSpreadSheet();

@@ -263,7 +263,7 @@ bool TKXVFlexelFrame::ExcelDateiLaden(const QString& dateiName)
 
 bool TKXVFlexelFrame::SheetLaden()
 {
-    ExcelFileName.clear();
+    // A cancelled dialog changes nothing: the workbook shown keeps its file name.
     const QString datei = DateiverweisDialog(true, QStringLiteral("Excel-Datei öffnen"),
                                              QStringLiteral("'Excel files|*.xls;*.xlsx;*.xlsm|All files|*.*"),
                                              QStringLiteral("xlsx"), QString(), 0);
