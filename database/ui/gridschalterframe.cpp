@@ -18,6 +18,7 @@
 #include "gridfind.h"
 #include "gridroutinen.h"
 #include "protokoll.h"
+#include "rechenstatus.h"
 #include "formanpassung.h"
 #include "gridzwischenablage.h"
 #include "kritdialog.h"
@@ -199,6 +200,7 @@ TStringGridSchalterFrame::TStringGridSchalterFrame(QWidget* eltern)
       zellen_(*FrameStringGrid)
 {
     setObjectName(QStringLiteral("TStringGridSchalterFrame"));
+    FrameKennzeichnen(this);
     GridSchalterToolBar->setObjectName(QStringLiteral("GridSchalterToolBar"));
     FrameStringGrid->setObjectName(QStringLiteral("FrameStringGrid"));
     Memo1->setObjectName(QStringLiteral("Memo1"));

@@ -521,6 +521,7 @@ TKXVFlexelFrame* FlexelFrameAnlegen(QWidget* eltern, bool editorAktiv)
     ++FlexelZaehler;
     auto* f = new TKXVFlexelFrame(eltern);
     f->setObjectName(QStringLiteral("Flexelframe") + QString::number(FlexelZaehler));
+    FrameKennzeichnen(f);
     FrameEinsetzen(f, eltern, true);
     f->XLSEditorAktiv = editorAktiv;
     f->ExcelFileName.clear();

@@ -5,10 +5,12 @@
 #include "dialoglauf.h"
 #include "druckwerkzeuge.h"
 #include "exceltool.h"
+#include "formanpassung.h"
 #include "grafikvorgaben.h"
 #include "meldung.h"
 #include "optionswerte.h"
 #include "protokoll.h"
+#include "rechenstatus.h"
 #include "satzzaehler.h"
 #include "sqlnamen.h"
 #include "schriftpass.h"
@@ -358,6 +360,7 @@ void SchalterFrameAnlegen(bool zaehler, const QString& titel, QTableView* grid,
     frame->SQLMemo.clear();
     frame->SQLMyMemoLines.clear();
     frame->setObjectName(QStringLiteral("SchalterFrame") + QString::number(schalterZaehler));
+    FrameKennzeichnen(frame);
     frame->TableGrid = grid;
     frame->GridTitel = titel;
     if (grid && grid->model()) frame->DatenquelleAnpassen(zaehler);
