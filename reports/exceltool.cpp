@@ -842,10 +842,13 @@ int StringsToExcel(int r, const QStringList& zeilen)
     TOleExcel& x = OleExcel();
     if ((r == 0 || x.BooksAnzahl() == 0) && !x.StartTableFrage())
         return r;
+    AbbruchVorStartVerwerfen();
     RechenStatus = 0;
     for (const QString& roh : zeilen) {
-        if (BenutzerAbbruch())
+        if (BenutzerAbbruch()) {
+            AbbruchMelden();
             break;
+        }
         const QString zeile = roh.trimmed();
         if (zeile.isEmpty() || zeile.startsWith(u'¯') || zeile.startsWith(QStringLiteral("$$$"))
             || zeile.startsWith(QStringLiteral("###")))
@@ -870,8 +873,12 @@ int TitelMemoGridToExcel(int r, const QString& titel, const QStringList* memo,
 {
     TExportKlammer klammer;
     r = ZeileToExcel(r, titel);
-    if (memo)
+    if (memo) {
         r = MemoToExcel(r, *memo);
+        // The user stopped the memo: the grid after it is not written either.
+        if (RechenStatus == StatusNutzerAbbruch)
+            return -1;
+    }
     ++r;
     if (grid)
         return GridToExcel(r, *grid);
@@ -901,6 +908,8 @@ int GridToExcelKern(int schluesselSpalte, int r, const TZellenTabelle& grid, boo
         return -1;
     }
     TOleExcel& x = OleExcel();
+    // Only an abort during this export stops it, not one that earlier work left.
+    AbbruchVorStartVerwerfen();
     RechenStatus = 0;
     const int fest = grid.FixedRows();
     auto zeileNehmen = [&](int i) {
@@ -910,8 +919,10 @@ int GridToExcelKern(int schluesselSpalte, int r, const TZellenTabelle& grid, boo
     int ergebnis = r;
     for (int i = 0, ziel = r; i < zeilen; ++i) {
         StatusAnzeigen(QStringLiteral("Zeile %1 von %2 wird exportiert...").arg(i + 1).arg(zeilen));
-        if (BenutzerAbbruch())
+        if (BenutzerAbbruch()) {
+            AbbruchMelden();
             return -1;
+        }
         if (!zeileNehmen(i))
             continue;
         ++ziel;
@@ -924,8 +935,10 @@ int GridToExcelKern(int schluesselSpalte, int r, const TZellenTabelle& grid, boo
     if (farbig) {
         for (int i = 0, ziel = r; i < zeilen; ++i) {
             StatusAnzeigen(QStringLiteral("Zeile %1 von %2 wird formatiert...").arg(i + 1).arg(zeilen));
-            if (BenutzerAbbruch())
+            if (BenutzerAbbruch()) {
+                AbbruchMelden();
                 return -1;
+            }
             if (!zeileNehmen(i))
                 continue;
             ++ziel;
@@ -973,6 +986,7 @@ int DBGridToExcel(int r, QSqlQuery& abfrage, const QStringList& titel, const TZe
     if (gesamt < 0 && !abfrage.isForwardOnly() && abfrage.last()) {
         gesamt = abfrage.at() + 1;
     }
+    AbbruchVorStartVerwerfen();
     RechenStatus = 0;
     StatusAnzeigen(StringTabellenText("Daten werden gesendet, bitte warten..."));
     const QSqlRecord satz = abfrage.record();
@@ -980,18 +994,21 @@ int DBGridToExcel(int r, QSqlQuery& abfrage, const QStringList& titel, const TZe
     int zeile = r + 1;
     if (ZeileAusserhalb(zeile))
         return r;
-    for (int c = 0; c < spalten; ++c) {
-        if (BenutzerAbbruch())
-            break;
-        x.PutStrAt(zeile, c + 1, c < titel.size() ? titel[c] : satz.fieldName(c));
+    bool abgebrochen = false;
+    for (int c = 0; c < spalten && !abgebrochen; ++c) {
+        abgebrochen = BenutzerAbbruch();
+        if (!abgebrochen)
+            x.PutStrAt(zeile, c + 1, c < titel.size() ? titel[c] : satz.fieldName(c));
     }
-    bool weiter = abfrage.isForwardOnly() && abfrage.at() == QSql::BeforeFirstRow ? abfrage.next()
-                                                                                  : abfrage.first();
+    bool weiter = !abgebrochen
+        && (abfrage.isForwardOnly() && abfrage.at() == QSql::BeforeFirstRow ? abfrage.next()
+                                                                           : abfrage.first());
     for (int n = 0; weiter; weiter = abfrage.next()) {
         ++n;
         if (n % 25 == 0) {
             StatusAnzeigen(QStringLiteral("%1 Sätze von %2 sind exportiert...").arg(n).arg(gesamt));
-            if (BenutzerAbbruch())
+            abgebrochen = BenutzerAbbruch();
+            if (abgebrochen)
                 break;
         }
         if (ZeileAusserhalb(zeile + 1))
@@ -1003,6 +1020,8 @@ int DBGridToExcel(int r, QSqlQuery& abfrage, const QStringList& titel, const TZe
     if (!abfrage.isForwardOnly())
         abfrage.first();
     x.PutFormatAt(r + 1, 1, zeile, spalten, schrift, {}, {});
+    if (abgebrochen)
+        AbbruchMelden();
     return zeile;
 }
 

@@ -312,10 +312,14 @@ void TSchalterFrame::ExcelExport() {
     ExcelVerbindungHerstellen();
     ExcelBlattVorbereiten(0, GridTitel);
     int r = ExcelKopfzeilenSchreiben(GridTitel);
-    if (SQLScriptExport && !SQLMyMemoLines.isEmpty())
-        r = MemoToExcel(r + 1, SQLMyMemoLines);
-    else if (!SQLMemo.isEmpty())
-        r = MemoToExcel(r + 1, SQLMemo.split(u'\n'));
+    const QStringList memo = SQLScriptExport && !SQLMyMemoLines.isEmpty() ? SQLMyMemoLines
+                             : !SQLMemo.isEmpty()                        ? SQLMemo.split(u'\n')
+                                                                         : QStringList();
+    if (!memo.isEmpty()) {
+        r = MemoToExcel(r + 1, memo);
+        // The user stopped the memo: the table after it is not written either.
+        if (RechenStatus == StatusNutzerAbbruch) return;
+    }
     const TModellZellen zellen(m, TableGrid);
     GridToExcel(r + 1, zellen);
 }

@@ -302,6 +302,37 @@ TEST_F(ExcelTest, EscEndsAGridExportWithMinusOneAndAnEmptyStatusLine)
     attrappen->tasten = {0, 27, 27, 27, 27, 27};
     EXPECT_EQ(GridToExcel(0, gitter), -1);
     EXPECT_EQ(StatusZeilenText, QString());
+    ASSERT_EQ(attrappen->boxen.size(), 1u) << "the export says it stopped early";
+    EXPECT_EQ(attrappen->boxen[0].text, "Nutzer-Abbruch !");
+}
+
+TEST_F(ExcelTest, AnAbortLeftByEarlierWorkCutsNoExportShort)
+{
+    TTestGitter gitter({{"Nr", "Wert"}, {"1", "10"}, {"2", "20"}}, 1);
+    const std::vector<std::pair<const char*, std::function<void()>>> reste{
+        {"status 97", [] { RechenStatus = StatusNutzerAbbruch; }},
+        {"abort request", [] { AbbruchAnforderung = true; }},
+    };
+    for (const auto& [name, rest] : reste) {
+        SCOPED_TRACE(name);
+        ExelOleAnlegen();
+        gezeigt.clear();
+        attrappen->boxen.clear();
+        rest();
+        const int kopf = ExcelKopfzeilenSchreiben(QStringLiteral("Titel"));
+        ASSERT_EQ(kopf, 3);
+        EXPECT_EQ(GridToExcel(kopf, gitter), 6);
+        rest();
+        EXPECT_EQ(StringsToExcel(6, {QStringLiteral("x\ty"), QStringLiteral("z")}), 8);
+        const auto b = zuletzt().at(0);
+        EXPECT_EQ(b.werte.at("A4"), "Nr");
+        EXPECT_EQ(b.werte.at("B6"), "20");
+        EXPECT_EQ(b.werte.at("B7"), "y");
+        EXPECT_EQ(b.werte.at("A8"), "z");
+        EXPECT_TRUE(attrappen->boxen.empty());
+        EXPECT_EQ(RechenStatus, 0);
+        EXPECT_FALSE(AbbruchAnforderung);
+    }
 }
 
 TEST_F(ExcelTest, StringsSplitAtTabsAndSkipMarkedLines)
@@ -467,6 +498,7 @@ TEST_F(ExcelTest, DatabaseRecordsFollowTheirTitles)
             ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO t VALUES ('n%1', %1.5)").arg(i)));
         QSqlQuery abfrage(db);
         ASSERT_TRUE(abfrage.exec(QStringLiteral("SELECT name, wert FROM t ORDER BY rowid")));
+        AbbruchAnforderung = true; // left by earlier work: it stops nothing
         EXPECT_EQ(DBGridToExcel(0, abfrage, {QStringLiteral("Name")}), 31);
         const auto b = zuletzt().at(0);
         EXPECT_EQ(b.werte.at("A1"), "Name");

@@ -330,11 +330,16 @@ void BaumDrucken(QTreeWidget* baum)
     ZaehlerWerte[1] = 1;
     ZaehlerWerte[2] = 1;
     ZaehlerAnzeigen();
+    // Only an abort during this print stops it, not one that earlier work left.
+    AbbruchVorStartVerwerfen();
+    bool abgebrochen = false;
     const std::vector<TDruckSeite> layout = BaumLayout(
         knoten, masse, [] { return DruckKopfzeile(true); },
-        [] { return AbbruchPruefen() || RechenStatus == 97; });
+        [&abgebrochen] { return abgebrochen = abgebrochen || AbbruchPruefen(); });
     SeitenAusgeben(maler, *drucker, layout, drucker->fromPage(), drucker->toPage());
     DruckauftragBeenden();
+    if (abgebrochen)
+        AbbruchMelden();
 }
 
 void MemoAufDruckerAusgeben(bool voll, bool neueSeite, const QStringList& memo, const QFont& schrift)
@@ -362,6 +367,8 @@ void TabelleDrucken(const QString& titel, QTableView* grid, bool einzelJob)
     if (!grid || !grid->model())
         return;
     DruckEinstellungen(u'R');
+    // Only an abort during this print stops it, not one that earlier work left.
+    AbbruchVorStartVerwerfen();
     QAbstractItemModel* modell = grid->model();
     std::vector<bool> sichtbar;
     for (int c = 0; c < modell->columnCount(); ++c) {
@@ -399,12 +406,15 @@ void TabelleDrucken(const QString& titel, QTableView* grid, bool einzelJob)
     masse.obRandMM = ObRandMM;
     masse.zeilenProSeite = ZeilenProSeite;
     DruckSeitenZaehler = 0;
+    bool abgebrochen = false;
     const auto seiten = TabellenDruckLayout(
         tabelle, titel, masse, [] { return DruckKopfzeile(true); },
-        [] { return AbbruchPruefen(); });
+        [&abgebrochen] { return abgebrochen = abgebrochen || AbbruchPruefen(); });
     SeitenAusgeben(maler, *Auftrag.drucker, seiten, Auftrag.drucker->fromPage(), Auftrag.drucker->toPage());
     if (einzelJob)
         DruckauftragBeenden();
+    if (abgebrochen)
+        AbbruchMelden();
 }
 
 // ---- grid print with the print presets of a result table ----

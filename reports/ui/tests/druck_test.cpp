@@ -7,10 +7,12 @@
 #include "gitteranpassung.h"
 #include "meldung.h"
 #include "printgridneu.h"
+#include "rechenanbindung.h"
 #include "textcodec.h"
 #include "ui_fixture.h"
 #include "werkzeuge.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
@@ -21,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +56,8 @@ protected:
         DruckDialogAusfuehren.zuruecksetzen();
         DruckVorschauZeigen.zuruecksetzen();
         DruckauftragBeenden();
+        *RechenAnbindung.status = 0;
+        *RechenAnbindung.abbruchAnforderung = false;
         Ruhemodus = false;
         UiTest::TearDown();
     }
@@ -151,6 +156,46 @@ TEST_F(DruckTest, APrintAfterAnEndedJobStartsOnItsFirstPage)
     EXPECT_EQ(DruckPdfSeitenZahl(ordner.filePath("erster.pdf")), 1);
     EXPECT_EQ(DruckPdfSeitenZahl(ordner.filePath("zweiter.pdf")), 1)
         << "no blank page before the second print";
+}
+
+TEST_F(DruckTest, AnAbortLeftByEarlierWorkCutsNoTablePrintShort)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QStandardItemModel modell(30, 2);
+    for (int r = 0; r < 30; ++r) {
+        modell.setItem(r, 0, new QStandardItem(QStringLiteral("Zeile %1").arg(r + 1)));
+        modell.setItem(r, 1, new QStandardItem(QStringLiteral("x")));
+    }
+    QTableView grid;
+    grid.setModel(&modell);
+    grid.resize(400, 300);
+    grid.show();
+    QApplication::processEvents();
+    const std::vector<std::pair<const char*, std::function<void()>>> reste{
+        {"status97", [] { *RechenAnbindung.status = NutzerAbbruchCode; }},
+        {"anforderung", [] { *RechenAnbindung.abbruchAnforderung = true; }},
+    };
+    for (const auto& [name, rest] : reste) {
+        SCOPED_TRACE(name);
+        const QString pdf = ordner.filePath(QString::fromLatin1(name) + ".pdf");
+        inPdf(pdf);
+        dienste.boxen.clear();
+        rest();
+        TabelleDrucken("Tabelle", &grid, true);
+        EXPECT_TRUE(PdfText(pdf).contains("Zeile 30")) << "every row printed";
+        EXPECT_TRUE(dienste.boxen.empty());
+    }
+    // An Esc while the rows are laid out stops the print after a row, and the print says so.
+    const QString pdf = ordner.filePath("esc.pdf");
+    inPdf(pdf);
+    dienste.boxen.clear();
+    dienste.tasten = {27, 27, 27, 27, 27, 27, 27, 27};
+    TabelleDrucken("Tabelle", &grid, true);
+    EXPECT_FALSE(PdfText(pdf).contains("Zeile 30"));
+    ASSERT_EQ(dienste.boxen.size(), 1u);
+    EXPECT_EQ(dienste.boxen[0].text, "Nutzer-Abbruch !");
+    EXPECT_FALSE(DruckauftragLaeuft());
 }
 
 TEST_F(DruckTest, ColumnWidthsFollowTheWidestTextAndTheMinimum)
