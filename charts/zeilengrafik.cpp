@@ -167,10 +167,14 @@ bool DatensatzPunkteLesen(TDatensatz& datensatz, const std::vector<TDatensatzFel
     bool einWert = false;
     int punkte = 0, satz = 0;
     SanduhrAn();
+    // Only an abort during this read stops it, not one that earlier work left.
+    AbbruchVorStartVerwerfen();
     for (bool da = datensatz.Erster(); da && punkte < anzahl; da = datensatz.Naechster()) {
         ++satz;
-        if (satz % schritt == 0 && BenutzerAbbruch())
+        if (satz % schritt == 0 && BenutzerAbbruch()) {
+            AbbruchMelden();
             break;
+        }
         if (satz < von)
             continue;
         QStringList teile;

@@ -97,6 +97,7 @@ bool BeschreibungenAnServer(TVerbindung* v, const QString& tabelle, const QStrin
         QStringLiteral("kwb_feldbeschreibung_setzen - ADO-Cursor Beschreibungen"),
         {QStringLiteral("CursorLocation=clUseServer|CursorType=ctKeyset|LockType=ltPessimistic")});
     bool ok = true;
+    AbbruchVorStartVerwerfen();
     for (qsizetype k = 0; ok && k < spalten.size(); ++k) {
         const QString sql =
             KWBBeschreibungSQL(v, KWBServerArt, tabelle, spalten[k], texte[k], false);

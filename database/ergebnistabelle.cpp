@@ -310,6 +310,7 @@ int NullzeilenLoeschen(TZellenTabelle& tabelle)
 std::optional<TSpaltenBelegung> SpaltenBelegung(const TZellenTabelle& tabelle, int spalte)
 {
     TSpaltenBelegung b;
+    AbbruchVorStartVerwerfen();
     for (int r = tabelle.FixedRows(); r < tabelle.RowCount(); ++r) {
         if (tabelle.Zelle(spalte, r).isEmpty())
             ++b.leer;

@@ -124,6 +124,15 @@ bool BenutzerAbbruch() {
     return true;
 }
 
+void AbbruchVorStartVerwerfen() {
+    if (R().status && *R().status == NutzerAbbruchCode) *R().status = 0;
+    if (R().abbruchAnforderung) *R().abbruchAnforderung = false;
+}
+
+void AbbruchMelden() {
+    Meldung(StringTabellenText("Nutzer-Abbruch !"), 1);
+}
+
 bool EscGedrueckt() {
     return NachrichtenVerarbeitenTaste(27);
 }

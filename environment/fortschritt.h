@@ -62,6 +62,13 @@ void LaufBalkenProgress(const QString& text, Integer schritte);
 bool AbbruchPruefen();
 // `AbbruchPruefen`; when true also closes the counter window and ends the progress run.
 bool BenutzerAbbruch();
+// A long operation starts: an abort request that earlier work left behind (code 97, the
+// request flag) is dropped, so only an Esc or a cancel during this operation stops it. Other
+// status codes stay.
+void AbbruchVorStartVerwerfen();
+// An operation stopped on the user's abort before it was complete: the message
+// "Nutzer-Abbruch !" says so.
+void AbbruchMelden();
 // Processes pending messages; true when one carried Esc. Changes no state.
 bool EscGedrueckt();
 // The user pressed Esc or the cancel button: code 97 at once, without a question.

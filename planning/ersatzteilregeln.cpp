@@ -430,11 +430,15 @@ Integer ZielkostenPunkteRechnen(TErsatzteilRechnung& r, const TZielkostenVorgabe
                          QStringLiteral("Laufender Berechnungsschritt:")});
     ZaehlerWerte[0] = 100;
     Integer punkte = 0;
+    // Only an abort during this run stops it, not one that earlier work left.
+    AbbruchVorStartVerwerfen();
+    bool abgebrochen = false;
     for (size_t i = 0; i < stellen.size(); ++i) {
         if (i % 5 == 0) {
             ZaehlerWerte[1] = Integer(i);
             ZaehlerAnzeigen();
-            if (AbbruchPruefen()) break;
+            abgebrochen = AbbruchPruefen();
+            if (abgebrochen) break;
         }
         const Extended p2 = stellen[i];
         r.Variantenwert(false, p2, v.schieber, v.kostenNeu);
@@ -447,6 +451,8 @@ Integer ZielkostenPunkteRechnen(TErsatzteilRechnung& r, const TZielkostenVorgabe
         punkte = Integer(i) + 1;
     }
     ZaehlfensterSchliessen();
+    if (abgebrochen)
+        AbbruchMelden();
     g.nPts = punkte;
     const Extended basisY = v.art == u'E' ? r.Ersatzteilwert : v.art == u'K' ? 0 : r.Kostenwert;
     for (Integer p = 1; p < punkte; ++p)

@@ -20,7 +20,9 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -30,6 +32,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 Port<void(const QString& datei)> ExcelDateiZeigen{
     "ExcelDateiZeigen", PortBedarf::Vorgabe, [](const QString& datei) { DateiAnzeigen(datei); }};
@@ -695,12 +699,34 @@ void TOleExcel::ExportFormatInit(bool Autoformat)
 
 void TOleExcel::EnglischesZahlenFormatAnpassen(bool Aktivieren) { englisch_ = Aktivieren; }
 
+namespace {
+
+// Size and SHA-256 of a file; size -1 when it cannot be read.
+std::pair<qint64, QByteArray> MappenDateiStempel(const QString& datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return {-1, {}};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(&f);
+    return {f.size(), h.result()};
+}
+
+} // namespace
+
 bool TOleExcel::MappeAusgeben()
 {
     if (!mappeOffen_)
         return false;
+    // A file that changed since the last write is the user's now (saved over from the
+    // spreadsheet program, or replaced): the workbook goes to a new file instead.
+    if (!mappe_.datei.isEmpty() && QFileInfo::exists(mappe_.datei)
+        && MappenDateiStempel(mappe_.datei) != std::pair{dateiGroesse_, dateiPruefsumme_})
+        mappe_.datei.clear();
     if (mappe_.datei.isEmpty()) {
-        const QDir ordner(HomeVerzeichnis());
+        // Never a folder made up from an empty home: that would be the working folder.
+        const QString home = HomeVerzeichnis();
+        const QDir ordner(home.isEmpty() ? QDir::tempPath() : home);
         for (int n = ++dateiNummer_;; ++n) {
             const QString name = ordner.filePath(QStringLiteral("Mappe%1.xlsx").arg(n));
             if (!QFileInfo::exists(name)) {
@@ -715,6 +741,7 @@ bool TOleExcel::MappeAusgeben()
         MeldungImmer(fehler, 1);
         return false;
     }
+    std::tie(dateiGroesse_, dateiPruefsumme_) = MappenDateiStempel(mappe_.datei);
     ExcelDateiZeigen(mappe_.datei);
     return true;
 }
@@ -816,10 +843,13 @@ int StringsToExcel(int r, const QStringList& zeilen)
     TOleExcel& x = OleExcel();
     if ((r == 0 || x.BooksAnzahl() == 0) && !x.StartTableFrage())
         return r;
+    AbbruchVorStartVerwerfen();
     RechenStatus = 0;
     for (const QString& roh : zeilen) {
-        if (BenutzerAbbruch())
+        if (BenutzerAbbruch()) {
+            AbbruchMelden();
             break;
+        }
         const QString zeile = roh.trimmed();
         if (zeile.isEmpty() || zeile.startsWith(u'¯') || zeile.startsWith(QStringLiteral("$$$"))
             || zeile.startsWith(QStringLiteral("###")))
@@ -844,8 +874,12 @@ int TitelMemoGridToExcel(int r, const QString& titel, const QStringList* memo,
 {
     TExportKlammer klammer;
     r = ZeileToExcel(r, titel);
-    if (memo)
+    if (memo) {
         r = MemoToExcel(r, *memo);
+        // The user stopped the memo: the grid after it is not written either.
+        if (RechenStatus == StatusNutzerAbbruch)
+            return -1;
+    }
     ++r;
     if (grid)
         return GridToExcel(r, *grid);
@@ -875,6 +909,8 @@ int GridToExcelKern(int schluesselSpalte, int r, const TZellenTabelle& grid, boo
         return -1;
     }
     TOleExcel& x = OleExcel();
+    // Only an abort during this export stops it, not one that earlier work left.
+    AbbruchVorStartVerwerfen();
     RechenStatus = 0;
     const int fest = grid.FixedRows();
     auto zeileNehmen = [&](int i) {
@@ -884,8 +920,10 @@ int GridToExcelKern(int schluesselSpalte, int r, const TZellenTabelle& grid, boo
     int ergebnis = r;
     for (int i = 0, ziel = r; i < zeilen; ++i) {
         StatusAnzeigen(QStringLiteral("Zeile %1 von %2 wird exportiert...").arg(i + 1).arg(zeilen));
-        if (BenutzerAbbruch())
+        if (BenutzerAbbruch()) {
+            AbbruchMelden();
             return -1;
+        }
         if (!zeileNehmen(i))
             continue;
         ++ziel;
@@ -898,8 +936,10 @@ int GridToExcelKern(int schluesselSpalte, int r, const TZellenTabelle& grid, boo
     if (farbig) {
         for (int i = 0, ziel = r; i < zeilen; ++i) {
             StatusAnzeigen(QStringLiteral("Zeile %1 von %2 wird formatiert...").arg(i + 1).arg(zeilen));
-            if (BenutzerAbbruch())
+            if (BenutzerAbbruch()) {
+                AbbruchMelden();
                 return -1;
+            }
             if (!zeileNehmen(i))
                 continue;
             ++ziel;
@@ -947,6 +987,7 @@ int DBGridToExcel(int r, QSqlQuery& abfrage, const QStringList& titel, const TZe
     if (gesamt < 0 && !abfrage.isForwardOnly() && abfrage.last()) {
         gesamt = abfrage.at() + 1;
     }
+    AbbruchVorStartVerwerfen();
     RechenStatus = 0;
     StatusAnzeigen(StringTabellenText("Daten werden gesendet, bitte warten..."));
     const QSqlRecord satz = abfrage.record();
@@ -954,18 +995,21 @@ int DBGridToExcel(int r, QSqlQuery& abfrage, const QStringList& titel, const TZe
     int zeile = r + 1;
     if (ZeileAusserhalb(zeile))
         return r;
-    for (int c = 0; c < spalten; ++c) {
-        if (BenutzerAbbruch())
-            break;
-        x.PutStrAt(zeile, c + 1, c < titel.size() ? titel[c] : satz.fieldName(c));
+    bool abgebrochen = false;
+    for (int c = 0; c < spalten && !abgebrochen; ++c) {
+        abgebrochen = BenutzerAbbruch();
+        if (!abgebrochen)
+            x.PutStrAt(zeile, c + 1, c < titel.size() ? titel[c] : satz.fieldName(c));
     }
-    bool weiter = abfrage.isForwardOnly() && abfrage.at() == QSql::BeforeFirstRow ? abfrage.next()
-                                                                                  : abfrage.first();
+    bool weiter = !abgebrochen
+        && (abfrage.isForwardOnly() && abfrage.at() == QSql::BeforeFirstRow ? abfrage.next()
+                                                                           : abfrage.first());
     for (int n = 0; weiter; weiter = abfrage.next()) {
         ++n;
         if (n % 25 == 0) {
             StatusAnzeigen(QStringLiteral("%1 Sätze von %2 sind exportiert...").arg(n).arg(gesamt));
-            if (BenutzerAbbruch())
+            abgebrochen = BenutzerAbbruch();
+            if (abgebrochen)
                 break;
         }
         if (ZeileAusserhalb(zeile + 1))
@@ -977,6 +1021,8 @@ int DBGridToExcel(int r, QSqlQuery& abfrage, const QStringList& titel, const TZe
     if (!abfrage.isForwardOnly())
         abfrage.first();
     x.PutFormatAt(r + 1, 1, zeile, spalten, schrift, {}, {});
+    if (abgebrochen)
+        AbbruchMelden();
     return zeile;
 }
 

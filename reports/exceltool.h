@@ -9,6 +9,7 @@
 #include "excelmappe.h"
 #include "port.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -102,6 +103,9 @@ public:
     // True when a cell address lay beyond the sheet's limits since the last check.
     bool GrenzeUeberschritten();
     // Writes the workbook into its file and shows it; false with a message when that failed.
+    // The file is "Mappe<n>.xlsx" with the first free n in the home folder (the temporary
+    // folder without one); a file that changed on disk since the last write is never
+    // replaced: the workbook then takes the next free name.
     bool MappeAusgeben();
 
 private:
@@ -117,6 +121,8 @@ private:
     QString zahlFormatTemp_;
     bool grenze_ = false;
     int dateiNummer_ = 0;
+    qint64 dateiGroesse_ = -1;   // of the file as written last
+    QByteArray dateiPruefsumme_; // SHA-256 of the file as written last
 };
 
 // The instance of the program run (created at start-up, or on first use).

@@ -78,6 +78,10 @@ bool IstFrame(const QObject* o) {
     return o && o->property("DurmexFrame").toBool();
 }
 
+void FrameKennzeichnen(QWidget* frame) {
+    if (frame) frame->setProperty("DurmexFrame", true);
+}
+
 int HilfeKontext(const QWidget* w) {
     return w ? w->property("HelpContext").toInt() : 0;
 }
@@ -118,12 +122,15 @@ void SchriftFormAnpassen(QWidget* form) {
 
 void FrameAnpassen(QWidget* frame) {
     if (!frame) return;
+    // Every frame creator ends here: no frame is left to save its controls under bare names.
+    FrameKennzeichnen(frame);
     KomponentenTagSetzen(frame, 0);
     FormAnpassenBasis(frame, true, false);
 }
 
 void FrameSchriftAnpassen(QWidget* frame) {
     if (!frame) return;
+    FrameKennzeichnen(frame);
     KomponentenTagSetzen(frame, 0);
     FormAnpassenBasis(frame, false, true);
 }

@@ -25,6 +25,9 @@ int KomponentenTag(const QObject* o);
 void KomponentenTagSetzen(QObject* o, int tag);
 // True for a frame (a widget created by a frame creator).
 bool IstFrame(const QObject* o);
+// Marks the widget as a frame: its controls keep their saved states in sections of their own,
+// "<frame name>-<control name>".
+void FrameKennzeichnen(QWidget* frame);
 // Help context of a form (0 when never set).
 int HilfeKontext(const QWidget* w);
 
@@ -35,9 +38,9 @@ void SkinFormAnpassen(QWidget* form, bool skalierung, bool schrift);
 void FormAnpassenNachTyp(QWidget* form, int art);
 // Fonts only; dialogs call it when shown.
 void SchriftFormAnpassen(QWidget* form);
-// Tag 0, then the scaling pass (nothing for no frame).
+// Marks the frame (`FrameKennzeichnen`), Tag 0, then the scaling pass (nothing for no frame).
 void FrameAnpassen(QWidget* frame);
-// Tag 0, then the font pass.
+// Marks the frame, Tag 0, then the font pass.
 void FrameSchriftAnpassen(QWidget* frame);
 // The component passes of a form or frame without the form-level steps.
 void FormAnpassenBasis(QWidget* w, bool skalierung, bool schrift);
@@ -93,7 +96,7 @@ F* FrameErzeugen(F*& frame, QWidget* behaelter, const QString& name, Einrichten&
     }
     if (!frame) return nullptr;
     frame->setObjectName(name);
-    frame->setProperty("DurmexFrame", true);
+    FrameKennzeichnen(frame);
     FrameEinsetzen(frame, behaelter, behaelterZeigen);
     einrichten(*frame);
     FrameAnpassen(frame);

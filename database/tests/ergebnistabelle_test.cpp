@@ -107,10 +107,16 @@ TEST_F(ErgebnisTabelleTest, FilterSearchAndOccupancy)
     EXPECT_EQ(WertInSpalteSuchen(t, "normal", 0), 2);
     EXPECT_EQ(WertInSpalteSuchen(t, "Gamma", 0), -1);
     EXPECT_EQ(WertInSpalteSuchen(t, "x", 7), -1);
+    // An abort that earlier work left stops no count.
+    AbbruchAnforderung = true;
+    RechenStatus = StatusNutzerAbbruch;
     const auto b = SpaltenBelegung(t, 0);
     ASSERT_TRUE(b);
     EXPECT_EQ(b->belegt, 3);
     EXPECT_EQ(b->leer, 1);
+    // Esc during the count stops it without a result.
+    attrappen->tasten = {27};
+    EXPECT_FALSE(SpaltenBelegung(t, 0));
 
     TTabelle blank = t;
     GridZeilenFiltern(blank, {" ", ""}, true, 0, 0);

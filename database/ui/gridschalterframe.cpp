@@ -11,6 +11,7 @@
 #include "farben.h"
 #include "fensteranbindung.h"
 #include "formatkopie.h"
+#include "fortschritt.h"
 #include "grafikbilder.h"
 #include "grafikvorgaben.h"
 #include "grafikframe.h"
@@ -18,6 +19,7 @@
 #include "gridfind.h"
 #include "gridroutinen.h"
 #include "protokoll.h"
+#include "rechenstatus.h"
 #include "formanpassung.h"
 #include "gridzwischenablage.h"
 #include "kritdialog.h"
@@ -199,6 +201,7 @@ TStringGridSchalterFrame::TStringGridSchalterFrame(QWidget* eltern)
       zellen_(*FrameStringGrid)
 {
     setObjectName(QStringLiteral("TStringGridSchalterFrame"));
+    FrameKennzeichnen(this);
     GridSchalterToolBar->setObjectName(QStringLiteral("GridSchalterToolBar"));
     FrameStringGrid->setObjectName(QStringLiteral("FrameStringGrid"));
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -753,8 +756,12 @@ bool TStringGridSchalterFrame::TabellenExportZuExcelEZ(bool MitKopfangaben, int&
 {
     if (MitKopfangaben) {
         ez += ExcelKopfzeilenSchreiben(Analysetext);
-        if (MitMemoAusgeben)
+        if (MitMemoAusgeben) {
             ez = MemoToExcel(ez, Memo1->toPlainText().split(u'\n'));
+            // The user stopped the memo: the table after it is not written either.
+            if (RechenStatus == StatusNutzerAbbruch)
+                return false;
+        }
     }
     if (!ExcelZusatzTitelVorgabe.isEmpty()) {
         ZeileToExcel(ez, ExcelZusatzTitelVorgabe);
@@ -942,8 +949,10 @@ void TStringGridSchalterFrame::SpaltenbelegungPruefen()
     CursorSetzen(1);
     const auto b = SpaltenBelegung(zellen_, WahlColF);
     CursorSetzen(0);
-    if (!b)
+    if (!b) {
+        AbbruchMelden();
         return;
+    }
     Meldung(QStringLiteral("Belegung für Spalte %1 %2\nBelegte Zeilen: %3\nLeere Zeilen: %4")
                 .arg(WahlColF)
                 .arg(FrameStringGrid->Cells(WahlColF, 0))

@@ -83,6 +83,19 @@ TEST_F(FortschrittTest, UserAbortFromTheKeyHandlerStopsTheNextStep) {
     EXPECT_TRUE(*RechenAnbindung.abbruchAnforderung);
 }
 
+TEST_F(FortschrittTest, AStartDropsAStaleAbortAndKeepsOtherCodes) {
+    *RechenAnbindung.status = NutzerAbbruchCode;
+    *RechenAnbindung.abbruchAnforderung = true;
+    AbbruchVorStartVerwerfen();
+    EXPECT_EQ(status(), 0);
+    EXPECT_FALSE(*RechenAnbindung.abbruchAnforderung);
+    EXPECT_FALSE(AbbruchPruefen());
+    // A failure code of the last calculation is no abort and stays.
+    *RechenAnbindung.status = 55;
+    AbbruchVorStartVerwerfen();
+    EXPECT_EQ(status(), 55);
+}
+
 TEST_F(FortschrittTest, BenutzerAbbruchClosesWindowAndRun) {
     FortschrittStarten(10, "Lauf");
     ASSERT_TRUE(ZaehlfensterOeffnen("Titel", 2, {"A", "B"}));

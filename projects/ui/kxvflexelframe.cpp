@@ -266,7 +266,7 @@ bool TKXVFlexelFrame::ExcelDateiLaden(const QString& dateiName)
 
 bool TKXVFlexelFrame::SheetLaden()
 {
-    ExcelFileName.clear();
+    // A cancelled dialog changes nothing: the workbook shown keeps its file name.
     const QString datei = DateiverweisDialog(true, QStringLiteral("Excel-Datei öffnen"),
                                              QStringLiteral("'Excel files|*.xls;*.xlsx;*.xlsm|All files|*.*"),
                                              QStringLiteral("xlsx"), QString(), 0);
@@ -527,6 +527,7 @@ TKXVFlexelFrame* FlexelFrameAnlegen(QWidget* eltern, bool editorAktiv)
     ++FlexelZaehler;
     auto* f = new TKXVFlexelFrame(eltern);
     f->setObjectName(QStringLiteral("Flexelframe") + QString::number(FlexelZaehler));
+    FrameKennzeichnen(f);
     FrameEinsetzen(f, eltern, true);
     f->XLSEditorAktiv = editorAktiv;
     f->ExcelFileName.clear();

@@ -60,7 +60,8 @@ public:
     // Loads a workbook and shows its active sheet formatted; on failure the messages are shown
     // and the previous workbook and display stay. True when loaded.
     bool ExcelDateiLaden(const QString& dateiName);
-    // The open dialog "Excel-Datei öffnen", then `ExcelDateiLaden`; false when cancelled.
+    // The open dialog "Excel-Datei öffnen", then `ExcelDateiLaden`; false when cancelled, and
+    // a cancel changes nothing.
     bool SheetLaden();
     // The open action: `SheetLaden`.
     void OpenSpreadSheet() { SheetLaden(); }

@@ -5,10 +5,12 @@
 #include "dialoglauf.h"
 #include "druckwerkzeuge.h"
 #include "exceltool.h"
+#include "formanpassung.h"
 #include "grafikvorgaben.h"
 #include "meldung.h"
 #include "optionswerte.h"
 #include "protokoll.h"
+#include "rechenstatus.h"
 #include "satzzaehler.h"
 #include "sqlnamen.h"
 #include "schriftpass.h"
@@ -310,10 +312,14 @@ void TSchalterFrame::ExcelExport() {
     ExcelVerbindungHerstellen();
     ExcelBlattVorbereiten(0, GridTitel);
     int r = ExcelKopfzeilenSchreiben(GridTitel);
-    if (SQLScriptExport && !SQLMyMemoLines.isEmpty())
-        r = MemoToExcel(r + 1, SQLMyMemoLines);
-    else if (!SQLMemo.isEmpty())
-        r = MemoToExcel(r + 1, SQLMemo.split(u'\n'));
+    const QStringList memo = SQLScriptExport && !SQLMyMemoLines.isEmpty() ? SQLMyMemoLines
+                             : !SQLMemo.isEmpty()                        ? SQLMemo.split(u'\n')
+                                                                         : QStringList();
+    if (!memo.isEmpty()) {
+        r = MemoToExcel(r + 1, memo);
+        // The user stopped the memo: the table after it is not written either.
+        if (RechenStatus == StatusNutzerAbbruch) return;
+    }
     const TModellZellen zellen(m, TableGrid);
     GridToExcel(r + 1, zellen);
 }
@@ -358,6 +364,7 @@ void SchalterFrameAnlegen(bool zaehler, const QString& titel, QTableView* grid,
     frame->SQLMemo.clear();
     frame->SQLMyMemoLines.clear();
     frame->setObjectName(QStringLiteral("SchalterFrame") + QString::number(schalterZaehler));
+    FrameKennzeichnen(frame);
     frame->TableGrid = grid;
     frame->GridTitel = titel;
     if (grid && grid->model()) frame->DatenquelleAnpassen(zaehler);

@@ -225,8 +225,12 @@ int TTabellenInfoFrame::BeschreibungenExportieren() {
         ProtokollZeilen(linie, QStringLiteral("TTabellenInfoFrame - ADO-Cursor Beschreibungen"));
         QSqlQuery q(Verbindung->Datenbank());
         const int felder = grid->RowCount() - 1;
+        AbbruchVorStartVerwerfen();
         for (int r = 1; r <= felder; ++r) {
-            if (BenutzerAbbruch()) break;
+            if (BenutzerAbbruch()) {
+                AbbruchMelden();
+                break;
+            }
             StatusTextSetzen(QStringLiteral("Beschreibung wird exportiert für Feld ") +
                              QString::number(r) + QStringLiteral(" von ") +
                              QString::number(felder));

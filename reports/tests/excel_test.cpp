@@ -14,12 +14,14 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
@@ -300,6 +302,37 @@ TEST_F(ExcelTest, EscEndsAGridExportWithMinusOneAndAnEmptyStatusLine)
     attrappen->tasten = {0, 27, 27, 27, 27, 27};
     EXPECT_EQ(GridToExcel(0, gitter), -1);
     EXPECT_EQ(StatusZeilenText, QString());
+    ASSERT_EQ(attrappen->boxen.size(), 1u) << "the export says it stopped early";
+    EXPECT_EQ(attrappen->boxen[0].text, "Nutzer-Abbruch !");
+}
+
+TEST_F(ExcelTest, AnAbortLeftByEarlierWorkCutsNoExportShort)
+{
+    TTestGitter gitter({{"Nr", "Wert"}, {"1", "10"}, {"2", "20"}}, 1);
+    const std::vector<std::pair<const char*, std::function<void()>>> reste{
+        {"status 97", [] { RechenStatus = StatusNutzerAbbruch; }},
+        {"abort request", [] { AbbruchAnforderung = true; }},
+    };
+    for (const auto& [name, rest] : reste) {
+        SCOPED_TRACE(name);
+        ExelOleAnlegen();
+        gezeigt.clear();
+        attrappen->boxen.clear();
+        rest();
+        const int kopf = ExcelKopfzeilenSchreiben(QStringLiteral("Titel"));
+        ASSERT_EQ(kopf, 3);
+        EXPECT_EQ(GridToExcel(kopf, gitter), 6);
+        rest();
+        EXPECT_EQ(StringsToExcel(6, {QStringLiteral("x\ty"), QStringLiteral("z")}), 8);
+        const auto b = zuletzt().at(0);
+        EXPECT_EQ(b.werte.at("A4"), "Nr");
+        EXPECT_EQ(b.werte.at("B6"), "20");
+        EXPECT_EQ(b.werte.at("B7"), "y");
+        EXPECT_EQ(b.werte.at("A8"), "z");
+        EXPECT_TRUE(attrappen->boxen.empty());
+        EXPECT_EQ(RechenStatus, 0);
+        EXPECT_FALSE(AbbruchAnforderung);
+    }
 }
 
 TEST_F(ExcelTest, StringsSplitAtTabsAndSkipMarkedLines)
@@ -416,6 +449,35 @@ TEST_F(ExcelTest, AFailedWriteKeepsThePreviousFile)
     QDir(info.absolutePath()).rmdir("." + info.fileName() + ".tmp");
 }
 
+TEST_F(ExcelTest, AWorkbookNeverReplacesAFileTheUserSaved)
+{
+    ZeileToExcel(0, QStringLiteral("erste Fassung"));
+    ASSERT_EQ(gezeigt.size(), 1);
+    const QString erste = gezeigt[0];
+    EXPECT_TRUE(QFileInfo(erste).fileName().startsWith("Mappe"));
+    // The user saves their own workbook under that name from the spreadsheet program.
+    const QByteArray eigene("eigene Arbeitsmappe des Anwenders");
+    {
+        QFile f(erste);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(eigene);
+    }
+    ZeileToExcel(1, QStringLiteral("zweite Fassung"));
+    ASSERT_EQ(gezeigt.size(), 2);
+    QFile alt(erste);
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), eigene);
+    EXPECT_NE(gezeigt[1], erste);
+    EXPECT_EQ(QFileInfo(gezeigt[1]).absolutePath(), QFileInfo(erste).absolutePath());
+    const auto b = MappeLesen(gezeigt[1]).at(0);
+    EXPECT_EQ(b.werte.at("A1"), "erste Fassung");
+    EXPECT_EQ(b.werte.at("A2"), "zweite Fassung");
+    // A file unchanged since the last write is the workbook's own and is written again.
+    ZeileToExcel(2, QStringLiteral("dritte Fassung"));
+    ASSERT_EQ(gezeigt.size(), 3);
+    EXPECT_EQ(gezeigt[2], gezeigt[1]);
+}
+
 TEST_F(ExcelTest, RowsBeyondTheSheetEndTheExportWithAMessage)
 {
     ZeileToExcel(0, QStringLiteral("x"));
@@ -436,6 +498,7 @@ TEST_F(ExcelTest, DatabaseRecordsFollowTheirTitles)
             ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO t VALUES ('n%1', %1.5)").arg(i)));
         QSqlQuery abfrage(db);
         ASSERT_TRUE(abfrage.exec(QStringLiteral("SELECT name, wert FROM t ORDER BY rowid")));
+        AbbruchAnforderung = true; // left by earlier work: it stops nothing
         EXPECT_EQ(DBGridToExcel(0, abfrage, {QStringLiteral("Name")}), 31);
         const auto b = zuletzt().at(0);
         EXPECT_EQ(b.werte.at("A1"), "Name");

@@ -164,6 +164,7 @@ bool DruckauftragStarten(int& zeilenHoehe, int& zeilenHoehe2, int& seitenBreite,
         auto maler = std::make_unique<QPainter>();
         if (!maler->begin(drucker.get())) {
             ZaehlfensterSchliessen();
+            Auftrag.ersteSeite = true;
             MeldungImmer(QStringLiteral("Der Druckauftrag kann nicht gestartet werden."), 1);
             return false;
         }
@@ -180,6 +181,8 @@ bool DruckauftragStarten(int& zeilenHoehe, int& zeilenHoehe2, int& seitenBreite,
 
 void DruckauftragBeenden()
 {
+    // The next print starts on its first page, whether this job printed, failed or never ran.
+    Auftrag.ersteSeite = true;
     if (!DruckauftragLaeuft())
         return;
     Auftrag.maler->end();
@@ -327,11 +330,16 @@ void BaumDrucken(QTreeWidget* baum)
     ZaehlerWerte[1] = 1;
     ZaehlerWerte[2] = 1;
     ZaehlerAnzeigen();
+    // Only an abort during this print stops it, not one that earlier work left.
+    AbbruchVorStartVerwerfen();
+    bool abgebrochen = false;
     const std::vector<TDruckSeite> layout = BaumLayout(
         knoten, masse, [] { return DruckKopfzeile(true); },
-        [] { return AbbruchPruefen() || RechenStatus == 97; });
+        [&abgebrochen] { return abgebrochen = abgebrochen || AbbruchPruefen(); });
     SeitenAusgeben(maler, *drucker, layout, drucker->fromPage(), drucker->toPage());
     DruckauftragBeenden();
+    if (abgebrochen)
+        AbbruchMelden();
 }
 
 void MemoAufDruckerAusgeben(bool voll, bool neueSeite, const QStringList& memo, const QFont& schrift)
@@ -359,6 +367,8 @@ void TabelleDrucken(const QString& titel, QTableView* grid, bool einzelJob)
     if (!grid || !grid->model())
         return;
     DruckEinstellungen(u'R');
+    // Only an abort during this print stops it, not one that earlier work left.
+    AbbruchVorStartVerwerfen();
     QAbstractItemModel* modell = grid->model();
     std::vector<bool> sichtbar;
     for (int c = 0; c < modell->columnCount(); ++c) {
@@ -396,12 +406,15 @@ void TabelleDrucken(const QString& titel, QTableView* grid, bool einzelJob)
     masse.obRandMM = ObRandMM;
     masse.zeilenProSeite = ZeilenProSeite;
     DruckSeitenZaehler = 0;
+    bool abgebrochen = false;
     const auto seiten = TabellenDruckLayout(
         tabelle, titel, masse, [] { return DruckKopfzeile(true); },
-        [] { return AbbruchPruefen(); });
+        [&abgebrochen] { return abgebrochen = abgebrochen || AbbruchPruefen(); });
     SeitenAusgeben(maler, *Auftrag.drucker, seiten, Auftrag.drucker->fromPage(), Auftrag.drucker->toPage());
     if (einzelJob)
         DruckauftragBeenden();
+    if (abgebrochen)
+        AbbruchMelden();
 }
 
 // ---- grid print with the print presets of a result table ----

@@ -25,7 +25,8 @@ extern Port<bool(QPrinter& drucker, int vonSeite, int bisSeite)> DruckDialogAusf
 extern Port<void(QPrinter& drucker, const std::function<void(QPrinter*)>& malen)> DruckVorschauZeigen;
 
 // Replays pages on the painter: pages `von`..`bis` (1-based) get a printer page each; an
-// operation naming a font takes it from `schriften`.
+// operation naming a font takes it from `schriften`. The first page of a print goes on the
+// printer's first page; later calls go on new pages until `DruckauftragBeenden`.
 void SeitenAusgeben(QPainter& maler, QPrinter& drucker, const std::vector<TDruckSeite>& seiten,
                     int von = 1, int bis = 1 << 30, const std::vector<QFont>& schriften = {});
 
@@ -84,7 +85,7 @@ void TabelleDrucken(const QString& titel, QTableView* grid, bool einzelJob);
 // width and height of the printer. False when cancelled.
 bool DruckauftragStarten(int& zeilenHoehe, int& zeilenHoehe2, int& seitenBreite, int& seitenHoehe,
                          int seiten);
-// Ends the running print job, if any.
+// Ends the running print job, if any; the next pages start on a first page in every case.
 void DruckauftragBeenden();
 // True while a print job runs.
 bool DruckauftragLaeuft();

@@ -5,6 +5,7 @@
 #include "dialoglauf.h"
 #include "druckwerkzeuge.h"
 #include "exceltool.h"
+#include "formanpassung.h"
 #include "gridroutinen.h"
 #include "homeordner.h"
 #include "meldung.h"
@@ -542,6 +543,7 @@ TEdit_Frame* EditFrameAnlegen(bool NeueDatei, bool stichprobe, const QString& Da
     ++EditFrameZaehler;
     frame = new TEdit_Frame(owner, NeueDatei, DateiName);
     frame->setObjectName(QStringLiteral("Editframe") + QString::number(EditFrameZaehler));
+    FrameKennzeichnen(frame);
     if (parent) {
         frame->setParent(parent);
         if (!parent->layout()) {

@@ -5,6 +5,7 @@
 #include "ausgabegrenzen.h"
 #include "ausgabevorgabedlg.h"
 #include "ergebnistabelle.h"
+#include "filtersicherung.h"
 #include "gridschalterframe.h"
 #include "nachrichten.h"
 #include "sortgrid.h"
@@ -87,6 +88,32 @@ TEST_F(GridSchalterFrameTest, CreatorNamesFramesAndResetsTheirState)
                           "ToolButton18", "ToolButton23", "ToolButtonPP", "Sortierunganpassen1",
                           "Zeilenumbruch1", "ExceleinfuegenausZwischenablage1"})
         EXPECT_NE(erster->Befehl(n), nullptr) << n;
+}
+
+TEST_F(GridSchalterFrameTest, TwoFramesKeepTheirOwnMemoTextsAcrossARestart)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath("MainForm.SFI");
+    std::unique_ptr<QWidget> fenster;
+    TStringGridSchalterFrame* a = nullptr;
+    TStringGridSchalterFrame* b = nullptr;
+    // The window as a program start builds it: two result tables, each with its memo.
+    const auto aufbauen = [&] {
+        fenster = std::make_unique<QWidget>();
+        fenster->setObjectName("MainForm");
+        a = b = nullptr;
+        GridSchalterFrameMitMemoAnlegen("Kennwerte", a, new QWidget(fenster.get()));
+        GridSchalterFrameMitMemoAnlegen("Vergleich", b, new QWidget(fenster.get()));
+    };
+    aufbauen();
+    a->Memo1->setPlainText("Text A");
+    b->Memo1->setPlainText("Text B");
+    QString text;
+    ASSERT_TRUE(FilterSicherung(1, true, datei, QString(), fenster.get(), false, text, "T"));
+    aufbauen();
+    ASSERT_TRUE(FilterSicherung(1, true, datei, QString(), fenster.get(), true, text, "T"));
+    EXPECT_EQ(a->Memo1->toPlainText(), "Text A");
+    EXPECT_EQ(b->Memo1->toPlainText(), "Text B");
 }
 
 TEST_F(GridSchalterFrameTest, HeaderRowsAreCentredBeforeTheStartColumnAndTurnedFromThere)

@@ -293,6 +293,13 @@ TEST_F(DatenblattFrameTest, OpenEditAndSaveTheGnumericWorkbook)
     f->Aktion("Öffnen")->trigger();
     ASSERT_EQ(f->ExcelFileName, dateiAntwort);
     EXPECT_EQ(f->Panel1->text(), dateiAntwort);
+    // A cancelled open changes nothing: the file name stays for a later save.
+    const QString geoeffnet = dateiAntwort;
+    dateiAntwort.clear();
+    f->Aktion("Öffnen")->trigger();
+    EXPECT_EQ(f->ExcelFileName, geoeffnet);
+    EXPECT_EQ(f->Panel1->text(), geoeffnet);
+    dateiAntwort = geoeffnet;
     EXPECT_EQ(f->BlattNamen(), QStringList({"Daten", "Zweites Blatt"}));
     EXPECT_EQ(Zelle(2, 1), "alpha");
     EXPECT_EQ(f->cxSpreadBook->columnSpan(5, 0), 3) << "A6:C6 merged";

@@ -225,9 +225,12 @@ TEST_F(FlexelFrameTest, ColumnAnalysisJoinsHeaderRowsWithoutDoubleBlanks)
     EXPECT_EQ(dialogTitel, "Excel-Datei öffnen|'Excel files|*.xls;*.xlsx;*.xlsm|All files|*.*");
     EXPECT_EQ(f->ReportTitelAbfrage(true), "gnumeric_mappe.xlsx- Reiter Daten");
     EXPECT_EQ(f->ReportTitelAbfrage(false), dateiAntwort + "- Reiter Daten");
+    // A cancelled open changes nothing.
+    const QString geladen = dateiAntwort;
     dateiAntwort.clear();
     EXPECT_FALSE(f->SheetLaden());
-    EXPECT_EQ(f->ExcelFileName, "");
+    EXPECT_EQ(f->ExcelFileName, geladen);
+    EXPECT_EQ(f->ReportTitelAbfrage(false), geladen + "- Reiter Daten");
 
     f->TabSeitenAuswahl("Daten");
     f->SheetData->setCurrentCell(3, 2);

@@ -7,11 +7,15 @@
 #include "gitteranpassung.h"
 #include "meldung.h"
 #include "printgridneu.h"
+#include "rechenanbindung.h"
 #include "textcodec.h"
 #include "ui_fixture.h"
 #include "werkzeuge.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -19,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +56,8 @@ protected:
         DruckDialogAusfuehren.zuruecksetzen();
         DruckVorschauZeigen.zuruecksetzen();
         DruckauftragBeenden();
+        *RechenAnbindung.status = 0;
+        *RechenAnbindung.abbruchAnforderung = false;
         Ruhemodus = false;
         UiTest::TearDown();
     }
@@ -119,6 +126,76 @@ TEST_F(DruckTest, TreePrintWritesTwoPagesWithTheirHeads)
     EXPECT_TRUE(text.contains("S. 2"));
     EXPECT_TRUE(text.contains("Knoten 66"));
     EXPECT_EQ(text.count(QChar('\f')), 2) << "two pages";
+}
+
+// The pages of a PDF file, counted by its page objects.
+int DruckPdfSeitenZahl(const QString& datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression seite(QStringLiteral("/Type\\s*/Page(?![A-Za-z])"));
+    return int(QString::fromLatin1(f.readAll()).count(seite));
+}
+
+TEST_F(DruckTest, APrintAfterAnEndedJobStartsOnItsFirstPage)
+{
+    const std::vector<TDruckSeite> seiten{
+        {TDruckOperation{TDruckOperation::Art::Text, QRect(100, 100, 0, 0), "eine Seite"}}};
+    const auto drucken = [&](const QString& datei) {
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(datei);
+        QPainter maler(&drucker);
+        SeitenAusgeben(maler, drucker, seiten);
+        maler.end();
+        DruckauftragBeenden();
+    };
+    drucken(ordner.filePath("erster.pdf"));
+    drucken(ordner.filePath("zweiter.pdf"));
+    EXPECT_EQ(DruckPdfSeitenZahl(ordner.filePath("erster.pdf")), 1);
+    EXPECT_EQ(DruckPdfSeitenZahl(ordner.filePath("zweiter.pdf")), 1)
+        << "no blank page before the second print";
+}
+
+TEST_F(DruckTest, AnAbortLeftByEarlierWorkCutsNoTablePrintShort)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QStandardItemModel modell(30, 2);
+    for (int r = 0; r < 30; ++r) {
+        modell.setItem(r, 0, new QStandardItem(QStringLiteral("Zeile %1").arg(r + 1)));
+        modell.setItem(r, 1, new QStandardItem(QStringLiteral("x")));
+    }
+    QTableView grid;
+    grid.setModel(&modell);
+    grid.resize(400, 300);
+    grid.show();
+    QApplication::processEvents();
+    const std::vector<std::pair<const char*, std::function<void()>>> reste{
+        {"status97", [] { *RechenAnbindung.status = NutzerAbbruchCode; }},
+        {"anforderung", [] { *RechenAnbindung.abbruchAnforderung = true; }},
+    };
+    for (const auto& [name, rest] : reste) {
+        SCOPED_TRACE(name);
+        const QString pdf = ordner.filePath(QString::fromLatin1(name) + ".pdf");
+        inPdf(pdf);
+        dienste.boxen.clear();
+        rest();
+        TabelleDrucken("Tabelle", &grid, true);
+        EXPECT_TRUE(PdfText(pdf).contains("Zeile 30")) << "every row printed";
+        EXPECT_TRUE(dienste.boxen.empty());
+    }
+    // An Esc while the rows are laid out stops the print after a row, and the print says so.
+    const QString pdf = ordner.filePath("esc.pdf");
+    inPdf(pdf);
+    dienste.boxen.clear();
+    dienste.tasten = {27, 27, 27, 27, 27, 27, 27, 27};
+    TabelleDrucken("Tabelle", &grid, true);
+    EXPECT_FALSE(PdfText(pdf).contains("Zeile 30"));
+    ASSERT_EQ(dienste.boxen.size(), 1u);
+    EXPECT_EQ(dienste.boxen[0].text, "Nutzer-Abbruch !");
+    EXPECT_FALSE(DruckauftragLaeuft());
 }
 
 TEST_F(DruckTest, ColumnWidthsFollowTheWidestTextAndTheMinimum)
