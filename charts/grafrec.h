@@ -6,6 +6,15 @@
 // data sets over Qt Sql (`datensatz`); ui/ draws a model with Qt Charts and holds the chart
 // frame, windows, limits and presets dialogs. Nothing in charts/ knows the evaluation above it.
 //
+// More: free charts built series by series in slots (`liniengrafik`), the chart presets shown
+// through the port `GrafikVorgabenZeigen`, and the chart frame's commands as rules on the chart
+// (`grafikbefehle`: filter with its backup file, statistics entries, anonymising, the data sheet's
+// layout). In ui/: the chart presets dialog `TGrafikVorgabeDlg` (`ausgabevorgabedlg`), table and
+// data-set charts in a chart window (`tabellengrafikfenster`), the frame's popup menu and filter
+// panel (`grafikframebefehle`) with its ports for the data sheet (`GrafikDatenInTabelle`), the
+// slide (`GrafikInPraesentation`) and the dashboard hand-over (`GrafikAnDashboard`, by default
+// message 1237 with the frame in `DashboardUebergabe`).
+//
 // The one chart record that every chart computation fills and the chart frame draws, the
 // module switches of the charts, and the routines that reset the record, set point labels and
 // reference marks and answer simple questions about its content. Plain data: no drawing here.

@@ -2,6 +2,13 @@
 // Folder dashboard/: the English edition's characteristic-value report database ("Dozaze-RUZ",
 // `kwbtabellen.h`, its data module `kwbdatenmodul.h`).
 //
+// Made sure of at every start with column descriptions and indexes (`kwbbasis`); the chart
+// dashboard's model and its ".DASH" file (`dashboardmodell`) and the image lists of screens scaled
+// to 150 % and more (`bildlisten`); ui/ holds the chart dashboard window (`dashboardfenster`): a
+// board of up to 16 chart frames, each in a window of a `QMdiArea` to drag, resize and arrange in a
+// grid, and the four single charts of a reliability-graphics frame. Linked only into the English
+// program.
+//
 // The report database's life: its folder and file, made sure of at every start of the English
 // edition (database file, alias, the six tables with their column descriptions and indexes,
 // the columns later versions added), the question before existing tables are dropped, and

@@ -8,8 +8,27 @@
 // (`tabellenanlage`), decimals and row counts (`tabellenwerkzeuge`), quoting of
 // names (`sqlnamen`), column types (`feldtypen`), the sound code, memo text search, grid find,
 // row and column deletion, turned-text positions and grid layout (`gridroutinen`) and the
-// result table without widgets (this header); the result-table frame `TStringGridSchalterFrame` is in ui/; tests/ starts private
-// database servers for the tests (`durmex_dbserver`).
+// result table without widgets (this header); the result-table frame `TStringGridSchalterFrame`
+// is in ui/; tests/ starts private database servers for the tests (`durmex_dbserver`).
+//
+// More without widgets: the damage database's data module `TDatenBasis` (`schaddatenmodul`, made
+// and freed by the "Datenbank" step), the batch copy of tables and query results between
+// connections (`adobatchmove`), the rules of the connection dialogs (alias filter, the alias
+// editor's fields by driver: `aliaswahl`), a result grid's rows into a new table
+// (`tabellenexport`), the database explorer's rules (statement kinds, parameters, record limit,
+// text output, database files, find criteria, result files as XML rowset or CSV: `explorerabfrage`)
+// and the table information's field rows, field-description (.FBE) files and description statements
+// (`tabelleninfo`). Passwords of the named connections stay in memory only; catalog queries bind
+// names as values.
+//
+// In ui/: the result-table frame with its commands that end in other parts (print presets, slides,
+// word-processor table, database table, advanced export and charts, one table of command names
+// `TabellenBefehle`), the one-line input `TSQLEingabe` and the turned grid texts (`sqleingabe`),
+// the grid find `TGridFindForm` (`gridfind`), the grid layout prompt (`tabellenlayout`), the
+// database choice, login and alias editor (`datenbankwahl`, behind the ports `AliasEditorDialog`
+// and `DatenbankLoginDialog`), the field dialogs of database grids (`feldauswahl`), the
+// database-table export (`datentabellenexport`) and the advanced export dialog
+// (`erweiterterexportdialog`).
 //
 // The operations of the result table as plain functions on a cell table: the table text file
 // (".GRD"), sum rows, row filter, value search, Pareto shares, row cumulation, rows of zero

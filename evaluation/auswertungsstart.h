@@ -4,7 +4,8 @@
 // evaluation/: model evaluation and its chart builders (the chart record of charts/ filled from
 // the current model), characteristic values and their tables, the renewal calculation with its
 // spare-part and maintenance kernels, spare-part planning, binomial plans, inflation and
-// discounting; services of other units through the ports of `auswertungsdienste.h`.
+// discounting; services of other units through the ports of `auswertungsdienste.h`. In ui/:
+// the renewal set-up dialog (`erneuerungsvorgabendialog`).
 
 // Start-up of the evaluation units: the chart record and the example presets.
 void AuswertungInitialisieren();

@@ -6,6 +6,24 @@
 // options frame and dialog, the model and parameter frames, the file explorer (`shellframe`)
 // and the project-folder dialog (`verzeichniswahl`).
 //
+// More without widgets: the data sheet's rules (`datenblattregeln`: references, zoom, save name,
+// print layout), its commands on a sheet (`datenblattbefehle`), pictures and drawn shapes
+// (`datenblattbilder`) and sample sheets (`stichprobenblatt`); the sample list's check texts, tree
+// nodes and removal (`stichlisten`), the ".SLI" file and the reading of a folder
+// (`stichlistendatei`); the structure tree's level coding and calculation record (`strukturbaum`);
+// the project file, the recent projects and the project wizard's checks (`projektdatei`; a new
+// project over an old one moves only the project's own files to the trash); the file preview's
+// pages, read-only lines, picture bounds and direct opening of files (`dateivorschau`).
+//
+// More in ui/: the data-sheet frame on "Excelformat" (`datenblattframe`, its sheet model
+// `datenblattmodell`), the sample list frame (`stichlistenframe`), the structure tree frame with
+// its page routines (`strukframe`), the project wizard with the new-sample-sheet check
+// (`prowizzard`); the database explorer (`adoexplorerframe`), the database grid's tool bar
+// (`schalterframe`, its read-only table model `TTabellenModell`), the table information
+// (`tabelleninfoframe`) and the find dialogs of database grids (`dbfindform`); the read-only
+// workbook viewer with its column analysis (`kxvflexelframe`); the explorer tab's file preview pane
+// (`tlxdateiframe`) and its picture viewer (`grafikanzeigeframe`).
+//
 // The open project and the way its samples are entered: the two global records, their
 // defaults, the folder of results without a project and the remembered project-file path.
 

@@ -1,4 +1,10 @@
 #pragma once
+// Folder rahmen/: the contracts between the main window and its frames, below every frame library,
+// so no frame library links the main window: this header (project panel, data sheets, sample list,
+// options, report editor, distribution graphics, home, density formulas, calendar, file preview,
+// file explorer) and `laufschnittstellen.h` (the analysis layer and the window as the run driver
+// sees it).
+//
 // What the main window asks of the frames on its pages. A frame that offers one of these
 // services derives from its interface; the window finds it by a cast on the frame it created.
 // A frame that is missing or does not offer the service gets the placeholder, whose every

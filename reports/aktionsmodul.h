@@ -9,6 +9,13 @@
 // editor frame `TEdit_Frame`, the about box and the analysis calendar frame
 // `TSchedulerBasisFrame` (`schedulerframe`).
 //
+// More: the advanced export of a cell table as delimited text or xlsx (`erweiterterexport`), mail
+// handed to the desktop's mail program through xdg-email without a shell, and the workbook layer:
+// the in-memory workbook `TExcelMappe` with its xlsx writer (`excelmappe.h`), the xlsx/xlsm reader
+// (libzip, `QXmlStreamReader`) and the xls reader (freexl) in `excellesen.h`, references and the
+// small recalculation in `excelformel.h`, the cells as shown by their number formats, their raw
+// values and the explanation of a cell's value in `excelanzeige.h`.
+//
 // The module every report editor shares: the style sheet `RVStyle2`, the icons the report
 // builder places into reports, and the language of the editing and chart texts. The editing
 // actions themselves belong to the editor frames' widgets.

@@ -2,6 +2,9 @@
 # Checks the libraries' link edges against the declared layer order: a library may link only
 # libraries below it. The edges come from CMake itself (`cmake --graphviz` on the configured
 # build folder), so every target_link_libraries line counts, PUBLIC, PRIVATE or INTERFACE.
+# Then scripts/schichten_includes.py prints the folder graph (ui/ counted in its folder), fails
+# on a folder cycle that is not a known one, and fails on an include of a header whose library
+# is outside the including target's link closure (targets and sources from CMake's file API).
 # Usage: scripts/schichten_pruefen.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,6 +29,9 @@ AUSSEN=(strings_de strings_en testmain testmain_gui testmain_guiapp database_tes
 
 graph=$(mktemp -d)
 trap 'rm -rf "$graph"' EXIT
+# The query makes the same CMake run write the file API's code model for the include check.
+mkdir -p "$BUILD/.cmake/api/v1/query"
+touch "$BUILD/.cmake/api/v1/query/codemodel-v2"
 cmake --graphviz="$graph/kanten.dot" "$BUILD" >/dev/null
 
 # "durmex_a -> durmex_b" for every edge between two durmex libraries or programs.
@@ -56,3 +62,4 @@ done <<<"$kanten"
 
 if ((fehler)); then exit 1; fi
 echo "Schichten: $(wc -l <<<"$kanten") Kanten in Ordnung"
+python3 scripts/schichten_includes.py "$BUILD" "$graph/kanten.dot"

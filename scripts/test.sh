@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite:
-#  0. the libraries' link edges against the layer order (scripts/schichten_pruefen.sh) and no
-#     function above 200 lines outside data tables (scripts/funktionslaengen.py);
+#  0. the libraries' link edges against the layer order, the folder graph without a new cycle
+#     and every include within its target's link closure (scripts/schichten_pruefen.sh, and its
+#     self-test on planted faults, scripts/schichten_selbsttest.sh); every name and path the
+#     architecture map gives (scripts/karte_pruefen.py); no function above 200 lines outside
+#     data tables (scripts/funktionslaengen.py);
 #  1. every test binary as one process, shuffled, with three seeds (globals that survive one
 #     case into the next show up here, not in the one-case-per-process CTest run), as many
 #     processes at a time as there are cores; the database servers start once for the whole
@@ -18,6 +21,8 @@ quelle=$PWD
 # report tests (which skip that check without it); it is installed for the tests only.
 DURMEX_ZUSATZPAKETE="libreoffice-writer-nogui libreoffice-impress-nogui" bash scripts/setup.sh build
 bash scripts/schichten_pruefen.sh build
+bash scripts/schichten_selbsttest.sh build
+python3 scripts/karte_pruefen.py
 python3 scripts/funktionslaengen.py
 
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen

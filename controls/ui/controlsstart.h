@@ -4,6 +4,9 @@
 // the widgets, base dialogs, the message box and the bindings of the environment's ports to Qt
 // (`fensteranbindung`, `plattformanbindung`, `hilfeanbindung`, `zahllauf`) in ui/.
 //
+// The zoom interface of zoomable frames is `kxvframe`; the modal dialogs run through the port
+// `DialogLauf` (`dialoglauf.h`).
+//
 // Start-up and exit of the controls: options, month names, system colours from the style's
 // palette, and the user fonts.
 

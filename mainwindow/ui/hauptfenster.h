@@ -2,8 +2,12 @@
 // Folder mainwindow/: the main window's rules without widgets at the top (life cycle as a
 // table of start-up steps, commands and message dispatch in `hauptaktionen`, services of other
 // subsystems as ports in `hauptdienste`, the analysis run driver, the tile portal's rules in
-// `kachelportal`, the update's checks in `programmupdate`); the window, its ribbon, the frame registry and the Home tile portal
-// (`homemetroframe`) in ui/. Its contracts with the frames are in rahmen/.
+// `kachelportal`, the update's checks in `programmupdate`); the window, its ribbon, the frame
+// registry and the Home tile portal (`homemetroframe`) in ui/. Its contracts with the frames are
+// in rahmen/.
+//
+// More: the update's check and download on the main thread with Qt Network (`updatelauf`) and the
+// update dialog (`updateform`, its restart a port that the programs' main completes).
 //
 // The program's main window: the ribbon, the main pages as tabs at the bottom (every tool a
 // frame from the frame registry, a placeholder until its subsystem registers it), the status
