@@ -532,13 +532,15 @@ TEST_F(DatenbankDialogeTest, AMillionRowsStopOnEscWithTheSummaryAndBadHeadsCreat
     dienste.antworten.push_back(MeldungsErgebnis::Ja);
     GridInDatenbanktabelle(TMillionenTabelle({"Nr", "Wert"}, dienste));
     EXPECT_EQ(FortschrittGesamt, 1000001) << "the progress counts the rows";
+    // Esc comes while row 10 is written: the test before row 11 finds it, and the rows before
+    // are kept.
     EXPECT_EQ(meldungen().last(),
               "Tabelle in Datenbanktabelle werk-gross wurde angelegt\r\n"
-              "Neue Datensätze: 24\r\nFehler: 0")
+              "Neue Datensätze: 10\r\nFehler: 0")
         << "the summary after the abort";
     QSqlQuery q(ADOAliasVerbindung("werk")->Datenbank());
     ASSERT_TRUE(q.exec("select count(*) from gross") && q.next());
-    EXPECT_EQ(q.value(0).toInt(), 24);
+    EXPECT_EQ(q.value(0).toInt(), 10);
 
     // Head cells that cannot name columns: the message, and no table.
     dienste.antworten.push_back(MeldungsErgebnis::Ja);
