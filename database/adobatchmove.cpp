@@ -16,6 +16,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -81,8 +82,36 @@ bool GleicheVerbindung(const TVerbindung* a, const TVerbindung* b) {
     return a == b || (!a->Name.isEmpty() && a->Name.toUpper() == b->Name.toUpper());
 }
 
-// A value for a target column of the type: null stays null (typed), texts of Boolean and date
-// columns are read; `ok` false (and null) when the value does not convert.
+bool BatchZahlTyp(int typ) {
+    switch (typ) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// 1 for "ja", "true", "wahr", "x", "1", 0 for "nein", "false", "falsch", "0" (any case, blanks
+// around ignored), else -1.
+int BatchWahrheitswert(const QString& text) {
+    const QString t = text.trimmed().toLower();
+    if (t == u"nein" || t == u"false" || t == u"falsch" || t == u"0") return 0;
+    if (t == u"ja" || t == u"true" || t == u"wahr" || t == u"x" || t == u"1") return 1;
+    return -1;
+}
+
+// A value for a target column of the type: null stays null (typed), texts of Boolean, date and
+// number columns are read; `ok` false (and null) when the value does not convert.
 QVariant BatchWert(const QVariant& wert, QMetaType zielTyp, bool& ok) {
     ok = true;
     if (wert.isNull()) return zielTyp.isValid() ? QVariant(zielTyp) : QVariant();
@@ -91,9 +120,8 @@ QVariant BatchWert(const QVariant& wert, QMetaType zielTyp, bool& ok) {
     if (ziel == QMetaType::Bool) {
         if (quelle == QMetaType::Bool) return wert;
         if (quelle == QMetaType::QString) {
-            const QString t = wert.toString().trimmed().toLower();
-            if (t == u"nein" || t == u"false" || t == u"falsch" || t == u"0") return false;
-            if (t == u"ja" || t == u"true" || t == u"wahr" || t == u"x" || t == u"1") return true;
+            const int w = BatchWahrheitswert(wert.toString());
+            if (w >= 0) return w == 1;
             ok = false;
             return QVariant(zielTyp);
         }
@@ -118,7 +146,60 @@ QVariant BatchWert(const QVariant& wert, QMetaType zielTyp, bool& ok) {
         }
         return ziel == QMetaType::QDate ? QVariant(zeit.date()) : QVariant(zeit);
     }
+    if (quelle == QMetaType::QString && BatchZahlTyp(ziel)) {
+        // A number in C notation or with a decimal comma; a blank text is no value.
+        QString t = wert.toString().trimmed();
+        if (t.isEmpty()) return QVariant(zielTyp);
+        // A one-byte number is how some engines declare a Boolean column.
+        const bool byte =
+            ziel == QMetaType::Char || ziel == QMetaType::SChar || ziel == QMetaType::UChar;
+        if (byte && BatchWahrheitswert(t) >= 0) return qlonglong(BatchWahrheitswert(t));
+        bool zahl = false;
+        const qlonglong ganz = t.toLongLong(&zahl);
+        if (zahl) return ganz;
+        t.replace(u',', u'.');
+        const double d = t.toDouble(&zahl);
+        const bool ganzZiel = ziel != QMetaType::Double && ziel != QMetaType::Float;
+        if (zahl && std::isfinite(d) && !ganzZiel) return d;
+        if (zahl && d == std::trunc(d) && std::fabs(d) < 9e18) return qlonglong(d);
+        ok = false;
+        return QVariant(zielTyp);
+    }
     return wert;
+}
+
+// True when every value of the query converts to the column of the existing target at its
+// position (the set-based statement fills the target by position). Only the columns of types
+// the engine might refuse or, like SQLite, keep as given are read; false also when the query
+// cannot be read.
+bool BatchMengeUmwandelbar(TVerbindung* v, const QString& auswahl, const QSqlRecord& zielFelder) {
+    QList<int> spalten;
+    for (int i = 0; i < zielFelder.count(); ++i) {
+        const int typ = zielFelder.field(i).metaType().id();
+        if (typ == QMetaType::Bool || typ == QMetaType::QDate || typ == QMetaType::QDateTime ||
+            BatchZahlTyp(typ))
+            spalten << i;
+    }
+    if (spalten.isEmpty()) return true;
+    QSqlQuery q(v->Datenbank());
+    q.setForwardOnly(true);
+    if (!q.exec(auswahl)) return false;
+    const QSqlRecord quellFelder = q.record();
+    // A typed engine's column of the target's own type holds only values of that type.
+    const bool sqlite = ADOVerbindungsTyp(v) == ctSQLite;
+    QList<int> pruefen;
+    for (int i : spalten)
+        if (i < quellFelder.count() &&
+            (sqlite || quellFelder.field(i).metaType() != zielFelder.field(i).metaType()))
+            pruefen << i;
+    if (pruefen.isEmpty()) return true;
+    while (q.next())
+        for (int i : pruefen) {
+            bool ok = true;
+            BatchWert(q.value(i), zielFelder.field(i).metaType(), ok);
+            if (!ok) return false;
+        }
+    return true;
 }
 
 } // namespace
@@ -185,6 +266,8 @@ struct TADOBatchMove::TLauf {
     std::unique_ptr<TDatenmenge> zielMenge;
     bool transaktion = false;
     bool sicherungspunkt = false; // PostgreSQL: a failed record must not end the transaction
+    // The record whose values that do not convert are in the protocol already.
+    Integer gemeldeterSatz = -1;
 };
 
 TADOBatchMove::TADOBatchMove() = default;
@@ -566,6 +649,14 @@ bool TADOBatchMove::MengenUebertragung(TDatenmenge* ziel, TDatenmenge* quelle) {
     if (!vorhanden && !IstKopfKind(art)) return false;
     ziel->Close();
     const QString tabelle = NameSQL(v, TabellenNameAusDatei(ziel->TableName));
+    // The statement would store a value that does not convert as given (SQLite) or refuse the
+    // whole copy: such a source goes record by record, where the value becomes null with its
+    // protocol line.
+    QSqlRecord zielFelder;
+    QString fehler;
+    if (vorhanden && (!LeerStruktur(v, TabellenNameAusDatei(ziel->TableName), zielFelder, fehler) ||
+                      !BatchMengeUmwandelbar(v, quelle->AuswahlText(), zielFelder)))
+        return false;
     const QString text = BatchMengenText(art, tabelle, quelle->AuswahlText(), !vorhanden);
     const Integer vorher = vorhanden ? ZielTabelleSatzAnzahl() : 0;
     int betroffen = -1;
@@ -630,11 +721,13 @@ void TADOBatchMove::ParameterFuellen(TLauf& lauf, const QSqlRecord& satz) {
         bool ok = true;
         const QVariant wert = satz.value(lauf.quellIndex[i]);
         lauf.einfuegen->bindValue(int(i), BatchWert(wert, lauf.zielTyp[i], ok));
-        if (!ok)
+        if (!ok) {
             BatchProtokollAusgabe(QStringLiteral("Wert nicht übertragbar"),
                                   QStringLiteral("%1|%2 = %3").arg(LaufendeImportNummer)
                                       .arg(BezeichnerBereinigenStandard(lauf.spalten[i]), wert.toString()),
                                   false);
+            lauf.gemeldeterSatz = LaufendeImportNummer;
+        }
         ++InsertValueAnzahl;
     }
 }
@@ -654,7 +747,23 @@ bool TADOBatchMove::SatzAnhaengen(TLauf& lauf, const QSqlRecord& satz) {
             }
             const QVariant wert = satz.value(i);
             if (label.isEmpty() && !wert.toString().isEmpty()) label = wert.toString();
-            if (!wert.isNull()) ziel.WertSetzen(zielNamen[j], wert);
+            if (wert.isNull()) continue;
+            bool ok = true;
+            const QVariant umgewandelt =
+                j < lauf.zielFelder.count()
+                    ? BatchWert(wert, lauf.zielFelder.field(j).metaType(), ok)
+                    : wert;
+            if (ok) {
+                ziel.WertSetzen(zielNamen[j], umgewandelt);
+            } else if (lauf.gemeldeterSatz != LaufendeImportNummer) {
+                // Left null; said once (the insert statement may have said it for this record).
+                BatchProtokollAusgabe(
+                    QStringLiteral("Wert nicht übertragbar"),
+                    QStringLiteral("%1|%2 = %3")
+                        .arg(LaufendeImportNummer)
+                        .arg(BezeichnerBereinigenStandard(zielNamen[j]), wert.toString()),
+                    false);
+            }
         }
         ziel.Post();
         ++MovedCount;

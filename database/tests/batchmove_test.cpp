@@ -245,7 +245,11 @@ TEST_F(BatchKopieTest, RecordPathKeepsNullsAndColumnsApart) {
     abfrage.SQL = QStringList{QStringLiteral("SELECT id, flag, datum, n, \"Maß\", \"Mass\" FROM s")};
     b.SetSourceQuery(&abfrage);
     b.Mode = batAppend;
+    memo.clear();
     EXPECT_TRUE(b.Execute()) << memo.join(u'\n').toStdString();
+    // The dataset path leaves what does not convert null too, said once.
+    EXPECT_EQ(memo.count(QStringLiteral("3|flag = vielleicht")), 1)
+        << memo.join(u'\n').toStdString();
     EXPECT_FALSE(b.InsertNutzen);
     EXPECT_EQ(b.MovedCount, 2);
     EXPECT_EQ(b.ProblemCount, 1);
@@ -258,6 +262,7 @@ TEST_F(BatchKopieTest, RecordPathKeepsNullsAndColumnsApart) {
     EXPECT_TRUE(q.value(4).isNull());
     EXPECT_EQ(q.value(5).toString(), QStringLiteral("b"));
     ASSERT_TRUE(q.next());
+    EXPECT_TRUE(q.value(1).isNull());
     EXPECT_EQ(q.value(4).toString(), QStringLiteral("c"));
     EXPECT_TRUE(q.value(5).isNull());
 }
@@ -465,6 +470,72 @@ TEST_F(BatchKopieTest, PostgreSQLToSQLiteCopiesEveryRow) {
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("2026-12-18"));
     EXPECT_TRUE(q.value(1).toBool());
 }
+
+class BatchUmwandlungTest : public BatchMoveTest {};
+
+// A text that does not convert to its target column (Boolean, whole number, date) becomes null
+// with one protocol line naming record, column and value, whether the copy runs within one
+// connection (one statement where every value converts) or between two; the rest is copied.
+TEST_P(BatchUmwandlungTest, ValueThatDoesNotConvertBecomesNullWithOneLine) {
+    TTestDatenbank zdb(GetParam()), qdb(TTestMaschine::SQLite);
+    DURMEX_TESTDATENBANK_BEREIT(zdb);
+    DURMEX_TESTDATENBANK_BEREIT(qdb);
+    TVerbindung* vz = Alias(QStringLiteral("ziel"), zdb.VerbindungsText);
+    TVerbindung* vq = Alias(QStringLiteral("quelle"), qdb.VerbindungsText);
+    ASSERT_TRUE(vq && vz);
+    for (TVerbindung* v : {vz, vq})
+        Ausfuehren(
+            v, {QStringLiteral("CREATE TABLE %S (id INTEGER, flag VARCHAR(20), n VARCHAR(20), "
+                               "datum VARCHAR(20))"),
+                QStringLiteral("INSERT INTO %S VALUES (1, 'ja', ' 12 ', '2026-12-18')"),
+                QStringLiteral("INSERT INTO %S VALUES (2, 'vielleicht', 'zwölf', 'kein Datum')"),
+                QStringLiteral("INSERT INTO %S VALUES (3, 'nein', '3,0', NULL)")});
+    // SQLite keeps a date as text: only the engines with a date type refuse "kein Datum".
+    const bool datumstyp = GetParam() != TTestMaschine::SQLite;
+    QStringList erwartet{QStringLiteral("2|flag = vielleicht"), QStringLiteral("2|n = zwölf")};
+    if (datumstyp) erwartet << QStringLiteral("2|datum = kein Datum");
+    for (TVerbindung* quellVerbindung : {vz, vq}) {
+        SCOPED_TRACE(quellVerbindung == vz ? "one connection" : "two connections");
+        Ausfuehren(vz, {QStringLiteral(
+                           "CREATE TABLE %T (id INTEGER, flag BOOLEAN, n INTEGER, datum DATE)")});
+        TDatenmenge abfrage(TDatenmengenArt::Abfrage), ziel(TDatenmengenArt::Tabelle);
+        Setzen(abfrage, quellVerbindung,
+               QStringLiteral("SELECT id, flag, n, datum FROM s ORDER BY id"));
+        Setzen(ziel, vz, QStringLiteral("t"));
+        TADOBatchMove b;
+        QStringList memo;
+        b.ProtokollMemo = &memo;
+        Einrichten(b, abfrage, ziel, batAppend);
+        EXPECT_TRUE(b.Execute()) << memo.join(u'\n').toStdString();
+        EXPECT_EQ(b.MovedCount, 3);
+        for (const QString& zeile : erwartet)
+            EXPECT_EQ(memo.count(zeile), 1) << zeile.toStdString();
+        EXPECT_EQ(memo.filter(QStringLiteral(" = ")).size(), erwartet.size())
+            << memo.join(u'\n').toStdString();
+        QSqlQuery q(vz->Datenbank());
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT flag, n, datum FROM ") +
+                           NameSQL(vz, QStringLiteral("t")) + QStringLiteral(" ORDER BY id")));
+        ASSERT_TRUE(q.next());
+        EXPECT_TRUE(q.value(0).toBool());
+        EXPECT_EQ(q.value(1).toInt(), 12);
+        EXPECT_EQ(q.value(2).toDate(), QDate(2026, 12, 18));
+        ASSERT_TRUE(q.next());
+        for (int i : {0, 1})
+            EXPECT_TRUE(q.value(i).isNull()) << i << ": " << q.value(i).toString().toStdString();
+        EXPECT_EQ(q.value(2).isNull(), datumstyp) << q.value(2).toString().toStdString();
+        ASSERT_TRUE(q.next());
+        EXPECT_FALSE(q.value(0).isNull());
+        EXPECT_FALSE(q.value(0).toBool());
+        EXPECT_EQ(q.value(1).toInt(), 3);
+        q.finish();
+        Ausfuehren(vz, {QStringLiteral("DROP TABLE %T")});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maschinen, BatchUmwandlungTest,
+                         testing::Values(TTestMaschine::SQLite, TTestMaschine::PostgreSQL,
+                                         TTestMaschine::MariaDB),
+                         TestMaschinenParameterName);
 
 // Single-record import: every key of the source query is looked up in the source table and
 // that record copied.

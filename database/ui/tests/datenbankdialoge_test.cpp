@@ -532,6 +532,8 @@ TEST_F(DatenbankDialogeTest, AMillionRowsStopOnEscWithTheSummaryAndBadHeadsCreat
     dienste.antworten.push_back(MeldungsErgebnis::Ja);
     GridInDatenbanktabelle(TMillionenTabelle({"Nr", "Wert"}, dienste));
     EXPECT_EQ(FortschrittGesamt, 1000001) << "the progress counts the rows";
+    // Esc comes while row 10 is written: the test before row 11 finds it, and the rows before
+    // are kept.
     EXPECT_EQ(meldungen().last(),
               "Tabelle in Datenbanktabelle werk-gross wurde angelegt\r\n"
               "Neue Datensätze: 10\r\nFehler: 0")
