@@ -68,6 +68,7 @@ void StichprobeGelesenVerarbeiten(THauptfensterEinstellungen& e, TProjektRahmenD
                                   TStichListenRahmenDienst& liste,
                                   const std::function<void()>& statusleiste) {
     projekt.GrenzenZuweisung();
+    projekt.ModellwahlPruefen();
     const bool ausDatenblatt = DatenmatrixArt == u'X';
     if (!ausDatenblatt) AktuelleStichprobeMerken();
     datenblatt.StichprobeToExcelBlatt();
