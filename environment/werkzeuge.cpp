@@ -95,7 +95,8 @@ QString DialogStartOrdner() {
     const QString gemerkt = InitialDirMerken(QString());
     if (!gemerkt.isEmpty() && QFileInfo(gemerkt).isDir()) return gemerkt;
     const QString ergebnisse = DokumenteUnterordner(QStringLiteral("RESULTS"), true, false);
-    return QFileInfo(ergebnisse).isDir() ? ergebnisse : DokumenteUnterordner(QString(), true, false);
+    return QFileInfo(ergebnisse).isDir() ? ergebnisse
+                                         : DokumenteUnterordner(QString(), true, false);
 }
 
 bool DateiVorhanden(const QString& datei) {

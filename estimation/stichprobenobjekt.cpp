@@ -129,7 +129,8 @@ QString UnlesbareZeilenText(const QStringList& zeilen, Integer anzahl) {
     if (zeilen.isEmpty()) return QString();
     QStringList zitate;
     for (const QString& z : zeilen) zitate << u'"' + ZitatKuerzen(z, 40) + u'"';
-    QString text = crlf + QStringLiteral("Nicht lesbare Zeilen: ") + zitate.join(QStringLiteral(", "));
+    QString text =
+        crlf + QStringLiteral("Nicht lesbare Zeilen: ") + zitate.join(QStringLiteral(", "));
     if (anzahl > zeilen.size()) text += QStringLiteral(", ...");
     return text;
 }

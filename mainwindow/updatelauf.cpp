@@ -108,7 +108,8 @@ QString KeineVerbindungText(const QUrl& archiv, const QString& support) {
 
 QString UpdateFehlerText(const TUpdateKontext& k) {
     if (k.ordner.trimmed().isEmpty())
-        return QStringLiteral("Es ist kein Update-Ordner eingestellt (Einstellung \"UpdateOrdner\").");
+        return QStringLiteral(
+            "Es ist kein Update-Ordner eingestellt (Einstellung \"UpdateOrdner\").");
     return KeineVerbindungText(UpdateAdressen(k.ordner, UpdateName(k)).archiv, k.support);
 }
 

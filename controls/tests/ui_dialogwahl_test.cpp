@@ -129,16 +129,16 @@ TEST_F(DialogWahlUi, ErsterDateidialogStartetUnterDenDokumenten) {
     qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("konfig")).toUtf8());
     const QString ergebnisse = dir.filePath(QStringLiteral("Documents/RESULTS"));
     QDir().mkpath(ergebnisse);
-    TIniDatei(ProgrammIniDatei()).WriteString(QStringLiteral("Optionen"), QStringLiteral("MerkInitialDir"),
-                                              QString());
+    TIniDatei(ProgrammIniDatei())
+        .WriteString(QStringLiteral("Optionen"), QStringLiteral("MerkInitialDir"), QString());
     QString start;
     fuehren([&](QDialog& d) {
         start = static_cast<QFileDialog&>(d).directory().absolutePath();
         d.reject();
     });
     QString datei;
-    EXPECT_FALSE(DateiOeffnenDialog(QStringLiteral("Öffnen"), QStringLiteral("Text (*.txt)|*.txt"), datei,
-                                    QString()));
+    EXPECT_FALSE(DateiOeffnenDialog(QStringLiteral("Öffnen"), QStringLiteral("Text (*.txt)|*.txt"),
+                                    datei, QString()));
     EXPECT_EQ(start, ergebnisse);
     qputenv("HOME", home);
     if (konfig.isNull())

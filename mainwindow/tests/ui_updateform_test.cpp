@@ -116,7 +116,8 @@ TEST_F(UpdateFormTest, NoUpdateFolderIsNamedAsSuch) {
         auto& f = static_cast<TKXVUpdateForm&>(d);
         f.PruefenKnopf->click();
         EXPECT_EQ(f.ErgebnisLabel->text(),
-                  QStringLiteral("Es ist kein Update-Ordner eingestellt (Einstellung \"UpdateOrdner\")."));
+                  QStringLiteral("Es ist kein Update-Ordner eingestellt "
+                                 "(Einstellung \"UpdateOrdner\")."));
         EXPECT_FALSE(f.PruefenKnopf->isEnabled());
     });
     UpdateDialogZeigen(k, false);

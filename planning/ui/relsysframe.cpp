@@ -381,7 +381,8 @@ void TRelSysEingabeFrame::EingabeKontrolle() {
                 i, 2, new QTableWidgetItem(VorgabeZahlText(QStringLiteral("0,001"))));
             VODDataGrid1->setItem(i, 3, new QTableWidgetItem(kOhne));
             VODDataGrid1->setItem(i, 4, new QTableWidgetItem(QStringLiteral("0")));
-            VODDataGrid2->setItem(i, 1, new QTableWidgetItem(VorgabeZahlText(QStringLiteral("0,1"))));
+            VODDataGrid2->setItem(
+                i, 1, new QTableWidgetItem(VorgabeZahlText(QStringLiteral("0,1"))));
         }
     }
     const TRelsysOptionen o = OptionenLesen();

@@ -102,7 +102,8 @@ TEST_F(PlanungUiTest, VorgabenGeltenMitJedemDezimaltrenner) {
         rahmen->BitBtn1->click();
         EXPECT_EQ(ungueltig(), QStringList());
         Extended r = 0;
-        ASSERT_TRUE(TextInGleit(rahmen->ErgEdit->text(), r)) << rahmen->ErgEdit->text().toStdString();
+        ASSERT_TRUE(TextInGleit(rahmen->ErgEdit->text(), r))
+            << rahmen->ErgEdit->text().toStdString();
         EXPECT_NEAR(double(r), std::exp(-0.3) * 1.3, 1e-5);
 
         for (const QLineEdit* e : rahmen->findChildren<QLineEdit*>()) {
