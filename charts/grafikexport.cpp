@@ -215,22 +215,29 @@ bool AlsGifSpeichern(const QImage& bild, const QString& datei) {
     return ok;
 }
 
+QByteArray GrafikDateiFormat(const QString& datei) {
+    if (datei.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive))
+        return QByteArrayLiteral("BMP");
+    if (datei.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        return QByteArrayLiteral("PNG");
+    return QByteArrayLiteral("GIF");
+}
+
 bool AlsGrafikSpeichern(const QImage& bild, const QString& datei) {
     QString name = datei;
-    bool bmp;
-    if (!name.isEmpty()) {
-        bmp = name.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive);
-    } else {
-        name = DateiverweisDialog(false, QStringLiteral("Als Grafik speichern"),
-                                  QStringLiteral("Bitmap-Datei (*.bmp)|*.bmp|GIF-Datei (*.gif)|*.gif"),
+    if (name.isEmpty()) {
+        // The dialog appends the default extension to a bare name, so the name always tells
+        // the format, also when the user typed one that differs from the chosen filter.
+        const QString filter = QStringLiteral("Bitmap-Datei (*.bmp)|*.bmp|GIF-Datei (*.gif)|*.gif|"
+                                              "PNG-Datei (*.png)|*.png");
+        name = DateiverweisDialog(false, QStringLiteral("Als Grafik speichern"), filter,
                                   QStringLiteral("bmp"), QString(), 0);
         if (name.isEmpty()) return false;
-        // The dialog's filter decides the kind; its default extension is the bitmap's.
-        bmp = !name.endsWith(QStringLiteral(".gif"), Qt::CaseInsensitive);
     }
-    if (!bmp) return AlsGifSpeichern(bild, name);
+    const QByteArray format = GrafikDateiFormat(name);
+    if (format == "GIF") return AlsGifSpeichern(bild, name);
     TSichereDatei ziel(name);
-    return ziel.Oeffnen() && bild.save(&ziel, "BMP") && ziel.Festschreiben();
+    return ziel.Oeffnen() && bild.save(&ziel, format.constData()) && ziel.Festschreiben();
 }
 
 void ParetoEntfernen(TGrafikModell& chart) {

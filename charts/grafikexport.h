@@ -4,6 +4,7 @@
 
 #include "grafikmodell.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -33,8 +34,11 @@ std::vector<TFarbe> FarbverlaufFarben(TFarbe farbe1, TFarbe farbe2, int anzahl);
 // 1 one column per pixel from left to right; other values draw nothing.
 void FarbverlaufZeichnen(QPainter& leinwand, TFarbe farbe1, TFarbe farbe2, int richtung,
                          const QRect& rechteck);
-// Saves a picture: ".bmp" (any case) as BMP, any other name as GIF; without a name a save
-// dialog "Als Grafik speichern" decides by its filter. False when nothing was written.
+// The picture format a file name asks for: "BMP" for ".bmp", "PNG" for ".png" (any case),
+// "GIF" for every other name.
+QByteArray GrafikDateiFormat(const QString& datei);
+// Saves a picture in the format its name asks for (`GrafikDateiFormat`); without a name the
+// save dialog "Als Grafik speichern" offers BMP, GIF and PNG. False when nothing was written.
 bool AlsGrafikSpeichern(const QImage& bild, const QString& datei);
 // Saves a picture as GIF (at most 256 colours).
 bool AlsGifSpeichern(const QImage& bild, const QString& datei);

@@ -91,6 +91,14 @@ QString InitialDirMerken(const QString& pfad) {
     return merkOrdner;
 }
 
+QString DialogStartOrdner() {
+    const QString gemerkt = InitialDirMerken(QString());
+    if (!gemerkt.isEmpty() && QFileInfo(gemerkt).isDir()) return gemerkt;
+    const QString ergebnisse = DokumenteUnterordner(QStringLiteral("RESULTS"), true, false);
+    return QFileInfo(ergebnisse).isDir() ? ergebnisse
+                                         : DokumenteUnterordner(QString(), true, false);
+}
+
 bool DateiVorhanden(const QString& datei) {
     const QFileInfo info(datei);
     return !datei.isEmpty() && info.dir().exists() && info.isFile();

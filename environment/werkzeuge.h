@@ -46,6 +46,10 @@ void ArbeitsOrdnerSetzen();
 // With a path: remembers its folder and writes it to "Optionen"/"MerkInitialDir". Without: the
 // remembered folder while it exists, else the INI value. Returns the remembered folder.
 QString InitialDirMerken(const QString& pfad);
+// The folder a file dialog starts in: the remembered one (`InitialDirMerken`) while it exists,
+// else the result folder "RESULTS" below the user's documents when it exists, else the
+// documents folder itself; never the program's own folder.
+QString DialogStartOrdner();
 
 // True when the file exists (a regular file in an existing folder).
 bool DateiVorhanden(const QString& datei);

@@ -121,6 +121,20 @@ QString ZuGeringText(Integer umfang) {
            QString::number(StiMinimum);
 }
 
+// At most this many unreadable lines are quoted in a message.
+constexpr qsizetype kUnlesbareZeilenMax = 5;
+
+// A line naming the first unreadable lines of a file; empty when every line was read.
+QString UnlesbareZeilenText(const QStringList& zeilen, Integer anzahl) {
+    if (zeilen.isEmpty()) return QString();
+    QStringList zitate;
+    for (const QString& z : zeilen) zitate << u'"' + ZitatKuerzen(z, 40) + u'"';
+    QString text =
+        crlf + QStringLiteral("Nicht lesbare Zeilen: ") + zitate.join(QStringLiteral(", "));
+    if (anzahl > zeilen.size()) text += QStringLiteral(", ...");
+    return text;
+}
+
 } // namespace
 
 TStichprobenobjekt::TStichprobenobjekt() : InternMatrix(std::make_unique<TDynMatrix>(8)) {
@@ -206,6 +220,7 @@ bool TStichprobenobjekt::StichprobeAusDatei(const QString& pfad) {
     Textdateiname = NqQuellenName = pfad;
     // A second read starts from empty counts and an empty matrix.
     fewe = guwe = awe = 0;
+    UnlesbareZeilen.clear();
     InternMatrix->MatrixReset();
     QString text;
     const Integer n = TextdateiZeilenZaehlen(pfad, text);
@@ -285,10 +300,16 @@ bool TStichprobenobjekt::ZeilenEinlesen(const QString& text, Integer zeilenAnzah
         QStringView wertText;
         const Integer anzahl = StichVielfachheit(zeile, wertText);
         const Extended wert = SortTextZuZahl(wertText);
+        const auto unlesbar = [&] {
+            if (UnlesbareZeilen.size() < kUnlesbareZeilenMax)
+                UnlesbareZeilen << zeile.trimmed().toString();
+            return true;
+        };
+        if (WertUndefiniert(wert)) unlesbar();
         if (!WertKontrolle(wert)) return true;
         if (anzahl == 0 || anzahl > StichprobenumfangMax - guwe) {
             ++fewe; // a multiplicity that is no small whole number counts as an invalid value
-            return true;
+            return unlesbar();
         }
         Integer& nr = zeilenNr[spalte];
         for (Integer k = 0; k < anzahl; ++k) {
@@ -424,14 +445,15 @@ bool TStichprobenobjekt::Stichprobenempirik() {
 bool TStichprobenobjekt::Stichprobenkontrolle() {
     SchrittMelden(StringTabellenText("Zeile"));
     if (guwe < StiMinimum) {
-        ObjektFehler(ZuGeringText(guwe));
+        ObjektFehler(ZuGeringText(guwe) + UnlesbareZeilenText(UnlesbareZeilen, fewe));
         return false;
     }
     StichDatenGeladen = true;
     Information(Textdateiname + crlf + StringTabellenText("Stichprobenwerte: ") +
                 QString::number(guwe) + crlf +
                 StringTabellenText("Werte außerhalb Vorgabegrenzen: ") + QString::number(awe) +
-                crlf + StringTabellenText("Ungültige Werte: ") + QString::number(fewe));
+                crlf + StringTabellenText("Ungültige Werte: ") + QString::number(fewe) +
+                UnlesbareZeilenText(UnlesbareZeilen, fewe));
     return true;
 }
 

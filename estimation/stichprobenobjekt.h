@@ -31,6 +31,7 @@ public:
     Integer awe = 0;                          // values outside the preset limits
     bool ObjektDatenEingelesen = false;       // never set
     Integer fewe = 0;                         // invalid values met while reading
+    QStringList UnlesbareZeilen;              // the first lines of a file read as no value
     Integer guwe = 0;                         // valid values stored while reading
     QString NqQuellenName;                    // source name, the key in the sample list
     Integer Zensierungsart = 0;               // censoring kind 0..3

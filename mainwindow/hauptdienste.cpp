@@ -68,6 +68,7 @@ void StichprobeGelesenVerarbeiten(THauptfensterEinstellungen& e, TProjektRahmenD
                                   TStichListenRahmenDienst& liste,
                                   const std::function<void()>& statusleiste) {
     projekt.GrenzenZuweisung();
+    projekt.ModellwahlPruefen();
     const bool ausDatenblatt = DatenmatrixArt == u'X';
     if (!ausDatenblatt) AktuelleStichprobeMerken();
     datenblatt.StichprobeToExcelBlatt();
@@ -93,6 +94,8 @@ bool WebAdresseErlaubt(const QString& adresse) {
 }
 
 QString WebAdresseAbgelehntText(const QString& adresse) {
+    if (adresse.trimmed().isEmpty())
+        return QStringLiteral("Für diese Schaltfläche ist keine Web-Adresse eingestellt.");
     return QStringLiteral("Die Adresse \"%1\" ist keine Web-Adresse (http oder https) und wird "
                           "nicht geöffnet.")
         .arg(adresse);

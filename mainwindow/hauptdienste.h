@@ -77,7 +77,7 @@ void StichprobeGelesenVerarbeiten(THauptfensterEinstellungen& e, TProjektRahmenD
 
 // Only http and https addresses with a host may be opened in the browser.
 bool WebAdresseErlaubt(const QString& adresse);
-// The refusal of an address that is not a web address.
+// The refusal of an address that is not a web address; an empty one is named as not set.
 QString WebAdresseAbgelehntText(const QString& adresse);
 
 // The program protocol as mail (`MailSenden`, reports/mail.h): subject, body and attachment.

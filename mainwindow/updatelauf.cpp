@@ -106,6 +106,13 @@ QString KeineVerbindungText(const QUrl& archiv, const QString& support) {
            QStringLiteral(" ist ungültig (ggf. neuen Link unter ") + support + QStringLiteral(" erfragen)");
 }
 
+QString UpdateFehlerText(const TUpdateKontext& k) {
+    if (k.ordner.trimmed().isEmpty())
+        return QStringLiteral(
+            "Es ist kein Update-Ordner eingestellt (Einstellung \"UpdateOrdner\").");
+    return KeineVerbindungText(UpdateAdressen(k.ordner, UpdateName(k)).archiv, k.support);
+}
+
 TUpdatePruefung UpdateDialogPruefen(const TUpdateKontext& k) {
     TUpdatePruefung p;
     QByteArray inhalt;

@@ -50,6 +50,9 @@ bool UpdateBeimStart(const TUpdateKontext& k, const std::function<void()>& dialo
 
 // The red text when the version file could not be fetched.
 QString KeineVerbindungText(const QUrl& archiv, const QString& support);
+// The red text of a failed "&Prüfen": with no update folder set it says so, otherwise
+// `KeineVerbindungText` for the folder's archive.
+QString UpdateFehlerText(const TUpdateKontext& k);
 // The result of the dialog's "&Prüfen".
 struct TUpdatePruefung {
     bool verbunden = false; // the version file was fetched

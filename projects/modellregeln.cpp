@@ -21,6 +21,19 @@ TEreignisBeschraenkung EreignisBeschraenkung(bool stichprobeGeladen, Integer ere
                                    : StringTabellenText("1 Ereignis (nur Expon./Weibull möglich)")};
 }
 
+bool ModellWahlSperreFolgen(TModellWahlMerker& merker, bool frei, const TModellWahl& aktuell,
+                            TModellWahl& zurueck) {
+    if (!frei) {
+        if (!merker.gesperrt) merker.eigene = aktuell;
+        merker.gesperrt = true;
+        return false;
+    }
+    if (!merker.gesperrt) return false;
+    merker.gesperrt = false;
+    zurueck = merker.eigene;
+    return true;
+}
+
 std::vector<Integer> AuswahlVerteilungsNummern(bool mitTests, bool mitReihen) {
     std::vector<Integer> l;
     const Integer n = VerteilungsAnzahl(mitTests, mitReihen);

@@ -26,6 +26,21 @@ struct TEreignisBeschraenkung {
 // No sample, or more than one event: free. 0 or 1 events: only a chosen distribution.
 TEreignisBeschraenkung EreignisBeschraenkung(bool stichprobeGeladen, Integer ereignisse);
 
+// A model choice and its distribution number (0 for none).
+struct TModellWahl {
+    int wahl = -1;
+    Integer verteilung = 0;
+};
+// The user's own model choice, kept while a sample with too few events locks the choice.
+struct TModellWahlMerker {
+    bool gesperrt = false;
+    TModellWahl eigene;
+};
+// Follows the lock for one check of a sample: a lock that starts remembers `aktuell`, a lock
+// that ends gives the remembered choice back (true, in `zurueck`); otherwise false.
+bool ModellWahlSperreFolgen(TModellWahlMerker& merker, bool frei, const TModellWahl& aktuell,
+                            TModellWahl& zurueck);
+
 // Distribution numbers a selection list offers, in number order: 1 .. `VerteilungsAnzahl`
 // that are selectable and have a short name.
 std::vector<Integer> AuswahlVerteilungsNummern(bool mitTests, bool mitReihen);

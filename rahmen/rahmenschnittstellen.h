@@ -21,6 +21,8 @@ public:
     virtual QString MethodenString(bool) { return {}; }
     // Takes a new sample's limits into the drawing limits when it is set to do so.
     virtual void GrenzenZuweisung() {}
+    // Checks the model choice against the events of the sample just read.
+    virtual void ModellwahlPruefen() {}
     // Adapts the panel to its analysis method.
     virtual void AnzeigeOptionenAbfragen() {}
     // Resets the panel's layout.

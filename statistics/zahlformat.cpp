@@ -391,3 +391,12 @@ bool TextInGleit(const QString& text, Extended& wert, QChar dezimal) {
 bool TextInGleit(const QString& text, Extended& wert) {
     return TextInGleit(text, wert, FormatKopie.DecimalSeparator);
 }
+
+QString VorgabeZahlText(const QString& text) {
+    const QChar dezimal = FormatKopie.DecimalSeparator.isNull() ? QChar(u'.')
+                                                                 : FormatKopie.DecimalSeparator;
+    QString t = text;
+    for (QChar& c : t)
+        if (c == u',' || c == u'.') c = dezimal;
+    return t;
+}

@@ -50,3 +50,7 @@ QString MaskenText(const QString& maske, Extended x);
 bool TextInGleit(const QString& text, Extended& wert, QChar dezimal);
 // The same with the format copy's decimal separator.
 bool TextInGleit(const QString& text, Extended& wert);
+
+// A form's initial number text such as "0,5" or "0.5" written with the format copy's decimal
+// separator, so that a field reads back the number it shows in every locale.
+QString VorgabeZahlText(const QString& text);

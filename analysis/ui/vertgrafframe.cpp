@@ -26,6 +26,7 @@
 #include "stringtabelle.h"
 #include "verteilungsgruppen.h"
 #include "zahlentext.h"
+#include "zahlformat.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -443,9 +444,9 @@ void TVerteilungsGrafikFrame::StandardWerte(int Art)
     if (Art == 4) {
         AusgabeVon->button(1)->setChecked(true);
         ListBox1->setCurrentRow(0);
-        Par1Edit->setText(QStringLiteral("6.14258e-07"));
+        Par1Edit->setText(VorgabeZahlText(QStringLiteral("6.14258e-07")));
         Par2Edit->setText(QStringLiteral("0"));
-        Par3Edit->setText(QStringLiteral("1278.988"));
+        Par3Edit->setText(VorgabeZahlText(QStringLiteral("1278.988")));
         VonEdit->setText(QStringLiteral("0"));
         BisEDit->setText(QStringLiteral("4878269"));
         Edit1->setText(QStringLiteral("Kilometer"));

@@ -89,7 +89,7 @@ TEST_F(GrafikExportTest, BmpUndGif) {
     bild.fill(QColor(10, 120, 200));
     bild.setPixelColor(3, 2, Qt::red);
     const std::pair<const char*, const char*> faelle[] = {
-        {"x.BMP", "BM"}, {"x.gif", "GIF8"}, {"x.png", "GIF8"}};
+        {"x.BMP", "BM"}, {"x.gif", "GIF8"}, {"x.png", "\x89PNG"}, {"x.jpg", "GIF8"}};
     for (const auto& [name, kopf] : faelle) {
         const QString pfad = ordner.filePath(QString::fromLatin1(name));
         ASSERT_TRUE(AlsGrafikSpeichern(bild, pfad)) << name;
@@ -97,7 +97,7 @@ TEST_F(GrafikExportTest, BmpUndGif) {
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_TRUE(f.readAll().startsWith(kopf)) << name;
         QImage zurueck;
-        ASSERT_TRUE(zurueck.load(pfad, QByteArray(kopf) == "BM" ? "BMP" : "GIF")) << name;
+        ASSERT_TRUE(zurueck.load(pfad, GrafikDateiFormat(pfad).constData())) << name;
         EXPECT_EQ(zurueck.size(), bild.size());
         EXPECT_EQ(zurueck.pixelColor(3, 2), QColor(Qt::red)) << name;
     }

@@ -8,6 +8,7 @@
 #include "grafikdatei.h"
 #include "grafikfenster.h"
 #include "grafikzeichner.h"
+#include "stichprobendienste.h"
 #include "statistik.h"
 #include "seldialog.h"
 #include "teeexportframe.h"
@@ -20,6 +21,8 @@
 #include <QChartView>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QImageReader>
+#include <QTemporaryDir>
 #include <map>
 #include <QColorDialog>
 #include <QTableWidget>
@@ -150,6 +153,32 @@ TEST_F(GrafikFrameTest, PicturesBySizeKindWithSixteenColours) {
         EXPECT_EQ(bild.size(), f.groesse) << f.drehen << f.art;
         EXPECT_LE(bild.colorCount(), 16);
     }
+}
+
+// "Grafik als Datei abspeichern" writes the format the chosen name asks for; the dialog
+// offers PNG besides BMP and GIF.
+TEST_F(GrafikFrameTest, SavedPictureHasTheFormatOfItsName) {
+    TGrafikFrame* frame = nullptr;
+    GrafikFrameErzeugen(frame, &behaelter);
+    EinfacheKurve(*frame);
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    QString name, filter;
+    DateiverweisDialog.installieren([&](bool, const QString&, const QString& f, const QString&,
+                                        const QString&, Integer) {
+        filter = f;
+        return ordner.filePath(name);
+    });
+    const std::pair<const char*, const char*> faelle[] = {
+        {"en_grafik.png", "png"}, {"grafik.BMP", "bmp"}, {"grafik.gif", "gif"}};
+    for (const auto& [datei, format] : faelle) {
+        name = QString::fromLatin1(datei);
+        frame->Eintrag(QStringLiteral("GrafikalsDateiabspeichern1"))->trigger();
+        QImageReader leser(ordner.filePath(name));
+        EXPECT_EQ(leser.format(), QByteArray(format)) << datei;
+        EXPECT_FALSE(leser.read().isNull()) << datei;
+    }
+    EXPECT_TRUE(filter.contains(QStringLiteral("PNG-Datei (*.png)|*.png"))) << filter.toStdString();
 }
 
 TEST_F(GrafikFrameTest, HatchedRegionRunsFromItsValueToThePlotEdge) {

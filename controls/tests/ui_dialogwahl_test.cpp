@@ -9,8 +9,13 @@
 #include "registrierung.h"
 #include "ui_fixture.h"
 #include "formatkopie.h"
+#include "inidatei.h"
+#include "homeordner.h"
+#include "werkzeuge.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -113,6 +118,33 @@ TEST_F(DialogWahlUi, DateiverweisMerktDieWahlJeEndung) {
                                            QStringLiteral("TEE"), QString(), false),
               vorhanden);
     RegistryProgrammString(false, QStringLiteral("DateiverweisTEE"), QString());
+}
+
+// With no folder remembered the first file dialog opens in the result folder below the
+// user's documents, not in the program's folder.
+TEST_F(DialogWahlUi, ErsterDateidialogStartetUnterDenDokumenten) {
+    QTemporaryDir dir;
+    const QByteArray home = qgetenv("HOME"), konfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", dir.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("konfig")).toUtf8());
+    const QString ergebnisse = dir.filePath(QStringLiteral("Documents/RESULTS"));
+    QDir().mkpath(ergebnisse);
+    TIniDatei(ProgrammIniDatei())
+        .WriteString(QStringLiteral("Optionen"), QStringLiteral("MerkInitialDir"), QString());
+    QString start;
+    fuehren([&](QDialog& d) {
+        start = static_cast<QFileDialog&>(d).directory().absolutePath();
+        d.reject();
+    });
+    QString datei;
+    EXPECT_FALSE(DateiOeffnenDialog(QStringLiteral("Öffnen"), QStringLiteral("Text (*.txt)|*.txt"),
+                                    datei, QString()));
+    EXPECT_EQ(start, ergebnisse);
+    qputenv("HOME", home);
+    if (konfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", konfig);
 }
 
 TEST_F(DialogWahlUi, ZahlEingabeMitWiederholung) {

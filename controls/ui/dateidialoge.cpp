@@ -55,7 +55,7 @@ bool JaNein(const QString& frage) {
 
 bool DateiOeffnenDialog(const QString& titel, const QString& filter, QString& datei,
                         const QString& startordner) {
-    TDateiDialog d(true, titel, startordner.isEmpty() ? InitialDirMerken(QString()) : startordner,
+    TDateiDialog d(true, titel, startordner.isEmpty() ? DialogStartOrdner() : startordner,
                    filter, 1, FilterEndung(filter));
     if (!datei.isEmpty()) d.selectFile(datei);
     return Bestaetigt(d, datei);
@@ -63,7 +63,7 @@ bool DateiOeffnenDialog(const QString& titel, const QString& filter, QString& da
 
 bool DateiSpeichernDialog(bool oeffnen, const QString& zusatzFilter, const QString& titel,
                           QString& datei, const QString&) {
-    TDateiDialog d(oeffnen, titel, InitialDirMerken(QString()), SpeichernFilter(zusatzFilter), 1,
+    TDateiDialog d(oeffnen, titel, DialogStartOrdner(), SpeichernFilter(zusatzFilter), 1,
                    QStringLiteral("TXT"));
     if (!datei.isEmpty()) d.selectFile(datei);
     return Bestaetigt(d, datei);
@@ -78,7 +78,7 @@ QString DateiverweisDialogAusfuehren(const QString& titel, const QString& filter
     // A remembered file that no longer exists falls back to the remembered folder.
     const QFileInfo startDatei(start);
     const bool vorhanden = !start.isEmpty() && startDatei.isFile();
-    TDateiDialog d(true, titel, vorhanden ? startDatei.absolutePath() : InitialDirMerken(QString()),
+    TDateiDialog d(true, titel, vorhanden ? startDatei.absolutePath() : DialogStartOrdner(),
                    filterText, DateiverweisFilterIndex(filter, endung), endung);
     if (vorhanden) d.selectFile(startDatei.fileName());
     const QString gewaehlt = d.Ausfuehren();
@@ -90,14 +90,14 @@ QString DateiverweisDialogAusfuehren(const QString& titel, const QString& filter
 QString DateiDialogMitModus(bool oeffnen, const QString& titel, const QString& filter,
                             const QString& endung, const QString& startordner,
                             bool ohneUeberschreibfrage) {
-    TDateiDialog d(oeffnen, titel, startordner.isEmpty() ? InitialDirMerken(QString()) : startordner,
+    TDateiDialog d(oeffnen, titel, startordner.isEmpty() ? DialogStartOrdner() : startordner,
                    filter.isEmpty() ? DateiverweisFilter(QString(), true) : filter, 1, endung);
     d.setOption(QFileDialog::DontConfirmOverwrite, ohneUeberschreibfrage);
     return d.Ausfuehren();
 }
 
 QString OrdnerDialogAusfuehren(const QString& titel, const QString& startordner) {
-    QFileDialog d(Hauptfenster(), titel, startordner.isEmpty() ? InitialDirMerken(QString()) : startordner);
+    QFileDialog d(Hauptfenster(), titel, startordner.isEmpty() ? DialogStartOrdner() : startordner);
     d.setFileMode(QFileDialog::Directory);
     d.setOption(QFileDialog::ShowDirsOnly);
     if (DialogLauf(d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();

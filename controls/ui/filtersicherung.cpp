@@ -398,7 +398,7 @@ bool DateiWaehlen(bool oeffnen, Integer art, const QString& titel, const QString
                   QString& datei) {
     QString endung;
     DateiArtKuerzel(art, endung);
-    QFileDialog d(AktivesFormular(), titel, InitialDirMerken(QString()));
+    QFileDialog d(AktivesFormular(), titel, DialogStartOrdner());
     d.setAcceptMode(oeffnen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     d.setFileMode(oeffnen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // The overwrite question is the program's own, asked after the folder is remembered.

@@ -84,6 +84,33 @@ TEST_F(WerkzeugeTest, InitialDirFallsBackToTheIniValueWhenTheFolderIsGone) {
     EXPECT_EQ(InitialDirMerken(""), "/anderswo/");
 }
 
+// A file dialog starts in the remembered folder; with none it starts in "RESULTS" below the
+// user's documents when that exists, else in the documents folder, never in the program's.
+TEST_F(WerkzeugeTest, DialogStartsInTheUsersDocumentsWhenNoFolderIsRemembered) {
+    const QByteArray home = qgetenv("HOME"), konfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", dir.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", dir.filePath("konfig").toUtf8());
+    const QString dokumente = dir.filePath("Documents");
+    QDir().mkpath(dokumente);
+    TIniDatei(ProgrammIniDatei()).WriteString("Optionen", "MerkInitialDir", "");
+    EXPECT_EQ(DialogStartOrdner(), dokumente + "/");
+    QDir().mkpath(dokumente + "/RESULTS");
+    EXPECT_EQ(DialogStartOrdner(), dokumente + "/RESULTS/");
+    const QString gemerkt = dir.filePath("proben/");
+    QDir().mkpath(gemerkt);
+    InitialDirMerken(gemerkt + "a.txt");
+    EXPECT_EQ(DialogStartOrdner(), gemerkt);
+    // A remembered folder that is gone gives the documents again.
+    QDir(gemerkt).removeRecursively();
+    TIniDatei(ProgrammIniDatei()).WriteString("Optionen", "MerkInitialDir", "");
+    EXPECT_EQ(DialogStartOrdner(), dokumente + "/RESULTS/");
+    qputenv("HOME", home);
+    if (konfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", konfig);
+}
+
 TEST_F(WerkzeugeTest, TextdateiAnlegenAsksBeforeOverwritingAndCreatesFolders) {
     const QString datei = dir.filePath("neu/unter/x.txt");
     {

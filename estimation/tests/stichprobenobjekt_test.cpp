@@ -58,8 +58,22 @@ TEST_F(Stichprobendatei, VielfachheitenUngueltigeWerteUndLeerzeilen) {
     EXPECT_EQ(s.guwe, 15);
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].art, 0);
+    // The first five unreadable lines are quoted.
     EXPECT_EQ(meldungen[0].text, pfad + "\r\nStichprobenwerte: 15\r\nWerte außerhalb "
-                                        "Vorgabegrenzen: 0\r\nUngültige Werte: 10");
+                                        "Vorgabegrenzen: 0\r\nUngültige Werte: 10\r\nNicht "
+                                        "lesbare Zeilen: \"24:x\", \"25:0\", \"x:5\", "
+                                        "\"28:2000000000\", \"29:4294967296\", ...");
+}
+
+// A file whose value lines cannot be read says which lines they are, also when too few
+// values remain.
+TEST_F(Stichprobendatei, UnlesbareZeilenWerdenGenannt) {
+    const QString pfad = Datei("unlesbar.txt", {"Name", "Kommentar", "h", "0", "abc", "xyz"});
+    TStichprobenobjekt s;
+    EXPECT_FALSE(Lesen(s, pfad));
+    EXPECT_EQ(Fehlermeldungen(), QStringList{"Stichprobenumfang: 0 zu gering !\r\nMindestumfang: 1"
+                                             "\r\nNicht lesbare Zeilen: \"abc\", \"xyz\""});
+    EXPECT_FALSE(StichDatenGeladen);
 }
 
 // The header is the first four lines by position: a blank or missing one is reported and

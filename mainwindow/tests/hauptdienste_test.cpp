@@ -116,6 +116,9 @@ TEST(Hauptdienste, OnlyWebAddressesAreOpened) {
     EXPECT_EQ(WebAdresseAbgelehntText("file:///x"),
               "Die Adresse \"file:///x\" ist keine Web-Adresse (http oder https) und wird nicht "
               "geöffnet.");
+    for (const char* leer : {"", "  "})
+        EXPECT_EQ(WebAdresseAbgelehntText(leer),
+                  "Für diese Schaltfläche ist keine Web-Adresse eingestellt.");
 }
 
 TEST(Hauptdienste, ProtocolMailNamesTheProgramDateAndProtocolFile) {

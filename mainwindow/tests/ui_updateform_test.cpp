@@ -110,6 +110,19 @@ TEST_F(UpdateFormTest, NoConnectionShowsTheLinkInRed) {
     EXPECT_EQ(DateiInhalt(inst.filePath("durmex")), "alt");
 }
 
+TEST_F(UpdateFormTest, NoUpdateFolderIsNamedAsSuch) {
+    k.ordner.clear();
+    fuehren([&](QDialog& d) {
+        auto& f = static_cast<TKXVUpdateForm&>(d);
+        f.PruefenKnopf->click();
+        EXPECT_EQ(f.ErgebnisLabel->text(),
+                  QStringLiteral("Es ist kein Update-Ordner eingestellt "
+                                 "(Einstellung \"UpdateOrdner\")."));
+        EXPECT_FALSE(f.PruefenKnopf->isEnabled());
+    });
+    UpdateDialogZeigen(k, false);
+}
+
 TEST_F(UpdateFormTest, DialogSitsOnTheMainWindowWithItsOwnHelpContext) {
     QMainWindow haupt;
     HauptFormular = &haupt;

@@ -912,7 +912,11 @@ void TDurMexMain::Ausfuehren(THauptAktion aktion) {
             TafelText->setText(StatusZeilenText);
         }
         break;
-    case A::StichAusListe: dienst<TStichListenRahmenDienst>("MyStichListenFrame").StichAusListeLesen(); break;
+    case A::StichAusListe:
+        // A sample taken from the list is checked against the model lock like one read anew.
+        if (dienst<TStichListenRahmenDienst>("MyStichListenFrame").StichAusListeLesen())
+            dienst<TProjektRahmenDienst>("MyTLX_Pro_Frame").ModellwahlPruefen();
+        break;
     case A::Statusleiste: StatusleisteAktualisieren(); break;
     case A::DateiAusNachricht: {
         // Files of every kind are previewed; only those of a known kind enter the recent list.

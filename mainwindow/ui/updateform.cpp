@@ -102,8 +102,9 @@ void TKXVUpdateForm::Pruefen() {
     const TUpdatePruefung p = UpdateDialogPruefen(k_);
     if (!p.verbunden) {
         ErgebnisLabel->setStyleSheet(QStringLiteral("color: red"));
-        ErgebnisLabel->setText(KeineVerbindungText(UpdateAdressen(k_.ordner, UpdateName(k_)).archiv, k_.support));
-        LinkKopieren(k_);
+        ErgebnisLabel->setText(UpdateFehlerText(k_));
+        // Without an update folder there is no link to copy.
+        if (!k_.ordner.trimmed().isEmpty()) LinkKopieren(k_);
         PruefenKnopf->setEnabled(false);
         return;
     }

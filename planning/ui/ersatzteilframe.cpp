@@ -28,6 +28,7 @@
 #include "undefiniert.h"
 #include "werkzeuge.h"
 #include "zahlentext.h"
+#include "zahlformat.h"
 #include "zeilengrafik.h"
 
 #include <QAction>
@@ -129,7 +130,8 @@ void TErsatzteilDialogFrame::LDPanelAufbauen() {
     Feld(LDPanel, l, QStringLiteral("Lebensdauer (LD)-\nMerkmal"), QStringLiteral("Edit2"), QString(),
             Edit2);
     PanelV4 = Feld(LDPanel, l, QStringLiteral("Planungssicherheit \n(> 0 und <1)"),
-                      QStringLiteral("SicherheitEdit"), QStringLiteral("0,9"), SicherheitEdit);
+                      QStringLiteral("SicherheitEdit"), VorgabeZahlText(QStringLiteral("0,9")),
+                      SicherheitEdit);
     PanelV4->setObjectName(QStringLiteral("PanelV4"));
     SicherheitEdit->setMaxLength(8);
     ZahlTastenFilterSetzen(SicherheitEdit, false);
@@ -209,7 +211,8 @@ QWidget* TErsatzteilDialogFrame::EingabenAufbauen(QWidget* seite) {
                                     ExpGruppe, 2);
     RadioGroup13->setObjectName(QStringLiteral("RadioGroup13"));
     eg->addWidget(RadioGroup13);
-    Feld(ExpGruppe, eg, QStringLiteral("Lambda"), QStringLiteral("Edit19"), QStringLiteral("0,0001"), Edit19);
+    Feld(ExpGruppe, eg, QStringLiteral("Lambda"), QStringLiteral("Edit19"),
+         VorgabeZahlText(QStringLiteral("0,0001")), Edit19);
     for (TRadioGruppe* r : {RadioGroup1, ModellRadioGroup, RadioGroup13}) r->SetItemIndex(0);
     l->addWidget(RadioGroup1);
     l->addWidget(ModellRadioGroup);

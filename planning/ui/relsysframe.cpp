@@ -10,6 +10,7 @@
 #include "rechnerdialog.h"
 #include "undefiniert.h"
 #include "zahlentext.h"
+#include "zahlformat.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -107,7 +108,7 @@ QGroupBox* VerteilungsBox(QWidget* eltern, const QString& titel, const QString& 
     for (TBeschriftetesEdit* p : {&p1, &p2, &p3}) {
         ++i;
         *p = Beschriftet(box, l, editPraefix + QString::number(i), QStringLiteral("Parameter %1 =").arg(i),
-                         QStringLiteral("0,3"));
+                         VorgabeZahlText(QStringLiteral("0,3")));
     }
     return box;
 }
@@ -185,7 +186,9 @@ TRelSysEingabeFrame::TRelSysEingabeFrame(QWidget* eltern) : QWidget(eltern) {
     Panel7 = new QWidget(links);
     auto* p7 = new QVBoxLayout(Panel7);
     p7->setContentsMargins(0, 0, 0, 0);
-    LabeledEdit5 = Beschriftet(Panel7, p7, QStringLiteral("LabeledEdit5"), QStringLiteral("CCF-Anteil beta ="), QStringLiteral("0,3"));
+    LabeledEdit5 = Beschriftet(Panel7, p7, QStringLiteral("LabeledEdit5"),
+                               QStringLiteral("CCF-Anteil beta ="),
+                               VorgabeZahlText(QStringLiteral("0,3")));
     l->addWidget(Panel7);
     LabeledEdit3 = Beschriftet(links, l, QStringLiteral("LabeledEdit3"), QStringLiteral("t (für Wkt bei Vert-Vorgabe) ="),
                                QStringLiteral("365"));
@@ -204,7 +207,7 @@ TRelSysEingabeFrame::TRelSysEingabeFrame(QWidget* eltern) : QWidget(eltern) {
     auto* p9 = new QVBoxLayout(Panel9);
     p9->setContentsMargins(0, 0, 0, 0);
     LabeledEdit1 = Beschriftet(Panel9, p9, QStringLiteral("LabeledEdit1"), QStringLiteral("Ausfallwahrscheinlichkeit Elemente ="),
-                               QStringLiteral("0,5"));
+                               VorgabeZahlText(QStringLiteral("0,5")));
     pa->addWidget(Panel9);
     l->addWidget(PanelAwkt);
     PanelVert = new QWidget(links);
@@ -291,7 +294,7 @@ void TRelSysEingabeFrame::ErgebnisteilAufbauen(QHBoxLayout* seite) {
     ergebnis(Panel5, Edit1, BitBtn4, QStringLiteral("Edit1"), QStringLiteral("   Ausfallrate (expon.)"), &Label10);
     ergebnis(Ersatzteilpanel, ETEdit, BitBtn7, QStringLiteral("ETEdit"), QStringLiteral("  Ersatzteilbedarf  "));
     auto* sicher = new QLabel(QStringLiteral("Sicherheit"), Ersatzteilpanel);
-    SicherheitEdit = new QLineEdit(QStringLiteral("0,9"), Ersatzteilpanel);
+    SicherheitEdit = new QLineEdit(VorgabeZahlText(QStringLiteral("0,9")), Ersatzteilpanel);
     SicherheitEdit->setObjectName(QStringLiteral("SicherheitEdit"));
     ZahlTastenFilterSetzen(SicherheitEdit, false);
     static_cast<QHBoxLayout*>(Ersatzteilpanel->layout())->insertWidget(2, sicher);
@@ -374,10 +377,12 @@ void TRelSysEingabeFrame::EingabeKontrolle() {
         }
         if (i >= alt) {
             VODDataGrid1->setItem(i, 1, new QTableWidgetItem(VerteilungsTypText(1)));
-            VODDataGrid1->setItem(i, 2, new QTableWidgetItem(QStringLiteral("0,001")));
+            VODDataGrid1->setItem(
+                i, 2, new QTableWidgetItem(VorgabeZahlText(QStringLiteral("0,001"))));
             VODDataGrid1->setItem(i, 3, new QTableWidgetItem(kOhne));
             VODDataGrid1->setItem(i, 4, new QTableWidgetItem(QStringLiteral("0")));
-            VODDataGrid2->setItem(i, 1, new QTableWidgetItem(QStringLiteral("0,1")));
+            VODDataGrid2->setItem(
+                i, 1, new QTableWidgetItem(VorgabeZahlText(QStringLiteral("0,1"))));
         }
     }
     const TRelsysOptionen o = OptionenLesen();

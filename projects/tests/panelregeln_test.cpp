@@ -113,6 +113,21 @@ TEST_F(PanelRegelnTest, SignifikanzBereichUndEreignisse) {
               QStringLiteral("Keine Ereignisse (nur Expon. möglich)"));
 }
 
+// The choice before a lock is kept through every locked check (the forced choice is not
+// remembered) and comes back once, when a sample frees the choice again.
+TEST_F(PanelRegelnTest, ModellsperreMerktDieEigeneWahl) {
+    TModellWahlMerker m;
+    TModellWahl z{-7, -7};
+    EXPECT_FALSE(ModellWahlSperreFolgen(m, true, {1, 0}, z));
+    EXPECT_FALSE(ModellWahlSperreFolgen(m, false, {3, 2}, z));
+    EXPECT_FALSE(ModellWahlSperreFolgen(m, false, {3, 1}, z));
+    EXPECT_EQ(z.wahl, -7);
+    ASSERT_TRUE(ModellWahlSperreFolgen(m, true, {3, 1}, z));
+    EXPECT_EQ(z.wahl, 3);
+    EXPECT_EQ(z.verteilung, 2);
+    EXPECT_FALSE(ModellWahlSperreFolgen(m, true, {0, 0}, z));
+}
+
 TEST_F(PanelRegelnTest, VerteilungslisteUndIhreMarken) {
     const std::vector<Integer> nummern = AuswahlVerteilungsNummern(true, true);
     ASSERT_FALSE(nummern.empty());

@@ -202,14 +202,32 @@ int TModellAuswahlFrm::ModellWahl() const {
 
 bool TModellAuswahlFrm::StichUmfangAbfragen() {
     const TEreignisBeschraenkung b = EreignisBeschraenkung(StichDatenGeladen, StichEin->fNa);
+    TModellWahl zurueck;
+    const bool wiederFrei = ModellWahlSperreFolgen(
+        sperre_, b.frei, TModellWahl{ModellWahl(), ModellAuswahl.IVertVorgabe}, zurueck);
     RadioGroup1->setEnabled(b.frei);
     Panel2->setVisible(!b.frei);
     Panel2->setText(b.hinweis);
+    if (wiederFrei) EigeneWahlZurueck(zurueck);
     if (b.frei) return true;
     Wahl[3]->setChecked(true);
     if (ComboBox1->count() > 0) ComboBox1->setCurrentIndex(0);
     cxGroupBox1->show();
     return false;
+}
+
+// The sample allows the choice again: the user's choice from before the lock returns.
+void TModellAuswahlFrm::EigeneWahlZurueck(const TModellWahl& wahl) {
+    if (wahl.wahl < 0 || wahl.wahl > 3) return;
+    Wahl[wahl.wahl]->setChecked(true);
+    ModellAuswahl.VertKlasVorgabe = wahl.wahl;
+    ModellAuswahl.IVertVorgabe = wahl.wahl == 3 ? wahl.verteilung : 0;
+    AnalyseVorgabe->fIVert = ModellAuswahl.IVertVorgabe;
+    cxGroupBox1->setVisible(wahl.wahl == 3);
+    if (wahl.wahl == 3)
+        ModellTextAnpassung();
+    else
+        ComboBox1->setCurrentIndex(-1);
 }
 
 bool TModellAuswahlFrm::Modelloptionsabfrage(bool anzeige) {

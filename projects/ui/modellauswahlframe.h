@@ -5,6 +5,7 @@
 
 #include "basistypen.h"
 #include "dialoglauf.h"
+#include "modellregeln.h"
 
 #include <QWidget>
 
@@ -84,6 +85,8 @@ public:
 
 private:
     void FormCreate();
+    void EigeneWahlZurueck(const TModellWahl& wahl);
+    TModellWahlMerker sperre_;
 };
 
 // Creates the frame once on `eltern` ("ModellAuswahlFrm_" + the parent's name).

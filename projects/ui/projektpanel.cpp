@@ -423,6 +423,10 @@ void TTLX_Pro_Frame::GrenzenZuweisung() {
     GemerkteZeichenGrenzen = {StichEin->fUGr, StichEin->fOGr};
 }
 
+void TTLX_Pro_Frame::ModellwahlPruefen() {
+    if (MyModellAuswahlFrm) MyModellAuswahlFrm->Modelloptionsabfrage(false);
+}
+
 void TTLX_Pro_Frame::StandardAnsicht(bool breiteAnpassen) {
     if (!breiteAnpassen) return;
     RadioGroup5->setMinimumHeight(100);

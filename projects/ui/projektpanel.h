@@ -85,6 +85,7 @@ public:
     QString MethodenString(bool lang) override;
     bool ZeichenGrenzenMerken(bool ohneMeldung) override;
     void GrenzenZuweisung() override;
+    void ModellwahlPruefen() override;
     void StandardAnsichtProjektFrame() override { StandardAnsicht(true); }
     void StandardAnsicht(bool breiteAnpassen);
     void AktivereMethodenseite() override;

@@ -542,7 +542,7 @@ void TTLX_Prowizz_Dlg::OrdnerWaehlen() {
 }
 
 void TTLX_Prowizz_Dlg::ProjektWaehlen() {
-    QFileDialog d(this, QStringLiteral("TLX-Projekt öffnen"), InitialDirMerken(QString()));
+    QFileDialog d(this, QStringLiteral("TLX-Projekt öffnen"), DialogStartOrdner());
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(QFileDialog::ExistingFile);
     d.setNameFilters({QStringLiteral("TLX-Projekte (*.TLXP)"), QStringLiteral("Alle Dateien (*)")});

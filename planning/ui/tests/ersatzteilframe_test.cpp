@@ -20,6 +20,8 @@
 #include "planungui.h"
 #include "radiogruppe.h"
 #include "sortgrid.h"
+#include "formatkopie.h"
+#include "zahlformat.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -108,6 +110,25 @@ TEST_F(ErsatzteilFrameTest, ReduzierterUndVollerModus) {
     EXPECT_EQ(v.MyMiNuFrame->parentWidget(), v.Panel44);
     v.PageControl1->setCurrentWidget(v.TabSheet1);
     EXPECT_EQ(v.MyMiNuFrame->parentWidget(), v.Panel10);
+}
+
+// The initial safety and failure rate are written with the program's decimal separator, so
+// they read back in a German and in a C setting.
+TEST_F(ErsatzteilFrameTest, VorgabenMitDemAktuellenDezimaltrenner) {
+    for (const TFormatEinstellungen& format :
+         {DeutscheFormatEinstellungen(), EnglischeFormatEinstellungen()}) {
+        FormatKopieSetzen(format);
+        // A fresh frame each time, not one restored from the saved settings of the last.
+        rahmen.reset();
+        QFile::remove(TErsatzteilDialogFrame::StatusSaveName());
+        Anlegen(true);
+        const QChar d = format.DecimalSeparator;
+        EXPECT_EQ(rahmen->SicherheitEdit->text(), QStringLiteral("0") + d + QStringLiteral("9"));
+        EXPECT_EQ(rahmen->Edit19->text(), QStringLiteral("0") + d + QStringLiteral("0001"));
+        Extended x = 0;
+        EXPECT_TRUE(TextInGleit(rahmen->SicherheitEdit->text(), x));
+        EXPECT_DOUBLE_EQ(static_cast<double>(x), 0.9);
+    }
 }
 
 TEST_F(ErsatzteilFrameTest, BasisplanungMitDemKern) {

@@ -3,11 +3,14 @@
 // pocket calculator through the dialog runner.
 #include "dienstattrappen.h"
 #include "dialoglauf.h"
+#include "formatkopie.h"
 #include "planung_fixture.h"
 #include "planungui.h"
 #include "radiogruppe.h"
 #include "rechnerdialog.h"
 #include "relsysframe.h"
+#include "zahlentext.h"
+#include "zahlformat.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -17,8 +20,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -68,6 +73,55 @@ TEST_F(PlanungUiTest, NeueAnalyseMitDenVorgaben) {
     EXPECT_EQ(rahmen->Edit1->text(), QStringLiteral("0,001"));
     EXPECT_FALSE(rahmen->Panel5->isHidden());
     EXPECT_TRUE(rahmen->MemoZeilen().contains(QStringLiteral("  Ausfallrate (expon.): 0,001")));
+}
+
+// The initial numbers follow the program's decimal separator: with German and with C
+// settings "Neue Analyse" works on the defaults, cold reserve reads P1 as the rate 0.3, and
+// every number field of the tab reads back what it shows.
+TEST_F(PlanungUiTest, VorgabenGeltenMitJedemDezimaltrenner) {
+    const std::pair<const char*, TFormatEinstellungen> faelle[] = {
+        {"de_DE", DeutscheFormatEinstellungen()}, {"C", EnglischeFormatEinstellungen()}};
+    for (const auto& [name, format] : faelle) {
+        SCOPED_TRACE(name);
+        FormatKopieSetzen(format);
+        rahmen.reset(static_cast<TRelSysEingabeFrame*>(RelSysFrameErzeugen(nullptr)));
+        const auto ungueltig = [this] {
+            return rahmen->MemoZeilen().filter(QStringLiteral("ist ungültig"));
+        };
+        // 3 of 4, hot reserve, p 0.5: 5/16.
+        rahmen->BitBtn1->click();
+        EXPECT_EQ(rahmen->ErgEdit->text(),
+                  QStringLiteral("0") + format.DecimalSeparator + QStringLiteral("3125"));
+        EXPECT_EQ(ungueltig(), QStringList());
+        // 1 of 2 in cold reserve, exponential rate 0.3 at t 1: R = e^-0.3 (1 + 0.3).
+        rahmen->LabeledEditK.edit->setText(QStringLiteral("1"));
+        rahmen->LabeledEditN.edit->setText(QStringLiteral("2"));
+        rahmen->LabeledEdit3.edit->setText(QStringLiteral("1"));
+        rahmen->RadioGroupRedundanz->Knopf(1)->click();
+        rahmen->LabeledEditP3.edit->setText(QStringLiteral("0"));
+        rahmen->BitBtn1->click();
+        EXPECT_EQ(ungueltig(), QStringList());
+        Extended r = 0;
+        ASSERT_TRUE(TextInGleit(rahmen->ErgEdit->text(), r))
+            << rahmen->ErgEdit->text().toStdString();
+        EXPECT_NEAR(double(r), std::exp(-0.3) * 1.3, 1e-5);
+
+        for (const QLineEdit* e : rahmen->findChildren<QLineEdit*>()) {
+            const QString t = e->text();
+            // Numbers only: captions and "ohne" are not read as numbers.
+            if (e->isReadOnly() || t.isEmpty() ||
+                !AlleZeichenInMenge(t, QStringLiteral("0123456789,.-")))
+                continue;
+            Extended x = 0;
+            EXPECT_TRUE(TextInGleit(t, x)) << e->objectName().toStdString() << " \""
+                                           << t.toStdString() << '"';
+        }
+        for (int i = 0; i < rahmen->VODDataGrid1->rowCount(); ++i) {
+            Extended p = 0, q = 0;
+            EXPECT_TRUE(TextInGleit(rahmen->VODDataGrid1->item(i, 2)->text(), p));
+            EXPECT_TRUE(TextInGleit(rahmen->VODDataGrid2->item(i, 1)->text(), q));
+        }
+    }
 }
 
 TEST_F(PlanungUiTest, KalteReserveErzwingtExponentialUndGemeinsameVerteilung) {

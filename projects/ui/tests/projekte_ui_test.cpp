@@ -9,6 +9,7 @@
 #include "empirisch.h"
 #include "formatkopie.h"
 #include "inidatei.h"
+#include "analyseobjekte.h"
 #include "kwauswahlframe.h"
 #include "modellauswahlframe.h"
 #include "optionsframe.h"
@@ -35,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -299,6 +301,46 @@ TEST_F(ProjekteUiTest, EinEreignisErzwingtAusgewaehlteVerteilung) {
     EXPECT_EQ(f.ModellWahl(), 3);
     EXPECT_FALSE(f.RadioGroup1->isEnabled());
     EXPECT_EQ(f.Panel2->text(), QStringLiteral("1 Ereignis (nur Expon./Weibull möglich)"));
+}
+
+// Each sample read is checked: one event locks the choice to the first distribution, the
+// next sample with 20 events frees it and the user's own choice returns, also a chosen Weibull.
+TEST_F(ProjekteUiTest, ModellsperreJeStichprobeUndEigeneWahlKehrtZurueck) {
+    auto p = Panel();
+    Methode(*p, 1);
+    TModellAuswahlFrm& f = *p->MyModellAuswahlFrm;
+    std::vector<Extended> zwanzig;
+    for (int i = 1; i <= 20; ++i) zwanzig.push_back(10 * i);
+    StichDatenGeladen = true;
+    const auto lesen = [&](const std::vector<Extended>& ereignisse) {
+        Laden(ereignisse);
+        p->ModellwahlPruefen();
+    };
+    const auto wahlPruefen = [&](int wahl, Integer verteilung, bool frei) {
+        EXPECT_EQ(f.RadioGroup1->isEnabled(), frei);
+        EXPECT_EQ(f.Panel2->isHidden(), frei);
+        EXPECT_EQ(f.ModellWahl(), wahl);
+        EXPECT_EQ(ModellAuswahl.VertKlasVorgabe, wahl);
+        EXPECT_EQ(ModellAuswahl.IVertVorgabe, verteilung);
+    };
+    const Integer erste = AuswahlVerteilungsNummern(false, true).front();
+
+    f.Wahl[1]->click();
+    for (const auto& [ereignisse, wahl, verteilung, frei] :
+         {std::tuple{zwanzig, 1, Integer{0}, true}, {std::vector<Extended>{10}, 3, erste, false},
+          {zwanzig, 1, Integer{0}, true}}) {
+        SCOPED_TRACE(ereignisse.size());
+        lesen(ereignisse);
+        wahlPruefen(wahl, verteilung, frei);
+    }
+    EXPECT_EQ(f.Panel2->text(), QString());
+
+    f.ManuelleModellVorgabe(2, 3);
+    lesen({10});
+    wahlPruefen(3, erste, false);
+    lesen(zwanzig);
+    wahlPruefen(3, 2, true);
+    EXPECT_EQ(f.ComboBox1->currentText(), VerteilungsTypKurztext(2));
 }
 
 TEST_F(ProjekteUiTest, AusgewaehlteVerteilungOhneGueltigenNamenFaelltAufWeibull) {
