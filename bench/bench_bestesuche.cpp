@@ -35,14 +35,14 @@
 namespace {
 
 // A kind-1 sample file of n values, written line by line (no list of lines in memory):
-// Weibull values (shape 1.8, scale 1000) with one decimal, every tenth value right-censored,
+// Weibull values (shape `form`, scale 1000) with one decimal, every tenth value right-censored,
 // every fifth line of events a value with the multiplicity 3 ("x:3").
-void Stichprobendatei(const QString& pfad, Integer n) {
+void Stichprobendatei(const QString& pfad, Integer n, double form) {
     std::ofstream aus(pfad.toStdString(), std::ios::binary);
     aus << "Weibull-Lauf\r\nBank 3\r\nBetriebsstunden\r\n1\r\n";
     std::mt19937_64 zufall(4711);
     std::uniform_real_distribution<double> gleich(1e-12, 1.0);
-    const auto weibull = [&] { return 1000.0 * std::pow(-std::log(gleich(zufall)), 1 / 1.8); };
+    const auto weibull = [&] { return 1000.0 * std::pow(-std::log(gleich(zufall)), 1 / form); };
     const Integer rechts = n / 10;
     char zeile[64];
     Integer zeilen = 0;
@@ -90,15 +90,15 @@ double ProzessCpuMs() {
 }
 
 // Statistics and sample code started quietly with English number formats, a kind-1 sample
-// file of n values in `ordner`, and the file dialog answering with it.
-void LaufVorbereiten(const QTemporaryDir& ordner, Integer n) {
+// file of n values (Weibull shape `form`) in `ordner`, and the file dialog answering with it.
+void LaufVorbereiten(const QTemporaryDir& ordner, Integer n, double form = 1.8) {
     StatistikInitialisieren();
     FormatKopieSetzen(EnglischeFormatEinstellungen());
     StichprobenInitialisieren();
     Ruhemodus = true;
     FensterRuhemodus = true;
     const QString pfad = ordner.filePath(QStringLiteral("weibull.txt"));
-    Stichprobendatei(pfad, n);
+    Stichprobendatei(pfad, n, form);
     DateiverweisDialog.installieren([pfad](bool, const QString&, const QString&, const QString&,
                                            const QString&, Integer) { return pfad; });
 }
@@ -106,12 +106,14 @@ void LaufVorbereiten(const QTemporaryDir& ordner, Integer n) {
 } // namespace
 
 // range(0) values; range(1) the method (0 maximum likelihood, 9 best method per candidate);
-// range(2) 1 adds the series 37-40 to the parametric candidates (the program's default search).
+// range(2) 1 adds the series 37-40 to the parametric candidates (the program's default search);
+// range(3) ten times the Weibull shape of the values. The narrow small sample (shape 5) takes
+// the gamma candidate to thousands of Erlang stages.
 static void BM_GanzerWeg(benchmark::State& state) {
     const auto n = static_cast<Integer>(state.range(0));
     const bool reihen = state.range(2) != 0;
     QTemporaryDir ordner;
-    LaufVorbereiten(ordner, n);
+    LaufVorbereiten(ordner, n, static_cast<double>(state.range(3)) / 10);
     // Counts the progress reports themselves (each may repaint a bar), not the steps they carry.
     Integer meldungen = 0;
     FortschrittRueckruf.installieren([&meldungen](const QString&, Integer) { ++meldungen; });
@@ -181,13 +183,17 @@ static void BM_GanzerWeg(benchmark::State& state) {
     StatistikFinalisieren();
 }
 BENCHMARK(BM_GanzerWeg)
-    ->Args({1000, 0, 0})
-    ->Args({100000, 0, 0})
-    ->Args({1000000, 0, 0})
-    ->Args({1000, 9, 0})
-    ->Args({1000000, 9, 0})
-    ->Args({1000, 9, 1})
-    ->Args({1000000, 9, 1})
+    ->Args({33, 0, 0, 50})
+    ->Args({33, 9, 1, 50})
+    ->Args({33, 9, 1, 18})
+    ->Args({1000, 0, 0, 18})
+    ->Args({100000, 0, 0, 18})
+    ->Args({1000000, 0, 0, 18})
+    ->Args({1000, 9, 0, 18})
+    ->Args({1000000, 9, 0, 18})
+    ->Args({1000, 9, 1, 50})
+    ->Args({1000, 9, 1, 18})
+    ->Args({1000000, 9, 1, 18})
     ->Unit(benchmark::kMillisecond);
 
 // The share of one type (range(0), parametric or series) in the search over 1,000 values: the
