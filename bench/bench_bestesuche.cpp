@@ -235,6 +235,40 @@ static void BM_EinTyp1000(benchmark::State& state) {
 }
 BENCHMARK(BM_EinTyp1000)->DenseRange(1, 21)->DenseRange(37, 40)->Unit(benchmark::kMillisecond);
 
+// A sample file of range(0) values read into the data matrix (with its empirical distribution)
+// and the Weibull model fitted by maximum likelihood: the road of a single fit, where the
+// reading is most of the time.
+static void BM_LesenUndWeibull(benchmark::State& state) {
+    const auto n = static_cast<Integer>(state.range(0));
+    QTemporaryDir ordner;
+    LaufVorbereiten(ordner, n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        LeereDatenMatrix();
+        malloc_trim(0);
+        state.ResumeTiming();
+        TStichprobenobjekt objekt;
+        if (!objekt.StichprobeFromTextFile()) state.SkipWithError("sample not read");
+        for (Integer t = 1; t <= 40; ++t)
+            ParaRech->fFuMark[t] = t == 2 ? 1 : 0;
+        AnalyseVorgabe->fPSchaetzVer = 0;
+        AnalyseVorgabe->fP3Sch = 0;
+        FunktionsKurvenRecord aus{};
+        Verteilungsanpassung(0, 0, aus);
+        benchmark::DoNotOptimize(aus);
+    }
+    if (std::getenv("DURMEX_BENCH_WERTE"))
+        std::fprintf(stderr, "WEIBULL n=%d par=%.17Lg %.17Lg %.17Lg\n", n, ParaRech->fPar1,
+                     ParaRech->fPar2, ParaRech->fPar3);
+    state.counters["Status"] = RechenStatus;
+    Ruhemodus = false;
+    FensterRuhemodus = false;
+    StichprobenDiensteZuruecksetzen();
+    StichprobenFinalisieren();
+    StatistikFinalisieren();
+}
+BENCHMARK(BM_LesenUndWeibull)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 // The same road as a reliability analysis run takes it: the sample read, then the start of a
 // fit run (best parametric model, maximum likelihood), the report head with the fit, and the
 // output entries 1, 2 and 3 (characteristic values, function values, quantiles) into a report

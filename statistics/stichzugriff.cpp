@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 Extended StichWert(Integer spalte, Integer index) {
@@ -67,7 +68,10 @@ constexpr Integer kRadixAb = 50000;
 // a value is its bit pattern with the sign bit flipped, or all bits flipped for a negative
 // value. Linear in the count, where a comparison sort of a million extended values costs
 // more. False (nothing done) when a NaN is present, whose place the caller decides.
-bool RadixSortieren(Extended* werte, size_t n, std::vector<Extended>& puffer) {
+// `puffer` (of `pufferGroesse` values) is kept between calls and grown without being zeroed:
+// every place is written before it is read.
+bool RadixSortieren(Extended* werte, size_t n, std::unique_ptr<Extended[]>& puffer,
+                    size_t& pufferGroesse) {
     static_assert(sizeof(Extended) == 16 && std::numeric_limits<Extended>::digits == 64);
     constexpr int kStellen = 5;
     auto schluessel = [](const Extended& x, uint16_t(&k)[kStellen]) {
@@ -100,8 +104,11 @@ bool RadixSortieren(Extended* werte, size_t n, std::vector<Extended>& puffer) {
             summe += anzahl;
         }
         if (nach == nullptr) {
-            puffer.resize(n);
-            nach = puffer.data();
+            if (pufferGroesse < n) {
+                puffer = std::make_unique_for_overwrite<Extended[]>(n);
+                pufferGroesse = n;
+            }
+            nach = puffer.get();
         }
         for (size_t i = 0; i < n; ++i) {
             schluessel(von[i], k);
@@ -120,7 +127,8 @@ void StichprobeSortieren(Integer richtung) {
         RechenStatus = 80;
         return;
     }
-    std::vector<Extended> puffer;
+    std::unique_ptr<Extended[]> puffer;
+    size_t pufferGroesse = 0;
     for (Integer spalte = 1; spalte <= 3; ++spalte) {
         const Integer m = RundenGeradeInt(StichWert(spalte, 0));
         if (m < 2) continue;
@@ -133,7 +141,8 @@ void StichprobeSortieren(Integer richtung) {
         };
         // Large columns go by digits; small ones, and any column with a NaN, by comparison.
         if (!std::is_sorted(anfang, ende, kleiner) &&
-            (m < kRadixAb || !RadixSortieren(&*anfang, static_cast<size_t>(m), puffer)))
+            (m < kRadixAb ||
+             !RadixSortieren(&*anfang, static_cast<size_t>(m), puffer, pufferGroesse)))
             std::sort(anfang, ende, kleiner);
         if (richtung == 0) std::reverse(anfang, ende);
     }
