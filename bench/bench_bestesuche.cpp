@@ -8,10 +8,12 @@
 #include "analysestart.h"
 #include "bestesuche.h"
 #include "formatkopie.h"
+#include "grafikzustand.h"
 #include "nipaschaetzung.h"
 #include "nipaverteilung.h"
 #include "meldung.h"
 #include "modellvorgaben.h"
+#include "parametertexte.h"
 #include "rechenstatus.h"
 #include "reportseiten.h"
 #include "statistik.h"
@@ -268,6 +270,53 @@ static void BM_LesenUndWeibull(benchmark::State& state) {
     StatistikFinalisieren();
 }
 BENCHMARK(BM_LesenUndWeibull)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The histogram classes of a sample of range(0) values along 100 classes, as the function
+// table walks them (range(1) 0: continued steps) and as the charts do (1: a fresh step at
+// each class end and one below it). Linear in the values when each point is passed once.
+static void BM_HistogrammKlassen(benchmark::State& state) {
+    const auto n = static_cast<Integer>(state.range(0));
+    QTemporaryDir ordner;
+    LaufVorbereiten(ordner, n);
+    TStichprobenobjekt objekt;
+    if (!objekt.StichprobeFromTextFile()) state.SkipWithError("sample not read");
+    constexpr Integer kKlassen = 100;
+    AnalyseVorgabe->fHistKla = kKlassen;
+    AnalyseVorgabe->fUGrZeich = StichEin->fUGr;
+    AnalyseVorgabe->fOGrZeich = StichEin->fOGr;
+    const Extended schritt = (StichEin->fOGr - StichEin->fUGr) / kKlassen;
+    EmpirRech->fZeiBrei = schritt;
+    Extended summe = 0;
+    for (auto _ : state) {
+        summe = 0;
+        if (state.range(1) == 0) {
+            for (Integer i = 0; i <= kKlassen; ++i) {
+                THistogrammKlasse klasse;
+                Extended x = StichEin->fUGr + (i == 0 ? -1 : i) * schritt;
+                KlassenEinteilen(i > 0, x, klasse);
+                summe += klasse.kumMasse + klasse.klassenMasse;
+            }
+        } else {
+            TKlassenLauf lauf(schritt);
+            for (Integer i = 0; i <= kKlassen; ++i) {
+                const THistogrammKlasse& klasse = lauf.Schritt(i, StichEin->fUGr + i * schritt);
+                summe += klasse.kumMasse + klasse.klassenMasse;
+            }
+        }
+        benchmark::DoNotOptimize(summe);
+    }
+    if (std::getenv("DURMEX_BENCH_WERTE"))
+        std::fprintf(stderr, "KLASSEN n=%d art=%d summe=%.21Lg\n", n, int(state.range(1)), summe);
+    state.SetComplexityN(n);
+    Ruhemodus = false;
+    FensterRuhemodus = false;
+    StichprobenDiensteZuruecksetzen();
+    StichprobenFinalisieren();
+    StatistikFinalisieren();
+}
+BENCHMARK(BM_HistogrammKlassen)
+    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // The same road as a reliability analysis run takes it: the sample read, then the start of a
 // fit run (best parametric model, maximum likelihood), the report head with the fit, and the

@@ -168,10 +168,24 @@ Integer WerteUeberspringen(Integer spalte, Integer anzahl, Integer& index, Exten
 
 } // namespace
 
-void HistogrammKlassenwerte(bool fortsetzen, Extended& x, THistogrammKlasse& klasse) {
+void HistogrammKlassenwerte(bool fortsetzen, Extended& x, THistogrammKlasse& klasse,
+                            THistogrammLauf* lauf) {
     TStichEin& se = *StichEin;
     TEmpirRech& er = *EmpirRech;
     const TAnalyseVorgabe& av = *AnalyseVorgabe;
+    if (!lauf) {
+        // Without a caller's run, continued steps go on from the previous call, as the class
+        // state does; a fresh step (or other objects) starts it anew.
+        thread_local THistogrammLauf fortlauf;
+        thread_local const TEmpirRech* fortlaufRech = nullptr;
+        thread_local const TDynMatrix* fortlaufMatrix = nullptr;
+        if (!fortsetzen || fortlaufRech != &er || fortlaufMatrix != DatenMatrix) {
+            fortlauf = THistogrammLauf{};
+            fortlaufRech = &er;
+            fortlaufMatrix = DatenMatrix;
+        }
+        lauf = &fortlauf;
+    }
     const Integer letzterPunkt = se.fIEnd - 2;
 
     Extended c = se.fE0;
@@ -181,6 +195,7 @@ void HistogrammKlassenwerte(bool fortsetzen, Extended& x, THistogrammKlasse& kla
 
     Integer i = 2;       // walk over the empirical points of this call
     Integer letzter = 0; // last point passed
+    bool vorgelaufen = false; // the walk went below the drawing limit first
     auto neuerLauf = [&er] {
         er.fI00 = 2;
         er.fI01 = er.fI02 = er.fI03 = 1;
@@ -191,6 +206,7 @@ void HistogrammKlassenwerte(bool fortsetzen, Extended& x, THistogrammKlasse& kla
             x = av.fUGrZeich;
             er.fIntGren = unten;
             neuerLauf();
+            vorgelaufen = true;
             for (; i <= letzterPunkt && PunktPosition(i) < x; ++i) {
                 c += StichWert(4, i);
                 letzter = i;
@@ -204,20 +220,45 @@ void HistogrammKlassenwerte(bool fortsetzen, Extended& x, THistogrammKlasse& kla
             if (g < 1) g = 1;
         }
         er.fIntGren = se.fUGr + (g - 1) * er.fZeiBrei;
+        // The walks from the start up to a bound pass what a walk to a lower bound passed.
+        if (lauf->klasseGueltig && er.fIntGren >= lauf->klassenGrenze) {
+            er.fI00 = lauf->i00;
+            er.fI01 = lauf->i01;
+            er.fI02 = lauf->i02;
+            er.fI03 = lauf->i03;
+        }
         while (er.fI00 <= letzterPunkt && PunktPosition(er.fI00) <= er.fIntGren)
             ++er.fI00;
         WerteUeberspringen(1, se.fNa, er.fI01, er.fIntGren);
         WerteUeberspringen(2, se.fNr, er.fI02, er.fIntGren);
         WerteUeberspringen(3, se.fNl, er.fI03, er.fIntGren);
+        lauf->klasseGueltig = true;
+        lauf->klassenGrenze = er.fIntGren;
+        lauf->i00 = er.fI00;
+        lauf->i01 = er.fI01;
+        lauf->i02 = er.fI02;
+        lauf->i03 = er.fI03;
     }
 
     const Extended g = x + 1e-9L;
     klasse.punkt = false;
+    if (!vorgelaufen && lauf->punktGueltig && g >= lauf->punktGrenze) {
+        // The masses are added in the same order as from the first point.
+        i = lauf->naechster;
+        c = lauf->kumMasse;
+        letzter = lauf->letzter;
+        klasse.punkt = i > 2;
+    }
     for (; i <= letzterPunkt && PunktPosition(i) <= g; ++i) {
         klasse.punkt = true;
         c += StichWert(4, i);
         letzter = i;
     }
+    lauf->punktGueltig = true;
+    lauf->punktGrenze = g;
+    lauf->naechster = i;
+    lauf->kumMasse = c;
+    lauf->letzter = letzter;
     if (g > er.fIntGren + er.fZeiBrei) {
         er.fDiZae = 1;
         er.fIntGren += er.fZeiBrei;
