@@ -20,7 +20,7 @@
 namespace {
 
 // Records written in one transaction of the record transfer.
-constexpr Integer kSaetzeJeTransaktion = 20000;
+constexpr Integer kSaetzeJeTransaktion = 50000;
 
 QString FehlerText(const QSqlError& fehler) {
     const QString text = fehler.text().trimmed();
