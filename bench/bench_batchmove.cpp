@@ -7,10 +7,12 @@
 #include "sqlnamen.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -76,9 +78,29 @@ void BM_BatchSatzpfad(benchmark::State& state) {
         if (!b.Execute() || b.MovedCount != n) state.SkipWithError("copy incomplete");
         memo.clear();
     }
+    // With DURMEX_BENCH_WERTE set, a hash of every copied value with its storage class goes
+    // to stderr, so two builds can be compared value by value.
+    if (qEnvironmentVariableIsSet("DURMEX_BENCH_WERTE")) {
+        QSqlQuery l(ziel.Datenbank());
+        l.exec(QStringLiteral(
+            "SELECT typeof(id), id, typeof(name), name, typeof(wert), "
+            "quote(wert), typeof(datum), datum, typeof(ok), ok FROM t ORDER BY rowid"));
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        while (l.next())
+            for (int i = 0; i < 10; ++i)
+                hash.addData(l.value(i).toString().toUtf8() + '|');
+        std::fprintf(stderr, "KOPIE n=%d %s\n", n, hash.result().toHex().constData());
+    }
     state.counters["rows_per_s"] = benchmark::Counter(double(n) * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["rss_kib"] = RessidentKiB();
 }
-BENCHMARK(BM_BatchSatzpfad)->Args({10000, 1})->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_BatchSatzpfad)
+    ->Args({10000, 1})
+    ->Args({100000, 1})
+    ->Args({100000, 0})
+    ->Args({1000000, 1})
+    ->Args({1000000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 } // namespace

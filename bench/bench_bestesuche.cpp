@@ -8,10 +8,12 @@
 #include "analysestart.h"
 #include "bestesuche.h"
 #include "formatkopie.h"
+#include "grafikzustand.h"
 #include "nipaschaetzung.h"
 #include "nipaverteilung.h"
 #include "meldung.h"
 #include "modellvorgaben.h"
+#include "parametertexte.h"
 #include "rechenstatus.h"
 #include "reportseiten.h"
 #include "statistik.h"
@@ -35,14 +37,14 @@
 namespace {
 
 // A kind-1 sample file of n values, written line by line (no list of lines in memory):
-// Weibull values (shape 1.8, scale 1000) with one decimal, every tenth value right-censored,
+// Weibull values (shape `form`, scale 1000) with one decimal, every tenth value right-censored,
 // every fifth line of events a value with the multiplicity 3 ("x:3").
-void Stichprobendatei(const QString& pfad, Integer n) {
+void Stichprobendatei(const QString& pfad, Integer n, double form) {
     std::ofstream aus(pfad.toStdString(), std::ios::binary);
     aus << "Weibull-Lauf\r\nBank 3\r\nBetriebsstunden\r\n1\r\n";
     std::mt19937_64 zufall(4711);
     std::uniform_real_distribution<double> gleich(1e-12, 1.0);
-    const auto weibull = [&] { return 1000.0 * std::pow(-std::log(gleich(zufall)), 1 / 1.8); };
+    const auto weibull = [&] { return 1000.0 * std::pow(-std::log(gleich(zufall)), 1 / form); };
     const Integer rechts = n / 10;
     char zeile[64];
     Integer zeilen = 0;
@@ -90,15 +92,15 @@ double ProzessCpuMs() {
 }
 
 // Statistics and sample code started quietly with English number formats, a kind-1 sample
-// file of n values in `ordner`, and the file dialog answering with it.
-void LaufVorbereiten(const QTemporaryDir& ordner, Integer n) {
+// file of n values (Weibull shape `form`) in `ordner`, and the file dialog answering with it.
+void LaufVorbereiten(const QTemporaryDir& ordner, Integer n, double form = 1.8) {
     StatistikInitialisieren();
     FormatKopieSetzen(EnglischeFormatEinstellungen());
     StichprobenInitialisieren();
     Ruhemodus = true;
     FensterRuhemodus = true;
     const QString pfad = ordner.filePath(QStringLiteral("weibull.txt"));
-    Stichprobendatei(pfad, n);
+    Stichprobendatei(pfad, n, form);
     DateiverweisDialog.installieren([pfad](bool, const QString&, const QString&, const QString&,
                                            const QString&, Integer) { return pfad; });
 }
@@ -106,12 +108,14 @@ void LaufVorbereiten(const QTemporaryDir& ordner, Integer n) {
 } // namespace
 
 // range(0) values; range(1) the method (0 maximum likelihood, 9 best method per candidate);
-// range(2) 1 adds the series 37-40 to the parametric candidates (the program's default search).
+// range(2) 1 adds the series 37-40 to the parametric candidates (the program's default search);
+// range(3) ten times the Weibull shape of the values. The narrow small sample (shape 5) takes
+// the gamma candidate to thousands of Erlang stages.
 static void BM_GanzerWeg(benchmark::State& state) {
     const auto n = static_cast<Integer>(state.range(0));
     const bool reihen = state.range(2) != 0;
     QTemporaryDir ordner;
-    LaufVorbereiten(ordner, n);
+    LaufVorbereiten(ordner, n, static_cast<double>(state.range(3)) / 10);
     // Counts the progress reports themselves (each may repaint a bar), not the steps they carry.
     Integer meldungen = 0;
     FortschrittRueckruf.installieren([&meldungen](const QString&, Integer) { ++meldungen; });
@@ -181,13 +185,17 @@ static void BM_GanzerWeg(benchmark::State& state) {
     StatistikFinalisieren();
 }
 BENCHMARK(BM_GanzerWeg)
-    ->Args({1000, 0, 0})
-    ->Args({100000, 0, 0})
-    ->Args({1000000, 0, 0})
-    ->Args({1000, 9, 0})
-    ->Args({1000000, 9, 0})
-    ->Args({1000, 9, 1})
-    ->Args({1000000, 9, 1})
+    ->Args({33, 0, 0, 50})
+    ->Args({33, 9, 1, 50})
+    ->Args({33, 9, 1, 18})
+    ->Args({1000, 0, 0, 18})
+    ->Args({100000, 0, 0, 18})
+    ->Args({1000000, 0, 0, 18})
+    ->Args({1000, 9, 0, 18})
+    ->Args({1000000, 9, 0, 18})
+    ->Args({1000, 9, 1, 50})
+    ->Args({1000, 9, 1, 18})
+    ->Args({1000000, 9, 1, 18})
     ->Unit(benchmark::kMillisecond);
 
 // The share of one type (range(0), parametric or series) in the search over 1,000 values: the
@@ -228,6 +236,87 @@ static void BM_EinTyp1000(benchmark::State& state) {
     StatistikFinalisieren();
 }
 BENCHMARK(BM_EinTyp1000)->DenseRange(1, 21)->DenseRange(37, 40)->Unit(benchmark::kMillisecond);
+
+// A sample file of range(0) values read into the data matrix (with its empirical distribution)
+// and the Weibull model fitted by maximum likelihood: the road of a single fit, where the
+// reading is most of the time.
+static void BM_LesenUndWeibull(benchmark::State& state) {
+    const auto n = static_cast<Integer>(state.range(0));
+    QTemporaryDir ordner;
+    LaufVorbereiten(ordner, n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        LeereDatenMatrix();
+        malloc_trim(0);
+        state.ResumeTiming();
+        TStichprobenobjekt objekt;
+        if (!objekt.StichprobeFromTextFile()) state.SkipWithError("sample not read");
+        for (Integer t = 1; t <= 40; ++t)
+            ParaRech->fFuMark[t] = t == 2 ? 1 : 0;
+        AnalyseVorgabe->fPSchaetzVer = 0;
+        AnalyseVorgabe->fP3Sch = 0;
+        FunktionsKurvenRecord aus{};
+        Verteilungsanpassung(0, 0, aus);
+        benchmark::DoNotOptimize(aus);
+    }
+    if (std::getenv("DURMEX_BENCH_WERTE"))
+        std::fprintf(stderr, "WEIBULL n=%d par=%.17Lg %.17Lg %.17Lg\n", n, ParaRech->fPar1,
+                     ParaRech->fPar2, ParaRech->fPar3);
+    state.counters["Status"] = RechenStatus;
+    Ruhemodus = false;
+    FensterRuhemodus = false;
+    StichprobenDiensteZuruecksetzen();
+    StichprobenFinalisieren();
+    StatistikFinalisieren();
+}
+BENCHMARK(BM_LesenUndWeibull)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The histogram classes of a sample of range(0) values along 100 classes, as the function
+// table walks them (range(1) 0: continued steps) and as the charts do (1: a fresh step at
+// each class end and one below it). Linear in the values when each point is passed once.
+static void BM_HistogrammKlassen(benchmark::State& state) {
+    const auto n = static_cast<Integer>(state.range(0));
+    QTemporaryDir ordner;
+    LaufVorbereiten(ordner, n);
+    TStichprobenobjekt objekt;
+    if (!objekt.StichprobeFromTextFile()) state.SkipWithError("sample not read");
+    constexpr Integer kKlassen = 100;
+    AnalyseVorgabe->fHistKla = kKlassen;
+    AnalyseVorgabe->fUGrZeich = StichEin->fUGr;
+    AnalyseVorgabe->fOGrZeich = StichEin->fOGr;
+    const Extended schritt = (StichEin->fOGr - StichEin->fUGr) / kKlassen;
+    EmpirRech->fZeiBrei = schritt;
+    Extended summe = 0;
+    for (auto _ : state) {
+        summe = 0;
+        if (state.range(1) == 0) {
+            for (Integer i = 0; i <= kKlassen; ++i) {
+                THistogrammKlasse klasse;
+                Extended x = StichEin->fUGr + (i == 0 ? -1 : i) * schritt;
+                KlassenEinteilen(i > 0, x, klasse);
+                summe += klasse.kumMasse + klasse.klassenMasse;
+            }
+        } else {
+            TKlassenLauf lauf(schritt);
+            for (Integer i = 0; i <= kKlassen; ++i) {
+                const THistogrammKlasse& klasse = lauf.Schritt(i, StichEin->fUGr + i * schritt);
+                summe += klasse.kumMasse + klasse.klassenMasse;
+            }
+        }
+        benchmark::DoNotOptimize(summe);
+    }
+    if (std::getenv("DURMEX_BENCH_WERTE"))
+        std::fprintf(stderr, "KLASSEN n=%d art=%d summe=%.21Lg\n", n, int(state.range(1)), summe);
+    state.SetComplexityN(n);
+    Ruhemodus = false;
+    FensterRuhemodus = false;
+    StichprobenDiensteZuruecksetzen();
+    StichprobenFinalisieren();
+    StatistikFinalisieren();
+}
+BENCHMARK(BM_HistogrammKlassen)
+    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // The same road as a reliability analysis run takes it: the sample read, then the start of a
 // fit run (best parametric model, maximum likelihood), the report head with the fit, and the

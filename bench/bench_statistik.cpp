@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -81,3 +82,19 @@ static void BM_ParaQuantil(benchmark::State& state) {
     StatistikFinalisieren();
 }
 BENCHMARK(BM_ParaQuantil)->DenseRange(0, std::size(kBenchVerteilungen) - 1);
+
+// The gamma distribution function at a shape beyond 900 (range(0)), where it takes the Erlang
+// sums of the two neighbouring whole shapes: 33 points across the body, as a fit test of a
+// small sample evaluates them.
+static void BM_GammaVerteilungGrosseForm(benchmark::State& state) {
+    const auto k = static_cast<Extended>(state.range(0)) + 0.37L;
+    for (auto _ : state)
+        for (int i = 0; i < 33; ++i)
+            benchmark::DoNotOptimize(GammaVerteilung(k, 1, 0, k + (i - 16) * std::sqrt(k) / 5));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_GammaVerteilungGrosseForm)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);

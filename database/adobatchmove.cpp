@@ -20,6 +20,9 @@
 
 namespace {
 
+// Records written in one transaction of the record transfer.
+constexpr Integer kSaetzeJeTransaktion = 50000;
+
 QString FehlerText(const QSqlError& fehler) {
     const QString text = fehler.text().trimmed();
     return text.isEmpty() ? QStringLiteral("Unbekannter Datenbankfehler") : text;
@@ -234,11 +237,20 @@ QString BatchMengenText(TADOConnectionType art, const QString& tabelleSQL, const
            QStringLiteral("\n) q");
 }
 
+namespace {
+
+// The placeholder of insert column i (from 0) in `BatchEinfuegeText`.
+QString BatchPlatzhalter(qsizetype i) {
+    return QStringLiteral(":p%1").arg(i + 1);
+}
+
+} // namespace
+
 QString BatchEinfuegeText(const TVerbindung* v, const QString& tabelle, const QStringList& spalten) {
     QStringList namen, parameter;
     for (qsizetype i = 0; i < spalten.size(); ++i) {
         namen << NameSQL(v, spalten[i]);
-        parameter << QStringLiteral(":p%1").arg(i + 1);
+        parameter << BatchPlatzhalter(i);
     }
     return QStringLiteral("INSERT INTO ") + NameSQL(v, tabelle) + QStringLiteral(" (") +
            namen.join(u',') + QStringLiteral(") VALUES (") + parameter.join(u',') +
@@ -257,9 +269,10 @@ struct TADOBatchMove::TLauf {
     // Source field index -> target field index (-1: not copied).
     QList<int> karte;
     bool tabellenAnhang = false;
-    // The prepared insert: its columns, their source fields and target types.
+    // The prepared insert: its columns, their placeholders, source fields and target types.
     std::unique_ptr<QSqlQuery> einfuegen;
     QStringList spalten;
+    QStringList platzhalter;
     QList<int> quellIndex;
     QList<QMetaType> zielTyp;
     // The target for dataset appends (opened on demand).
@@ -693,6 +706,7 @@ bool TADOBatchMove::EinfuegenVorbereiten(TLauf& lauf) {
     const QString sprache = SQLServerSpracheText(lauf.quelle->Verbindung());
     if (!sprache.isEmpty()) QSqlQuery(lauf.ziel->Datenbank()).exec(sprache);
     lauf.spalten.clear();
+    lauf.platzhalter.clear();
     lauf.quellIndex.clear();
     lauf.zielTyp.clear();
     for (int i = 0; i < kandidaten.count(); ++i) {
@@ -700,6 +714,7 @@ bool TADOBatchMove::EinfuegenVorbereiten(TLauf& lauf) {
         if (f.isAutoValue() || f.isReadOnly() || !FeldKopierbar(f.name())) continue;
         const int q = FeldIndex(lauf.quellFelder, f.name());
         if (q < 0) continue;
+        lauf.platzhalter << BatchPlatzhalter(lauf.spalten.size());
         lauf.spalten << f.name();
         lauf.quellIndex << q;
         lauf.zielTyp << f.metaType();
@@ -720,7 +735,8 @@ void TADOBatchMove::ParameterFuellen(TLauf& lauf, const QSqlRecord& satz) {
     for (qsizetype i = 0; i < lauf.spalten.size(); ++i) {
         bool ok = true;
         const QVariant wert = satz.value(lauf.quellIndex[i]);
-        lauf.einfuegen->bindValue(int(i), BatchWert(wert, lauf.zielTyp[i], ok));
+        // By its name, built once: binding by number would build the name for every value.
+        lauf.einfuegen->bindValue(lauf.platzhalter[i], BatchWert(wert, lauf.zielTyp[i], ok));
         if (!ok) {
             BatchProtokollAusgabe(QStringLiteral("Wert nicht übertragbar"),
                                   QStringLiteral("%1|%2 = %3").arg(LaufendeImportNummer)
@@ -873,20 +889,23 @@ bool TADOBatchMove::SatzSchleife(TLauf& lauf, const std::function<bool(QSqlRecor
         if (lauf.zielMenge && lauf.zielMenge->Active()) lauf.zielMenge->Close();
     };
     // One statement that may fail without ending a PostgreSQL transaction.
-    auto gesichert = [&](const std::function<bool()>& schritt) {
+    auto gesichert = [&](const auto& schritt) {
+        if (!lauf.sicherungspunkt) return schritt();
         QSqlQuery punkt(db);
-        if (lauf.sicherungspunkt) punkt.exec(QStringLiteral("SAVEPOINT kxv_satz"));
+        punkt.exec(QStringLiteral("SAVEPOINT kxv_satz"));
         const bool ok = schritt();
-        if (!ok && lauf.sicherungspunkt) punkt.exec(QStringLiteral("ROLLBACK TO SAVEPOINT kxv_satz"));
+        if (!ok) punkt.exec(QStringLiteral("ROLLBACK TO SAVEPOINT kxv_satz"));
         return ok;
     };
     const Integer n = ExportCount;
     const QString text = StringTabellenText("Daten werden übertragen, bitte warten...") + u'-' + lauf.zielTabelle;
     FortschrittStarten(n, text);
-    // Reported (and Esc tested) at least every 100 records; written in transactions of one
-    // progress step, and at an abort what was written is kept.
+    // Reported (and Esc tested) at least every 100 records; written in transactions of a
+    // batch of records (at least one progress step), so the disk is not synced for every
+    // step, and at an abort what was written is kept.
     const Integer schritt = std::min(FortschrittSchrittweite(n), 100);
-    const Integer transaktionsSchritt = std::max(schritt, Integer(FortschrittSchrittweite(n)));
+    const Integer transaktionsSchritt =
+        std::max({schritt, Integer(FortschrittSchrittweite(n)), kSaetzeJeTransaktion});
     LaufBalkenProgress(text, 0);
     beginnen();
     bool ergebnis = true;

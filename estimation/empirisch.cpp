@@ -29,9 +29,16 @@ namespace {
 
 // Reads `anzahl` values of column `spalte` (rows 1..anzahl) into `ziel`, sorted ascending.
 void SpalteEinlesen(Integer spalte, Integer anzahl, std::vector<Extended>& ziel) {
-    ziel.resize(static_cast<size_t>(std::max<Integer>(anzahl, 0)));
-    for (Integer i = 1; i <= anzahl; ++i)
-        ziel[static_cast<size_t>(i - 1)] = DatenMatrix->WertLesen(spalte, i);
+    const auto n = static_cast<size_t>(std::max<Integer>(anzahl, 0));
+    if (spalte < DatenMatrix->GetMatrixWidth() &&
+        n < static_cast<size_t>(DatenMatrix->GetMatrixheight(spalte))) {
+        const std::vector<Extended>& von = DatenMatrix->Spalte(spalte);
+        ziel.assign(von.begin() + 1, von.begin() + 1 + static_cast<std::ptrdiff_t>(n));
+    } else {
+        ziel.resize(n);
+        for (Integer i = 1; i <= anzahl; ++i)
+            ziel[static_cast<size_t>(i - 1)] = DatenMatrix->WertLesen(spalte, i);
+    }
     // The sample is mostly sorted already; the check costs one pass, the sort far more.
     if (!std::is_sorted(ziel.begin(), ziel.end())) std::sort(ziel.begin(), ziel.end());
 }

@@ -263,17 +263,18 @@ TKlassenLauf::TKlassenLauf(Extended w) : w_(w) {
 }
 
 namespace {
-// The empirical distribution and its bounds at x (a fresh walk, so x is taken as it is).
-THistogrammKlasse EmpirischAn(Extended x) {
+// The empirical distribution and its bounds at x (a fresh walk, so x is taken as it is),
+// going on from where `lauf` stood.
+THistogrammKlasse EmpirischAn(Extended x, THistogrammLauf& lauf) {
     THistogrammKlasse k;
-    KlassenEinteilen(false, x, k);
+    KlassenEinteilen(false, x, k, &lauf);
     return k;
 }
 } // namespace
 
 const THistogrammKlasse& TKlassenLauf::Schritt(Integer i, Extended x) {
-    const THistogrammKlasse oben = EmpirischAn(x);
-    const Extended unten = i == 0 ? StichEin->fE0 : EmpirischAn(x - w_).kumMasse;
+    const THistogrammKlasse oben = EmpirischAn(x, obenLauf_);
+    const Extended unten = i == 0 ? StichEin->fE0 : EmpirischAn(x - w_, untenLauf_).kumMasse;
     k_ = oben;
     k_.klassenMasse = oben.kumMasse - unten;
     k_.klassenRate = oben.kumMasse < 0.99L ? k_.klassenMasse / (1 - oben.kumMasse) : UndefiniertWert;

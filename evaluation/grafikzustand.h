@@ -120,4 +120,6 @@ private:
     Extended w_;
     std::array<Integer, 3> index_{1, 1, 1};
     THistogrammKlasse k_;
+    // The walks at x and at x - w, each going on from the previous step.
+    THistogrammLauf obenLauf_, untenLauf_;
 };

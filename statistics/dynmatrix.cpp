@@ -43,8 +43,12 @@ bool TDynMatrix::MatrixKontrolle(Integer w, Integer h) {
     }
     auto& spalte = spalten_[sw];
     const auto sh = static_cast<size_t>(h);
-    // std::vector grows geometrically, so appending row by row stays linear.
-    if (sh >= spalte.size()) spalte.resize(sh + 1, 0.0L);
+    // std::vector grows geometrically, so appending row by row stays linear; the next row
+    // alone (the common case) is a plain append.
+    if (sh == spalte.size())
+        spalte.push_back(0.0L);
+    else if (sh > spalte.size())
+        spalte.resize(sh + 1, 0.0L);
     return true;
 }
 
@@ -172,6 +176,16 @@ void StichMatrixKopieren(TDynMatrix& quelle, TDynMatrix& ziel) {
         anzahl[w] = n;
         ziel.WertSchreiben(w, 0, n);
         ziel.SpalteReservieren(w, n + 1);
+        // Rows the source holds are taken at once; otherwise cell by cell, so a short source
+        // column reads (and counts) its missing rows as before.
+        if (n >= 1 && n <= TDynMatrix::MaxZeilen && w < quelle.GetMatrixWidth() &&
+            n < quelle.GetMatrixheight(w)) {
+            const std::vector<Extended>& von = quelle.Spalte(w);
+            std::vector<Extended>& nach = ziel.SpalteBearbeiten(w, 0);
+            nach.resize(1);
+            nach.insert(nach.end(), von.begin() + 1, von.begin() + 1 + n);
+            continue;
+        }
         for (Integer h = 1; h <= n; ++h) ziel.WertSchreiben(w, h, quelle.WertLesen(w, h));
     }
     AnzahlAusfaelle = anzahl[1];

@@ -185,6 +185,7 @@ void WeibullPapierWerte(QString& unten, QString& oben, QString& form, QString& s
     lage = Kurz(ParaRech->fPar3);
 }
 
-void KlassenEinteilen(bool fortsetzen, Extended& x, THistogrammKlasse& klasse) {
-    HistogrammKlassenwerte(fortsetzen, x, klasse);
+void KlassenEinteilen(bool fortsetzen, Extended& x, THistogrammKlasse& klasse,
+                      THistogrammLauf* lauf) {
+    HistogrammKlassenwerte(fortsetzen, x, klasse, lauf);
 }

@@ -50,4 +50,5 @@ bool ParameterVorgabenPruefen(bool meldung);
 void WeibullPapierWerte(QString& unten, QString& oben, QString& form, QString& skala,
                         QString& lage);
 // One step of the histogram walk, under the name the graphics call it by.
-void KlassenEinteilen(bool fortsetzen, Extended& x, THistogrammKlasse& klasse);
+void KlassenEinteilen(bool fortsetzen, Extended& x, THistogrammKlasse& klasse,
+                      THistogrammLauf* lauf = nullptr);

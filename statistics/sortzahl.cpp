@@ -4,10 +4,48 @@
 #include "undefiniert.h"
 #include "zahlentext.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace {
+
+// Powers of ten that the 64-bit significand holds exactly (5^27 < 2^64).
+constexpr int kExakteZehnerpotenzen = 28;
+
+// A plain decimal of at most 19 digits (optional '-', digits, at most one '.') as the quotient
+// of two exact numbers: its digits as a whole number and the power of ten of its decimals. One
+// correctly rounded division gives what the general conversion gives; false for other forms.
+bool ExaktKurz(const char* text, size_t laenge, Extended& wert) {
+    static constexpr auto kZehner = [] {
+        std::array<Extended, kExakteZehnerpotenzen> p{};
+        p[0] = 1;
+        for (size_t i = 1; i < p.size(); ++i)
+            p[i] = p[i - 1] * 10;
+        return p;
+    }();
+    size_t i = 0;
+    const bool negativ = laenge > 0 && text[0] == '-';
+    if (negativ) i = 1;
+    std::uint64_t ziffernWert = 0;
+    int ziffern = 0, nachkomma = -1;
+    for (; i < laenge; ++i) {
+        if (text[i] == '.') {
+            nachkomma = 0;
+            continue;
+        }
+        if (++ziffern > 19) return false;
+        ziffernWert = ziffernWert * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        if (nachkomma >= 0) ++nachkomma;
+    }
+    const int stellen = nachkomma < 0 ? 0 : nachkomma;
+    if (stellen >= kExakteZehnerpotenzen) return false;
+    const Extended betrag =
+        static_cast<Extended>(ziffernWert) / kZehner[static_cast<size_t>(stellen)];
+    wert = negativ ? -betrag : betrag;
+    return true;
+}
 
 // The plain decimal form (sign, digits, at most one '.' or ',') read straight, exactly as the
 // general reader reads it (a lone separator is the decimal one); false for any other form.
@@ -33,6 +71,7 @@ bool EinfacheZahl(QStringView t, Extended& wert) {
         }
     }
     if (ziffern == 0) return false;
+    if (ExaktKurz(puffer, k, wert)) return true;
     const auto r = std::from_chars(puffer, puffer + k, wert);
     return r.ec == std::errc() && r.ptr == puffer + k;
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 Extended StichWert(Integer spalte, Integer index) {
@@ -67,7 +68,10 @@ constexpr Integer kRadixAb = 50000;
 // a value is its bit pattern with the sign bit flipped, or all bits flipped for a negative
 // value. Linear in the count, where a comparison sort of a million extended values costs
 // more. False (nothing done) when a NaN is present, whose place the caller decides.
-bool RadixSortieren(Extended* werte, size_t n, std::vector<Extended>& puffer) {
+// `puffer` (of `pufferGroesse` values) is kept between calls and grown without being zeroed:
+// every place is written before it is read.
+bool RadixSortieren(Extended* werte, size_t n, std::unique_ptr<Extended[]>& puffer,
+                    size_t& pufferGroesse) {
     static_assert(sizeof(Extended) == 16 && std::numeric_limits<Extended>::digits == 64);
     constexpr int kStellen = 5;
     auto schluessel = [](const Extended& x, uint16_t(&k)[kStellen]) {
@@ -100,8 +104,11 @@ bool RadixSortieren(Extended* werte, size_t n, std::vector<Extended>& puffer) {
             summe += anzahl;
         }
         if (nach == nullptr) {
-            puffer.resize(n);
-            nach = puffer.data();
+            if (pufferGroesse < n) {
+                puffer = std::make_unique_for_overwrite<Extended[]>(n);
+                pufferGroesse = n;
+            }
+            nach = puffer.get();
         }
         for (size_t i = 0; i < n; ++i) {
             schluessel(von[i], k);
@@ -120,7 +127,8 @@ void StichprobeSortieren(Integer richtung) {
         RechenStatus = 80;
         return;
     }
-    std::vector<Extended> puffer;
+    std::unique_ptr<Extended[]> puffer;
+    size_t pufferGroesse = 0;
     for (Integer spalte = 1; spalte <= 3; ++spalte) {
         const Integer m = RundenGeradeInt(StichWert(spalte, 0));
         if (m < 2) continue;
@@ -133,7 +141,8 @@ void StichprobeSortieren(Integer richtung) {
         };
         // Large columns go by digits; small ones, and any column with a NaN, by comparison.
         if (!std::is_sorted(anfang, ende, kleiner) &&
-            (m < kRadixAb || !RadixSortieren(&*anfang, static_cast<size_t>(m), puffer)))
+            (m < kRadixAb ||
+             !RadixSortieren(&*anfang, static_cast<size_t>(m), puffer, pufferGroesse)))
             std::sort(anfang, ende, kleiner);
         if (richtung == 0) std::reverse(anfang, ende);
     }
@@ -159,10 +168,24 @@ Integer WerteUeberspringen(Integer spalte, Integer anzahl, Integer& index, Exten
 
 } // namespace
 
-void HistogrammKlassenwerte(bool fortsetzen, Extended& x, THistogrammKlasse& klasse) {
+void HistogrammKlassenwerte(bool fortsetzen, Extended& x, THistogrammKlasse& klasse,
+                            THistogrammLauf* lauf) {
     TStichEin& se = *StichEin;
     TEmpirRech& er = *EmpirRech;
     const TAnalyseVorgabe& av = *AnalyseVorgabe;
+    if (!lauf) {
+        // Without a caller's run, continued steps go on from the previous call, as the class
+        // state does; a fresh step (or other objects) starts it anew.
+        thread_local THistogrammLauf fortlauf;
+        thread_local const TEmpirRech* fortlaufRech = nullptr;
+        thread_local const TDynMatrix* fortlaufMatrix = nullptr;
+        if (!fortsetzen || fortlaufRech != &er || fortlaufMatrix != DatenMatrix) {
+            fortlauf = THistogrammLauf{};
+            fortlaufRech = &er;
+            fortlaufMatrix = DatenMatrix;
+        }
+        lauf = &fortlauf;
+    }
     const Integer letzterPunkt = se.fIEnd - 2;
 
     Extended c = se.fE0;
@@ -172,6 +195,7 @@ void HistogrammKlassenwerte(bool fortsetzen, Extended& x, THistogrammKlasse& kla
 
     Integer i = 2;       // walk over the empirical points of this call
     Integer letzter = 0; // last point passed
+    bool vorgelaufen = false; // the walk went below the drawing limit first
     auto neuerLauf = [&er] {
         er.fI00 = 2;
         er.fI01 = er.fI02 = er.fI03 = 1;
@@ -182,6 +206,7 @@ void HistogrammKlassenwerte(bool fortsetzen, Extended& x, THistogrammKlasse& kla
             x = av.fUGrZeich;
             er.fIntGren = unten;
             neuerLauf();
+            vorgelaufen = true;
             for (; i <= letzterPunkt && PunktPosition(i) < x; ++i) {
                 c += StichWert(4, i);
                 letzter = i;
@@ -195,20 +220,45 @@ void HistogrammKlassenwerte(bool fortsetzen, Extended& x, THistogrammKlasse& kla
             if (g < 1) g = 1;
         }
         er.fIntGren = se.fUGr + (g - 1) * er.fZeiBrei;
+        // The walks from the start up to a bound pass what a walk to a lower bound passed.
+        if (lauf->klasseGueltig && er.fIntGren >= lauf->klassenGrenze) {
+            er.fI00 = lauf->i00;
+            er.fI01 = lauf->i01;
+            er.fI02 = lauf->i02;
+            er.fI03 = lauf->i03;
+        }
         while (er.fI00 <= letzterPunkt && PunktPosition(er.fI00) <= er.fIntGren)
             ++er.fI00;
         WerteUeberspringen(1, se.fNa, er.fI01, er.fIntGren);
         WerteUeberspringen(2, se.fNr, er.fI02, er.fIntGren);
         WerteUeberspringen(3, se.fNl, er.fI03, er.fIntGren);
+        lauf->klasseGueltig = true;
+        lauf->klassenGrenze = er.fIntGren;
+        lauf->i00 = er.fI00;
+        lauf->i01 = er.fI01;
+        lauf->i02 = er.fI02;
+        lauf->i03 = er.fI03;
     }
 
     const Extended g = x + 1e-9L;
     klasse.punkt = false;
+    if (!vorgelaufen && lauf->punktGueltig && g >= lauf->punktGrenze) {
+        // The masses are added in the same order as from the first point.
+        i = lauf->naechster;
+        c = lauf->kumMasse;
+        letzter = lauf->letzter;
+        klasse.punkt = i > 2;
+    }
     for (; i <= letzterPunkt && PunktPosition(i) <= g; ++i) {
         klasse.punkt = true;
         c += StichWert(4, i);
         letzter = i;
     }
+    lauf->punktGueltig = true;
+    lauf->punktGrenze = g;
+    lauf->naechster = i;
+    lauf->kumMasse = c;
+    lauf->letzter = letzter;
     if (g > er.fIntGren + er.fZeiBrei) {
         er.fDiZae = 1;
         er.fIntGren += er.fZeiBrei;

@@ -28,7 +28,25 @@ struct THistogrammKlasse {
     Extended wert5 = 0, wert6 = 0; // columns 5 and 6 at the last point passed
 };
 
+// Where the walks of the histogram stood after a step, so that steps with growing x go on
+// from there instead of from the first point (a smaller bound walks from the start again).
+// Kept by the caller for one run over unchanged data.
+struct THistogrammLauf {
+    // The walk over the empirical points up to `punktGrenze`: the next point, the last point
+    // passed and the distribution there.
+    bool punktGueltig = false;
+    Extended punktGrenze = 0, kumMasse = 0;
+    Integer naechster = 2, letzter = 0;
+    // The walks of a fresh step up to the lower bound of its class: the next point and the
+    // next value of columns 1..3.
+    bool klasseGueltig = false;
+    Extended klassenGrenze = 0;
+    Integer i00 = 2, i01 = 1, i02 = 1, i03 = 1;
+};
+
 // One step of the histogram walk at x (raised to the drawing limit when a continued walk
 // starts below it). With `fortsetzen` the class state of the previous call carries on; the
-// class outputs change only when a new class begins.
-void HistogrammKlassenwerte(bool fortsetzen, Extended& x, THistogrammKlasse& klasse);
+// class outputs change only when a new class begins. A run of steps with growing x passes
+// every point once: continued steps go on from the previous call, fresh ones from `lauf`.
+void HistogrammKlassenwerte(bool fortsetzen, Extended& x, THistogrammKlasse& klasse,
+                            THistogrammLauf* lauf = nullptr);

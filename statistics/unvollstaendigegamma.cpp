@@ -77,8 +77,8 @@ Extended CornishFisher(Extended p, Extended s, Extended rate) {
 // of the quantiles of the two neighbouring Erlang distributions.
 Extended GammaVerteilungGross(Extended k, Extended rate, Extended t0, Extended x) {
     const Extended g = static_cast<Extended>(Floor(k));
-    const Extended p1 = ErlangVerteilung(g, rate, t0, x);
-    const Extended p2 = ErlangVerteilung(g + 1, rate, t0, x);
+    Extended p1 = 0, p2 = 0;
+    ErlangVerteilungPaar(g, rate, t0, x, p1, p2);
     // Far in the tails both Erlang values round to 0 or 1; the bisection would end between
     // them anyway, and InNo must not see 0 or 1.
     if (!(p1 - p2 >= 1e-9L) || p2 <= 0 || p1 >= 1) return std::fabs((p1 + p2) / 2);

@@ -7,7 +7,9 @@
 #include "runden.h"
 #include "spezialfunktionen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -78,19 +80,81 @@ Extended MaxwellDichte(Extended skala, Extended t0, Extended x) {
     return kWurzel2DurchPi * z * z * ExpBegrenzt(-z * z / 2) / skala;
 }
 
+namespace {
+
+// ln i! for i = 0, 1, ... summed as ln 1 + ln 2 + ... in this order; kept per thread, since a fit
+// evaluates the Erlang sum at every point with the same stages. Longer sums go on from the
+// last entry.
+constexpr Int64 kLnFakultaetTafelGrenze = Int64(1) << 20;
+
+const std::vector<Extended>& LnFakultaetTafel(Int64 bis) {
+    thread_local std::vector<Extended> tafel{0};
+    bis = std::min(bis, kLnFakultaetTafelGrenze);
+    if (static_cast<Int64>(tafel.size()) <= bis) {
+        tafel.reserve(static_cast<std::size_t>(bis + 1));
+        Extended lnFakultaet = tafel.back();
+        for (auto i = static_cast<Int64>(tafel.size()); i <= bis; ++i) {
+            lnFakultaet += Ln(static_cast<Extended>(i));
+            tafel.push_back(lnFakultaet);
+        }
+    }
+    return tafel;
+}
+
+// The sum of w^i e^-w / i! over i < n, term by term in ascending order; with `mitNaechster`
+// also the sum over i <= n in `naechste` (one term more). A term is left out only where adding
+// it leaves every bit of the sum as it is: an exponent below the least (the term is 0), or a
+// term below 2^-65 of the sum (under half a unit in its last place; e^-46 is below 2^-65).
+Extended ErlangSumme(Int64 n, Extended w, bool mitNaechster, Extended& naechste) {
+    const Extended lnW = Ln(w);
+    const std::vector<Extended>& tafel = LnFakultaetTafel(mitNaechster ? n : n - 1);
+    const auto inTafel = static_cast<Int64>(tafel.size());
+    Extended summe = 0;
+    Extended lnFakultaet = 0;
+    // Terms with an exponent below this cannot change the sum; refreshed now and then past the
+    // peak of the terms (a stale limit belongs to a smaller sum and leaves out less).
+    Extended grenze = -11350;
+    const auto exponent = [&](Int64 i) {
+        if (i < inTafel)
+            lnFakultaet = tafel[static_cast<std::size_t>(i)];
+        else
+            lnFakultaet += Ln(static_cast<Extended>(i));
+        return static_cast<Extended>(i) * lnW - w - lnFakultaet;
+    };
+    for (Int64 i = 0; i < n; ++i) {
+        const Extended e = exponent(i);
+        if (e < grenze) continue;
+        summe += ExpBegrenzt(e);
+        if ((i & 255) == 255 && static_cast<Extended>(i) > w && summe > 0)
+            grenze = std::max<Extended>(-11350, Ln(summe) - 46);
+    }
+    if (mitNaechster) naechste = summe + ExpBegrenzt(exponent(n));
+    return summe;
+}
+
+} // namespace
+
 Extended ErlangVerteilung(Extended k, Extended rate, Extended t0, Extended x) {
     const Int64 n = Floor(k + 0.5L);
     const Extended w = rate * (x - t0);
     if (!(w > 0)) return 0;
     if (n > kErlangStufenGrenze) return StatusFehler(StatusIterationsGrenze);
-    const Extended lnW = Ln(w);
-    Extended summe = 0;
-    Extended lnFakultaet = 0;
-    for (Int64 i = 0; i < n; ++i) {
-        if (i > 0) lnFakultaet += Ln(static_cast<Extended>(i));
-        summe += ExpBegrenzt(static_cast<Extended>(i) * lnW - w - lnFakultaet);
+    Extended unbenutzt = 0;
+    return 1 - ErlangSumme(n, w, false, unbenutzt);
+}
+
+void ErlangVerteilungPaar(Extended k, Extended rate, Extended t0, Extended x, Extended& f,
+                          Extended& fNaechste) {
+    const Int64 n = Floor(k + 0.5L);
+    const Extended w = rate * (x - t0);
+    if (!(w > 0) || n + 1 > kErlangStufenGrenze) {
+        f = ErlangVerteilung(k, rate, t0, x);
+        fNaechste = ErlangVerteilung(k + 1, rate, t0, x);
+        return;
     }
-    return 1 - summe;
+    Extended summeNaechste = 0;
+    f = 1 - ErlangSumme(n, w, true, summeNaechste);
+    fNaechste = 1 - summeNaechste;
 }
 
 Extended ErlangDichte(Extended k, Extended rate, Extended t0, Extended x) {

@@ -20,6 +20,10 @@ Extended MaxwellVerteilung(Extended skala, Extended t0, Extended x);
 Extended MaxwellDichte(Extended skala, Extended t0, Extended x);
 // 4 Erlang, stages Floor(k + 0.5), rate L.
 Extended ErlangVerteilung(Extended k, Extended rate, Extended t0, Extended x);
+// F at the stages of k (f) and at one stage more (fNaechste), as the two calls give them, from
+// one pass over the terms.
+void ErlangVerteilungPaar(Extended k, Extended rate, Extended t0, Extended x, Extended& f,
+                          Extended& fNaechste);
 Extended ErlangDichte(Extended k, Extended rate, Extended t0, Extended x);
 // 6 normal, mean m, standard deviation s.
 Extended NormalVerteilung(Extended m, Extended s, Extended t0, Extended x);

@@ -158,6 +158,28 @@ TEST_F(EmpirikPunkteTest, HistogrammBandEndetMitDerLetztenStufe) {
     EXPECT_EQ(DatenMatrix->ReadFehler, fehler);
 }
 
+// Fresh steps sharing a run go on from the previous step while x grows and start again when
+// it falls; every step gives what it gives alone.
+TEST_F(EmpirikPunkteTest, LaufGibtJedeKlasseWieEinEinzelnerSchritt) {
+    struct Fall {
+        Extended x, kumMasse, klassenMasse;
+        Integer ausfaelle;
+    };
+    const Fall faelle[] = {{5, 0, 0.5L, 1},        {15, 0.5L, 0.495L, 2}, {25, 0.995L, 0.005L, 1},
+                           {35, 1, 0, 0},          {15, 0.5L, 0.495L, 2}, {5, 0, 0.5L, 1},
+                           {25, 0.995L, 0.005L, 1}};
+    THistogrammLauf lauf;
+    for (const Fall& f : faelle) {
+        Extended x = f.x;
+        THistogrammKlasse k;
+        HistogrammKlassenwerte(false, x, k, &lauf);
+        EXPECT_NEAR(k.kumMasse, f.kumMasse, 1e-15L) << f.x;
+        EXPECT_NEAR(k.klassenMasse, f.klassenMasse, 1e-15L) << f.x;
+        EXPECT_EQ(k.anzahlAusfaelle, f.ausfaelle) << f.x;
+        EXPECT_EQ(k.punkt, f.x > 10) << f.x;
+    }
+}
+
 TEST_F(EmpirikPunkteTest, FortgesetzterLaufBeginntAnDerZeichengrenze) {
     AnalyseVorgabe->fUGrZeich = 12;
     Extended x = 0;

@@ -187,6 +187,28 @@ TEST_F(VerteilungTest, WeibullFormEinsIstExponential) {
     }
 }
 
+// Many stages: the Erlang sum left out no term that counts (against the gamma series of the
+// same whole shape), past the peak of its terms and beyond the kept log factorials too; the
+// pair of neighbouring stages is what the two single calls give, to the bit.
+TEST_F(VerteilungTest, ErlangVieleStufenUndNachbarpaar) {
+    for (Extended w : {700.0L, 850.0L, 900.0L, 960.0L, 1100.0L})
+        EXPECT_NEAR(ErlangVerteilung(900, 1, 0, w), GammaVerteilung(900, 1, 0, w), 1e-9L) << w;
+    struct Fall {
+        Extended k, w;
+    };
+    for (const Fall f : {Fall{1, 0.5L}, Fall{901, 850}, Fall{22921, 22000}, Fall{22921, 23400},
+                         Fall{1100000, 1098000}, Fall{1100000, 1101500}}) {
+        Extended p = 0, pNaechste = 0;
+        ErlangVerteilungPaar(f.k, 1, 0, f.w, p, pNaechste);
+        const Extended einzeln = ErlangVerteilung(f.k, 1, 0, f.w);
+        const Extended naechste = ErlangVerteilung(f.k + 1, 1, 0, f.w);
+        EXPECT_EQ(p, einzeln) << f.k << " " << f.w;
+        EXPECT_EQ(pNaechste, naechste) << f.k << " " << f.w;
+        EXPECT_GT(p, pNaechste) << f.k << " " << f.w;
+    }
+    EXPECT_EQ(RechenStatus, 0);
+}
+
 TEST_F(VerteilungTest, ErlangRundetStufenzahl) {
     const Extended w = 1.7L; // rate 0.5 at x = 3.4
     const Extended zwei = 1 - std::exp(-w) * (1 + w);

@@ -1,9 +1,12 @@
 #include "zahlentext.h"
 
+#include "sortzahl.h"
 #include "statistik_fixture.h"
 #include "undefiniert.h"
 
 #include <QObject>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -315,4 +318,20 @@ TEST_F(ZahlTextTest, BereinigungUndTastenMitFormatKopie) {
     taste = u',';
     ZahlTasteFuerControl(&sender, taste);
     EXPECT_EQ(taste, QChar(u'.'));
+}
+
+// Plain decimals of up to 19 digits take a short road; every form rounds as the C library's
+// conversion does, to the last bit and the sign of zero.
+TEST_F(ZahlTextTest, SortTextZuZahlRundetWieDieCBibliothek) {
+    for (const char* text :
+         {"0.1", "-0", "-0.0", "1234.5", "0,3", "9999999999999999999", "18446744073709551615",
+          "1.000000000000000000000000001", "0.000000000000000000000000001",
+          "0.0000000000000000000000000001", "123456789.0123456789", "-2.2250738585072014",
+          "3.14159265358979323846264338327950288", "00000000000000000000000012.5", ".5", "7."}) {
+        QByteArray c(text);
+        c.replace(',', '.');
+        const Extended erwartet = std::strtold(c.constData(), nullptr);
+        const Extended x = SortTextZuZahl(QString::fromLatin1(text));
+        EXPECT_EQ(std::memcmp(&x, &erwartet, 10), 0) << text;
+    }
 }
