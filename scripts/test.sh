@@ -44,15 +44,16 @@ ganz_laufen() {
 }
 export -f ganz_laufen
 
-# Runs every binary of a build folder with the given seeds, as many at a time as there are
-# cores, and counts the runs that passed and failed.
+# Runs every binary of a build folder with the given seeds, as many binaries at a time as there
+# are cores; the seeds of one binary run one after the other, since its cases share names (a
+# single-instance lock, say) that two copies of it would contend for. Counts the runs that
+# passed and failed.
 ganz_laufen_alle() {
     local ordner="$1" ergebnis
     shift
     ergebnis=$(mktemp)
-    for programm in $(testprogramme "$ordner"); do
-        for saat in "$@"; do echo "$programm $saat"; done
-    done | xargs -P "$(nproc)" -n 2 bash -c 'ganz_laufen "$0" "$1"' | tee "$ergebnis"
+    testprogramme "$ordner" | SAATEN="$*" xargs -P "$(nproc)" -I{} \
+        bash -c 'for saat in $SAATEN; do ganz_laufen "$0" "$saat"; done' {} | tee "$ergebnis"
     laeufe_gut=$((laeufe_gut + $(grep -c ') [^ ]* bestanden$' "$ergebnis" || true)))
     laeufe_fehl=$((laeufe_fehl + $(grep -c ') [^ ]* FEHLGESCHLAGEN$' "$ergebnis" || true)))
     rm -f "$ergebnis"

@@ -1735,7 +1735,8 @@ TEST_F(Fensterlauf, CalendarAndExplorerFramesAsTheUserSeesThem) {
     for (int runde = 0; runde < 20 && !sichtbar(); ++runde) {
         QSignalSpy zeilen(baum->model(), &QAbstractItemModel::rowsInserted);
         QSignalSpy sortiert(baum->model(), &QAbstractItemModel::layoutChanged);
-        if (!zeilen.wait(1000) && sortiert.isEmpty()) break;
+        // The model fills in on its own thread, which a loaded machine may keep waiting.
+        if (!zeilen.wait(5000) && sortiert.isEmpty()) break;
     }
     EXPECT_TRUE(sichtbar()) << explorer->AusgewaehlterPfad().toStdString();
     explorer->ListenAuswahl(probe, true);

@@ -15,6 +15,12 @@
 #include <gtest/gtest.h>
 #include <libical/ical.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnterAdressSanitizer = true;
+#else
+constexpr bool kUnterAdressSanitizer = false;
+#endif
+
 namespace {
 
 class KalenderTest : public ReportsTest {
@@ -221,8 +227,9 @@ TEST_F(KalenderTest, HostileFilesAreReadInBoundedMemoryOrRefusedWithTheReason) {
         const qint64 vorher = ProzessSpeicherKiB("VmRSS");
         EXPECT_EQ(ICalLesen(f.daten, e, fehler, f.speicher), f.termine >= 0)
             << fehler.toStdString();
-        // Two million lines kept as strings would take well over 100 MB.
-        if (gemessen && vorher > 0) {
+        // Two million lines kept as strings would take well over 100 MB. The address sanitizer
+        // holds freed memory back in quarantine, so the peak says nothing under it.
+        if (gemessen && vorher > 0 && !kUnterAdressSanitizer) {
             EXPECT_LT(ProzessSpeicherKiB("VmHWM") - vorher, 32 * 1024);
         }
         if (f.termine >= 0) {
